@@ -1,0 +1,14 @@
+#pragma once
+// The small pattern language in which every displayed date and time is written:
+// d dd ddd mmm (mm) yy h hh mm ss a/p; every other character stands for itself.
+
+#include <string>
+#include <string_view>
+
+#include "core/serial_date.h"
+
+namespace orvant {
+
+std::string formatSerial(SerialDate date, std::string_view pattern);
+
+} // namespace orvant

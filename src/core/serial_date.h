@@ -1,0 +1,41 @@
+#pragma once
+// SerialDate: a date and time as a double counting days since 30 December 1899; the fraction is
+// the time of day (one hour = 1/24). All calendar arithmetic goes through <chrono>.
+
+#include <chrono>
+
+namespace orvant {
+
+using SerialDate = double;
+
+inline constexpr double kHour = 1.0 / 24.0;
+inline constexpr double kSecond = 1.0 / 86400.0;
+
+// A calendar date and time of day, as shown to the user.
+struct CivilDateTime {
+    int year = 1899;
+    int month = 12; // 1..12
+    int day = 30;   // 1..31
+    int hour = 0;   // 0..23
+    int minute = 0;
+    int second = 0;
+    friend bool operator==(const CivilDateTime&, const CivilDateTime&) = default;
+};
+
+SerialDate serialFromDays(std::chrono::sys_days day);
+// The day a SerialDate falls on (its integer part, rounded down).
+std::chrono::sys_days daysFromSerial(SerialDate date);
+
+// A whole day. Days past the end of the month roll into the next one (31 April is 1 May),
+// months past 12 into the next year.
+SerialDate makeDate(int year, int month, int day);
+SerialDate makeDateTime(int year, int month, int day, int hour, int minute, int second);
+
+// Splits a SerialDate, rounded to the nearest second, into its calendar parts.
+CivilDateTime splitSerial(SerialDate date);
+
+// 1 = Sunday .. 7 = Saturday.
+int weekdayOf(SerialDate date);
+int yearOf(SerialDate date);
+
+} // namespace orvant

@@ -1,0 +1,31 @@
+#pragma once
+// The configuration file "orvant.cfg": the twenty slots and every setting except window
+// positions, 35 record lines of 160 items.
+
+#include <string>
+
+#include "core/slot_table.h"
+#include "storage/atomic_file.h"
+#include "storage/record_line.h"
+#include "storage/setup.h"
+
+namespace orvant {
+
+inline constexpr const char* kConfigFileName = "orvant.cfg";
+
+// Reads the file into `slots` (names, offsets, windows, rules, localSlot) and `setup`, storing
+// each item the moment it is read. Throws RecordReadError at the first problem; what was read
+// before it stays stored. Indexes and colours outside their tables are taken as their defaults.
+void readConfigFile(const std::string& path, SlotTable& slots, Setup& setup);
+void readConfigBytes(std::string_view bytes, SlotTable& slots, Setup& setup);
+
+// The file's bytes for the current settings.
+std::string configFileBytes(const SlotTable& slots, const Setup& setup);
+WriteResult writeConfigFile(const std::string& path, const SlotTable& slots, const Setup& setup);
+
+// The default values of the fields that have defaults; the others are kept.
+void applyDefaultSetupFields(SlotTable& slots, Setup& setup);
+// Every colour table item to its default pair.
+void applyDefaultColors(Setup& setup);
+
+} // namespace orvant

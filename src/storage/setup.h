@@ -1,0 +1,61 @@
+#pragma once
+// The settings record kept in the configuration file, beside the slot table.
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace orvant {
+
+// A colour number 0..15 of the fixed 16-colour palette.
+using PaletteIndex = std::int16_t;
+inline constexpr int kPaletteSize = 16;
+
+struct ColorPair {
+    PaletteIndex text = 0;
+    PaletteIndex back = 0;
+    friend bool operator==(const ColorPair&, const ColorPair&) = default;
+};
+
+// Items of the main window's colour table.
+enum ColorItem : int {
+    kColorWindow = 0,
+    kColorSystemTime = 1,
+    kColorRowName = 2,
+    kColorRowTime = 3,
+    kColorTaskbarName = 4,
+    kColorTaskbarTime = 5,
+    kColorLocalName = 6,
+    kColorLocalTime = 7,
+};
+inline constexpr int kColorItemCount = 8;
+using ColorTable = std::array<ColorPair, kColorItemCount>;
+
+struct Setup {
+    std::int16_t taskbarSlot = 0;
+    std::int16_t showInterval = 0;
+    std::int16_t localClockSeconds = 0;
+    std::int16_t smallClocks = 0;
+    std::int16_t smallLocalClock = 0;
+    std::int16_t autoChange = 0;
+    std::int16_t localDstNow = 0;
+    std::int16_t alarmSound = 0;
+    std::int16_t alarmOnTop = 0;
+    std::int16_t intervalSound = 0;
+    std::int16_t taskbarTime = 0;
+    std::int16_t savePositions = 0;
+    std::int16_t gmtDisplay = 0;
+    std::string userProgram;
+    ColorTable colorTable{};
+    std::int16_t hourMode = 0; // 0 = 12-hour clock, -1 = 24-hour clock
+    std::int16_t mainTimeFormat = 0;
+    std::int16_t mainDateFormat = 0;
+    std::int16_t mainLocalSeconds = 0;
+    std::int16_t clockTimeFormat = 0;
+    std::int16_t clockDateFormat = 0;
+    std::int16_t mainBold = 0;
+    std::int16_t clockBold = 0;
+    std::int16_t localClockGmt = 0; // 0 local, -1 GMT
+};
+
+} // namespace orvant
