@@ -1,0 +1,27 @@
+#pragma once
+// The program's command line: --help, --version, --data-dir DIR, --print [--at "..."].
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/serial_date.h"
+
+namespace orvant {
+
+struct CommandLine {
+    enum class Action { Run, Help, Version, Print, Error };
+    Action action = Action::Run;
+    std::string dataDir;            // empty: the current directory
+    std::optional<SerialDate> at;   // --at: the system clock for this run
+    std::string error;              // for Action::Error
+};
+
+// `args` without the program name.
+CommandLine parseCommandLine(const std::vector<std::string>& args);
+// "YYYY-MM-DD HH:MM:SS" as a local date and time; nothing when it is not a real moment.
+std::optional<SerialDate> parseMoment(const std::string& text);
+
+std::string usageText();
+
+} // namespace orvant

@@ -1,0 +1,97 @@
+#pragma once
+// The program's whole state: every subsystem's tables, settings and flags, and its windows.
+// main() creates one; each test creates a fresh one, so nothing is shared between runs.
+
+#include <QString>
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "core/rule_dates.h"
+#include "core/slot_table.h"
+#include "mainwin/format_patterns.h"
+#include "platform/platform.h"
+#include "storage/setup.h"
+
+namespace orvant {
+
+class Form1;
+
+// Memories of the tick: the unit values at the last work done. A value no real unit can have
+// (61 for seconds and minutes, 25 for hours, 32 for days) forces that work on the next tick.
+struct TickMemories {
+    std::int16_t lastSecond = 0;
+    std::int16_t lastMinute = 0;
+    std::int16_t lastHour = 0;
+    std::int32_t lastDay = 0;
+};
+
+// How often the tick did each unit's work; read by tests and benchmarks.
+struct TickWorkCounts {
+    long second = 0;
+    long minute = 0;
+    long hour = 0;
+    long day = 0;
+};
+
+inline constexpr std::int16_t kForceSecond = 61;
+inline constexpr std::int16_t kForceMinute = 61;
+inline constexpr std::int16_t kForceHour = 25;
+inline constexpr std::int32_t kForceDay = 32;
+
+// A window's place in twips (15 per logical pixel).
+struct TwipsGeometry {
+    std::int16_t top = 0;
+    std::int16_t left = 0;
+    std::int16_t width = 0;
+    std::int16_t height = 0;
+};
+
+inline constexpr int kTwipsPerPixel = 15;
+inline constexpr int kClockWindowCount = 9; // 0 = local/GMT clock, 1..8 separate clocks
+
+enum MainWindowState : std::int16_t { kWindowNormal = 0, kWindowMinimised = 1 };
+
+class Program {
+public:
+    explicit Program(Platform& platform, QString dataDir = QStringLiteral("."));
+    ~Program();
+    Program(const Program&) = delete;
+    Program& operator=(const Program&) = delete;
+
+    // Where a data file of the given bare name lives.
+    std::string dataPath(const char* fileName) const;
+
+    Platform& platform;
+    QString dataDir;
+
+    SlotTable slotTable;
+    RuleDates ruleDates;
+    Setup setup;
+    FormatPatterns patterns;
+    TickMemories tick;
+    TickWorkCounts tickWork;
+
+    std::int16_t setupChanged = 0;
+    std::int16_t alarmsHeld = 0;
+    std::int16_t editWindowOpen = 0;
+    std::int16_t raiseOnly = 0;
+    std::int16_t localDstDue = 0;
+    std::int16_t dstChangePending = 0;
+    std::int16_t quietLocalChange = 0;
+    std::int16_t previousTaskbarSlot = 0;
+    std::string localZoneName;
+    std::string taskbarRowCaption;
+    std::int32_t alarmCount = 0; // alarms stored
+
+    std::array<std::int16_t, kClockWindowCount> clockShown{};
+    std::int16_t mainWindowState = kWindowNormal;
+    // Until window positions are remembered, the main window opens where an arranged desktop
+    // puts it.
+    TwipsGeometry mainGeometry{1300, 2350, 4000, 4725};
+
+    std::unique_ptr<Form1> form1;
+};
+
+} // namespace orvant

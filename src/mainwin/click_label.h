@@ -1,0 +1,23 @@
+#pragma once
+// A label that reports clicks and double-clicks; a double-click is preceded by a click, as
+// with any desktop control.
+
+#include <QLabel>
+
+namespace orvant {
+
+class ClickLabel : public QLabel {
+    Q_OBJECT
+public:
+    using QLabel::QLabel;
+
+signals:
+    void clicked();
+    void doubleClicked();
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+};
+
+} // namespace orvant

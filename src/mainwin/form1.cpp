@@ -1,0 +1,168 @@
+#include "mainwin/form1.h"
+
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QMenuBar>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "app/program.h"
+#include "mainwin/local_zone.h"
+#include "mainwin/main_tick.h"
+#include "mainwin/taskbar_time.h"
+#include "mainwin/ui_fonts.h"
+
+namespace orvant {
+
+Form1::Form1(Program& program) : program_(program) {
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("ORVANT"));
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    setFont(sansSerifFont(9.75, false));
+    buildLabels();
+    buildMenus();
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    connect(Timer1, &QTimer::timeout, this, [this] { runTick(program_); });
+}
+
+void Form1::buildLabels() {
+    auto* central = new QWidget(this);
+    central->setObjectName(QStringLiteral("central"));
+    central->setAutoFillBackground(true);
+    auto* outer = new QVBoxLayout(central);
+    outer->setContentsMargins(6, 4, 6, 6);
+    outer->setSpacing(4);
+
+    systemtime = new ClickLabel(central);
+    systemtime->setObjectName(QStringLiteral("systemtime"));
+    gmttime = new ClickLabel(central);
+    gmttime->setObjectName(QStringLiteral("gmttime"));
+    for (ClickLabel* header : {systemtime, gmttime}) {
+        header->setAutoFillBackground(true);
+        header->setAlignment(Qt::AlignCenter);
+        header->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+        outer->addWidget(header, 0, Qt::AlignHCenter);
+    }
+    gmttime->hide();
+
+    auto* grid = new QGridLayout;
+    grid->setHorizontalSpacing(6);
+    grid->setVerticalSpacing(0);
+    for (int i = 0; i < kRowCount; ++i) {
+        const int column = i < 6 ? 0 : 1;
+        const int line = (i % 6) * 3;
+        auto* name = new ClickLabel(central);
+        name->setObjectName(QStringLiteral("ort%1").arg(i));
+        auto* time = new ClickLabel(central);
+        time->setObjectName(QStringLiteral("zeit%1").arg(i));
+        for (ClickLabel* label : {name, time}) {
+            label->setAutoFillBackground(true);
+            label->setAlignment(Qt::AlignCenter);
+            label->setMinimumWidth(120);
+        }
+        grid->addWidget(name, line, column);
+        grid->addWidget(time, line + 1, column);
+        grid->setRowMinimumHeight(line + 2, 5);
+        ort[static_cast<std::size_t>(i)] = name;
+        zeit[static_cast<std::size_t>(i)] = time;
+        connect(name, &ClickLabel::clicked, this, [this, i] { selectTaskbarRow(program_, i); });
+    }
+    outer->addLayout(grid);
+    outer->addStretch(1);
+    setCentralWidget(central);
+}
+
+QAction* Form1::addEntry(QMenu* menu, const char* name, const QString& caption, bool built) {
+    QAction* action = menu->addAction(caption);
+    action->setObjectName(QString::fromLatin1(name));
+    // Entries whose windows do not exist yet are shown but cannot be chosen.
+    action->setEnabled(built);
+    return action;
+}
+
+void Form1::buildMenus() {
+    ende = menuBar()->addMenu(QStringLiteral("E&xit"));
+    ende->setObjectName(QStringLiteral("ende"));
+    setupsave = addEntry(ende, "setupsave", QStringLiteral("&Save Setup"), false);
+    ende->addSeparator();
+    clockende = addEntry(ende, "clockende", QStringLiteral("&Quit"), true);
+    connect(clockende, &QAction::triggered, this, &QWidget::close);
+
+    clocksetup = menuBar()->addMenu(QStringLiteral("&Settings"));
+    clocksetup->setObjectName(QStringLiteral("clocksetup"));
+    localset = clocksetup->addMenu(QStringLiteral("&Local"));
+    localset->setObjectName(QStringLiteral("localset"));
+    for (int i = 0; i < kRowCount; ++i) {
+        QAction* entry = addEntry(localset, "ortmenu", QString(), true);
+        entry->setObjectName(QStringLiteral("ortmenu%1").arg(i));
+        entry->setCheckable(true);
+        connect(entry, &QAction::triggered, this, [this, i] { selectLocal(program_, i); });
+        ortmenu[static_cast<std::size_t>(i)] = entry;
+    }
+    xfarben = clocksetup->addMenu(QStringLiteral("&Colors"));
+    xfarben->setObjectName(QStringLiteral("xfarben"));
+    farben = addEntry(xfarben, "farben", QStringLiteral("Main Window"), false);
+    sfarben = addEntry(xfarben, "sfarben", QStringLiteral("Separate Clocks"), false);
+    orvantinterval = clocksetup->addMenu(QStringLiteral("Show&interval"));
+    orvantinterval->setObjectName(QStringLiteral("orvantinterval"));
+    const std::pair<int, const char*> intervals[] = {
+        {0, "  &0 min"}, {15, " &15 min"}, {30, " &30 min"}, {60, " &60 min"}};
+    for (const auto& [minutes, caption] : intervals) {
+        QAction* entry = addEntry(orvantinterval, "s_interval", QString::fromLatin1(caption), false);
+        entry->setObjectName(QStringLiteral("s_interval%1").arg(minutes));
+        entry->setCheckable(true);
+        s_interval[minutes] = entry;
+    }
+    orvantinterval->addSeparator();
+    hoursound = addEntry(orvantinterval, "hoursound", QStringLiteral("&Sound"), false);
+    clocksetup->addSeparator();
+    setdisplay24 = addEntry(clocksetup, "setdisplay24", QStringLiteral("&Time Format"), false);
+    mn_cal = addEntry(clocksetup, "mn_cal", QStringLiteral("&User Program"), false);
+    clocksetup->addSeparator();
+    showgmt = addEntry(clocksetup, "showgmt", QStringLiteral("&GMT Display"), true);
+    ic_time = addEntry(clocksetup, "ic_time", QStringLiteral("&Time at Taskbar"), true);
+    clock_pos = addEntry(clocksetup, "clock_pos", QStringLiteral("Save &Positions"), false);
+    al_sound = addEntry(clocksetup, "al_sound", QStringLiteral("Alarm &Sound"), false);
+    al_top = addEntry(clocksetup, "al_top", QStringLiteral("Alarm al&ways top"), false);
+    autodst = addEntry(clocksetup, "autodst", QStringLiteral("&Autochange"), false);
+    for (QAction* toggle : {hoursound, showgmt, ic_time, clock_pos, al_sound, al_top, autodst}) {
+        toggle->setCheckable(true);
+    }
+    connect(showgmt, &QAction::triggered, this, [this] { toggleGmtDisplay(program_); });
+    connect(ic_time, &QAction::triggered, this, [this] { toggleTaskbarTime(program_); });
+
+    clockmainmenu = menuBar()->addMenu(QStringLiteral("&Clocks   "));
+    clockmainmenu->setObjectName(QStringLiteral("clockmainmenu"));
+    for (int k = 1; k <= kSeparateClockCount; ++k) {
+        QAction* entry = addEntry(clockmainmenu, "Cl", QStringLiteral("Clock &%1").arg(k), false);
+        entry->setObjectName(QStringLiteral("Cl%1").arg(k));
+        entry->setCheckable(true);
+        Cl[static_cast<std::size_t>(k - 1)] = entry;
+    }
+    clockmainmenu->addSeparator();
+    arrange = addEntry(clockmainmenu, "arrange", QStringLiteral("&Arrange"), false);
+
+    help = menuBar()->addMenu(QStringLiteral("&Help"));
+    help->setObjectName(QStringLiteral("help"));
+    gethelp = addEntry(help, "gethelp", QStringLiteral("ORVANT &Help"), false);
+    userhelpmenu = addEntry(help, "userhelpmenu", QStringLiteral("&User Note"), false);
+    help->addSeparator();
+    logo = addEntry(help, "logo", QStringLiteral("&About..."), false);
+}
+
+void Form1::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange) {
+        handleResize(program_);
+    }
+}
+
+void Form1::closeEvent(QCloseEvent* event) {
+    Timer1->stop();
+    event->accept();
+    emit closed();
+}
+
+} // namespace orvant

@@ -1,0 +1,80 @@
+#pragma once
+// The main window: twelve location rows in two columns of six, the system-time and GMT labels
+// and the menu bar from which every other window and setting is reached.
+
+#include <QMainWindow>
+#include <array>
+#include <map>
+
+#include "core/slot_table.h"
+#include "mainwin/click_label.h"
+
+class QAction;
+class QLabel;
+class QMenu;
+class QTimer;
+
+namespace orvant {
+
+class Program;
+
+class Form1 : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit Form1(Program& program);
+
+    // Labels and menu entries, named as everywhere else in the program.
+    std::array<ClickLabel*, kRowCount> ort{};
+    std::array<ClickLabel*, kRowCount> zeit{};
+    ClickLabel* systemtime = nullptr;
+    ClickLabel* gmttime = nullptr;
+    QTimer* Timer1 = nullptr;
+
+    QMenu* ende = nullptr;
+    QAction* setupsave = nullptr;
+    QAction* clockende = nullptr;
+    QMenu* clocksetup = nullptr;
+    QMenu* localset = nullptr;
+    std::array<QAction*, kRowCount> ortmenu{};
+    QMenu* xfarben = nullptr;
+    QAction* farben = nullptr;
+    QAction* sfarben = nullptr;
+    QMenu* orvantinterval = nullptr;
+    std::map<int, QAction*> s_interval; // keyed by minutes: 0, 15, 30, 60
+    QAction* hoursound = nullptr;
+    QAction* setdisplay24 = nullptr;
+    QAction* mn_cal = nullptr;
+    QAction* showgmt = nullptr;
+    QAction* ic_time = nullptr;
+    QAction* clock_pos = nullptr;
+    QAction* al_sound = nullptr;
+    QAction* al_top = nullptr;
+    QAction* autodst = nullptr;
+    QMenu* clockmainmenu = nullptr;
+    std::array<QAction*, kSeparateClockCount> Cl{}; // Cl[k - 1] is "Clock &k"
+    QAction* arrange = nullptr;
+    QMenu* help = nullptr;
+    QAction* gethelp = nullptr;
+    QAction* userhelpmenu = nullptr;
+    QAction* logo = nullptr;
+
+    // 1 while the start-up sequence runs.
+    bool loading = false;
+
+signals:
+    // The user closed the window: the program ends.
+    void closed();
+
+protected:
+    void changeEvent(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void buildLabels();
+    void buildMenus();
+    QAction* addEntry(QMenu* menu, const char* name, const QString& caption, bool built);
+
+    Program& program_;
+};
+
+} // namespace orvant

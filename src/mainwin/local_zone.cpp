@@ -1,0 +1,81 @@
+#include "mainwin/local_zone.h"
+
+#include <QAction>
+
+#include "app/program.h"
+#include "mainwin/form1.h"
+#include "mainwin/main_display.h"
+#include "mainwin/main_texts.h"
+
+namespace orvant {
+
+namespace {
+
+bool confirmLocalChange(Program& p) {
+    MessageRequest request;
+    request.text = QStringLiteral("Changing current Local Time Base\r\n\r\n"
+                                  "Some Alarm Time settings maybe set to the past");
+    request.title = QStringLiteral("ORVANT Change Local");
+    request.buttons = MessageButtons::OkCancel;
+    request.icon = MessageIcon::Exclamation;
+    request.defaultButton = 1;
+    return p.platform.messageBox(request) == MessageAnswer::Ok;
+}
+
+void markLocalEntry(Program& p) {
+    for (int i = 0; i < kRowCount; ++i) {
+        p.form1->ortmenu[static_cast<std::size_t>(i)]->setChecked(i == p.slotTable.localSlot);
+    }
+}
+
+} // namespace
+
+void selectLocal(Program& p, int row) {
+    if (p.quietLocalChange != 1 && p.alarmCount != 0 && !confirmLocalChange(p)) {
+        markLocalEntry(p); // the menu may have toggled the entry that was chosen
+        return;
+    }
+    p.slotTable.localSlot = static_cast<std::int16_t>(row);
+    p.setupChanged = 1;
+    markLocalEntry(p);
+    for (int i = 0; i < kRowCount; ++i) {
+        p.form1->ort[static_cast<std::size_t>(i)]->setText(
+            QString::fromStdString(rowNameCaption(p.slotTable, i)));
+    }
+    const LocationSlot& local = p.slotTable.slot[static_cast<std::size_t>(row)];
+    p.localZoneName = local.name;
+    updateOffsets(p.slotTable, p.platform, p.setup.localDstNow);
+    if (!p.form1->loading) {
+        // A zone the user chose is taken in its present summer-time state, without a notice.
+        p.localDstDue = local.currentOffset == local.summerOffset ? 1 : 0;
+        p.setup.localDstNow = p.localDstDue;
+    }
+    drawMainTimes(p);
+    applyRowColors(p);
+}
+
+void selectTaskbarRow(Program& p, int row) {
+    p.setupChanged = 1;
+    p.previousTaskbarSlot = p.setup.taskbarSlot;
+    p.setup.taskbarSlot = static_cast<std::int16_t>(row);
+    p.taskbarRowCaption = p.form1->ort[static_cast<std::size_t>(row)]->text().toStdString();
+    applyRowColors(p);
+}
+
+void toggleGmtDisplay(Program& p) {
+    p.setupChanged = 1;
+    p.setup.gmtDisplay = p.form1->showgmt->isChecked() ? 1 : 0;
+    applyGmtDisplay(p);
+}
+
+void applyGmtDisplay(Program& p) {
+    if (p.setup.gmtDisplay != 1) {
+        p.setup.gmtDisplay = 0;
+    }
+    const bool gmt = p.setup.gmtDisplay == 1;
+    p.form1->showgmt->setChecked(gmt);
+    p.form1->systemtime->setVisible(!gmt);
+    p.form1->gmttime->setVisible(gmt);
+}
+
+} // namespace orvant

@@ -1,0 +1,18 @@
+#pragma once
+// Choosing the local row (whose zone the system clock shows), the taskbar row, and whether the
+// header shows the system time or GMT.
+
+namespace orvant {
+
+class Program;
+
+// Makes `row` the local zone; asks first when alarms are stored, unless quietLocalChange is set.
+void selectLocal(Program& program, int row);
+// Makes `row` the row shown in the taskbar caption.
+void selectTaskbarRow(Program& program, int row);
+// The "GMT Display" menu entry: switches between the system-time and the GMT label.
+void toggleGmtDisplay(Program& program);
+// Shows the header label that gmtDisplay asks for and sets the entry's check mark to match.
+void applyGmtDisplay(Program& program);
+
+} // namespace orvant

@@ -1,0 +1,19 @@
+#pragma once
+// Drawing the main window: its texts, fonts and colours from the program's state.
+
+namespace orvant {
+
+class Program;
+
+// applyFonts, then every pattern element from the format settings.
+void buildFormatPatterns(Program& program);
+// Both header labels (also the hidden one) and the twelve row times.
+void drawMainTimes(Program& program);
+// Bold or normal row fonts.
+void applyFonts(Program& program);
+// Ordinary, local and taskbar colours of the twelve rows.
+void applyRowColors(Program& program);
+// The window background and the system-time and GMT labels.
+void applyWindowColors(Program& program);
+
+} // namespace orvant

@@ -1,0 +1,41 @@
+#include "mainwin/main_texts.h"
+
+#include "core/date_pattern.h"
+
+namespace orvant {
+
+std::string systemTimeText(const FormatPatterns& p, SerialDate now) {
+    return formatSerial(now, "ddd  " + p.headerDatePattern + " yy   " + p.mainTimePattern +
+                                 p.localSecondsPattern + p.ampmPattern);
+}
+
+std::string gmtTimeText(const FormatPatterns& p, const SlotTable& table, SerialDate now) {
+    return "GMT : " + formatSerial(gmtNow(table, now), " " + p.headerDatePattern + " yy   " +
+                                                           p.mainTimePattern +
+                                                           p.localSecondsPattern + p.ampmPattern);
+}
+
+std::string rowTimeText(const FormatPatterns& p, const SlotTable& table, int row, SerialDate now) {
+    return formatSerial(slotTime(table, row, now), p.rowDatePattern + "  " + p.mainTimePattern +
+                                                       p.mainSecondsPattern + p.ampmPattern);
+}
+
+std::string separateClockTimeText(const FormatPatterns& p, const SlotTable& table, int clock,
+                                  SerialDate now) {
+    return formatSerial(slotTime(table, 11 + clock, now), p.clockDatePattern + "  " +
+                                                              p.clockTimePattern +
+                                                              p.clockSecondsPattern + p.ampmPattern);
+}
+
+std::string rowNameCaption(const SlotTable& table, int row) {
+    const std::string& name = table.slot[static_cast<std::size_t>(row)].name;
+    return row == table.localSlot ? "* " + name : name;
+}
+
+std::string taskbarCaptionText(const FormatPatterns& p, const SlotTable& table, int row,
+                               const std::string& rowCaption, SerialDate now) {
+    return rowCaption +
+           formatSerial(slotTime(table, row, now), "  " + p.mainTimePattern + p.ampmPattern);
+}
+
+} // namespace orvant

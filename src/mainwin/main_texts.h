@@ -1,0 +1,25 @@
+#pragma once
+// The texts of the main window and the separate clocks for one moment of the system clock.
+// The windows and the headless print both take their texts from here, so they cannot differ.
+
+#include <array>
+#include <string>
+
+#include "core/slot_table.h"
+#include "mainwin/format_patterns.h"
+
+namespace orvant {
+
+std::string systemTimeText(const FormatPatterns& p, SerialDate now);
+std::string gmtTimeText(const FormatPatterns& p, const SlotTable& table, SerialDate now);
+std::string rowTimeText(const FormatPatterns& p, const SlotTable& table, int row, SerialDate now);
+// Clock k = 1..8 shows slot 11 + k.
+std::string separateClockTimeText(const FormatPatterns& p, const SlotTable& table, int clock,
+                                  SerialDate now);
+// A row's name label: the slot name, with "* " in front on the local row.
+std::string rowNameCaption(const SlotTable& table, int row);
+// The minimised window's caption: the taskbar row's name label and its time, never seconds.
+std::string taskbarCaptionText(const FormatPatterns& p, const SlotTable& table, int row,
+                               const std::string& rowCaption, SerialDate now);
+
+} // namespace orvant

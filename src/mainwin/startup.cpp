@@ -1,0 +1,115 @@
+#include "mainwin/startup.h"
+
+#include <QAction>
+#include <QTimer>
+
+#include "app/program.h"
+#include "mainwin/form1.h"
+#include "mainwin/local_zone.h"
+#include "mainwin/main_display.h"
+#include "mainwin/main_tick.h"
+#include "storage/setup_loader.h"
+
+namespace orvant {
+
+namespace {
+
+// The busy pointer for as long as start-up runs, however it ends.
+class BusyPointer {
+public:
+    explicit BusyPointer(Platform& platform) : platform_(platform) { platform_.setBusyCursor(true); }
+    ~BusyPointer() { platform_.setBusyCursor(false); }
+    BusyPointer(const BusyPointer&) = delete;
+    BusyPointer& operator=(const BusyPointer&) = delete;
+
+private:
+    Platform& platform_;
+};
+
+QString menuCaption(const std::string& name) {
+    return QString::fromStdString(name).replace(QLatin1Char('&'), QStringLiteral("&&"));
+}
+
+void captionRowsAndMenus(Program& p) {
+    Form1& form = *p.form1;
+    for (int i = 0; i < kSlotCount; ++i) {
+        const std::string& name = p.slotTable.slot[static_cast<std::size_t>(i)].name;
+        if (i < kRowCount) {
+            form.ort[static_cast<std::size_t>(i)]->setText(QString::fromStdString(name));
+            form.ortmenu[static_cast<std::size_t>(i)]->setText(menuCaption(name));
+        } else {
+            form.Cl[static_cast<std::size_t>(i - kRowCount)]->setText(menuCaption(name));
+        }
+    }
+}
+
+void applyMainGeometry(Program& p) {
+    const TwipsGeometry& g = p.mainGeometry;
+    p.form1->resize(g.width / kTwipsPerPixel, g.height / kTwipsPerPixel);
+    p.form1->move(g.left / kTwipsPerPixel, g.top / kTwipsPerPixel);
+    if (p.mainWindowState == kWindowMinimised) {
+        p.form1->setWindowState(Qt::WindowMinimized);
+    }
+    handleResize(p);
+    p.form1->show();
+}
+
+void markInterval(Program& p) {
+    const int minutes = p.setup.showInterval;
+    if (p.form1->s_interval.count(minutes) != 0) {
+        for (auto& [entryMinutes, entry] : p.form1->s_interval) {
+            entry->setChecked(entryMinutes == minutes);
+        }
+    }
+}
+
+void markSettings(Program& p) {
+    const Setup& s = p.setup;
+    const std::pair<QAction*, std::int16_t> marks[] = {
+        {p.form1->al_sound, s.alarmSound},   {p.form1->al_top, s.alarmOnTop},
+        {p.form1->hoursound, s.intervalSound}, {p.form1->ic_time, s.taskbarTime},
+        {p.form1->clock_pos, s.savePositions}, {p.form1->autodst, s.autoChange},
+    };
+    for (const auto& [entry, value] : marks) {
+        entry->setChecked(value == 1);
+    }
+}
+
+} // namespace
+
+bool startUp(Program& p) {
+    BusyPointer busy(p.platform);
+    p.form1 = std::make_unique<Form1>(p);
+    Form1& form = *p.form1;
+    form.loading = true;
+
+    if (!loadSetup(p)) {
+        return false;
+    }
+    captionRowsAndMenus(p);
+    applyWindowColors(p);
+    selectTaskbarRow(p, p.setup.taskbarSlot);
+    p.quietLocalChange = 1;
+    selectLocal(p, p.slotTable.localSlot);
+    p.quietLocalChange = 0;
+    applyMainGeometry(p);
+    markInterval(p);
+
+    buildFormatPatterns(p);
+    p.setupChanged = 0;
+
+    refreshSlotRuleDates(p.slotTable, p.ruleDates, p.platform.now());
+    updateOffsets(p.slotTable, p.platform, p.setup.localDstNow);
+    drawMainTimes(p);
+    applyRowColors(p);
+
+    applyGmtDisplay(p);
+    markSettings(p);
+
+    p.alarmsHeld = 0;
+    form.Timer1->start(kTickIntervalMs);
+    form.loading = false;
+    return true;
+}
+
+} // namespace orvant

@@ -1,0 +1,26 @@
+#include "mainwin/taskbar_time.h"
+
+#include <QAction>
+
+#include "app/program.h"
+#include "mainwin/form1.h"
+#include "mainwin/main_texts.h"
+
+namespace orvant {
+
+void updateTaskbarCaption(Program& p) {
+    if (p.setup.taskbarTime != 1) {
+        return;
+    }
+    const int row = p.setup.taskbarSlot;
+    const std::string caption = p.form1->ort[static_cast<std::size_t>(row)]->text().toStdString();
+    p.form1->setWindowTitle(QString::fromStdString(
+        taskbarCaptionText(p.patterns, p.slotTable, row, caption, p.platform.now())));
+}
+
+void toggleTaskbarTime(Program& p) {
+    p.setupChanged = 1;
+    p.setup.taskbarTime = p.form1->ic_time->isChecked() ? 1 : 0;
+}
+
+} // namespace orvant

@@ -1,0 +1,70 @@
+#include "platform/desktop_platform.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <vector>
+
+namespace orvant {
+
+namespace {
+
+QMessageBox::Icon qtIcon(MessageIcon icon) {
+    switch (icon) {
+    case MessageIcon::Critical: return QMessageBox::Critical;
+    case MessageIcon::Question: return QMessageBox::Question;
+    case MessageIcon::Exclamation: return QMessageBox::Warning;
+    case MessageIcon::Information: return QMessageBox::Information;
+    case MessageIcon::None: break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+} // namespace
+
+MessageAnswer DesktopPlatform::messageBox(const MessageRequest& request) {
+    QMessageBox box(qtIcon(request.icon), request.title, request.text);
+    struct Choice {
+        QMessageBox::StandardButton button;
+        MessageAnswer answer;
+    };
+    std::vector<Choice> choices;
+    switch (request.buttons) {
+    case MessageButtons::Ok: choices = {{QMessageBox::Ok, MessageAnswer::Ok}}; break;
+    case MessageButtons::OkCancel:
+        choices = {{QMessageBox::Ok, MessageAnswer::Ok}, {QMessageBox::Cancel, MessageAnswer::Cancel}};
+        break;
+    case MessageButtons::YesNo:
+        choices = {{QMessageBox::Yes, MessageAnswer::Yes}, {QMessageBox::No, MessageAnswer::No}};
+        break;
+    case MessageButtons::YesNoCancel:
+        choices = {{QMessageBox::Yes, MessageAnswer::Yes},
+                   {QMessageBox::No, MessageAnswer::No},
+                   {QMessageBox::Cancel, MessageAnswer::Cancel}};
+        break;
+    }
+    for (const Choice& c : choices) {
+        box.addButton(c.button);
+    }
+    const auto defaultIndex = static_cast<std::size_t>(request.defaultButton);
+    if (defaultIndex < choices.size()) {
+        box.setDefaultButton(choices[defaultIndex].button);
+    }
+    const int pressed = box.exec();
+    for (const Choice& c : choices) {
+        if (pressed == c.button) {
+            return c.answer;
+        }
+    }
+    return choices.size() == 1 ? choices.front().answer : MessageAnswer::Cancel;
+}
+
+void DesktopPlatform::setBusyCursor(bool busy) {
+    if (busy) {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    } else {
+        QApplication::restoreOverrideCursor();
+    }
+}
+
+} // namespace orvant

@@ -1,0 +1,19 @@
+#pragma once
+// The platform on a real desktop: the system clock and Qt's dialogs.
+
+#include "core/system_clock.h"
+#include "platform/platform.h"
+
+namespace orvant {
+
+class DesktopPlatform : public Platform {
+public:
+    SerialDate now() const override { return clock_.now(); }
+    MessageAnswer messageBox(const MessageRequest& request) override;
+    void setBusyCursor(bool busy) override;
+
+private:
+    SystemClock clock_;
+};
+
+} // namespace orvant

@@ -1,0 +1,34 @@
+#pragma once
+// What the operating system provides to the program: the clock, message boxes and the busy
+// pointer. The desktop implementation talks to the real system; tests use a fake.
+
+#include <QString>
+
+#include "core/clock.h"
+
+namespace orvant {
+
+enum class MessageButtons { Ok, OkCancel, YesNo, YesNoCancel };
+enum class MessageIcon { None, Critical, Question, Exclamation, Information };
+enum class MessageAnswer { Ok, Cancel, Yes, No };
+
+struct MessageRequest {
+    QString text;
+    QString title = QStringLiteral("ORVANT");
+    MessageButtons buttons = MessageButtons::Ok;
+    MessageIcon icon = MessageIcon::None;
+    int defaultButton = 0; // 0 = first button, 1 = second, ...
+};
+
+class Platform : public Clock {
+public:
+    // The local date and time now.
+    SerialDate now() const override = 0;
+    // Shows a modal message box and returns the button pressed (closing counts as Cancel, or
+    // as the only button of an OK box).
+    virtual MessageAnswer messageBox(const MessageRequest& request) = 0;
+    // The screen-wide hourglass pointer; calls nest.
+    virtual void setBusyCursor(bool busy) = 0;
+};
+
+} // namespace orvant

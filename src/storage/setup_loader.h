@@ -1,0 +1,17 @@
+#pragma once
+// Loading and saving the configuration with the user in the loop: a missing or damaged file
+// offers the defaults, a failed write is reported.
+
+namespace orvant {
+
+class Program;
+
+// Reads "orvant.cfg". On damage asks whether to start with the defaults; false when the user
+// refuses and the program is to end.
+bool loadSetup(Program& program);
+// Replaces "orvant.cfg" with the current settings; a failure is shown and leaves the old file.
+bool saveSetup(Program& program);
+// The default settings, then the offsets and the main window redrawn.
+void applyDefaultSetup(Program& program);
+
+} // namespace orvant

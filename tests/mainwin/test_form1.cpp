@@ -1,0 +1,415 @@
+// The main window driven as a user would: start-up with and without a configuration, the
+// menus, a click on a row name, the local zone, the GMT label and the taskbar caption.
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
+#include <QTimer>
+
+#include "mainwin/form1.h"
+#include "storage/config_file.h"
+#include "storage/setup_loader.h"
+#include "support/program_fixture.h"
+
+using namespace orvant;
+using namespace orvant::test;
+
+namespace {
+
+const QString kConfigMessage = QStringLiteral("Config File ORVANT.CFG not found or corrupted !");
+
+// Four real zones on the first rows, the rest GMT; local row 0 (Berlin).
+void writeWorldConfig(ProgramFixture& f, std::int16_t localSlot = 0) {
+    SlotTable table;
+    Setup setup;
+    applyDefaultSetupFields(table, setup);
+    for (LocationSlot& s : table.slot) {
+        s = LocationSlot{"Greenwich", 0, 0, 0, 0, 0, 0};
+    }
+    table.slot[0] = {"Berlin", 1, 2, 0, 0, 0, 1};
+    table.slot[1] = {"New York", -5, -4, 0, 0, 0, 2};
+    table.slot[2] = {"Kolkata", 5.5, 5.5, 0, 0, 0, 0};
+    table.slot[3] = {"London", 0, 1, 0, 0, 0, 4};
+    table.slot[13] = {"Tokyo", 9, 9, 0, 0, 0, 0};
+    table.localSlot = localSlot;
+    setup.hourMode = -1;
+    setup.gmtDisplay = 0;
+    setup.taskbarSlot = 1;
+    f.writeDataFile(kConfigFileName, configFileBytes(table, setup));
+}
+
+QString text(QLabel* label) { return label->text(); }
+
+QStringList entryCaptions(QMenu* menu) {
+    QStringList captions;
+    for (QAction* a : menu->actions()) {
+        captions << (a->isSeparator() ? QStringLiteral("-") : a->text());
+    }
+    return captions;
+}
+
+} // namespace
+
+class Form1Test : public QObject {
+    Q_OBJECT
+private slots:
+    void firstStartOffersDefaultsAndWritesThem();
+    void cancelEndsWithoutWriting();
+    void damagedFileIsKeptBeforeDefaults();
+    void menuBarHasEveryEntry();
+    void rowsShowTheirZonesTimes();
+    void summerTimeFollowsTheDate();
+    void localChange_data();
+    void localChange();
+    void rowClickChoosesTaskbarRow();
+    void gmtDisplaySwitchesLabels();
+    void taskbarCaptionWhileMinimised();
+    void tickDoesWorkOnlyWhenUnitsChange();
+    void dayChangeRunsMinuteWorkTwice();
+    void failedSaveIsReported();
+};
+
+void Form1Test::firstStartOffersDefaultsAndWritesThem() {
+    ProgramFixture f;
+    f.platform.setNow(2026, 1, 15, 9, 30, 0);
+    f.platform.expectMessage(kConfigMessage, MessageAnswer::Ok);
+    QVERIFY(f.start());
+    QVERIFY(f.platform.allExpectedShown());
+    QVERIFY(f.dataFileExists(kConfigFileName));
+    QVERIFY(!f.dataFileExists("orvant.cfg.damaged")); // nothing was there to keep
+    Form1& form = *f.program->form1;
+    QCOMPARE(text(form.ort[0]), "* London");
+    QCOMPARE(text(form.ort[7]), "London");
+    QCOMPARE(form.windowTitle(), "ORVANT");
+    QCOMPARE(f.program->setupChanged, 0);
+    QCOMPARE(f.platform.busyDepth(), 0);
+    QVERIFY(form.Timer1->isActive());
+    QCOMPARE(form.Timer1->interval(), 207);
+    // Defaults show the GMT label, 12-hour clock.
+    QVERIFY(form.gmttime->isVisible());
+    QVERIFY(!form.systemtime->isVisible());
+    QCOMPARE(text(form.zeit[3]), "15 Jan  09:30 a");
+
+    // The file written is read on the next start without a question.
+    ProgramFixture again;
+    again.writeDataFile(kConfigFileName, f.readDataFile(kConfigFileName));
+    again.platform.setNow(2026, 1, 15, 9, 30, 0);
+    QVERIFY(again.start());
+    QVERIFY(again.platform.messages().empty());
+}
+
+void Form1Test::cancelEndsWithoutWriting() {
+    ProgramFixture f;
+    f.writeDataFile(kConfigFileName, "\"Berlin\",1,2\r\n");
+    f.platform.expectMessage(kConfigMessage, MessageAnswer::Cancel);
+    QVERIFY(!f.start());
+    QCOMPARE(f.readDataFile(kConfigFileName), std::string("\"Berlin\",1,2\r\n"));
+    QVERIFY(!f.dataFileExists("orvant.cfg.damaged"));
+    QCOMPARE(f.platform.busyDepth(), 0);
+}
+
+void Form1Test::damagedFileIsKeptBeforeDefaults() {
+    ProgramFixture f;
+    const std::string damaged = "\"Berlin\",1,2,0,0,1\r\n\"Paris\",x\r\n";
+    f.writeDataFile(kConfigFileName, damaged);
+    f.platform.expectMessage(kConfigMessage, MessageAnswer::Ok);
+    QVERIFY(f.start());
+    QCOMPARE(f.readDataFile("orvant.cfg.damaged"), damaged);
+    QCOMPARE(text(f.program->form1->ort[0]), "* London");
+    SlotTable table;
+    Setup setup;
+    readConfigBytes(f.readDataFile(kConfigFileName), table, setup);
+    QCOMPARE(table.slot[0].name, std::string("London"));
+}
+
+void Form1Test::menuBarHasEveryEntry() {
+    ProgramFixture f;
+    writeWorldConfig(f);
+    QVERIFY(f.start());
+    Form1& form = *f.program->form1;
+    QStringList menus;
+    for (QAction* a : form.menuBar()->actions()) {
+        menus << a->text();
+    }
+    QCOMPARE(menus, QStringList({"E&xit", "&Settings", "&Clocks   ", "&Help"}));
+    QCOMPARE(entryCaptions(form.ende), QStringList({"&Save Setup", "-", "&Quit"}));
+    QCOMPARE(entryCaptions(form.clocksetup),
+             QStringList({"&Local", "&Colors", "Show&interval", "-", "&Time Format",
+                          "&User Program", "-", "&GMT Display", "&Time at Taskbar",
+                          "Save &Positions", "Alarm &Sound", "Alarm al&ways top", "&Autochange"}));
+    QCOMPARE(entryCaptions(form.xfarben), QStringList({"Main Window", "Separate Clocks"}));
+    QCOMPARE(entryCaptions(form.orvantinterval),
+             QStringList({"  &0 min", " &15 min", " &30 min", " &60 min", "-", "&Sound"}));
+    QCOMPARE(entryCaptions(form.help),
+             QStringList({"ORVANT &Help", "&User Note", "-", "&About..."}));
+    // The Clocks menu and the Local submenu carry the slot names.
+    const QStringList clocks = entryCaptions(form.clockmainmenu);
+    QCOMPARE(clocks.size(), 10);
+    QCOMPARE(clocks[1], "Tokyo");
+    QCOMPARE(clocks[8], "-");
+    QCOMPARE(clocks[9], "&Arrange");
+    QCOMPARE(entryCaptions(form.localset).mid(0, 3), QStringList({"Berlin", "New York", "Kolkata"}));
+    QVERIFY(form.ortmenu[0]->isChecked());
+    QVERIFY(!form.ortmenu[1]->isChecked());
+    // What works is enabled; what has no window yet is shown disabled.
+    for (QAction* working : {form.clockende, form.showgmt, form.ic_time, form.ortmenu[5]}) {
+        QVERIFY2(working->isEnabled(), qPrintable(working->objectName()));
+    }
+    for (QAction* later : {form.setupsave, form.farben, form.sfarben, form.setdisplay24, form.mn_cal,
+                           form.clock_pos, form.al_sound, form.al_top, form.autodst, form.Cl[0],
+                           form.arrange, form.gethelp, form.userhelpmenu, form.logo}) {
+        QVERIFY2(!later->isEnabled(), qPrintable(later->objectName()));
+    }
+    QCOMPARE(form.objectName(), "Form1");
+    QCOMPARE(form.ort[11]->objectName(), "ort11");
+    QCOMPARE(form.zeit[11]->objectName(), "zeit11");
+}
+
+void Form1Test::rowsShowTheirZonesTimes() {
+    ProgramFixture f;
+    writeWorldConfig(f);
+    f.platform.setNow(2026, 1, 15, 9, 30, 0); // Berlin winter: GMT 08:30
+    QVERIFY(f.start());
+    Form1& form = *f.program->form1;
+    QCOMPARE(text(form.ort[0]), "* Berlin");
+    QCOMPARE(text(form.zeit[0]), "15 Jan  09:30");
+    QCOMPARE(text(form.zeit[1]), "15 Jan  03:30");
+    QCOMPARE(text(form.zeit[2]), "15 Jan  14:00");
+    QCOMPARE(text(form.zeit[3]), "15 Jan  08:30");
+    QCOMPARE(text(form.systemtime), "Thu  15 Jan 26   09:30");
+    QCOMPARE(text(form.gmttime), "GMT :  15 Jan 26   08:30");
+}
+
+void Form1Test::summerTimeFollowsTheDate() {
+    ProgramFixture f;
+    writeWorldConfig(f);
+    // 20 March 2026: New York is already on summer time (second Sunday of March), Berlin and
+    // London not yet (last Sunday of March).
+    f.platform.setNow(2026, 3, 20, 12, 0, 0);
+    QVERIFY(f.start());
+    Form1& form = *f.program->form1;
+    QCOMPARE(text(form.zeit[1]), "20 Mar  07:00");
+    QCOMPARE(text(form.zeit[3]), "20 Mar  11:00");
+    // Through the night of 29 March the tick brings Europe onto summer time.
+    f.platform.setNow(2026, 3, 29, 1, 59, 10);
+    f.tick();
+    QCOMPARE(text(form.zeit[3]), "29 Mar  00:59");
+    f.platform.setNow(2026, 3, 29, 3, 0, 11); // the local clock was set forward at 02:00
+    f.tick();
+    QCOMPARE(text(form.zeit[0]), "29 Mar  03:00");
+    QCOMPARE(text(form.zeit[3]), "29 Mar  02:00"); // London on BST: GMT 01:00 + 1
+    QCOMPARE(text(form.gmttime), "GMT :  29 Mar 26   01:00");
+}
+
+void Form1Test::localChange_data() {
+    QTest::addColumn<int>("alarms");
+    QTest::addColumn<bool>("askOk");
+    QTest::addColumn<bool>("changes");
+    QTest::newRow("no alarms: no question") << 0 << false << true;
+    QTest::newRow("alarms, OK") << 3 << true << true;
+    QTest::newRow("alarms, Cancel") << 3 << false << false;
+}
+
+void Form1Test::localChange() {
+    QFETCH(int, alarms);
+    QFETCH(bool, askOk);
+    QFETCH(bool, changes);
+    ProgramFixture f;
+    writeWorldConfig(f);
+    f.platform.setNow(2026, 7, 1, 12, 0, 0); // Berlin summer: GMT 10:00
+    QVERIFY(f.start());
+    Program& p = *f.program;
+    Form1& form = *p.form1;
+    p.alarmCount = alarms;
+    if (alarms != 0) {
+        f.platform.expectMessage(QStringLiteral("Changing current Local Time Base\r\n\r\n"
+                                                "Some Alarm Time settings maybe set to the past"),
+                                 askOk ? MessageAnswer::Ok : MessageAnswer::Cancel);
+    }
+    // The system clock now shows New York's time.
+    f.platform.setNow(2026, 7, 1, 6, 0, 0);
+    form.ortmenu[1]->trigger();
+    QVERIFY(f.platform.allExpectedShown());
+    if (alarms != 0) {
+        const MessageRequest& asked = f.platform.messages().back();
+        QCOMPARE(asked.title, "ORVANT Change Local");
+        QVERIFY(asked.buttons == MessageButtons::OkCancel);
+        QCOMPARE(asked.defaultButton, 1);
+        QVERIFY(asked.icon == MessageIcon::Exclamation);
+    }
+    if (changes) {
+        QCOMPARE(p.slotTable.localSlot, 1);
+        QCOMPARE(text(form.ort[1]), "* New York");
+        QCOMPARE(text(form.ort[0]), "Berlin");
+        QVERIFY(form.ortmenu[1]->isChecked());
+        QVERIFY(!form.ortmenu[0]->isChecked());
+        QCOMPARE(text(form.zeit[0]), "01 Jul  12:00");
+        QCOMPARE(text(form.zeit[1]), "01 Jul  06:00");
+        QCOMPARE(p.setup.localDstNow, 1);
+        QCOMPARE(p.localZoneName, std::string("New York"));
+        QCOMPARE(p.setupChanged, 1);
+    } else {
+        QCOMPARE(p.slotTable.localSlot, 0);
+        QCOMPARE(text(form.ort[0]), "* Berlin");
+        QVERIFY(form.ortmenu[0]->isChecked());
+        QVERIFY(!form.ortmenu[1]->isChecked());
+        QCOMPARE(p.setupChanged, 0);
+    }
+}
+
+void Form1Test::rowClickChoosesTaskbarRow() {
+    ProgramFixture f;
+    writeWorldConfig(f);
+    QVERIFY(f.start());
+    Program& p = *f.program;
+    Form1& form = *p.form1;
+    const QColor taskbarBack(0, 128, 128); // item 4 default: bright white on cyan
+    const QColor rowBack(0, 0, 128);       // item 2 default: light yellow on blue
+    QCOMPARE(form.ort[1]->palette().color(QPalette::Window), taskbarBack);
+    QTest::mouseClick(form.ort[4], Qt::LeftButton);
+    QCOMPARE(p.setup.taskbarSlot, 4);
+    QCOMPARE(p.previousTaskbarSlot, 1);
+    QCOMPARE(p.taskbarRowCaption, std::string("Greenwich"));
+    QCOMPARE(p.setupChanged, 1);
+    QCOMPARE(form.ort[4]->palette().color(QPalette::Window), taskbarBack);
+    QCOMPARE(form.ort[4]->palette().color(QPalette::WindowText), QColor(255, 255, 255));
+    QCOMPARE(form.ort[1]->palette().color(QPalette::Window), rowBack);
+    // The local row keeps its own colours until it is the taskbar row too.
+    QCOMPARE(form.ort[0]->palette().color(QPalette::WindowText), QColor(255, 255, 0));
+    QTest::mouseClick(form.ort[0], Qt::LeftButton);
+    QCOMPARE(form.ort[0]->palette().color(QPalette::WindowText), QColor(255, 255, 255));
+    QCOMPARE(p.taskbarRowCaption, std::string("* Berlin"));
+}
+
+void Form1Test::gmtDisplaySwitchesLabels() {
+    ProgramFixture f;
+    writeWorldConfig(f);
+    QVERIFY(f.start());
+    Program& p = *f.program;
+    Form1& form = *p.form1;
+    QVERIFY(form.systemtime->isVisible());
+    QVERIFY(!form.gmttime->isVisible());
+    form.showgmt->trigger();
+    QCOMPARE(p.setup.gmtDisplay, 1);
+    QVERIFY(form.showgmt->isChecked());
+    QVERIFY(form.gmttime->isVisible());
+    QVERIFY(!form.systemtime->isVisible());
+    p.setupChanged = 0;
+    form.showgmt->trigger();
+    QCOMPARE(p.setup.gmtDisplay, 0);
+    QCOMPARE(p.setupChanged, 1);
+    QVERIFY(form.systemtime->isVisible());
+    QVERIFY(!form.gmttime->isVisible());
+}
+
+void Form1Test::taskbarCaptionWhileMinimised() {
+    ProgramFixture f;
+    writeWorldConfig(f);
+    f.platform.setNow(2026, 1, 15, 9, 30, 20);
+    QVERIFY(f.start());
+    Program& p = *f.program;
+    Form1& form = *p.form1;
+    f.tick();
+    QVERIFY(form.ic_time->isChecked()); // taskbarTime defaults to on
+
+    form.setWindowState(Qt::WindowMinimized);
+    QCOMPARE(p.mainWindowState, kWindowMinimised);
+    QCOMPARE(form.windowTitle(), "New York  03:30");
+    f.platform.advanceSeconds(40); // a new minute while minimised
+    f.tick();
+    QCOMPARE(form.windowTitle(), "New York  03:31");
+
+    form.setWindowState(Qt::WindowNoState);
+    QCOMPARE(p.mainWindowState, kWindowNormal);
+    QCOMPARE(form.windowTitle(), "ORVANT");
+    f.platform.advanceSeconds(60);
+    f.tick();
+    QCOMPARE(form.windowTitle(), "ORVANT");
+
+    form.ic_time->trigger(); // off
+    QCOMPARE(p.setup.taskbarTime, 0);
+    form.setWindowState(Qt::WindowMinimized);
+    QCOMPARE(form.windowTitle(), "ORVANT");
+}
+
+void Form1Test::tickDoesWorkOnlyWhenUnitsChange() {
+    ProgramFixture f;
+    writeWorldConfig(f);
+    f.platform.setNow(2026, 1, 15, 9, 30, 20);
+    QVERIFY(f.start());
+    Program& p = *f.program;
+    f.tick();
+    const TickWorkCounts first = p.tickWork;
+    QCOMPARE(first.second, 1);
+    QCOMPARE(first.minute, 1);
+    QCOMPARE(first.hour, 1);
+    QCOMPARE(first.day, 1);
+    // The day work forces the minute work once more on the next new second.
+    f.tick();
+    QCOMPARE(p.tickWork.second, 1);
+    f.platform.advanceSeconds(1);
+    f.tick();
+    QCOMPARE(p.tickWork.second, 2);
+    QCOMPARE(p.tickWork.minute, 2);
+    // From now on a new second does only the second work.
+    f.platform.advanceSeconds(1);
+    f.tick();
+    QCOMPARE(p.tickWork.second, 3);
+    QCOMPARE(p.tickWork.minute, 2);
+    // Minutes are redrawn without seconds in the rows only at the new minute.
+    const QString before = p.form1->zeit[0]->text();
+    f.platform.setNow(2026, 1, 15, 9, 31, 0);
+    f.tick();
+    QCOMPARE(p.tickWork.minute, 3);
+    QCOMPARE(p.tickWork.hour, 1);
+    QVERIFY(p.form1->zeit[0]->text() != before);
+    f.platform.setNow(2026, 1, 15, 10, 0, 1);
+    f.tick();
+    QCOMPARE(p.tickWork.hour, 2);
+    QCOMPARE(p.tickWork.day, 1);
+    // A forced day work runs at the next new minute even on the same day.
+    p.tick.lastDay = kForceDay;
+    f.platform.advanceSeconds(61);
+    f.tick();
+    QCOMPARE(p.tickWork.day, 2);
+}
+
+void Form1Test::dayChangeRunsMinuteWorkTwice() {
+    ProgramFixture f;
+    writeWorldConfig(f);
+    f.platform.setNow(2026, 12, 31, 23, 59, 58);
+    QVERIFY(f.start());
+    Program& p = *f.program;
+    f.tick();
+    f.platform.advanceSeconds(1);
+    f.tick(); // forced minute work after the first day work
+    const TickWorkCounts before = p.tickWork;
+    f.platform.advanceSeconds(1); // 00:00:00 of a new year
+    f.tick();
+    QCOMPARE(p.tickWork.minute, before.minute + 1);
+    QCOMPARE(p.tickWork.day, before.day + 1);
+    QCOMPARE(p.tick.lastMinute, kForceMinute);
+    QCOMPARE(p.slotTable.slot[0].dstStart, makeDate(2027, 3, 28)); // rule dates of the new year
+    f.platform.advanceSeconds(1);
+    f.tick();
+    QCOMPARE(p.tickWork.minute, before.minute + 2);
+    QCOMPARE(p.tick.lastMinute, 0);
+    QCOMPARE(p.form1->zeit[0]->text(), "01 Jan  00:00");
+}
+
+void Form1Test::failedSaveIsReported() {
+    ProgramFixture f;
+    writeWorldConfig(f);
+    QVERIFY(f.start());
+    Program& p = *f.program;
+    p.dataDir = f.dir.filePath(QStringLiteral("gone")); // a directory that does not exist
+    f.platform.expectMessage(QStringLiteral("could not be written"), MessageAnswer::Ok);
+    QVERIFY(!saveSetup(p));
+    const QString shown = f.platform.messages().back().text;
+    QVERIFY2(shown.contains(QStringLiteral("gone/orvant.cfg")), qPrintable(shown));
+    QVERIFY2(shown.contains(QStringLiteral("No such file")), qPrintable(shown));
+}
+
+QTEST_MAIN(Form1Test)
+#include "test_form1.moc"

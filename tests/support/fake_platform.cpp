@@ -1,0 +1,32 @@
+#include "support/fake_platform.h"
+
+#include <QTest>
+
+namespace orvant::test {
+
+void FakePlatform::setNow(int year, int month, int day, int hour, int minute, int second) {
+    now_ = makeDateTime(year, month, day, hour, minute, second);
+}
+
+void FakePlatform::expectMessage(const QString& textPart, MessageAnswer answer) {
+    expected_.push_back({textPart, answer});
+}
+
+MessageAnswer FakePlatform::messageBox(const MessageRequest& request) {
+    shown_.push_back(request);
+    if (expected_.empty()) {
+        QTest::qFail(qPrintable(QStringLiteral("unexpected message box: ") + request.text), __FILE__,
+                     __LINE__);
+        return MessageAnswer::Cancel;
+    }
+    const Expected next = expected_.front();
+    expected_.pop_front();
+    if (!request.text.contains(next.textPart)) {
+        QTest::qFail(qPrintable(QStringLiteral("message box \"%1\" where \"%2\" was expected")
+                                    .arg(request.text, next.textPart)),
+                     __FILE__, __LINE__);
+    }
+    return next.answer;
+}
+
+} // namespace orvant::test

@@ -1,0 +1,31 @@
+#pragma once
+// A started program in a temporary data directory, with the fake platform behind it.
+
+#include <QTemporaryDir>
+#include <memory>
+#include <string>
+
+#include "app/program.h"
+#include "support/fake_platform.h"
+
+namespace orvant::test {
+
+struct ProgramFixture {
+    ProgramFixture();
+    ~ProgramFixture();
+
+    // Writes bytes as a data file of the temporary directory.
+    void writeDataFile(const char* name, const std::string& bytes) const;
+    std::string readDataFile(const char* name) const;
+    bool dataFileExists(const char* name) const;
+    // Runs start-up; false when the program ended.
+    bool start();
+    // Runs the tick once at the platform's present time.
+    void tick();
+
+    QTemporaryDir dir;
+    FakePlatform platform;
+    std::unique_ptr<Program> program;
+};
+
+} // namespace orvant::test
