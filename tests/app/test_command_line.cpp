@@ -1,0 +1,198 @@
+// The command line: what each form of it asks for, and what the program does with it.
+
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+#include <sstream>
+
+#include "app/command_line.h"
+#include "app/headless_print.h"
+#include "core/date_pattern.h"
+#include "mainwin/form1.h"
+#include "storage/config_file.h"
+#include "support/program_fixture.h"
+
+using namespace orvant;
+using namespace orvant::test;
+
+Q_DECLARE_METATYPE(CommandLine::Action)
+
+namespace {
+
+std::vector<std::string> words(const QStringList& list) {
+    std::vector<std::string> result;
+    for (const QString& w : list) {
+        result.push_back(w.toStdString());
+    }
+    return result;
+}
+
+struct Run {
+    int status;
+    QString out;
+    QString err;
+};
+
+Run runOrvant(const QStringList& args) {
+    QProcess process;
+    process.start(QStringLiteral(ORVANT_BINARY), args);
+    process.waitForFinished(20000);
+    return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
+            QString::fromUtf8(process.readAllStandardError())};
+}
+
+} // namespace
+
+class CommandLineTest : public QObject {
+    Q_OBJECT
+private slots:
+    void parse_data();
+    void parse();
+    void moments_data();
+    void moments();
+    void exitStatus_data();
+    void exitStatus();
+    void printAgreesWithTheWindow();
+    void printWritesNothing();
+};
+
+void CommandLineTest::parse_data() {
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<CommandLine::Action>("action");
+    QTest::addColumn<QString>("dataDir");
+    QTest::addColumn<bool>("hasAt");
+    using A = CommandLine::Action;
+    QTest::newRow("nothing") << QStringList{} << A::Run << "" << false;
+    QTest::newRow("data dir") << QStringList{"--data-dir", "/tmp/x"} << A::Run << "/tmp/x" << false;
+    QTest::newRow("data dir with =") << QStringList{"--data-dir=d"} << A::Run << "d" << false;
+    QTest::newRow("help wins") << QStringList{"--data-dir", "d", "--help"} << A::Help << "d" << false;
+    QTest::newRow("version") << QStringList{"--version"} << A::Version << "" << false;
+    QTest::newRow("print") << QStringList{"--print"} << A::Print << "" << false;
+    QTest::newRow("print at") << QStringList{"--print", "--at", "2026-03-29 01:59:30"} << A::Print
+                              << "" << true;
+    QTest::newRow("at before print") << QStringList{"--at=2026-03-29 01:59:30", "--print"}
+                                     << A::Print << "" << true;
+    QTest::newRow("at without print") << QStringList{"--at", "2026-03-29 01:59:30"} << A::Error
+                                      << "" << false;
+    QTest::newRow("unknown") << QStringList{"--fast"} << A::Error << "" << false;
+    QTest::newRow("stray word") << QStringList{"orvant.cfg"} << A::Error << "" << false;
+    QTest::newRow("data dir missing") << QStringList{"--data-dir"} << A::Error << "" << false;
+    QTest::newRow("bad moment") << QStringList{"--print", "--at", "2026-02-30 10:00:00"} << A::Error
+                                << "" << false;
+}
+
+void CommandLineTest::parse() {
+    QFETCH(QStringList, args);
+    QFETCH(CommandLine::Action, action);
+    QFETCH(QString, dataDir);
+    QFETCH(bool, hasAt);
+    const CommandLine line = parseCommandLine(words(args));
+    QCOMPARE(line.action, action);
+    QCOMPARE(QString::fromStdString(line.dataDir), dataDir);
+    QCOMPARE(line.at.has_value(), hasAt);
+    QCOMPARE(line.error.empty(), action != CommandLine::Action::Error);
+}
+
+void CommandLineTest::moments_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("valid");
+    QTest::newRow("ordinary") << "2026-12-20 03:09:51" << true;
+    QTest::newRow("leap day") << "2024-02-29 23:59:59" << true;
+    QTest::newRow("no leap day") << "2026-02-29 12:00:00" << false;
+    QTest::newRow("hour 24") << "2026-01-01 24:00:00" << false;
+    QTest::newRow("minute 60") << "2026-01-01 10:60:00" << false;
+    QTest::newRow("T separator") << "2026-01-01T10:00:00" << false;
+    QTest::newRow("short") << "2026-1-1 10:00:00" << false;
+    QTest::newRow("letters") << "2026-0a-01 10:00:00" << false;
+}
+
+void CommandLineTest::moments() {
+    QFETCH(QString, text);
+    QFETCH(bool, valid);
+    const auto moment = parseMoment(text.toStdString());
+    QCOMPARE(moment.has_value(), valid);
+    if (valid) {
+        QCOMPARE(QString::fromStdString(formatSerial(*moment, "yy dd mmm hh:mm:ss")),
+                 text.mid(2, 2) + " " + text.mid(8, 2) + " " +
+                     QString::fromStdString(formatSerial(*moment, "mmm")) + " " + text.mid(11));
+    }
+}
+
+void CommandLineTest::exitStatus_data() {
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("stdoutPart");
+    QTest::addColumn<QString>("stderrPart");
+    QTest::newRow("help") << QStringList{"--help"} << 0 << "--data-dir DIR" << "";
+    QTest::newRow("version") << QStringList{"--version"} << 0 << "orvant 1." << "";
+    QTest::newRow("unknown") << QStringList{"--bogus"} << 2 << "" << "unknown argument \"--bogus\"";
+    QTest::newRow("at alone") << QStringList{"--at", "2026-01-01 00:00:00"} << 2 << ""
+                              << "--at goes with --print";
+}
+
+void CommandLineTest::exitStatus() {
+    QFETCH(QStringList, args);
+    QFETCH(int, status);
+    QFETCH(QString, stdoutPart);
+    QFETCH(QString, stderrPart);
+    const Run run = runOrvant(args);
+    QCOMPARE(run.status, status);
+    QVERIFY2(run.out.contains(stdoutPart), qPrintable(run.out));
+    QVERIFY2(run.err.contains(stderrPart), qPrintable(run.err));
+}
+
+void CommandLineTest::printAgreesWithTheWindow() {
+    ProgramFixture f;
+    SlotTable table;
+    Setup setup;
+    applyDefaultSetupFields(table, setup);
+    table.slot[0] = {"Sydney", 10, 11, 0, 0, 0, 4121};
+    table.slot[1] = {"Kathmandu", 5.75, 5.75, 0, 0, 0, 0};
+    table.slot[2] = {"New York", -5, -4, 0, 0, 0, 2};
+    table.slot[12] = {"Berlin", 1, 2, 0, 0, 0, 1};
+    table.localSlot = 2;
+    setup.mainTimeFormat = 3;
+    setup.localDstNow = 1;
+    f.writeDataFile(kConfigFileName, configFileBytes(table, setup));
+    f.platform.setNow(2026, 10, 4, 21, 7, 45);
+    QVERIFY(f.start());
+    const Form1& form = *f.program->form1;
+
+    QStringList expected;
+    expected << "systemtime\t" + form.systemtime->text() << "gmttime\t" + form.gmttime->text();
+    for (int i = 0; i < kRowCount; ++i) {
+        expected << QStringLiteral("row%1\t%2\t%3")
+                        .arg(i)
+                        .arg(form.ort[static_cast<std::size_t>(i)]->text(),
+                             form.zeit[static_cast<std::size_t>(i)]->text());
+    }
+    const Run run = runOrvant({"--data-dir", f.dir.path(), "--print", "--at", "2026-10-04 21:07:45"});
+    QCOMPARE(run.status, 0);
+    const QStringList lines = run.out.split('\n', Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 2 + 12 + 8);
+    QCOMPARE(lines.mid(0, 14), expected);
+    QCOMPARE(lines[1], "gmttime\tGMT :  05 Oct 26   1:07 a");
+    QCOMPARE(lines[2], "row0\tSydney\t05 Oct  12:07:45 p"); // summer time since that morning
+    QCOMPARE(lines[4], "row2\t* New York\t04 Oct  9:07:45 p");
+    QCOMPARE(lines[14], "clock1\tBerlin\t05 Oct  03:07 a");
+}
+
+void CommandLineTest::printWritesNothing() {
+    QTemporaryDir dir;
+    const Run missing = runOrvant({"--data-dir", dir.path(), "--print"});
+    QCOMPARE(missing.status, 1);
+    QVERIFY2(missing.err.contains("orvant.cfg"), qPrintable(missing.err));
+    QVERIFY(missing.out.isEmpty());
+    QVERIFY(QDir(dir.path()).isEmpty());
+
+    QFile damaged(dir.filePath("orvant.cfg"));
+    QVERIFY(damaged.open(QIODevice::WriteOnly));
+    damaged.write("\"Berlin\",1,2,0,0,1\r\n");
+    damaged.close();
+    const Run cut = runOrvant({"--data-dir", dir.path(), "--print"});
+    QCOMPARE(cut.status, 1);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"orvant.cfg"});
+}
+
+QTEST_MAIN(CommandLineTest)
+#include "test_command_line.moc"
