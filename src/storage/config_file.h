@@ -2,12 +2,12 @@
 // The configuration file "orvant.cfg": the twenty slots and every setting except window
 // positions, 35 record lines of 160 items.
 
-#include <string>
-
 #include "core/slot_table.h"
 #include "storage/atomic_file.h"
 #include "storage/record_line.h"
 #include "storage/setup.h"
+
+#include <string>
 
 namespace orvant {
 
@@ -22,6 +22,18 @@ void readConfigBytes(std::string_view bytes, SlotTable& slots, Setup& setup);
 // The file's bytes for the current settings.
 std::string configFileBytes(const SlotTable& slots, const Setup& setup);
 WriteResult writeConfigFile(const std::string& path, const SlotTable& slots, const Setup& setup);
+
+// The colour pair each ColorTable item starts with and returns to.
+inline constexpr ColorTable kDefaultColors = {{
+    {0, 7},  // window background
+    {0, 7},  // system-time label
+    {14, 1}, // row names
+    {10, 0}, // row times
+    {15, 3}, // taskbar row name
+    {15, 3}, // taskbar row time
+    {14, 3}, // local row name
+    {14, 3}, // local row time
+}};
 
 // The default values of the fields that have defaults; the others are kept.
 void applyDefaultSetupFields(SlotTable& slots, Setup& setup);

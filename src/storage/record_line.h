@@ -25,16 +25,19 @@ public:
     // Reads from bytes already in memory (UTF-8, or Windows-1252 when not valid UTF-8).
     static RecordLineReader fromBytes(std::string_view bytes);
 
-    std::string readString();     // UTF-8
-    std::int16_t readInt();       // throws when out of the 16-bit range or not a number
-    double readDouble();          // throws when not a number
-    bool atEnd() const;           // no item left
+    std::string readString(); // UTF-8, line breaks as '\n'
+    // Throws when not a number or out of the 16-bit range; a fraction rounds half to even.
+    std::int16_t readInt();
+    double readDouble(); // throws when not a finite number
+    bool atEnd() const;  // no item left
 
 private:
     explicit RecordLineReader(std::string text);
+    // The next item's text (without its quotes) and whether it was quoted; throws at the end.
     std::string_view nextItem(bool& quoted);
     std::string text_;
     std::size_t pos_ = 0;
+    std::size_t itemsRead_ = 0;
 };
 
 using RecordItem = std::variant<std::string, std::int16_t, double>;
@@ -43,6 +46,8 @@ using RecordItem = std::variant<std::string, std::int16_t, double>;
 // them on disk.
 class RecordLineWriter {
 public:
+    // Strings quoted and escaped, doubles in the shortest form that reads back exactly (an
+    // infinity or NaN as 0), then CR LF.
     void writeLine(const std::vector<RecordItem>& items);
     const std::string& bytes() const { return bytes_; }
 

@@ -56,6 +56,7 @@ struct Setup {
     std::int16_t mainBold = 0;
     std::int16_t clockBold = 0;
     std::int16_t localClockGmt = 0; // 0 local, -1 GMT
+    friend bool operator==(const Setup&, const Setup&) = default;
 };
 
 } // namespace orvant

@@ -1,0 +1,208 @@
+#include "storage/record_line.h"
+
+#include "storage/text_codec.h"
+
+#include <cerrno>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <optional>
+
+namespace orvant {
+
+namespace {
+
+bool isBlank(char c) {
+    return c == ' ' || c == '\t';
+}
+bool isLineEnd(char c) {
+    return c == '\r' || c == '\n';
+}
+
+std::string shown(std::string_view item) {
+    constexpr std::size_t kShown = 40;
+    std::string out = "\"";
+    out += item.substr(0, kShown);
+    if (item.size() > kShown) {
+        out += "...";
+    }
+    return out + "\"";
+}
+
+// A decimal number as the files hold it: optional minus, digits with an optional point (either
+// side may be empty), optional exponent. Infinities and NaN are not numbers here.
+std::optional<double> parseNumber(std::string_view item) {
+    if (item.empty()) {
+        return std::nullopt;
+    }
+    double value = 0;
+    const char* end = item.data() + item.size();
+    const auto [ptr, ec] = std::from_chars(item.data(), end, value, std::chars_format::general);
+    if (ec != std::errc{} || ptr != end || !std::isfinite(value)) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+// Half-way cases go to the even neighbour, as the system's integer conversion does.
+double roundHalfEven(double value) {
+    const double floor = std::floor(value);
+    const double fraction = value - floor;
+    if (fraction < 0.5) {
+        return floor;
+    }
+    if (fraction > 0.5) {
+        return floor + 1;
+    }
+    return std::fmod(floor, 2.0) == 0 ? floor : floor + 1;
+}
+
+struct FileCloser {
+    void operator()(std::FILE* file) const { std::fclose(file); }
+};
+
+std::string readWholeFile(const std::string& path) {
+    std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));
+    if (!file) {
+        throw RecordReadError(path + ": " + std::strerror(errno));
+    }
+    std::string bytes;
+    char buffer[16384];
+    std::size_t got = 0;
+    while ((got = std::fread(buffer, 1, sizeof buffer, file.get())) > 0) {
+        bytes.append(buffer, got);
+    }
+    if (std::ferror(file.get())) {
+        throw RecordReadError(path + ": " + std::strerror(errno));
+    }
+    return bytes;
+}
+
+} // namespace
+
+RecordLineReader::RecordLineReader(std::string text) : text_(std::move(text)) {}
+
+RecordLineReader RecordLineReader::fromFile(const std::string& path) {
+    return fromBytes(readWholeFile(path));
+}
+
+RecordLineReader RecordLineReader::fromBytes(std::string_view bytes) {
+    return RecordLineReader(decodeFileText(bytes));
+}
+
+bool RecordLineReader::atEnd() const {
+    std::size_t p = pos_;
+    while (p < text_.size() && isBlank(text_[p])) {
+        ++p;
+    }
+    return p >= text_.size();
+}
+
+std::string_view RecordLineReader::nextItem(bool& quoted) {
+    const std::size_t size = text_.size();
+    while (pos_ < size && isBlank(text_[pos_])) {
+        ++pos_;
+    }
+    if (pos_ >= size) {
+        throw RecordReadError("the file ends before item " + std::to_string(itemsRead_ + 1));
+    }
+    const std::string_view all(text_);
+    std::string_view item;
+    quoted = text_[pos_] == '"';
+    if (quoted) {
+        const std::size_t start = pos_ + 1;
+        std::size_t close = all.find('"', start);
+        if (close == std::string_view::npos) {
+            close = size; // an unclosed string runs to the end of the file
+        }
+        item = all.substr(start, close - start);
+        pos_ = close < size ? close + 1 : size;
+        // Whatever stands between the closing quote and the item's end is not part of it.
+        while (pos_ < size && text_[pos_] != ',' && !isLineEnd(text_[pos_])) {
+            ++pos_;
+        }
+    } else {
+        const std::size_t start = pos_;
+        while (pos_ < size && text_[pos_] != ',' && !isLineEnd(text_[pos_])) {
+            ++pos_;
+        }
+        std::size_t end = pos_;
+        while (end > start && isBlank(text_[end - 1])) {
+            --end;
+        }
+        item = all.substr(start, end - start);
+    }
+    if (pos_ < size) {
+        const char ender = text_[pos_++];
+        if (ender == '\r' && pos_ < size && text_[pos_] == '\n') {
+            ++pos_;
+        }
+    }
+    ++itemsRead_;
+    return item;
+}
+
+std::string RecordLineReader::readString() {
+    bool isQuoted = false;
+    return unescapeRecordString(nextItem(isQuoted));
+}
+
+double RecordLineReader::readDouble() {
+    bool isQuoted = false;
+    const std::string_view item = nextItem(isQuoted);
+    const auto value = isQuoted ? std::nullopt : parseNumber(item);
+    if (!value) {
+        throw RecordReadError("item " + std::to_string(itemsRead_) +
+                              " is not a number: " + shown(item));
+    }
+    return *value;
+}
+
+std::int16_t RecordLineReader::readInt() {
+    bool isQuoted = false;
+    const std::string_view item = nextItem(isQuoted);
+    const auto value = isQuoted ? std::nullopt : parseNumber(item);
+    if (!value) {
+        throw RecordReadError("item " + std::to_string(itemsRead_) +
+                              " is not a number: " + shown(item));
+    }
+    const double rounded = roundHalfEven(*value);
+    if (rounded < -32768.0 || rounded > 32767.0) {
+        throw RecordReadError("item " + std::to_string(itemsRead_) +
+                              " is out of the 16-bit range: " + shown(item));
+    }
+    return static_cast<std::int16_t>(rounded);
+}
+
+void RecordLineWriter::writeLine(const std::vector<RecordItem>& items) {
+    bool first = true;
+    for (const RecordItem& item : items) {
+        if (!first) {
+            bytes_ += ',';
+        }
+        first = false;
+        if (const auto* text = std::get_if<std::string>(&item)) {
+            bytes_ += '"';
+            bytes_ += escapeRecordString(*text);
+            bytes_ += '"';
+        } else if (const auto* integer = std::get_if<std::int16_t>(&item)) {
+            bytes_ += std::to_string(*integer);
+        } else {
+            double value = std::get<double>(item);
+            // No reader takes an infinity or NaN back; such a value is never a valid setting.
+            if (!std::isfinite(value)) {
+                value = 0;
+            }
+            char buffer[32];
+            const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+            for (char* p = buffer; p != result.ptr; ++p) {
+                bytes_ += *p == 'e' ? 'E' : *p;
+            }
+        }
+    }
+    bytes_ += "\r\n";
+}
+
+} // namespace orvant

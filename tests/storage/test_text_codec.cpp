@@ -1,0 +1,147 @@
+#include "byte_text.h"
+#include "storage/text_codec.h"
+
+#include <QTest>
+
+using namespace orvant;
+
+class TextCodecTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void utf8Validity_data();
+    void utf8Validity();
+    void windows1252HighControls_data();
+    void windows1252HighControls();
+    void decodeFile_data();
+    void decodeFile();
+    void escape_data();
+    void escape();
+    void unescape_data();
+    void unescape();
+};
+
+void TextCodecTest::utf8Validity_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("valid");
+    QTest::newRow("empty") << QByteArray() << true;
+    QTest::newRow("ascii") << QByteArray("\"London\",0,0\r\n") << true;
+    QTest::newRow("two-byte") << QByteArray("Z\xC3\xBCrich") << true;
+    QTest::newRow("three-byte") << QByteArray("\xE6\x9D\xB1\xE4\xBA\xAC") << true;
+    QTest::newRow("four-byte") << QByteArray("\xF0\x9F\x95\x90") << true;
+    QTest::newRow("highest code point") << QByteArray("\xF4\x8F\xBF\xBF") << true;
+    QTest::newRow("latin-1 byte") << QByteArray("Z\xFCrich") << false;
+    QTest::newRow("stray continuation") << QByteArray("a\x80") << false;
+    QTest::newRow("cut at end") << QByteArray("ab\xC3") << false;
+    QTest::newRow("cut four-byte") << QByteArray("\xF0\x9F\x95") << false;
+    QTest::newRow("lead without continuation") << QByteArray("\xC3z") << false;
+    QTest::newRow("overlong two-byte") << QByteArray("\xC0\x80") << false;
+    QTest::newRow("overlong three-byte") << QByteArray("\xE0\x80\xAF") << false;
+    QTest::newRow("surrogate") << QByteArray("\xED\xA0\x80") << false;
+    QTest::newRow("above U+10FFFF") << QByteArray("\xF4\x90\x80\x80") << false;
+    QTest::newRow("byte FF") << QByteArray("\xFF") << false;
+}
+
+void TextCodecTest::utf8Validity() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, valid);
+    QCOMPARE(isValidUtf8(toStd(bytes)), valid);
+}
+
+void TextCodecTest::windows1252HighControls_data() {
+    QTest::addColumn<int>("byte");
+    QTest::addColumn<QByteArray>("utf8");
+    const char* expected[32] = {
+        "€", "\xC2\x81", "‚",        "ƒ", "„",        "…",        "†", "‡",        "ˆ", "‰", "Š",
+        "‹", "Œ",        "\xC2\x8D", "Ž", "\xC2\x8F", "\xC2\x90", "‘", "’",        "“", "”", "•",
+        "–", "—",        "˜",        "™", "š",        "›",        "œ", "\xC2\x9D", "ž", "Ÿ",
+    };
+    for (int i = 0; i < 32; ++i) {
+        const int byte = 0x80 + i;
+        QTest::addRow("0x%02X", byte) << byte << QByteArray(expected[i]);
+    }
+}
+
+// Each byte stands in a file that is otherwise plain, so the file is not valid UTF-8.
+void TextCodecTest::windows1252HighControls() {
+    QFETCH(int, byte);
+    QFETCH(QByteArray, utf8);
+    const std::string file = std::string("<") + static_cast<char>(byte) + ">";
+    QCOMPARE(toBytes(decodeFileText(file)), "<" + utf8 + ">");
+}
+
+void TextCodecTest::decodeFile_data() {
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QByteArray>("text");
+    QTest::newRow("ascii unchanged")
+        << QByteArray("\"Paris\",1\r\n") << QByteArray("\"Paris\",1\r\n");
+    QTest::newRow("utf-8 unchanged") << QByteArray("\"Z\xC3\xBCrich\",\"S\xC3\xA3o Paulo\"")
+                                     << QByteArray("\"Z\xC3\xBCrich\",\"S\xC3\xA3o Paulo\"");
+    QTest::newRow("windows-1252 letters") << QByteArray("\"Z\xFCrich\",\"S\xE3o Paulo\"")
+                                          << QByteArray("\"Z\xC3\xBCrich\",\"S\xC3\xA3o Paulo\"");
+    QTest::newRow("latin range ends")
+        << QByteArray("\xA0\xFF\xC0") << QByteArray("\xC2\xA0\xC3\xBF\xC3\x80");
+    // One invalid byte makes the whole file Windows-1252, including bytes that looked like UTF-8.
+    QTest::newRow("mixed file decoded as a whole")
+        << QByteArray("\xC3\xBC \xFC") << QByteArray("\xC3\x83\xC2\xBC \xC3\xBC");
+}
+
+void TextCodecTest::decodeFile() {
+    QFETCH(QByteArray, file);
+    QFETCH(QByteArray, text);
+    const std::string decoded = decodeFileText(toStd(file));
+    QCOMPARE(toBytes(decoded), text);
+    QVERIFY(isValidUtf8(decoded));
+}
+
+void TextCodecTest::escape_data() {
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QByteArray>("stored");
+    QTest::newRow("plain") << QByteArray("New York, NY") << QByteArray("New York, NY");
+    QTest::newRow("quotes") << QByteArray("say \"hi\"")
+                            << QByteArray("say \xEF\xBC\x82hi\xEF\xBC\x82");
+    QTest::newRow("LF") << QByteArray("a\nb")
+                        << QByteArray("a\xE2\x80\xA8"
+                                      "b");
+    QTest::newRow("CR LF is one break") << QByteArray("a\r\nb")
+                                        << QByteArray("a\xE2\x80\xA8"
+                                                      "b");
+    QTest::newRow("lone CR") << QByteArray("a\rb")
+                             << QByteArray("a\xE2\x80\xA8"
+                                           "b");
+    QTest::newRow("LF CR is two breaks") << QByteArray("a\n\rb")
+                                         << QByteArray("a\xE2\x80\xA8\xE2\x80\xA8"
+                                                       "b");
+    QTest::newRow("break at the ends")
+        << QByteArray("\r\nx\r") << QByteArray("\xE2\x80\xA8x\xE2\x80\xA8");
+    QTest::newRow("non-ascii untouched")
+        << QByteArray("\xC3\xBC\xE2\x80\x9C") << QByteArray("\xC3\xBC\xE2\x80\x9C");
+}
+
+void TextCodecTest::escape() {
+    QFETCH(QByteArray, text);
+    QFETCH(QByteArray, stored);
+    QCOMPARE(toBytes(escapeRecordString(toStd(text))), stored);
+}
+
+void TextCodecTest::unescape_data() {
+    QTest::addColumn<QByteArray>("stored");
+    QTest::addColumn<QByteArray>("text");
+    QTest::newRow("plain") << QByteArray("Rio de Janeiro") << QByteArray("Rio de Janeiro");
+    QTest::newRow("quote and break")
+        << QByteArray("\xEF\xBC\x82q\xEF\xBC\x82\xE2\x80\xA8z") << QByteArray("\"q\"\nz");
+    QTest::newRow("raw CR LF and CR") << QByteArray("a\r\nb\rc") << QByteArray("a\nb\nc");
+    // Neighbouring characters of the two markers stay as they are.
+    QTest::newRow("similar characters")
+        << QByteArray("\xEF\xBC\x81\xE2\x80\xA9") << QByteArray("\xEF\xBC\x81\xE2\x80\xA9");
+    QTest::newRow("cut marker") << QByteArray("x\xE2\x80") << QByteArray("x\xE2\x80");
+}
+
+void TextCodecTest::unescape() {
+    QFETCH(QByteArray, stored);
+    QFETCH(QByteArray, text);
+    QCOMPARE(toBytes(unescapeRecordString(toStd(stored))), text);
+}
+
+QTEST_APPLESS_MAIN(TextCodecTest)
+#include "test_text_codec.moc"
