@@ -1,0 +1,64 @@
+#include "core/serial_date.h"
+
+#include <cmath>
+
+namespace orvant {
+
+namespace {
+
+using namespace std::chrono;
+
+constexpr sys_days kEpoch = sys_days{year{1899} / December / 30};
+constexpr long long kSecondsPerDay = 86400;
+
+} // namespace
+
+SerialDate serialFromDays(sys_days day) {
+    return static_cast<SerialDate>((day - kEpoch).count());
+}
+
+sys_days daysFromSerial(SerialDate date) {
+    return kEpoch + days{static_cast<days::rep>(std::floor(date))};
+}
+
+SerialDate makeDate(int y, int m, int d) {
+    // Month arithmetic on year_month carries surplus months into the year; the day is then
+    // added as a day count so that days past the month's end roll into the following month.
+    const year_month first = year{y} / January + months{m - 1};
+    return serialFromDays(sys_days{first / 1} + days{d - 1});
+}
+
+SerialDate makeDateTime(int y, int m, int d, int hour, int minute, int second) {
+    return makeDate(y, m, d) +
+           static_cast<double>(hour * 3600 + minute * 60 + second) / kSecondsPerDay;
+}
+
+CivilDateTime splitSerial(SerialDate date) {
+    const long long total = std::llround(date * kSecondsPerDay);
+    // Floor division, so that the time of day is never negative.
+    long long dayCount = total / kSecondsPerDay;
+    long long secondOfDay = total % kSecondsPerDay;
+    if (secondOfDay < 0) {
+        secondOfDay += kSecondsPerDay;
+        --dayCount;
+    }
+    const year_month_day ymd{kEpoch + days{dayCount}};
+    CivilDateTime t;
+    t.year = static_cast<int>(ymd.year());
+    t.month = static_cast<int>(static_cast<unsigned>(ymd.month()));
+    t.day = static_cast<int>(static_cast<unsigned>(ymd.day()));
+    t.hour = static_cast<int>(secondOfDay / 3600);
+    t.minute = static_cast<int>(secondOfDay / 60 % 60);
+    t.second = static_cast<int>(secondOfDay % 60);
+    return t;
+}
+
+int weekdayOf(SerialDate date) {
+    return static_cast<int>(weekday{daysFromSerial(date)}.c_encoding()) + 1;
+}
+
+int yearOf(SerialDate date) {
+    return static_cast<int>(year_month_day{daysFromSerial(date)}.year());
+}
+
+} // namespace orvant

@@ -1,0 +1,165 @@
+#include "core/date_pattern.h"
+#include "core/rule_dates.h"
+#include "core/slot_table.h"
+#include "test_clock.h"
+#include "zone_time.h"
+
+#include <QTest>
+#include <vector>
+
+using namespace orvant;
+using namespace std::chrono;
+
+namespace {
+
+SerialDate serialAt(std::time_t t) {
+    const sys_seconds moment{seconds{t}};
+    const sys_days day = floor<days>(moment);
+    return serialFromDays(day) + double((moment - day).count()) / 86400.0;
+}
+
+std::time_t startOfYear(int y) {
+    return std::time_t(sys_seconds{sys_days{year{y} / January / 1}}.time_since_epoch().count());
+}
+
+std::string zoneText(const std::tm& tm) {
+    char text[32];
+    std::strftime(text, sizeof text, "%d/%m/%y %H:%M", &tm);
+    return text;
+}
+
+} // namespace
+
+// The engine's time of a city, with the system clock on GMT, against the zone database, hour by
+// hour over years in which the city's present law holds.
+class TestTzCrosscheck : public QObject {
+    Q_OBJECT
+
+private slots:
+    void cityTime_data();
+    void cityTime();
+    void zoneIsPutBack();
+};
+
+void TestTzCrosscheck::cityTime_data() {
+    QTest::addColumn<QString>("zone");
+    QTest::addColumn<int>("rule");
+    QTest::addColumn<double>("standardOffset");
+    QTest::addColumn<double>("summerOffset"); // set by the rule for rules 1, 2 and 4
+    QTest::addColumn<int>("firstYear");
+    QTest::addColumn<int>("lastYear");
+
+    // Berlin from 1981 checks the September end before 1996; London from 1990 the fourth
+    // Sunday of October before 1996; New York from 1987 both US laws.
+    QTest::newRow("Berlin") << "Europe/Berlin" << 1 << 1.0 << 0.0 << 1981 << 2030;
+    QTest::newRow("London") << "Europe/London" << 4 << 0.0 << 0.0 << 1990 << 2030;
+    QTest::newRow("New York") << "America/New_York" << 2 << -5.0 << 0.0 << 1987 << 2030;
+    QTest::newRow("Sydney") << "Australia/Sydney" << weekRuleCode(4, 1, 2, 1) << 10.0 << 11.0
+                            << 2008 << 2030;
+    QTest::newRow("Auckland") << "Pacific/Auckland" << weekRuleCode(3, 5, 2, 1) << 12.0 << 13.0
+                              << 2008 << 2030;
+    QTest::newRow("Tokyo") << "Asia/Tokyo" << 0 << 9.0 << 9.0 << 1990 << 2030;
+    QTest::newRow("Kolkata") << "Asia/Kolkata" << 0 << 5.5 << 5.5 << 1990 << 2030;
+    QTest::newRow("Kathmandu") << "Asia/Kathmandu" << 0 << 5.75 << 5.75 << 1990 << 2030;
+}
+
+void TestTzCrosscheck::cityTime() {
+    QFETCH(QString, zone);
+    QFETCH(int, rule);
+    QFETCH(double, standardOffset);
+    QFETCH(double, summerOffset);
+    QFETCH(int, firstYear);
+    QFETCH(int, lastYear);
+
+    if (!zoneDatabaseHas(zone.toStdString())) {
+        QSKIP(qPrintable(QString("no time-zone database entry %1 under %2")
+                             .arg(zone, QString::fromStdString(zoneDatabaseDir()))));
+    }
+    const ScopedZone tz(zone.toStdString());
+
+    // The system clock shows GMT; the city sits in a separate clock's slot.
+    constexpr int kCity = 15;
+    SlotTable table;
+    table.localSlot = 0;
+    table.slot[0] = {"GMT", 0, 0, 0, 0, 0, kDstNone};
+    table.slot[kCity] = {zone.toStdString(), standardOffset, summerOffset, 0, 0, 0,
+                         std::int16_t(rule)};
+    RuleDates dates;
+    TestClock clock;
+
+    const std::time_t first = startOfYear(firstYear);
+    const std::time_t last = startOfYear(lastYear + 1);
+    constexpr std::time_t kStep = 3600;
+    // The database's offset an hour either side of each step: where they differ a transition
+    // lies within the hour, and the engine, which switches at its own fixed local times, is
+    // not held against it there.
+    std::vector<long> offsets;
+    for (std::time_t t = first - kStep; t <= last + kStep; t += kStep) {
+        offsets.push_back(tz.localAt(t).tm_gmtoff);
+    }
+
+    int transitions = 0;
+    int skipped = 0;
+    int compared = 0;
+    int mismatches = 0;
+    QStringList report;
+    SerialDate refreshedDay = -1;
+    std::size_t i = 1;
+    for (std::time_t t = first; t < last; t += kStep, ++i) {
+        if (offsets[i] != offsets[i - 1]) {
+            ++transitions;
+        }
+        clock.value = serialAt(t);
+        if (std::floor(clock.value) != refreshedDay) {
+            refreshedDay = std::floor(clock.value);
+            refreshSlotRuleDates(table, dates, clock.value);
+        }
+        updateOffsets(table, clock, 0);
+        if (offsets[i - 1] != offsets[i + 1]) {
+            ++skipped;
+            continue;
+        }
+        ++compared;
+        const std::string engine =
+            formatSerial(slotTime(table, kCity, clock.value), "dd/mm/yy hh:mm");
+        const std::string expected = zoneText(tz.localAt(t));
+        if (engine != expected) {
+            if (++mismatches <= 5) {
+                report << QString("at %1 GMT: engine %2, database %3")
+                              .arg(QString::fromStdString(
+                                       formatSerial(clock.value, "dd/mm/yy hh:mm")),
+                                   QString::fromStdString(engine),
+                                   QString::fromStdString(expected));
+            }
+        }
+    }
+    if (mismatches > 0) {
+        QFAIL(qPrintable(
+            QString("%1 of %2 hours differ, first ones:\n").arg(mismatches).arg(compared) +
+            report.join('\n')));
+    }
+
+    // Two transitions a year where there is summer time, none elsewhere, and only the two hours
+    // around each left out.
+    const int years = lastYear - firstYear + 1;
+    QCOMPARE(transitions, rule == kDstNone ? 0 : 2 * years);
+    QCOMPARE(skipped, 2 * transitions);
+    QVERIFY(compared > 8700 * years);
+}
+
+void TestTzCrosscheck::zoneIsPutBack() {
+    // Whatever the test runs under, the zones above must leave it as it was.
+    const char* before = std::getenv("TZ");
+    const std::string saved = before ? before : "";
+    {
+        const ScopedZone tz("Asia/Tokyo");
+        QCOMPARE(std::getenv("TZ"), ":Asia/Tokyo");
+    }
+    QCOMPARE(std::getenv("TZ") != nullptr, before != nullptr);
+    if (before) {
+        QCOMPARE(std::string(std::getenv("TZ")), saved);
+    }
+}
+
+QTEST_APPLESS_MAIN(TestTzCrosscheck)
+#include "test_tz_crosscheck.moc"
