@@ -37,7 +37,8 @@ std::optional<SerialDate> parseMoment(const std::string& text) {
         !readNumber(text, 17, 2, second)) {
         return std::nullopt;
     }
-    const std::chrono::year_month_day date{std::chrono::year{year}, std::chrono::month{unsigned(month)},
+    const std::chrono::year_month_day date{std::chrono::year{year},
+                                           std::chrono::month{unsigned(month)},
                                            std::chrono::day{unsigned(day)}};
     if (!date.ok() || year < 1900 || hour > 23 || minute > 59 || second > 59) {
         return std::nullopt;
@@ -83,7 +84,8 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
             }
             line.at = parseMoment(*text);
             if (!line.at) {
-                return failure("--at: \"" + *text + "\" is not a date and time of the form "
+                return failure("--at: \"" + *text +
+                               "\" is not a date and time of the form "
                                "\"YYYY-MM-DD HH:MM:SS\"");
             }
         } else {

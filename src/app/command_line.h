@@ -1,20 +1,20 @@
 #pragma once
 // The program's command line: --help, --version, --data-dir DIR, --print [--at "..."].
 
+#include "core/serial_date.h"
+
 #include <optional>
 #include <string>
 #include <vector>
-
-#include "core/serial_date.h"
 
 namespace orvant {
 
 struct CommandLine {
     enum class Action { Run, Help, Version, Print, Error };
     Action action = Action::Run;
-    std::string dataDir;            // empty: the current directory
-    std::optional<SerialDate> at;   // --at: the system clock for this run
-    std::string error;              // for Action::Error
+    std::string dataDir;          // empty: the current directory
+    std::optional<SerialDate> at; // --at: the system clock for this run
+    std::string error;            // for Action::Error
 };
 
 // `args` without the program name.

@@ -1,11 +1,11 @@
 #include "app/headless_print.h"
 
-#include <ostream>
-
 #include "core/rule_dates.h"
 #include "mainwin/format_patterns.h"
 #include "mainwin/main_texts.h"
 #include "storage/config_file.h"
+
+#include <ostream>
 
 namespace orvant {
 

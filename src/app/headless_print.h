@@ -1,10 +1,10 @@
 #pragma once
 // The texts the windows would show, printed without any window: for scripts and checks.
 
+#include "core/clock.h"
+
 #include <iosfwd>
 #include <string>
-
-#include "core/clock.h"
 
 namespace orvant {
 

@@ -1,10 +1,5 @@
 // orvant: the world clock's entry point.
 
-#include <QApplication>
-#include <QDir>
-#include <cstdlib>
-#include <iostream>
-
 #include "app/command_line.h"
 #include "app/headless_print.h"
 #include "app/program.h"
@@ -13,13 +8,19 @@
 #include "mainwin/startup.h"
 #include "platform/desktop_platform.h"
 
+#include <QApplication>
+#include <QDir>
+#include <cstdlib>
+#include <iostream>
+
 namespace {
 
 // Window placement and stay-on-top need X11; under Wayland take the X server when there is
 // one, unless the user chose a platform.
 void preferX11() {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") &&
-        !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") && !qEnvironmentVariableIsEmpty("DISPLAY")) {
+        !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
+        !qEnvironmentVariableIsEmpty("DISPLAY")) {
         qputenv("QT_QPA_PLATFORM", "xcb");
     }
 }
@@ -28,7 +29,8 @@ void preferX11() {
 
 int main(int argc, char** argv) {
     using orvant::CommandLine;
-    const CommandLine line = orvant::parseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+    const CommandLine line =
+        orvant::parseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
     switch (line.action) {
     case CommandLine::Action::Error:
         std::cerr << "orvant: " << line.error << "\nTry 'orvant --help' for more.\n";
@@ -46,7 +48,8 @@ int main(int argc, char** argv) {
         }
         return orvant::runHeadlessPrint(line.dataDir, orvant::SystemClock(), std::cout, std::cerr);
     }
-    case CommandLine::Action::Run: break;
+    case CommandLine::Action::Run:
+        break;
     }
 
     QString dataDir = QStringLiteral(".");

@@ -1,8 +1,8 @@
 #include "app/program.h"
 
-#include <QDir>
-
 #include "mainwin/form1.h"
+
+#include <QDir>
 
 namespace orvant {
 

@@ -2,17 +2,17 @@
 // The program's whole state: every subsystem's tables, settings and flags, and its windows.
 // main() creates one; each test creates a fresh one, so nothing is shared between runs.
 
-#include <QString>
-#include <array>
-#include <cstdint>
-#include <memory>
-#include <string>
-
 #include "core/rule_dates.h"
 #include "core/slot_table.h"
 #include "mainwin/format_patterns.h"
 #include "platform/platform.h"
 #include "storage/setup.h"
+
+#include <QString>
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
 
 namespace orvant {
 

@@ -12,6 +12,8 @@ inline void editWindowOpened(Program& p) {
     p.editWindowOpen = 1;
 }
 
-inline void editWindowClosed(Program& p) { p.editWindowOpen = 0; }
+inline void editWindowClosed(Program& p) {
+    p.editWindowOpen = 0;
+}
 
 } // namespace orvant

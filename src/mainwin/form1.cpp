@@ -1,16 +1,16 @@
 #include "mainwin/form1.h"
 
-#include <QCloseEvent>
-#include <QGridLayout>
-#include <QMenuBar>
-#include <QTimer>
-#include <QVBoxLayout>
-
 #include "app/program.h"
 #include "mainwin/local_zone.h"
 #include "mainwin/main_tick.h"
 #include "mainwin/taskbar_time.h"
 #include "mainwin/ui_fonts.h"
+
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QMenuBar>
+#include <QTimer>
+#include <QVBoxLayout>
 
 namespace orvant {
 
@@ -110,7 +110,8 @@ void Form1::buildMenus() {
     const std::pair<int, const char*> intervals[] = {
         {0, "  &0 min"}, {15, " &15 min"}, {30, " &30 min"}, {60, " &60 min"}};
     for (const auto& [minutes, caption] : intervals) {
-        QAction* entry = addEntry(orvantinterval, "s_interval", QString::fromLatin1(caption), false);
+        QAction* entry =
+            addEntry(orvantinterval, "s_interval", QString::fromLatin1(caption), false);
         entry->setObjectName(QStringLiteral("s_interval%1").arg(minutes));
         entry->setCheckable(true);
         s_interval[minutes] = entry;

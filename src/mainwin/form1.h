@@ -2,12 +2,12 @@
 // The main window: twelve location rows in two columns of six, the system-time and GMT labels
 // and the menu bar from which every other window and setting is reached.
 
+#include "core/slot_table.h"
+#include "mainwin/click_label.h"
+
 #include <QMainWindow>
 #include <array>
 #include <map>
-
-#include "core/slot_table.h"
-#include "mainwin/click_label.h"
 
 class QAction;
 class QLabel;

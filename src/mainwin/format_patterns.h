@@ -2,9 +2,9 @@
 // The pattern elements from which every displayed time and date text is joined, built once per
 // change of the format settings rather than on every draw.
 
-#include <string>
-
 #include "storage/setup.h"
+
+#include <string>
 
 namespace orvant {
 

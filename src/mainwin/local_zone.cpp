@@ -1,11 +1,11 @@
 #include "mainwin/local_zone.h"
 
-#include <QAction>
-
 #include "app/program.h"
 #include "mainwin/form1.h"
 #include "mainwin/main_display.h"
 #include "mainwin/main_texts.h"
+
+#include <QAction>
 
 namespace orvant {
 

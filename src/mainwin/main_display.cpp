@@ -1,12 +1,12 @@
 #include "mainwin/main_display.h"
 
-#include <QPalette>
-
 #include "app/program.h"
 #include "mainwin/form1.h"
 #include "mainwin/main_texts.h"
 #include "mainwin/palette.h"
 #include "mainwin/ui_fonts.h"
+
+#include <QPalette>
 
 namespace orvant {
 
@@ -41,7 +41,8 @@ void drawMainTimes(Program& p) {
     setCaption(form.systemtime, systemTimeText(p.patterns, now));
     setCaption(form.gmttime, gmtTimeText(p.patterns, p.slotTable, now));
     for (int i = 0; i < kRowCount; ++i) {
-        setCaption(form.zeit[static_cast<std::size_t>(i)], rowTimeText(p.patterns, p.slotTable, i, now));
+        setCaption(form.zeit[static_cast<std::size_t>(i)],
+                   rowTimeText(p.patterns, p.slotTable, i, now));
     }
 }
 
@@ -57,7 +58,8 @@ void applyFonts(Program& p) {
 void applyRowColors(Program& p) {
     const ColorTable& colors = p.setup.colorTable;
     auto rowColors = [&](int row, int nameItem) {
-        paint(p.form1->ort[static_cast<std::size_t>(row)], colors[static_cast<std::size_t>(nameItem)]);
+        paint(p.form1->ort[static_cast<std::size_t>(row)],
+              colors[static_cast<std::size_t>(nameItem)]);
         paint(p.form1->zeit[static_cast<std::size_t>(row)],
               colors[static_cast<std::size_t>(nameItem + 1)]);
     };

@@ -22,9 +22,9 @@ std::string rowTimeText(const FormatPatterns& p, const SlotTable& table, int row
 
 std::string separateClockTimeText(const FormatPatterns& p, const SlotTable& table, int clock,
                                   SerialDate now) {
-    return formatSerial(slotTime(table, 11 + clock, now), p.clockDatePattern + "  " +
-                                                              p.clockTimePattern +
-                                                              p.clockSecondsPattern + p.ampmPattern);
+    return formatSerial(slotTime(table, 11 + clock, now),
+                        p.clockDatePattern + "  " + p.clockTimePattern + p.clockSecondsPattern +
+                            p.ampmPattern);
 }
 
 std::string rowNameCaption(const SlotTable& table, int row) {

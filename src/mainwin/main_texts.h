@@ -2,11 +2,11 @@
 // The texts of the main window and the separate clocks for one moment of the system clock.
 // The windows and the headless print both take their texts from here, so they cannot differ.
 
-#include <array>
-#include <string>
-
 #include "core/slot_table.h"
 #include "mainwin/format_patterns.h"
+
+#include <array>
+#include <string>
 
 namespace orvant {
 

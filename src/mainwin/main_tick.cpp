@@ -1,11 +1,11 @@
 #include "mainwin/main_tick.h"
 
-#include <cmath>
-
 #include "app/program.h"
 #include "mainwin/form1.h"
 #include "mainwin/main_display.h"
 #include "mainwin/taskbar_time.h"
+
+#include <cmath>
 
 namespace orvant {
 

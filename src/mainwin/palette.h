@@ -1,10 +1,10 @@
 #pragma once
 // The fixed 16-colour palette that every user-chosen colour indexes.
 
+#include "storage/setup.h"
+
 #include <array>
 #include <cstdint>
-
-#include "storage/setup.h"
 
 namespace orvant {
 
@@ -13,10 +13,22 @@ struct Rgb {
 };
 
 inline constexpr std::array<Rgb, kPaletteSize> kPalette{{
-    {0, 0, 0},       {0, 0, 128},   {0, 128, 0},   {0, 128, 128},
-    {128, 0, 0},     {128, 0, 128}, {128, 128, 0}, {192, 192, 192},
-    {128, 128, 128}, {0, 0, 255},   {0, 255, 0},   {0, 255, 255},
-    {255, 0, 0},     {255, 0, 255}, {255, 255, 0}, {255, 255, 255},
+    {0, 0, 0},
+    {0, 0, 128},
+    {0, 128, 0},
+    {0, 128, 128},
+    {128, 0, 0},
+    {128, 0, 128},
+    {128, 128, 0},
+    {192, 192, 192},
+    {128, 128, 128},
+    {0, 0, 255},
+    {0, 255, 0},
+    {0, 255, 255},
+    {255, 0, 0},
+    {255, 0, 255},
+    {255, 255, 0},
+    {255, 255, 255},
 }};
 
 // An index outside the palette (never stored, but guarded) shows black.

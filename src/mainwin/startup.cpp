@@ -1,14 +1,14 @@
 #include "mainwin/startup.h"
 
-#include <QAction>
-#include <QTimer>
-
 #include "app/program.h"
 #include "mainwin/form1.h"
 #include "mainwin/local_zone.h"
 #include "mainwin/main_display.h"
 #include "mainwin/main_tick.h"
 #include "storage/setup_loader.h"
+
+#include <QAction>
+#include <QTimer>
 
 namespace orvant {
 
@@ -17,7 +17,9 @@ namespace {
 // The busy pointer for as long as start-up runs, however it ends.
 class BusyPointer {
 public:
-    explicit BusyPointer(Platform& platform) : platform_(platform) { platform_.setBusyCursor(true); }
+    explicit BusyPointer(Platform& platform) : platform_(platform) {
+        platform_.setBusyCursor(true);
+    }
     ~BusyPointer() { platform_.setBusyCursor(false); }
     BusyPointer(const BusyPointer&) = delete;
     BusyPointer& operator=(const BusyPointer&) = delete;
@@ -66,7 +68,7 @@ void markInterval(Program& p) {
 void markSettings(Program& p) {
     const Setup& s = p.setup;
     const std::pair<QAction*, std::int16_t> marks[] = {
-        {p.form1->al_sound, s.alarmSound},   {p.form1->al_top, s.alarmOnTop},
+        {p.form1->al_sound, s.alarmSound},     {p.form1->al_top, s.alarmOnTop},
         {p.form1->hoursound, s.intervalSound}, {p.form1->ic_time, s.taskbarTime},
         {p.form1->clock_pos, s.savePositions}, {p.form1->autodst, s.autoChange},
     };

@@ -1,10 +1,10 @@
 #include "mainwin/taskbar_time.h"
 
-#include <QAction>
-
 #include "app/program.h"
 #include "mainwin/form1.h"
 #include "mainwin/main_texts.h"
+
+#include <QAction>
 
 namespace orvant {
 

@@ -11,11 +11,16 @@ namespace {
 
 QMessageBox::Icon qtIcon(MessageIcon icon) {
     switch (icon) {
-    case MessageIcon::Critical: return QMessageBox::Critical;
-    case MessageIcon::Question: return QMessageBox::Question;
-    case MessageIcon::Exclamation: return QMessageBox::Warning;
-    case MessageIcon::Information: return QMessageBox::Information;
-    case MessageIcon::None: break;
+    case MessageIcon::Critical:
+        return QMessageBox::Critical;
+    case MessageIcon::Question:
+        return QMessageBox::Question;
+    case MessageIcon::Exclamation:
+        return QMessageBox::Warning;
+    case MessageIcon::Information:
+        return QMessageBox::Information;
+    case MessageIcon::None:
+        break;
     }
     return QMessageBox::NoIcon;
 }
@@ -30,9 +35,12 @@ MessageAnswer DesktopPlatform::messageBox(const MessageRequest& request) {
     };
     std::vector<Choice> choices;
     switch (request.buttons) {
-    case MessageButtons::Ok: choices = {{QMessageBox::Ok, MessageAnswer::Ok}}; break;
+    case MessageButtons::Ok:
+        choices = {{QMessageBox::Ok, MessageAnswer::Ok}};
+        break;
     case MessageButtons::OkCancel:
-        choices = {{QMessageBox::Ok, MessageAnswer::Ok}, {QMessageBox::Cancel, MessageAnswer::Cancel}};
+        choices = {{QMessageBox::Ok, MessageAnswer::Ok},
+                   {QMessageBox::Cancel, MessageAnswer::Cancel}};
         break;
     case MessageButtons::YesNo:
         choices = {{QMessageBox::Yes, MessageAnswer::Yes}, {QMessageBox::No, MessageAnswer::No}};

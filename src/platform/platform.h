@@ -2,9 +2,9 @@
 // What the operating system provides to the program: the clock, message boxes and the busy
 // pointer. The desktop implementation talks to the real system; tests use a fake.
 
-#include <QString>
-
 #include "core/clock.h"
+
+#include <QString>
 
 namespace orvant {
 

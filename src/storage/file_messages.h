@@ -1,9 +1,9 @@
 #pragma once
 // Telling the user that a data file could not be written or kept aside.
 
-#include <string>
-
 #include "storage/atomic_file.h"
+
+#include <string>
 
 namespace orvant {
 

@@ -1,16 +1,16 @@
 // The command line: what each form of it asks for, and what the program does with it.
 
-#include <QProcess>
-#include <QTemporaryDir>
-#include <QTest>
-#include <sstream>
-
 #include "app/command_line.h"
 #include "app/headless_print.h"
 #include "core/date_pattern.h"
 #include "mainwin/form1.h"
 #include "storage/config_file.h"
 #include "support/program_fixture.h"
+
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+#include <sstream>
 
 using namespace orvant;
 using namespace orvant::test;
@@ -65,15 +65,16 @@ void CommandLineTest::parse_data() {
     QTest::newRow("nothing") << QStringList{} << A::Run << "" << false;
     QTest::newRow("data dir") << QStringList{"--data-dir", "/tmp/x"} << A::Run << "/tmp/x" << false;
     QTest::newRow("data dir with =") << QStringList{"--data-dir=d"} << A::Run << "d" << false;
-    QTest::newRow("help wins") << QStringList{"--data-dir", "d", "--help"} << A::Help << "d" << false;
+    QTest::newRow("help wins") << QStringList{"--data-dir", "d", "--help"} << A::Help << "d"
+                               << false;
     QTest::newRow("version") << QStringList{"--version"} << A::Version << "" << false;
     QTest::newRow("print") << QStringList{"--print"} << A::Print << "" << false;
     QTest::newRow("print at") << QStringList{"--print", "--at", "2026-03-29 01:59:30"} << A::Print
                               << "" << true;
-    QTest::newRow("at before print") << QStringList{"--at=2026-03-29 01:59:30", "--print"}
-                                     << A::Print << "" << true;
-    QTest::newRow("at without print") << QStringList{"--at", "2026-03-29 01:59:30"} << A::Error
-                                      << "" << false;
+    QTest::newRow("at before print")
+        << QStringList{"--at=2026-03-29 01:59:30", "--print"} << A::Print << "" << true;
+    QTest::newRow("at without print")
+        << QStringList{"--at", "2026-03-29 01:59:30"} << A::Error << "" << false;
     QTest::newRow("unknown") << QStringList{"--fast"} << A::Error << "" << false;
     QTest::newRow("stray word") << QStringList{"orvant.cfg"} << A::Error << "" << false;
     QTest::newRow("data dir missing") << QStringList{"--data-dir"} << A::Error << "" << false;
@@ -123,9 +124,12 @@ void CommandLineTest::exitStatus_data() {
     QTest::addColumn<int>("status");
     QTest::addColumn<QString>("stdoutPart");
     QTest::addColumn<QString>("stderrPart");
-    QTest::newRow("help") << QStringList{"--help"} << 0 << "--data-dir DIR" << "";
-    QTest::newRow("version") << QStringList{"--version"} << 0 << "orvant 1." << "";
-    QTest::newRow("unknown") << QStringList{"--bogus"} << 2 << "" << "unknown argument \"--bogus\"";
+    QTest::newRow("help") << QStringList{"--help"} << 0 << "--data-dir DIR"
+                          << "";
+    QTest::newRow("version") << QStringList{"--version"} << 0 << "orvant 1."
+                             << "";
+    QTest::newRow("unknown") << QStringList{"--bogus"} << 2 << ""
+                             << "unknown argument \"--bogus\"";
     QTest::newRow("at alone") << QStringList{"--at", "2026-01-01 00:00:00"} << 2 << ""
                               << "--at goes with --print";
 }
@@ -166,7 +170,8 @@ void CommandLineTest::printAgreesWithTheWindow() {
                         .arg(form.ort[static_cast<std::size_t>(i)]->text(),
                              form.zeit[static_cast<std::size_t>(i)]->text());
     }
-    const Run run = runOrvant({"--data-dir", f.dir.path(), "--print", "--at", "2026-10-04 21:07:45"});
+    const Run run =
+        runOrvant({"--data-dir", f.dir.path(), "--print", "--at", "2026-10-04 21:07:45"});
     QCOMPARE(run.status, 0);
     const QStringList lines = run.out.split('\n', Qt::SkipEmptyParts);
     QCOMPARE(lines.size(), 2 + 12 + 8);

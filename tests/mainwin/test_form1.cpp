@@ -1,16 +1,16 @@
 // The main window driven as a user would: start-up with and without a configuration, the
 // menus, a click on a row name, the local zone, the GMT label and the taskbar caption.
 
+#include "mainwin/form1.h"
+#include "storage/config_file.h"
+#include "storage/setup_loader.h"
+#include "support/program_fixture.h"
+
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
 #include <QTimer>
-
-#include "mainwin/form1.h"
-#include "storage/config_file.h"
-#include "storage/setup_loader.h"
-#include "support/program_fixture.h"
 
 using namespace orvant;
 using namespace orvant::test;
@@ -39,7 +39,9 @@ void writeWorldConfig(ProgramFixture& f, std::int16_t localSlot = 0) {
     f.writeDataFile(kConfigFileName, configFileBytes(table, setup));
 }
 
-QString text(QLabel* label) { return label->text(); }
+QString text(QLabel* label) {
+    return label->text();
+}
 
 QStringList entryCaptions(QMenu* menu) {
     QStringList captions;
@@ -149,16 +151,17 @@ void Form1Test::menuBarHasEveryEntry() {
     QCOMPARE(clocks[1], "Tokyo");
     QCOMPARE(clocks[8], "-");
     QCOMPARE(clocks[9], "&Arrange");
-    QCOMPARE(entryCaptions(form.localset).mid(0, 3), QStringList({"Berlin", "New York", "Kolkata"}));
+    QCOMPARE(entryCaptions(form.localset).mid(0, 3),
+             QStringList({"Berlin", "New York", "Kolkata"}));
     QVERIFY(form.ortmenu[0]->isChecked());
     QVERIFY(!form.ortmenu[1]->isChecked());
     // What works is enabled; what has no window yet is shown disabled.
     for (QAction* working : {form.clockende, form.showgmt, form.ic_time, form.ortmenu[5]}) {
         QVERIFY2(working->isEnabled(), qPrintable(working->objectName()));
     }
-    for (QAction* later : {form.setupsave, form.farben, form.sfarben, form.setdisplay24, form.mn_cal,
-                           form.clock_pos, form.al_sound, form.al_top, form.autodst, form.Cl[0],
-                           form.arrange, form.gethelp, form.userhelpmenu, form.logo}) {
+    for (QAction* later : {form.setupsave, form.farben, form.sfarben, form.setdisplay24,
+                           form.mn_cal, form.clock_pos, form.al_sound, form.al_top, form.autodst,
+                           form.Cl[0], form.arrange, form.gethelp, form.userhelpmenu, form.logo}) {
         QVERIFY2(!later->isEnabled(), qPrintable(later->objectName()));
     }
     QCOMPARE(form.objectName(), "Form1");

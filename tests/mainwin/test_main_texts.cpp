@@ -1,9 +1,9 @@
 // The texts of the header labels, the rows, the clocks and the taskbar for known moments and
 // format settings.
 
-#include <QTest>
-
 #include "mainwin/main_texts.h"
+
+#include <QTest>
 
 using namespace orvant;
 
@@ -59,7 +59,7 @@ void MainTextsTest::headerLabels_data() {
     QTest::addColumn<QString>("systemTime");
     QTest::addColumn<QString>("gmtTime");
     QTest::newRow("24h, date 0, one hour east") << -1 << 0 << 0 << 1.0 << "Sun  07 Jan 96   09:15"
-                                                 << "GMT :  07 Jan 96   08:15";
+                                                << "GMT :  07 Jan 96   08:15";
     QTest::newRow("12h with seconds") << 0 << 0 << 1 << 1.0 << "Sun  07 Jan 96   09:15:32 a"
                                       << "GMT :  07 Jan 96   08:15:32 a";
     QTest::newRow("short day, India") << -1 << 1 << 0 << 5.5 << "Sun  7 Jan 96   09:15"

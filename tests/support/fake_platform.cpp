@@ -15,8 +15,8 @@ void FakePlatform::expectMessage(const QString& textPart, MessageAnswer answer) 
 MessageAnswer FakePlatform::messageBox(const MessageRequest& request) {
     shown_.push_back(request);
     if (expected_.empty()) {
-        QTest::qFail(qPrintable(QStringLiteral("unexpected message box: ") + request.text), __FILE__,
-                     __LINE__);
+        QTest::qFail(qPrintable(QStringLiteral("unexpected message box: ") + request.text),
+                     __FILE__, __LINE__);
         return MessageAnswer::Cancel;
     }
     const Expected next = expected_.front();

@@ -2,11 +2,11 @@
 // A platform for tests: a clock the test sets and steps, and message boxes answered from a
 // script. A message box the script does not expect fails the running test.
 
+#include "platform/platform.h"
+
 #include <QString>
 #include <deque>
 #include <vector>
-
-#include "platform/platform.h"
 
 namespace orvant::test {
 

@@ -1,9 +1,9 @@
 #include "support/program_fixture.h"
 
-#include <QFile>
-
 #include "mainwin/main_tick.h"
 #include "mainwin/startup.h"
+
+#include <QFile>
 
 namespace orvant::test {
 
@@ -30,8 +30,12 @@ bool ProgramFixture::dataFileExists(const char* name) const {
     return QFile::exists(dir.filePath(QString::fromUtf8(name)));
 }
 
-bool ProgramFixture::start() { return startUp(*program); }
+bool ProgramFixture::start() {
+    return startUp(*program);
+}
 
-void ProgramFixture::tick() { runTick(*program); }
+void ProgramFixture::tick() {
+    runTick(*program);
+}
 
 } // namespace orvant::test

@@ -1,12 +1,12 @@
 #pragma once
 // A started program in a temporary data directory, with the fake platform behind it.
 
+#include "app/program.h"
+#include "support/fake_platform.h"
+
 #include <QTemporaryDir>
 #include <memory>
 #include <string>
-
-#include "app/program.h"
-#include "support/fake_platform.h"
 
 namespace orvant::test {
 
