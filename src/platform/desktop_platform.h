@@ -11,6 +11,9 @@ public:
     SerialDate now() const override { return clock_.now(); }
     MessageAnswer messageBox(const MessageRequest& request) override;
     void setBusyCursor(bool busy) override;
+    void playWave(const QString& file) override;
+    void beep() override;
+    CommandResult startCommand(const QString& commandLine) override;
 
 private:
     SystemClock clock_;

@@ -20,6 +20,12 @@ struct MessageRequest {
     int defaultButton = 0; // 0 = first button, 1 = second, ...
 };
 
+// Whether a command line could be started, and why not.
+struct CommandResult {
+    bool started = false;
+    QString error;
+};
+
 class Platform : public Clock {
 public:
     // The local date and time now.
@@ -29,6 +35,12 @@ public:
     virtual MessageAnswer messageBox(const MessageRequest& request) = 0;
     // The screen-wide hourglass pointer; calls nest.
     virtual void setBusyCursor(bool busy) = 0;
+    // Plays a wave file and returns when it has ended; no sound device or no file is silence.
+    virtual void playWave(const QString& file) = 0;
+    // One short beep, also returning when it has ended.
+    virtual void beep() = 0;
+    // Starts a command line (program and arguments, no shell) and does not wait for it.
+    virtual CommandResult startCommand(const QString& commandLine) = 0;
 };
 
 } // namespace orvant

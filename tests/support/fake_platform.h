@@ -28,6 +28,27 @@ public:
     void setBusyCursor(bool busy) override { busyDepth_ += busy ? 1 : -1; }
     int busyDepth() const { return busyDepth_; }
 
+    // Sounds are recorded; each may take time on the clock, as a real one blocks until it ends.
+    void playWave(const QString& file) override {
+        waves_.push_back(file);
+        advanceSeconds(soundSeconds_);
+    }
+    void beep() override {
+        ++beeps_;
+        advanceSeconds(soundSeconds_);
+    }
+    const std::vector<QString>& playedWaves() const { return waves_; }
+    int beepCount() const { return beeps_; }
+    void setSoundSeconds(double seconds) { soundSeconds_ = seconds; }
+
+    // Commands are recorded and get the scripted result.
+    CommandResult startCommand(const QString& commandLine) override {
+        commands_.push_back(commandLine);
+        return commandResult_;
+    }
+    const std::vector<QString>& commands() const { return commands_; }
+    void setCommandResult(const CommandResult& result) { commandResult_ = result; }
+
 private:
     struct Expected {
         QString textPart;
@@ -37,6 +58,11 @@ private:
     std::deque<Expected> expected_;
     std::vector<MessageRequest> shown_;
     int busyDepth_ = 0;
+    std::vector<QString> waves_;
+    int beeps_ = 0;
+    double soundSeconds_ = 0;
+    std::vector<QString> commands_;
+    CommandResult commandResult_{true, {}};
 };
 
 } // namespace orvant::test

@@ -1,0 +1,24 @@
+#pragma once
+// Wave files and the beep, played to the end on the default ALSA device. Without a sound device
+// or a readable file nothing sounds and the calls return at once, silently.
+
+#include <string>
+#include <vector>
+
+namespace orvant {
+
+// Sound decoded into interleaved 16-bit samples.
+struct DecodedSound {
+    int sampleRate = 0;
+    int channels = 0;
+    std::vector<short> samples; // frames * channels
+};
+
+// Decodes a sound file (any format libsndfile reads); false when it cannot be read.
+bool decodeSoundFile(const std::string& path, DecodedSound& sound);
+// A short sine tone followed by a pause, so that beeps in a row stay apart.
+DecodedSound beepTone();
+// Plays `sound` and returns when it has been heard to the end; false when no device opened.
+bool playDecodedSound(const DecodedSound& sound);
+
+} // namespace orvant
