@@ -60,7 +60,6 @@ void Form1::buildLabels() {
         for (ClickLabel* label : {name, time}) {
             label->setAutoFillBackground(true);
             label->setAlignment(Qt::AlignCenter);
-            label->setMinimumWidth(120);
         }
         grid->addWidget(name, line, column);
         grid->addWidget(time, line + 1, column);

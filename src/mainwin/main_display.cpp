@@ -6,7 +6,9 @@
 #include "mainwin/palette.h"
 #include "mainwin/ui_fonts.h"
 
+#include <QFontMetrics>
 #include <QPalette>
+#include <algorithm>
 
 namespace orvant {
 
@@ -28,11 +30,52 @@ void setCaption(QLabel* label, const std::string& text) {
     label->setText(QString::fromStdString(text));
 }
 
+// The widest text `textAt` gives over moments that cover every month, weekday and hour width.
+template <typename TextAt> int widestText(const QFontMetrics& metrics, TextAt textAt) {
+    int widest = 0;
+    for (int month = 1; month <= 12; ++month) {
+        for (int day = 22; day <= 28; ++day) {
+            for (int hour : {10, 22}) {
+                const SerialDate moment = makeDateTime(2088, month, day, hour, 58, 58);
+                widest = std::max(
+                    widest, metrics.horizontalAdvance(QString::fromStdString(textAt(moment))));
+            }
+        }
+    }
+    return widest;
+}
+
+// A label whose text changes every second but never outgrows its fixed size: the window's
+// layout is then not worked out again at each new text.
+template <typename TextAt> QSize fixedSizeFor(const QLabel* label, TextAt textAt) {
+    const QFontMetrics metrics(label->font());
+    const int margin = metrics.averageCharWidth() * 2;
+    return {widestText(metrics, textAt) + margin, metrics.height() + 2};
+}
+
+// Sizes the time labels for the widest text the present formats and fonts can produce.
+void fitTimeLabels(Program& p) {
+    Form1& form = *p.form1;
+    const SlotTable gmt; // a table at offset 0: its texts are as wide as any
+    form.systemtime->setFixedSize(
+        fixedSizeFor(form.systemtime, [&](SerialDate t) { return systemTimeText(p.patterns, t); }));
+    form.gmttime->setFixedSize(
+        fixedSizeFor(form.gmttime, [&](SerialDate t) { return gmtTimeText(p.patterns, gmt, t); }));
+    // All rows share one font and one pattern.
+    const QSize row = fixedSizeFor(
+        form.zeit[0], [&](SerialDate t) { return rowTimeText(p.patterns, gmt, 0, t); });
+    for (int i = 0; i < kRowCount; ++i) {
+        form.zeit[static_cast<std::size_t>(i)]->setFixedSize(row);
+        form.ort[static_cast<std::size_t>(i)]->setMinimumWidth(row.width());
+    }
+}
+
 } // namespace
 
 void buildFormatPatterns(Program& p) {
     applyFonts(p);
     buildPatternElements(p.patterns, p.setup);
+    fitTimeLabels(p);
 }
 
 void drawMainTimes(Program& p) {
