@@ -1,0 +1,43 @@
+#include "alarms/alarm_due.h"
+
+#include "core/date_pattern.h"
+
+namespace orvant {
+
+namespace {
+
+constexpr double kDueLead = 5 * kSecond;
+
+} // namespace
+
+SerialDate locationTimeNow(SerialDate now, double alarmOffset, double localOffset) {
+    return now + (alarmOffset - localOffset) / 24;
+}
+
+bool isAlarmDue(const PendingAlarm& alarm, SerialDate now, double localOffset) {
+    return alarm.alarmTime > 0 &&
+           locationTimeNow(now, alarm.alarmOffset, localOffset) + kDueLead > alarm.alarmTime;
+}
+
+std::string alarmWindowText(SerialDate time, const std::string& locationName) {
+    return formatSerial(time, " dd mmm yy   hh:mm  ") + locationName;
+}
+
+std::string alarmListText(SerialDate time, const std::string& locationName) {
+    return formatSerial(time, "dd mmm yy  hh:mm ") + locationName;
+}
+
+std::string alarmListLocalText(SerialDate gmtTime, double localOffsetAtAlarm,
+                               const std::string& localName) {
+    return " = " + formatSerial(gmtTime + localOffsetAtAlarm / 24, "dd mmm yy  hh:mm ") + localName;
+}
+
+std::string alarmPageRangeText(int page) {
+    return std::to_string(10 * page + 1) + "  -  " + std::to_string(10 * page + 10);
+}
+
+std::string localAlarmPreviewText(SerialDate localTime) {
+    return formatSerial(localTime, "  dd mmm yy  hh:mm ");
+}
+
+} // namespace orvant

@@ -1,0 +1,28 @@
+#pragma once
+// When an alarm falls due, and the texts in which alarms are shown.
+
+#include "alarms/alarm_record.h"
+
+#include <string>
+
+namespace orvant {
+
+// The present time on the clock of a location whose offset is `alarmOffset`.
+SerialDate locationTimeNow(SerialDate now, double alarmOffset, double localOffset);
+// Due from the first moment at which the location's clock, five seconds ahead, is past the
+// alarm's time: a pass in the first second of 07:30 fires an alarm for 07:30.
+bool isAlarmDue(const PendingAlarm& alarm, SerialDate now, double localOffset);
+
+// " dd mmm yy   hh:mm  " and the location's name: the alarm window's two times.
+std::string alarmWindowText(SerialDate time, const std::string& locationName);
+// "dd mmm yy  hh:mm " and the location's name: a row of the alarm list.
+std::string alarmListText(SerialDate time, const std::string& locationName);
+// " = ", the alarm's moment in local time and the local zone's name: a row's local view.
+std::string alarmListLocalText(SerialDate gmtTime, double localOffsetAtAlarm,
+                               const std::string& localName);
+// The first and last position of a page of the list: "11  -  20".
+std::string alarmPageRangeText(int page);
+// The alarm setup's preview of the alarm in local time.
+std::string localAlarmPreviewText(SerialDate localTime);
+
+} // namespace orvant

@@ -1,0 +1,66 @@
+#include "alarms/alarm_file.h"
+
+#include "alarms/alarm_table.h"
+
+namespace orvant {
+
+namespace {
+
+void readInto(RecordLineReader& in, AlarmState& alarms) {
+    const std::int16_t count = in.readInt();
+    if (count < 0) {
+        throw RecordReadError("the number of alarms is negative: " + std::to_string(count));
+    }
+    AlarmState read;
+    makeAlarmRoom(read, count);
+    for (int i = 1; i <= count; ++i) {
+        AlarmRecord& r = read.table[static_cast<std::size_t>(i)];
+        r.alarmTime = in.readDouble();
+        r.locationName = in.readString();
+        r.gmtTime = in.readDouble();
+        r.alarmOffset = in.readDouble();
+        r.standardOffset = in.readDouble();
+        r.summerOffset = in.readDouble();
+        r.dstStart = in.readDouble();
+        r.dstEnd = in.readDouble();
+        r.dstRule = in.readInt();
+        r.message = in.readString();
+    }
+    alarms.table = std::move(read.table);
+    alarms.alarmCount = count;
+}
+
+} // namespace
+
+void readAlarmFile(const std::string& path, AlarmState& alarms) {
+    RecordLineReader in = RecordLineReader::fromFile(path);
+    readInto(in, alarms);
+}
+
+void readAlarmBytes(std::string_view bytes, AlarmState& alarms) {
+    RecordLineReader in = RecordLineReader::fromBytes(bytes);
+    readInto(in, alarms);
+}
+
+std::string alarmFileBytes(const AlarmState& alarms) {
+    RecordLineWriter out;
+    out.writeLine({alarms.alarmCount});
+    for (int i = 1; i <= alarms.alarmCount; ++i) {
+        const auto at = static_cast<std::size_t>(i);
+        if (at >= alarms.table.size()) {
+            out.writeLine(
+                {0.0, std::string(), 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, std::int16_t{0}, std::string()});
+            continue;
+        }
+        const AlarmRecord& r = alarms.table[at];
+        out.writeLine({r.alarmTime, r.locationName, r.gmtTime, r.alarmOffset, r.standardOffset,
+                       r.summerOffset, r.dstStart, r.dstEnd, r.dstRule, r.message});
+    }
+    return out.bytes();
+}
+
+WriteResult writeAlarmFile(const std::string& path, const AlarmState& alarms) {
+    return writeFileAtomically(path, alarmFileBytes(alarms));
+}
+
+} // namespace orvant

@@ -1,0 +1,26 @@
+#pragma once
+// The alarm file "orvant.alm": a record line with the number of alarms, then one line of ten
+// items for each alarm in table order.
+
+#include "alarms/alarm_state.h"
+#include "storage/atomic_file.h"
+#include "storage/record_line.h"
+
+#include <string>
+#include <string_view>
+
+namespace orvant {
+
+inline constexpr const char* kAlarmFileName = "orvant.alm";
+
+// Replaces the table and alarmCount with the file's contents, with the spare room after them.
+// Throws RecordReadError for a file that cannot be read, promises more alarms than it holds or
+// holds a value that is not of its field's type; the state is then left as it was.
+void readAlarmFile(const std::string& path, AlarmState& alarms);
+void readAlarmBytes(std::string_view bytes, AlarmState& alarms);
+
+// The file's bytes for alarmCount and positions 1..alarmCount.
+std::string alarmFileBytes(const AlarmState& alarms);
+WriteResult writeAlarmFile(const std::string& path, const AlarmState& alarms);
+
+} // namespace orvant

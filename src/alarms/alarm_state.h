@@ -1,0 +1,47 @@
+#pragma once
+// The alarms' share of the program state: the table (in memory only while the alarm windows
+// need it), the count that outlives it, the six pending copies the watch reads, and the values
+// the alarm windows pass between each other.
+
+#include "alarms/alarm_record.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace orvant {
+
+inline constexpr int kPendingCount = 6;
+// The spare room a load makes beyond the alarms read; Set Alarm saves and reloads before the
+// room runs out.
+inline constexpr int kAlarmRoom = 12;
+
+// Which alarm windows are open, for the fired-alarm processing.
+enum AlarmDialogState : std::int16_t {
+    kNoAlarmDialog = 0,
+    kAlarmListOpen = 1,
+    kAlarmSetupOpen = 2,
+};
+
+struct AlarmState {
+    // Positions 1..alarmCount hold alarms in ascending gmtTime; entry 0 is unused so that
+    // positions keep their numbers. Empty while the table is released.
+    std::vector<AlarmRecord> table;
+    std::int16_t alarmCount = 0;
+    std::int16_t loadedAlarmCount = 0;
+    std::int16_t selectedAlarm = 0;                    // alarmCount + 1 stands for a new alarm
+    std::array<PendingAlarm, kPendingCount> pending{}; // positions 1..6 at index 0..5
+
+    std::int16_t alarmFired = 0;
+    std::int16_t alarmDialogState = kNoAlarmDialog;
+    std::int16_t alarmSlot = 0; // the location a new alarm starts with
+    double localOffsetAtAlarm = 0;
+
+    // The alarm the alarm window shows.
+    double shownAlarmOffset = 0;
+    std::string shownAlarmName;
+    std::string shownAlarmMessage;
+};
+
+} // namespace orvant

@@ -1,0 +1,92 @@
+#include "alarms/alarm_table.h"
+
+#include <algorithm>
+
+namespace orvant {
+
+namespace {
+
+PendingAlarm pendingCopy(const AlarmRecord& r) {
+    return {r.gmtTime, r.alarmTime, r.alarmOffset, r.locationName, r.message};
+}
+
+std::size_t index(int position) {
+    return static_cast<std::size_t>(position);
+}
+
+} // namespace
+
+AlarmRecord& alarmAt(AlarmState& a, int position) {
+    if (a.table.size() <= index(position)) {
+        a.table.resize(index(position) + 1);
+    }
+    return a.table[index(position)];
+}
+
+void makeAlarmRoom(AlarmState& a, int count) {
+    a.table.assign(index(std::max(count, 0) + kAlarmRoom + 1), AlarmRecord{});
+}
+
+void releaseAlarmTable(AlarmState& a) {
+    a.table.clear();
+    a.table.shrink_to_fit();
+}
+
+void refreshPendingAlarms(AlarmState& a) {
+    for (int i = 1; i <= kPendingCount; ++i) {
+        a.pending[index(i - 1)] =
+            index(i) < a.table.size() ? pendingCopy(a.table[index(i)]) : PendingAlarm{};
+    }
+}
+
+void compactAlarms(AlarmState& a) {
+    alarmAt(a, std::max<int>(a.alarmCount, 0));
+    for (int i = 1; i <= kPendingCount; ++i) {
+        const PendingAlarm& p = a.pending[index(i - 1)];
+        AlarmRecord& r = alarmAt(a, i);
+        r.gmtTime = p.gmtTime;
+        r.alarmTime = p.alarmTime;
+        r.alarmOffset = p.alarmOffset;
+        r.locationName = p.locationName;
+        r.message = p.message;
+    }
+    const auto first = a.table.begin() + 1;
+    const auto end = a.table.begin() + 1 + a.alarmCount;
+    const auto kept =
+        std::stable_partition(first, end, [](const AlarmRecord& r) { return r.gmtTime != 0; });
+    const auto dropped = end - kept;
+    std::fill(kept, end, AlarmRecord{});
+    a.alarmCount = static_cast<std::int16_t>(a.alarmCount - dropped);
+}
+
+void insertLastInOrder(AlarmState& a) {
+    const int last = a.alarmCount;
+    if (last < 1) {
+        return;
+    }
+    const SerialDate key = alarmAt(a, last).gmtTime;
+    // Counted rather than searched, so that a table read out of order still loses nothing.
+    const auto first = a.table.begin() + 1;
+    const auto lastEntry = a.table.begin() + last;
+    const auto place = 1 + std::count_if(first, lastEntry,
+                                         [key](const AlarmRecord& r) { return r.gmtTime < key; });
+    std::rotate(a.table.begin() + place, lastEntry, lastEntry + 1);
+    if (place <= kPendingCount) {
+        refreshPendingAlarms(a);
+    }
+}
+
+void moveSelectedToEnd(AlarmState& a) {
+    const int s = a.selectedAlarm;
+    const int last = a.alarmCount;
+    if (s < 1 || s > last) {
+        return;
+    }
+    alarmAt(a, last);
+    std::rotate(a.table.begin() + s, a.table.begin() + s + 1, a.table.begin() + last + 1);
+    if (s <= kPendingCount) {
+        refreshPendingAlarms(a);
+    }
+}
+
+} // namespace orvant

@@ -1,0 +1,28 @@
+#pragma once
+// The operations that reorder the alarm table. Positions count from 1; the table is held in
+// ascending gmtTime so that its first six entries are always the next alarms due.
+
+#include "alarms/alarm_state.h"
+
+namespace orvant {
+
+// The record at `position` (1-based); the table grows to hold it when needed.
+AlarmRecord& alarmAt(AlarmState& alarms, int position);
+// A fresh, empty table with room for `count` alarms and the spare room.
+void makeAlarmRoom(AlarmState& alarms, int count);
+// Drops the table; alarmCount and the pending copies survive.
+void releaseAlarmTable(AlarmState& alarms);
+
+// Copies positions 1..6 (empty ones too) into the pending entries.
+void refreshPendingAlarms(AlarmState& alarms);
+// Writes the pending entries back over positions 1..6, so that fired alarms get gmtTime 0, then
+// removes every alarm with gmtTime 0 and lowers alarmCount. Neither saves nor refreshes.
+void compactAlarms(AlarmState& alarms);
+// Moves the entry at position alarmCount before every entry with an equal or later gmtTime;
+// refreshes the pending entries when it lands among the first six.
+void insertLastInOrder(AlarmState& alarms);
+// Moves the entry at selectedAlarm to position alarmCount; refreshes the pending entries when it
+// came from the first six.
+void moveSelectedToEnd(AlarmState& alarms);
+
+} // namespace orvant

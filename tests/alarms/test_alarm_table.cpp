@@ -1,0 +1,209 @@
+// The operations that keep the alarm table in GMT order and the pending copies of its first six
+// entries in step with it.
+
+#include "alarms/alarm_table.h"
+
+#include <QTest>
+
+using namespace orvant;
+
+namespace {
+
+// An alarm told apart by its message; every field differs from the others' so that a field
+// carried to the wrong record shows.
+AlarmRecord alarm(int id, double gmtHour) {
+    AlarmRecord r;
+    r.gmtTime = makeDate(2027, 3, 1) + gmtHour / 24;
+    r.alarmOffset = id % 5 - 2;
+    r.alarmTime = r.gmtTime + r.alarmOffset / 24;
+    r.locationName = "City " + std::to_string(id);
+    r.standardOffset = id * 0.25;
+    r.summerOffset = id * 0.25 + 1;
+    r.dstStart = makeDate(2027, 3, 28) + id;
+    r.dstEnd = makeDate(2027, 10, 31) - id;
+    r.dstRule = static_cast<std::int16_t>(id);
+    r.message = "alarm " + std::to_string(id) + "\nsecond line";
+    return r;
+}
+
+// A loaded table holding the given alarms at positions 1..n.
+AlarmState tableOf(const std::vector<AlarmRecord>& records) {
+    AlarmState a;
+    a.alarmCount = static_cast<std::int16_t>(records.size());
+    makeAlarmRoom(a, a.alarmCount);
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        a.table[i + 1] = records[i];
+    }
+    return a;
+}
+
+std::vector<int> idsInOrder(const AlarmState& a) {
+    std::vector<int> ids;
+    for (int i = 1; i <= a.alarmCount; ++i) {
+        const std::string& name = a.table[static_cast<std::size_t>(i)].locationName;
+        ids.push_back(std::stoi(name.substr(5)));
+    }
+    return ids;
+}
+
+const PendingAlarm kMarker{1, 1, 1, "marker", "untouched"};
+
+void markPending(AlarmState& a) {
+    a.pending.fill(kMarker);
+}
+
+bool pendingMatchesTable(const AlarmState& a) {
+    for (int i = 1; i <= kPendingCount; ++i) {
+        const PendingAlarm& p = a.pending[static_cast<std::size_t>(i - 1)];
+        const AlarmRecord& r = a.table[static_cast<std::size_t>(i)];
+        if (p.gmtTime != r.gmtTime || p.alarmTime != r.alarmTime ||
+            p.alarmOffset != r.alarmOffset || p.locationName != r.locationName ||
+            p.message != r.message) {
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+class TestAlarmTable : public QObject {
+    Q_OBJECT
+private slots:
+    void insertLastInOrder_data();
+    void insertLastInOrder();
+    void moveSelectedToEnd_data();
+    void moveSelectedToEnd();
+    void compactDropsFiredAlarmsOnly_data();
+    void compactDropsFiredAlarmsOnly();
+    void releaseKeepsCountAndPending();
+};
+
+void TestAlarmTable::insertLastInOrder_data() {
+    QTest::addColumn<std::vector<double>>("hours"); // gmt hours of ids 1..n-1, then the new one
+    QTest::addColumn<std::vector<int>>("order");
+    QTest::addColumn<bool>("pendingRefreshed");
+    QTest::newRow("first alarm") << std::vector<double>{5} << std::vector<int>{1} << true;
+    QTest::newRow("before all") << std::vector<double>{2, 3, 4, 1} << std::vector<int>{4, 1, 2, 3}
+                                << true;
+    QTest::newRow("after all") << std::vector<double>{1, 2, 3, 9} << std::vector<int>{1, 2, 3, 4}
+                               << true;
+    QTest::newRow("middle") << std::vector<double>{1, 2, 3, 4, 2.5}
+                            << std::vector<int>{1, 2, 5, 3, 4} << true;
+    QTest::newRow("equal key goes first")
+        << std::vector<double>{1, 2, 2, 3, 2} << std::vector<int>{1, 5, 2, 3, 4} << true;
+    QTest::newRow("after the first six") << std::vector<double>{1, 2, 3, 4, 5, 6, 7, 8, 7.5}
+                                         << std::vector<int>{1, 2, 3, 4, 5, 6, 7, 9, 8} << false;
+    QTest::newRow("sixth place") << std::vector<double>{1, 2, 3, 4, 5, 6, 7, 5.5}
+                                 << std::vector<int>{1, 2, 3, 4, 5, 8, 6, 7} << true;
+}
+
+void TestAlarmTable::insertLastInOrder() {
+    QFETCH(std::vector<double>, hours);
+    QFETCH(std::vector<int>, order);
+    QFETCH(bool, pendingRefreshed);
+    std::vector<AlarmRecord> records;
+    for (std::size_t i = 0; i < hours.size(); ++i) {
+        records.push_back(alarm(static_cast<int>(i + 1), hours[i]));
+    }
+    AlarmState a = tableOf(records);
+    markPending(a);
+    orvant::insertLastInOrder(a);
+    QCOMPARE(idsInOrder(a), order);
+    QCOMPARE(a.alarmCount, static_cast<std::int16_t>(hours.size()));
+    for (int id : order) { // every record moved whole
+        const auto at = std::find(order.begin(), order.end(), id) - order.begin() + 1;
+        QCOMPARE(a.table[static_cast<std::size_t>(at)], records[static_cast<std::size_t>(id - 1)]);
+    }
+    if (pendingRefreshed) {
+        QVERIFY(pendingMatchesTable(a));
+    } else {
+        QCOMPARE(a.pending[0], kMarker);
+    }
+}
+
+void TestAlarmTable::moveSelectedToEnd_data() {
+    QTest::addColumn<int>("count");
+    QTest::addColumn<int>("selected");
+    QTest::addColumn<std::vector<int>>("order");
+    QTest::addColumn<bool>("pendingRefreshed");
+    QTest::newRow("first") << 4 << 1 << std::vector<int>{2, 3, 4, 1} << true;
+    QTest::newRow("last stays") << 4 << 4 << std::vector<int>{1, 2, 3, 4} << true;
+    QTest::newRow("sixth") << 8 << 6 << std::vector<int>{1, 2, 3, 4, 5, 7, 8, 6} << true;
+    QTest::newRow("seventh") << 8 << 7 << std::vector<int>{1, 2, 3, 4, 5, 6, 8, 7} << false;
+}
+
+void TestAlarmTable::moveSelectedToEnd() {
+    QFETCH(int, count);
+    QFETCH(int, selected);
+    QFETCH(std::vector<int>, order);
+    QFETCH(bool, pendingRefreshed);
+    std::vector<AlarmRecord> records;
+    for (int i = 1; i <= count; ++i) {
+        records.push_back(alarm(i, i));
+    }
+    AlarmState a = tableOf(records);
+    a.selectedAlarm = static_cast<std::int16_t>(selected);
+    markPending(a);
+    orvant::moveSelectedToEnd(a);
+    QCOMPARE(idsInOrder(a), order);
+    QCOMPARE(a.table[static_cast<std::size_t>(count)],
+             records[static_cast<std::size_t>(selected - 1)]);
+    if (pendingRefreshed) {
+        QVERIFY(pendingMatchesTable(a));
+    } else {
+        QCOMPARE(a.pending[5], kMarker);
+    }
+}
+
+void TestAlarmTable::compactDropsFiredAlarmsOnly_data() {
+    QTest::addColumn<int>("count");
+    QTest::addColumn<std::vector<int>>("fired"); // pending positions cleared by the watch
+    QTest::addColumn<std::vector<int>>("order");
+    QTest::newRow("two of nine") << 9 << std::vector<int>{2, 5}
+                                 << std::vector<int>{1, 3, 4, 6, 7, 8, 9};
+    QTest::newRow("first of three") << 3 << std::vector<int>{1} << std::vector<int>{2, 3};
+    QTest::newRow("all of two") << 2 << std::vector<int>{1, 2} << std::vector<int>{};
+    QTest::newRow("none") << 7 << std::vector<int>{} << std::vector<int>{1, 2, 3, 4, 5, 6, 7};
+}
+
+void TestAlarmTable::compactDropsFiredAlarmsOnly() {
+    QFETCH(int, count);
+    QFETCH(std::vector<int>, fired);
+    QFETCH(std::vector<int>, order);
+    std::vector<AlarmRecord> records;
+    for (int i = 1; i <= count; ++i) {
+        records.push_back(alarm(i, i));
+    }
+    AlarmState a = tableOf(records);
+    refreshPendingAlarms(a);
+    for (int position : fired) {
+        a.pending[static_cast<std::size_t>(position - 1)] = PendingAlarm{};
+    }
+    const auto pendingBefore = a.pending;
+    compactAlarms(a);
+    QCOMPARE(idsInOrder(a), order);
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        QCOMPARE(a.table[i + 1], records[static_cast<std::size_t>(order[i] - 1)]);
+    }
+    for (std::size_t i = order.size() + 1; i <= static_cast<std::size_t>(count); ++i) {
+        QCOMPARE(a.table[i], AlarmRecord{});
+    }
+    QCOMPARE(a.alarmCount, static_cast<std::int16_t>(order.size()));
+    QVERIFY(a.pending == pendingBefore); // refreshing them is the caller's part
+}
+
+void TestAlarmTable::releaseKeepsCountAndPending() {
+    AlarmState a = tableOf({alarm(1, 1), alarm(2, 2)});
+    refreshPendingAlarms(a);
+    const auto pending = a.pending;
+    releaseAlarmTable(a);
+    QVERIFY(a.table.empty());
+    QCOMPARE(a.alarmCount, 2);
+    QVERIFY(a.pending == pending);
+    QCOMPARE(a.pending[1].locationName, std::string("City 2"));
+    QCOMPARE(a.pending[2], PendingAlarm{}); // positions after alarmCount are copied empty
+}
+
+QTEST_APPLESS_MAIN(TestAlarmTable)
+#include "test_alarm_table.moc"
