@@ -1,0 +1,73 @@
+#include "locations/city_list.h"
+
+#include "storage/record_line.h"
+
+namespace orvant {
+
+namespace {
+
+CityListRead readFrom(RecordLineReader& reader) {
+    CityListRead result;
+    try {
+        const int count = reader.readInt();
+        if (count < 1) {
+            result.error = "the count of entries is " + std::to_string(count);
+            return result;
+        }
+        result.list.reserve(static_cast<std::size_t>(count));
+        for (int i = 0; i < count; ++i) {
+            CityRecord city;
+            city.name = reader.readString();
+            city.standardOffset = reader.readDouble();
+            city.summerOffset = reader.readDouble();
+            city.dstStart = reader.readDouble();
+            city.dstEnd = reader.readDouble();
+            city.dstRule = reader.readInt();
+            result.list.push_back(std::move(city));
+        }
+    } catch (const RecordReadError& e) {
+        result.error = e.what();
+    }
+    return result;
+}
+
+} // namespace
+
+CityListRead readCityListBytes(std::string_view bytes) {
+    RecordLineReader reader = RecordLineReader::fromBytes(bytes);
+    return readFrom(reader);
+}
+
+CityListRead readCityListFile(const std::string& path) {
+    try {
+        RecordLineReader reader = RecordLineReader::fromFile(path);
+        return readFrom(reader);
+    } catch (const RecordReadError& e) {
+        CityListRead result;
+        result.error = e.what();
+        return result;
+    }
+}
+
+std::string cityListFileBytes(const CityList& list) {
+    RecordLineWriter writer;
+    writer.writeLine({static_cast<std::int16_t>(list.size())});
+    for (const CityRecord& city : list) {
+        writer.writeLine({city.name, city.standardOffset, city.summerOffset, city.dstStart,
+                          city.dstEnd, city.dstRule});
+    }
+    return writer.bytes();
+}
+
+WriteResult writeCityListFile(const std::string& path, const CityList& list) {
+    return writeFileAtomically(path, cityListFileBytes(list));
+}
+
+CityList defaultCityList() {
+    return {
+        CityRecord{"London", 0, 0, 0, 0, 1},
+        CityRecord{"New York", -5, 0, 0, 0, 2},
+    };
+}
+
+} // namespace orvant

@@ -1,0 +1,55 @@
+#include "locations/dialog_look.h"
+
+#include "mainwin/palette.h"
+#include "mainwin/ui_fonts.h"
+
+#include <QLabel>
+#include <QWidget>
+
+namespace orvant {
+
+QColor paletteColor(PaletteIndex index) {
+    const Rgb rgb = paletteRgb(index);
+    return QColor(rgb.red, rgb.green, rgb.blue);
+}
+
+void lookLikeLocationWindow(QWidget& window) {
+    window.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    window.setFont(sansSerifFont(8.25, true));
+    paintColors(window, kBlack, kWhite);
+}
+
+void paintColors(QWidget& widget, PaletteIndex text, PaletteIndex back) {
+    QPalette palette = widget.palette();
+    palette.setColor(QPalette::WindowText, paletteColor(text));
+    palette.setColor(QPalette::Text, paletteColor(text));
+    palette.setColor(QPalette::ButtonText, paletteColor(text));
+    palette.setColor(QPalette::Window, paletteColor(back));
+    palette.setColor(QPalette::Base, paletteColor(back));
+    widget.setPalette(palette);
+    widget.setAutoFillBackground(true);
+}
+
+void paintText(QWidget& widget, PaletteIndex text) {
+    QPalette palette = widget.palette();
+    palette.setColor(QPalette::WindowText, paletteColor(text));
+    widget.setPalette(palette);
+}
+
+QLabel* makeLabel(QWidget* parent, const char* name, const QString& text) {
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(QString::fromLatin1(name));
+    return label;
+}
+
+QLabel* makeValueLabel(QWidget* parent, const char* name) {
+    QLabel* label = makeLabel(parent, name, QString());
+    label->setAlignment(Qt::AlignCenter);
+    label->setMinimumWidth(34);
+    label->setFrameShape(QFrame::Panel);
+    label->setFrameShadow(QFrame::Sunken);
+    paintColors(*label, kBlack, kYellow);
+    return label;
+}
+
+} // namespace orvant

@@ -1,0 +1,32 @@
+#pragma once
+// The look the two location windows share: white windows, bold text, black on yellow for the
+// values the user reads, coloured step captions.
+
+#include "storage/setup.h"
+
+#include <QColor>
+
+class QLabel;
+class QWidget;
+
+namespace orvant {
+
+inline constexpr PaletteIndex kBlack = 0;
+inline constexpr PaletteIndex kNavy = 1;
+inline constexpr PaletteIndex kRed = 12;
+inline constexpr PaletteIndex kYellow = 14;
+inline constexpr PaletteIndex kWhite = 15;
+
+QColor paletteColor(PaletteIndex index);
+
+// A fixed dialog without minimise, maximise or close box, on white, in bold 8.25 point text.
+void lookLikeLocationWindow(QWidget& window);
+// Text and background from the palette; the background is filled.
+void paintColors(QWidget& widget, PaletteIndex text, PaletteIndex back);
+void paintText(QWidget& widget, PaletteIndex text);
+
+QLabel* makeLabel(QWidget* parent, const char* name, const QString& text);
+// A centred black-on-yellow value label.
+QLabel* makeValueLabel(QWidget* parent, const char* name);
+
+} // namespace orvant

@@ -1,0 +1,236 @@
+#include "locations/form4.h"
+
+#include "app/program.h"
+#include "core/date_pattern.h"
+#include "locations/city_list_file.h"
+#include "locations/dialog_look.h"
+#include "locations/listedit.h"
+#include "mainwin/edit_windows.h"
+#include "mainwin/ui_fonts.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace orvant {
+
+namespace {
+
+QString figure(int value) {
+    return QString::number(value);
+}
+
+QString dayPart(const std::optional<SerialDate>& day, const char* pattern) {
+    return day ? QString::fromStdString(formatSerial(*day, pattern)) : QString();
+}
+
+} // namespace
+
+Form4::Form4(Program& program, QWidget* parent) : QDialog(parent), program_(program) {
+    setObjectName(QStringLiteral("Form4"));
+    setWindowTitle(QStringLiteral("ORVANT Location Setup"));
+    lookLikeLocationWindow(*this);
+    setModal(true);
+    buildControls();
+    layOut();
+}
+
+void Form4::buildControls() {
+    Label3 = makeLabel(this, "Label3", QStringLiteral(" Select Location : "));
+    orteingabe = new QComboBox(this);
+    orteingabe->setObjectName(QStringLiteral("orteingabe"));
+    orteingabe->setMinimumWidth(220);
+    orteingabe->setMaxVisibleItems(16);
+    paintColors(*orteingabe, kBlack, kYellow);
+    connect(orteingabe, &QComboBox::activated, this, &Form4::showSelection);
+
+    Label5 = makeLabel(this, "Label5", QStringLiteral("Time Difference   to GMT"));
+    timediff = makeValueLabel(this, "timediff");
+    timediff->setFont(sansSerifFont(9.75, true));
+    Label2 = makeLabel(this, "Label2", QStringLiteral("Hours"));
+    minuten = makeValueLabel(this, "minuten");
+    label7 = makeLabel(this, "label7", QStringLiteral("Minutes"));
+    minuten->hide();
+    label7->hide();
+
+    Label4 = makeLabel(this, "Label4", QStringLiteral("Summer Time starts"));
+    startmon = makeLabel(this, "startmon", QString());
+    startday = makeLabel(this, "startday", QString());
+    Label6 = makeLabel(this, "Label6", QStringLiteral("Summer Time ends"));
+    endmon = makeLabel(this, "endmon", QString());
+    endday = makeLabel(this, "endday", QString());
+    Label8 = makeLabel(this, "Label8", QStringLiteral("Summer Time Diff.   to GMT"));
+    summerhour = makeLabel(this, "summerhour", QString());
+    Label14 = makeLabel(this, "Label14", QStringLiteral("Hours"));
+    summerminute = makeLabel(this, "summerminute", QString());
+    Label16 = makeLabel(this, "Label16", QStringLiteral("Minutes"));
+    for (QLabel* value : {startmon, startday, endmon, endday, summerhour, summerminute}) {
+        value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        value->setMinimumWidth(30);
+    }
+
+    openlistedit = new QPushButton(QStringLiteral("City/Country List Editor"), this);
+    openlistedit->setObjectName(QStringLiteral("openlistedit"));
+    Label1 = makeLabel(this, "Label1", QStringLiteral("Set selected Location to Orvant Display"));
+    ok = new QPushButton(QStringLiteral("OK"), this);
+    ok->setObjectName(QStringLiteral("ok"));
+    cancel = new QPushButton(QStringLiteral("Cancel"), this);
+    cancel->setObjectName(QStringLiteral("cancel"));
+    // No button answers Enter by itself.
+    for (QPushButton* button : {openlistedit, ok, cancel}) {
+        button->setAutoDefault(false);
+    }
+    connect(openlistedit, &QPushButton::clicked, this, &Form4::editorClicked);
+    connect(ok, &QPushButton::clicked, this, &Form4::okClicked);
+    connect(cancel, &QPushButton::clicked, this, &Form4::cancelClicked);
+}
+
+void Form4::layOut() {
+    auto* outer = new QVBoxLayout(this);
+    outer->setSizeConstraint(QLayout::SetFixedSize);
+    outer->setContentsMargins(12, 10, 12, 12);
+    outer->setSpacing(8);
+    outer->addWidget(Label3);
+    outer->addWidget(orteingabe);
+
+    auto* grid = new QGridLayout;
+    grid->setHorizontalSpacing(8);
+    grid->setVerticalSpacing(6);
+    grid->addWidget(Label5, 0, 0);
+    grid->addWidget(timediff, 0, 1);
+    grid->addWidget(Label2, 0, 2);
+    grid->addWidget(minuten, 0, 3);
+    grid->addWidget(label7, 0, 4);
+    grid->addWidget(Label4, 1, 0);
+    grid->addWidget(startmon, 1, 1);
+    grid->addWidget(startday, 1, 2, Qt::AlignLeft);
+    grid->addWidget(Label6, 2, 0);
+    grid->addWidget(endmon, 2, 1);
+    grid->addWidget(endday, 2, 2, Qt::AlignLeft);
+    grid->addWidget(Label8, 3, 0);
+    grid->addWidget(summerhour, 3, 1);
+    grid->addWidget(Label14, 3, 2);
+    grid->addWidget(summerminute, 3, 3);
+    grid->addWidget(Label16, 3, 4);
+    grid->setColumnMinimumWidth(3, 34);
+    grid->setColumnMinimumWidth(4, 50);
+    outer->addLayout(grid);
+
+    outer->addWidget(openlistedit, 0, Qt::AlignLeft);
+    outer->addSpacing(4);
+    auto* bottom = new QHBoxLayout;
+    bottom->addWidget(Label1);
+    bottom->addStretch(1);
+    bottom->addWidget(ok);
+    bottom->addWidget(cancel);
+    outer->addLayout(bottom);
+}
+
+void Form4::load() {
+    loadCityList(program_, list_, *orteingabe);
+    if (!list_.empty()) {
+        orteingabe->setCurrentIndex(0);
+        showSelection(0);
+    }
+}
+
+void Form4::showSelection(int index) {
+    if (index < 0 || index >= static_cast<int>(list_.size())) {
+        return;
+    }
+    selected_ = index;
+    const int year = yearOf(program_.platform.now());
+    const LocationDetails d =
+        locationDetailsOf(list_[static_cast<std::size_t>(index)], program_.ruleDates, year);
+    timediff->setText(figure(d.offset.hours));
+    minuten->setText(figure(d.offset.minutes));
+    if (d.hasSummerTime) {
+        startmon->setText(dayPart(d.start, "mmm"));
+        startday->setText(dayPart(d.start, "d"));
+        endmon->setText(dayPart(d.end, "mmm"));
+        endday->setText(dayPart(d.end, "d"));
+        summerhour->setText(figure(d.summer.hours));
+        summerminute->setText(figure(d.summer.minutes));
+    } else {
+        for (QLabel* value : {startmon, startday, endmon, endday, summerhour}) {
+            value->clear();
+        }
+        summerminute->setText(QStringLiteral("0"));
+    }
+    const bool minutesShown = minuten->text() != QLatin1String("0");
+    minuten->setVisible(minutesShown);
+    label7->setVisible(minutesShown);
+    const bool summerMinutesShown = summerminute->text() != QLatin1String("0");
+    summerminute->setVisible(summerMinutesShown);
+    Label16->setVisible(summerMinutesShown);
+}
+
+void Form4::okClicked() {
+    if (selected_ < 0 || selected_ >= static_cast<int>(list_.size())) {
+        return;
+    }
+    const int year = yearOf(program_.platform.now());
+    ChosenLocation chosen =
+        chosenLocationOf(list_[static_cast<std::size_t>(selected_)], program_.ruleDates, year);
+    if (chosen.name.empty()) {
+        MessageRequest request;
+        request.text = QStringLiteral("No Location selected");
+        request.icon = MessageIcon::Exclamation;
+        program_.platform.messageBox(request);
+        return;
+    }
+    chosenLocation = std::move(chosen);
+    locationChosen = true;
+    accept();
+}
+
+void Form4::cancelClicked() {
+    locationChosen = false;
+    reject();
+}
+
+void Form4::editorClicked() {
+    selected_ = -1;
+    setCursor(Qt::WaitCursor);
+    openListEditor(program_, this, [this](bool changed) { editorClosed(changed); });
+}
+
+void Form4::editorClosed(bool cityListChanged) {
+    if (cityListChanged) {
+        loadCityList(program_, list_, *orteingabe);
+    }
+    fillChooser(*orteingabe, list_);
+    selected_ = -1;
+    unsetCursor();
+}
+
+void Form4::done(int result) {
+    if (result != QDialog::Accepted) {
+        locationChosen = false;
+    }
+    list_.clear();
+    editWindowClosed(program_);
+    program_.tick.lastMinute = kForceMinute;
+    QDialog::done(result);
+}
+
+Form4* openLocationSetup(Program& program, QWidget* parent, LocationChosen done) {
+    editWindowOpened(program);
+    auto* dialog = new Form4(program, parent);
+    dialog->load();
+    QObject::connect(dialog, &QDialog::finished, dialog, [dialog, done = std::move(done)] {
+        std::optional<ChosenLocation> chosen;
+        if (dialog->locationChosen) {
+            chosen = dialog->chosenLocation;
+        }
+        dialog->deleteLater();
+        done(chosen);
+    });
+    dialog->show();
+    return dialog;
+}
+
+} // namespace orvant

@@ -1,0 +1,87 @@
+#include "locations/location_choice.h"
+
+#include "locations/location_name.h"
+
+namespace orvant {
+
+namespace {
+
+constexpr SerialDate kFirstShowableDay = -657434; // 1 January 100
+constexpr SerialDate kLastShowableDay = 2958465;  // 31 December 9999
+
+std::optional<SerialDate> showable(SerialDate day) {
+    if (!isShowableDay(day)) {
+        return std::nullopt;
+    }
+    return day;
+}
+
+} // namespace
+
+bool isShowableDay(SerialDate day) {
+    return day >= kFirstShowableDay && day < kLastShowableDay + 1;
+}
+
+LocationDetails locationDetailsOf(const CityRecord& city, RuleDates& dates, int year) {
+    LocationDetails d;
+    d.offset = offsetFigures(city.standardOffset);
+    computeRuleDates(dates, year);
+    d.hasSummerTime = city.dstRule > 0;
+    d.summerOffset = city.summerOffset;
+    switch (city.dstRule) {
+    case kDstEuropean:
+        d.start = dates.euroStart;
+        d.end = dates.euroEnd;
+        d.summerOffset = city.standardOffset + 1;
+        break;
+    case kDstUs:
+        d.start = dates.usStart;
+        d.end = dates.usEnd;
+        d.summerOffset = city.standardOffset + 1;
+        break;
+    case kDstUk:
+        d.start = dates.ukStart;
+        d.end = dates.ukEnd;
+        d.summerOffset = city.standardOffset + 1;
+        break;
+    case kDstSpecialDates:
+        d.start = showable(city.dstStart);
+        d.end = showable(city.dstEnd);
+        break;
+    default:
+        if (city.dstRule > kDstUk) {
+            weekRuleDates(dates, city.dstRule);
+            d.start = dates.weekRuleStart;
+            d.end = dates.weekRuleEnd;
+        }
+        break;
+    }
+    d.summer = offsetFigures(d.summerOffset);
+    return d;
+}
+
+ChosenLocation chosenLocationOf(const CityRecord& city, RuleDates& dates, int year) {
+    const LocationDetails d = locationDetailsOf(city, dates, year);
+    ChosenLocation chosen;
+    chosen.name = shortLocationName(city.name);
+    chosen.standardOffset = city.standardOffset;
+    chosen.summerOffset = d.summerOffset;
+    chosen.dstRule = city.dstRule;
+    if (d.hasSummerTime) {
+        // A day no calendar can show would break the yearly refresh; it counts as no window.
+        chosen.dstStart = d.start.value_or(0);
+        chosen.dstEnd = d.end.value_or(0);
+    }
+    return chosen;
+}
+
+void assignLocation(LocationSlot& slot, const ChosenLocation& chosen) {
+    slot.name = chosen.name;
+    slot.standardOffset = chosen.standardOffset;
+    slot.summerOffset = chosen.summerOffset;
+    slot.dstStart = chosen.dstStart;
+    slot.dstEnd = chosen.dstEnd;
+    slot.dstRule = chosen.dstRule;
+}
+
+} // namespace orvant

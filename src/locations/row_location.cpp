@@ -1,0 +1,67 @@
+#include "locations/row_location.h"
+
+#include "app/program.h"
+#include "locations/form4.h"
+#include "mainwin/form1.h"
+#include "mainwin/local_zone.h"
+#include "mainwin/main_display.h"
+
+#include <QAction>
+
+namespace orvant {
+
+namespace {
+
+bool confirmLocalRowChange(Program& p) {
+    MessageRequest request;
+    request.text = QStringLiteral("Changing current Local Time Base\r\n\r\n"
+                                  "Some Alarm Time settings maybe set to the past");
+    request.title = QStringLiteral("ORVANT Change Local");
+    request.buttons = MessageButtons::OkCancel;
+    request.icon = MessageIcon::Exclamation;
+    request.defaultButton = 1;
+    return p.platform.messageBox(request) == MessageAnswer::Ok;
+}
+
+QString menuCaption(const std::string& name) {
+    return QString::fromStdString(name).replace(QLatin1Char('&'), QStringLiteral("&&"));
+}
+
+void rowLocationChosen(Program& p, int row, const std::optional<ChosenLocation>& chosen) {
+    Form1& form = *p.form1;
+    const auto r = static_cast<std::size_t>(row);
+    if (chosen) {
+        form.ort[r]->setText(QString::fromStdString(chosen->name));
+        form.ortmenu[r]->setText(menuCaption(chosen->name));
+        assignLocation(p.slotTable.slot[r], *chosen);
+        // A special-dates city saved in an earlier year takes this year's days now, not at the
+        // next day change.
+        refreshSlotRuleDates(p.slotTable, p.ruleDates, p.platform.now());
+        p.setupChanged = 1;
+    }
+    if (row == p.slotTable.localSlot) {
+        p.quietLocalChange = 1;
+        selectLocal(p, row);
+        p.quietLocalChange = 0;
+    } else {
+        updateOffsets(p.slotTable, p.platform, p.setup.localDstNow);
+        drawMainTimes(p);
+    }
+    selectTaskbarRow(p, p.previousTaskbarSlot);
+    form.unsetCursor();
+}
+
+} // namespace
+
+void chooseRowLocation(Program& p, int row) {
+    if (row == p.slotTable.localSlot && !confirmLocalRowChange(p)) {
+        selectTaskbarRow(p, p.previousTaskbarSlot);
+        return;
+    }
+    p.form1->setCursor(Qt::WaitCursor);
+    openLocationSetup(p, p.form1.get(), [&p, row](const std::optional<ChosenLocation>& chosen) {
+        rowLocationChosen(p, row, chosen);
+    });
+}
+
+} // namespace orvant

@@ -1,0 +1,13 @@
+#pragma once
+// Giving a main-window row a city of the list: a double-click on the row's name.
+
+namespace orvant {
+
+class Program;
+
+// Opens the location setup for `row` (asking first on the local row) and, once it has closed,
+// writes the chosen city into the row's slot and recomputes and redraws every time. The click
+// that preceded the double-click is undone, so the taskbar row stays as it was.
+void chooseRowLocation(Program& program, int row);
+
+} // namespace orvant
