@@ -1,6 +1,7 @@
 #include "platform/desktop_platform.h"
 
 #include <QApplication>
+#include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
 #include <vector>
@@ -65,6 +66,17 @@ MessageAnswer DesktopPlatform::messageBox(const MessageRequest& request) {
         }
     }
     return choices.size() == 1 ? choices.front().answer : MessageAnswer::Cancel;
+}
+
+std::optional<QString> DesktopPlatform::inputBox(const QString& prompt, const QString& title,
+                                                 const QString& preset) {
+    bool ok = false;
+    const QString text =
+        QInputDialog::getText(nullptr, title, prompt, QLineEdit::Normal, preset, &ok);
+    if (!ok) {
+        return std::nullopt;
+    }
+    return text;
 }
 
 void DesktopPlatform::setBusyCursor(bool busy) {

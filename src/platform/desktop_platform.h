@@ -10,6 +10,8 @@ class DesktopPlatform : public Platform {
 public:
     SerialDate now() const override { return clock_.now(); }
     MessageAnswer messageBox(const MessageRequest& request) override;
+    std::optional<QString> inputBox(const QString& prompt, const QString& title,
+                                    const QString& preset) override;
     void setBusyCursor(bool busy) override;
     void playWave(const QString& file) override;
     void beep() override;

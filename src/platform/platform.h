@@ -5,6 +5,7 @@
 #include "core/clock.h"
 
 #include <QString>
+#include <optional>
 
 namespace orvant {
 
@@ -33,6 +34,9 @@ public:
     // Shows a modal message box and returns the button pressed (closing counts as Cancel, or
     // as the only button of an OK box).
     virtual MessageAnswer messageBox(const MessageRequest& request) = 0;
+    // Shows a modal input box with a prompt, a title and preset text; nullopt on Cancel.
+    virtual std::optional<QString> inputBox(const QString& prompt, const QString& title,
+                                            const QString& preset) = 0;
     // The screen-wide hourglass pointer; calls nest.
     virtual void setBusyCursor(bool busy) = 0;
     // Plays a wave file and returns when it has ended; no sound device or no file is silence.

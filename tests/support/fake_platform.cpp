@@ -29,4 +29,17 @@ MessageAnswer FakePlatform::messageBox(const MessageRequest& request) {
     return next.answer;
 }
 
+std::optional<QString> FakePlatform::inputBox(const QString& prompt, const QString& title,
+                                              const QString& preset) {
+    inputs_.push_back({prompt, title, preset});
+    if (expectedInputs_.empty()) {
+        QTest::qFail(qPrintable(QStringLiteral("unexpected input box: ") + title), __FILE__,
+                     __LINE__);
+        return std::nullopt;
+    }
+    const std::optional<QString> answer = expectedInputs_.front();
+    expectedInputs_.pop_front();
+    return answer;
+}
+
 } // namespace orvant::test

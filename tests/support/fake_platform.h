@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <deque>
+#include <optional>
 #include <vector>
 
 namespace orvant::test {
@@ -23,7 +24,16 @@ public:
     // Every message box shown, in order.
     const std::vector<MessageRequest>& messages() const { return shown_; }
     // True when every expected message box was shown.
-    bool allExpectedShown() const { return expected_.empty(); }
+    bool allExpectedShown() const { return expected_.empty() && expectedInputs_.empty(); }
+
+    // The next input box is answered with `answer` (nullopt: Cancel); an unexpected one fails.
+    void expectInput(std::optional<QString> answer) { expectedInputs_.push_back(answer); }
+    std::optional<QString> inputBox(const QString& prompt, const QString& title,
+                                    const QString& preset) override;
+    struct InputShown {
+        QString prompt, title, preset;
+    };
+    const std::vector<InputShown>& inputs() const { return inputs_; }
 
     void setBusyCursor(bool busy) override { busyDepth_ += busy ? 1 : -1; }
     int busyDepth() const { return busyDepth_; }
@@ -57,6 +67,8 @@ private:
     SerialDate now_ = 0;
     std::deque<Expected> expected_;
     std::vector<MessageRequest> shown_;
+    std::deque<std::optional<QString>> expectedInputs_;
+    std::vector<InputShown> inputs_;
     int busyDepth_ = 0;
     std::vector<QString> waves_;
     int beeps_ = 0;
