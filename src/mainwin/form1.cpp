@@ -1,6 +1,7 @@
 #include "mainwin/form1.h"
 
 #include "app/program.h"
+#include "locations/row_location.h"
 #include "mainwin/local_zone.h"
 #include "mainwin/main_tick.h"
 #include "mainwin/taskbar_time.h"
@@ -67,6 +68,8 @@ void Form1::buildLabels() {
         ort[static_cast<std::size_t>(i)] = name;
         zeit[static_cast<std::size_t>(i)] = time;
         connect(name, &ClickLabel::clicked, this, [this, i] { selectTaskbarRow(program_, i); });
+        connect(name, &ClickLabel::doubleClicked, this,
+                [this, i] { chooseRowLocation(program_, i); });
     }
     outer->addLayout(grid);
     outer->addStretch(1);

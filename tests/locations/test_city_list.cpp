@@ -1,10 +1,10 @@
 // The city list file against small crafted files: counts that are no counts, files that end
 // early, extra lines, names with commas, quotes and Windows-1252 letters.
 
+#include "locations/city_list.h"
+
 #include <QTemporaryDir>
 #include <QTest>
-
-#include "locations/city_list.h"
 
 using namespace orvant;
 
@@ -49,8 +49,7 @@ void CityListTest::damagedFiles_data() {
     const std::string london = "\"London\",0,0,0,0,1";
     const std::string paris = "\"Paris\",1,2,0,0,1";
     QTest::newRow("empty file") << QByteArray() << QStringList();
-    QTest::newRow("count 0") << QByteArray::fromStdString(fileOf({"0", london}))
-                             << QStringList();
+    QTest::newRow("count 0") << QByteArray::fromStdString(fileOf({"0", london})) << QStringList();
     QTest::newRow("negative count")
         << QByteArray::fromStdString(fileOf({"-2", london, paris})) << QStringList();
     QTest::newRow("count not a number")
@@ -58,7 +57,8 @@ void CityListTest::damagedFiles_data() {
     QTest::newRow("count beyond 16 bits")
         << QByteArray::fromStdString(fileOf({"40000", london})) << QStringList();
     QTest::newRow("fewer records than announced")
-        << QByteArray::fromStdString(fileOf({"3", london, paris})) << QStringList{"London", "Paris"};
+        << QByteArray::fromStdString(fileOf({"3", london, paris}))
+        << QStringList{"London", "Paris"};
     QTest::newRow("last record cut short")
         << QByteArray::fromStdString(fileOf({"2", london, "\"Paris\",1,2"}))
         << QStringList{"London"};
@@ -123,8 +123,8 @@ void CityListTest::namesSurviveTheFile() {
 }
 
 void CityListTest::windows1252NamesReadAsTheirLetters() {
-    const std::string bytes = fileOf({"2", "\"Z\xFCrich, Schweiz\",1,2,1,1,1",
-                                      "\"S\xE3o Paulo\",-3,-3,0,0,0"});
+    const std::string bytes =
+        fileOf({"2", "\"Z\xFCrich, Schweiz\",1,2,1,1,1", "\"S\xE3o Paulo\",-3,-3,0,0,0"});
     const CityListRead read = readCityListBytes(bytes);
     QVERIFY(read.ok());
     QCOMPARE(namesOf(read.list), (QStringList{"Zürich, Schweiz", "São Paulo"}));

@@ -2,12 +2,12 @@
 // what the setup dialog shows and hands back for each rule, and the entry the editor makes of
 // its controls.
 
-#include <QTest>
-
 #include "locations/city_entry.h"
 #include "locations/location_choice.h"
 #include "locations/location_name.h"
 #include "locations/name_order.h"
+
+#include <QTest>
 
 using namespace orvant;
 
@@ -56,19 +56,30 @@ private slots:
 void LocationModelTest::shortNames_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("shortName");
-    QTest::newRow("city, country") << "Paris, France" << "Paris";
-    QTest::newRow("country in parentheses") << "Paris (France)" << "Paris ";
-    QTest::newRow("spaces before the cut stay") << "Los Angeles  (USA)" << "Los Angeles  ";
-    QTest::newRow("20 characters") << "Abcdefghijklmnopqrst" << "Abcdefghijklmn";
-    QTest::newRow("comma beyond the 14th") << "Rio de Janeiro, Brasil" << "Rio de Janeiro";
-    QTest::newRow("parenthesis beyond the 14th") << "Saint Petersbu (RU)" << "Saint Petersbu";
-    QTest::newRow("starts with a comma") << ", France" << "";
-    QTest::newRow("starts with a parenthesis") << "(none)" << "";
-    QTest::newRow("only spaces") << "     " << "";
-    QTest::newRow("leading spaces count among the 14")
-        << "      Reykjavik, IS" << "Reykjavi";
-    QTest::newRow("characters, not bytes") << "São Paulo Brasil Sul" << "São Paulo Bras";
-    QTest::newRow("other scripts") << "Αθήνα, Ελλάδα" << "Αθήνα";
+    QTest::newRow("city, country") << "Paris, France"
+                                   << "Paris";
+    QTest::newRow("country in parentheses") << "Paris (France)"
+                                            << "Paris ";
+    QTest::newRow("spaces before the cut stay") << "Los Angeles  (USA)"
+                                                << "Los Angeles  ";
+    QTest::newRow("20 characters") << "Abcdefghijklmnopqrst"
+                                   << "Abcdefghijklmn";
+    QTest::newRow("comma beyond the 14th") << "Rio de Janeiro, Brasil"
+                                           << "Rio de Janeiro";
+    QTest::newRow("parenthesis beyond the 14th") << "Saint Petersbu (RU)"
+                                                 << "Saint Petersbu";
+    QTest::newRow("starts with a comma") << ", France"
+                                         << "";
+    QTest::newRow("starts with a parenthesis") << "(none)"
+                                               << "";
+    QTest::newRow("only spaces") << "     "
+                                 << "";
+    QTest::newRow("leading spaces count among the 14") << "      Reykjavik, IS"
+                                                       << "Reykjavi";
+    QTest::newRow("characters, not bytes") << "São Paulo Brasil Sul"
+                                           << "São Paulo Bras";
+    QTest::newRow("other scripts") << "Αθήνα, Ελλάδα"
+                                   << "Αθήνα";
 }
 
 void LocationModelTest::shortNames() {
@@ -95,9 +106,8 @@ void LocationModelTest::nameOrder_data() {
         << QStringList{"NewYork"} << "New York" << QStringList{"New York", "NewYork"};
     QTest::newRow("accented capitals and small letters alike")
         << QStringList{"ZÜRICH"} << "zürich" << QStringList{"zürich", "ZÜRICH"};
-    QTest::newRow("by character code: Z before Ä")
-        << QStringList{"Zagreb", "Ängelholm"} << "zwolle"
-        << QStringList{"Zagreb", "zwolle", "Ängelholm"};
+    QTest::newRow("by character code: Z before Ä") << QStringList{"Zagreb", "Ängelholm"} << "zwolle"
+                                                   << QStringList{"Zagreb", "zwolle", "Ängelholm"};
     QTest::newRow("Cyrillic small and capital alike")
         << QStringList{"МОСКВА"} << "москва" << QStringList{"москва", "МОСКВА"};
     QTest::newRow("unsorted list loses nothing")
@@ -129,9 +139,8 @@ void LocationModelTest::details_data() {
     QTest::addColumn<int>("summerHours");
     QTest::addColumn<int>("summerMinutes");
     // 2026: Sundays 1 Feb, 1 and 29 March, 26 April, 6 and 27 September, 25 October, 1 November.
-    QTest::newRow("no rule, -3.5 hours")
-        << CityRecord{"St. John's", -3.5, -2.5, 0, 0, 0} << -3 << -30 << false << 0.0 << 0.0 << 0
-        << 0;
+    QTest::newRow("no rule, -3.5 hours") << CityRecord{"St. John's", -3.5, -2.5, 0, 0, 0} << -3
+                                         << -30 << false << 0.0 << 0.0 << 0 << 0;
     QTest::newRow("European") << CityRecord{"Berlin", 1, 0, 0, 0, 1} << 1 << 0 << true
                               << makeDate(2026, 3, 29) << makeDate(2026, 10, 25) << 2 << 0;
     QTest::newRow("US with stored summer offset 0")
@@ -141,17 +150,17 @@ void LocationModelTest::details_data() {
         << CityRecord{"London", 0, 0, 4, 4, 4} << 0 << 0 << true << makeDate(2026, 3, 29)
         << makeDate(2026, 10, 25) << 1 << 0;
     QTest::newRow("special dates of an earlier year")
-        << CityRecord{"Kathmandu", 5.75, 6.75, makeDate(2019, 4, 1), makeDate(2019, 9, 30), 3}
-        << 5 << 45 << true << makeDate(2019, 4, 1) << makeDate(2019, 9, 30) << 6 << 45;
+        << CityRecord{"Kathmandu", 5.75, 6.75, makeDate(2019, 4, 1), makeDate(2019, 9, 30), 3} << 5
+        << 45 << true << makeDate(2019, 4, 1) << makeDate(2019, 9, 30) << 6 << 45;
     QTest::newRow("week code last Sunday March to last Sunday October")
-        << CityRecord{"Lisbon", 0, 1, 1545, 1545, 1545} << 0 << 0 << true
-        << makeDate(2026, 3, 29) << makeDate(2026, 10, 25) << 1 << 0;
+        << CityRecord{"Lisbon", 0, 1, 1545, 1545, 1545} << 0 << 0 << true << makeDate(2026, 3, 29)
+        << makeDate(2026, 10, 25) << 1 << 0;
     QTest::newRow("week code across the turn of the year")
         << CityRecord{"Santiago", -4, -3, 4111, 4111, 4111} << -4 << 0 << true
         << makeDate(2026, 10, 4) << makeDate(2026, 3, 1) << -3 << 0;
     QTest::newRow("week code starting in February")
-        << CityRecord{"Somewhere", 2, 2.5, 125, 125, 125} << 2 << 0 << true
-        << makeDate(2026, 2, 1) << makeDate(2026, 4, 26) << 2 << 30;
+        << CityRecord{"Somewhere", 2, 2.5, 125, 125, 125} << 2 << 0 << true << makeDate(2026, 2, 1)
+        << makeDate(2026, 4, 26) << 2 << 30;
 }
 
 void LocationModelTest::details() {
@@ -297,16 +306,15 @@ void LocationModelTest::entryUnderEdit_data() {
         v.summerMinutes = 15;
         return v;
     };
-    QTest::newRow("none") << values(0) << EntryProblem::None
-                          << CityRecord{"Berlin", 1, 1, 0, 0, 0};
-    QTest::newRow("European, 1 hour") << values(1) << EntryProblem::None
-                                      << CityRecord{"Berlin", 1, 2, 1, 1, 1};
+    QTest::newRow("none") << values(0) << EntryProblem::None << CityRecord{"Berlin", 1, 1, 0, 0, 0};
+    QTest::newRow("European, 1 hour")
+        << values(1) << EntryProblem::None << CityRecord{"Berlin", 1, 2, 1, 1, 1};
     QTest::newRow("US") << values(2) << EntryProblem::None << CityRecord{"Berlin", 1, 2, 2, 2, 2};
     QTest::newRow("UK") << values(4) << EntryProblem::None << CityRecord{"Berlin", 1, 2, 4, 4, 4};
     EditorValues weekend = values(5);
     weekend.week = {1, 5, 4, 5};
-    QTest::newRow("special weekends") << weekend << EntryProblem::None
-                                      << CityRecord{"Berlin", 1, 3.25, 1545, 1545, 1545};
+    QTest::newRow("special weekends")
+        << weekend << EntryProblem::None << CityRecord{"Berlin", 1, 3.25, 1545, 1545, 1545};
     EditorValues special = values(3);
     special.hours = 5;
     special.minutes = -30; // each carries its own sign
@@ -314,17 +322,17 @@ void LocationModelTest::entryUnderEdit_data() {
     special.startDay = 1;
     special.endMonth = 9;
     special.endDay = 30;
-    QTest::newRow("special dates") << special << EntryProblem::None
-                                   << CityRecord{"Berlin", 4.5, 3.25, makeDate(2026, 4, 1),
-                                                 makeDate(2026, 9, 30), 3};
+    QTest::newRow("special dates")
+        << special << EntryProblem::None
+        << CityRecord{"Berlin", 4.5, 3.25, makeDate(2026, 4, 1), makeDate(2026, 9, 30), 3};
     EditorValues noMonth = special;
     noMonth.endMonth = 0;
-    QTest::newRow("special dates, month 0") << noMonth << EntryProblem::InvalidMonth
-                                            << CityRecord{"Berlin", 4.5, 3.25, 0, 0, 3};
+    QTest::newRow("special dates, month 0")
+        << noMonth << EntryProblem::InvalidMonth << CityRecord{"Berlin", 4.5, 3.25, 0, 0, 3};
     EditorValues monthFirst = noMonth;
     monthFirst.startDay = 31;
-    QTest::newRow("month checked before the day") << monthFirst << EntryProblem::InvalidMonth
-                                                  << CityRecord{"Berlin", 4.5, 3.25, 0, 0, 3};
+    QTest::newRow("month checked before the day")
+        << monthFirst << EntryProblem::InvalidMonth << CityRecord{"Berlin", 4.5, 3.25, 0, 0, 3};
     EditorValues february30 = special;
     february30.startMonth = 2;
     february30.startDay = 30;
@@ -337,8 +345,8 @@ void LocationModelTest::entryUnderEdit_data() {
     EditorValues february29 = special;
     february29.endMonth = 2;
     february29.endDay = 29;
-    QTest::newRow("29 February of a common year") << february29 << EntryProblem::InvalidDate
-                                                  << CityRecord{"Berlin", 4.5, 3.25, 0, 0, 3};
+    QTest::newRow("29 February of a common year")
+        << february29 << EntryProblem::InvalidDate << CityRecord{"Berlin", 4.5, 3.25, 0, 0, 3};
 }
 
 void LocationModelTest::entryUnderEdit() {
@@ -368,7 +376,8 @@ void LocationModelTest::confirmationTexts_data() {
     QTest::newRow("minutes instead of the rule")
         << 5 << 30 << true << "New Location : Berlin\r\n\r\nTime difference :   5 hours 30 minutes";
     QTest::newRow("negative figures have no space")
-        << -3 << -30 << true << "New Location : Berlin\r\n\r\nTime difference :  -3 hours-30 minutes";
+        << -3 << -30 << true
+        << "New Location : Berlin\r\n\r\nTime difference :  -3 hours-30 minutes";
     QTest::newRow("delete shows no rule")
         << 0 << 0 << false << "New Location : Berlin\r\n\r\nTime difference :   0 hours";
 }
@@ -382,8 +391,9 @@ void LocationModelTest::confirmationTexts() {
     if (withRule) {
         rule = ruleText(1);
     }
-    QCOMPARE(QString::fromStdString(confirmationText("New Location : Berlin", hours, minutes, rule)),
-             text);
+    QCOMPARE(
+        QString::fromStdString(confirmationText("New Location : Berlin", hours, minutes, rule)),
+        text);
 }
 
 QTEST_APPLESS_MAIN(LocationModelTest)

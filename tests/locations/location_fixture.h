@@ -1,0 +1,86 @@
+#pragma once
+// Helpers for driving the location windows offscreen: city list files, a started program with
+// known rows, and picking an entry of a drop-down list as a user does, through its popup.
+
+#include "locations/city_list.h"
+#include "storage/config_file.h"
+#include "support/program_fixture.h"
+
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTest>
+#include <string>
+#include <vector>
+
+namespace orvant::test {
+
+inline std::string cityFile(const std::vector<std::string>& records) {
+    std::string bytes = std::to_string(records.size()) + "\r\n";
+    for (const std::string& record : records) {
+        bytes += record + "\r\n";
+    }
+    return bytes;
+}
+
+inline QStringList chooserNames(const QComboBox& box) {
+    QStringList names;
+    for (int i = 0; i < box.count(); ++i) {
+        names << box.itemText(i);
+    }
+    return names;
+}
+
+inline QStringList fileNames(const ProgramFixture& f) {
+    QStringList names;
+    for (const CityRecord& city : readCityListBytes(f.readDataFile(kCityListFileName)).list) {
+        names << QString::fromStdString(city.name);
+    }
+    return names;
+}
+
+// Opens the list's popup and clicks the entry in it.
+inline void pick(QComboBox& box, int row) {
+    box.showPopup();
+    QAbstractItemView* view = box.view();
+    const QModelIndex index = view->model()->index(row, 0);
+    view->scrollTo(index);
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(index).center());
+}
+
+// Replaces the text of an editable list by typing.
+inline void typeInto(QComboBox& box, const QString& text) {
+    box.lineEdit()->selectAll();
+    QTest::keyClick(box.lineEdit(), Qt::Key_Delete);
+    for (const QChar c : text) {
+        if (c.unicode() < 0x80) {
+            QTest::keyClick(box.lineEdit(), c.toLatin1());
+        } else {
+            // Letters no key of the test keyboard carries come as the text of an unknown key.
+            QTest::sendKeyEvent(QTest::Click, box.lineEdit(), Qt::Key_unknown, QString(c),
+                                Qt::NoModifier);
+        }
+    }
+}
+
+// Berlin local on row 0, New York, Kolkata and London on rows 1 to 3, Greenwich elsewhere;
+// New York is the taskbar row; no alarms.
+inline void writeWorldConfig(ProgramFixture& f, std::int16_t localSlot = 0) {
+    SlotTable table;
+    Setup setup;
+    applyDefaultSetupFields(table, setup);
+    for (LocationSlot& s : table.slot) {
+        s = LocationSlot{"Greenwich", 0, 0, 0, 0, 0, 0};
+    }
+    table.slot[0] = {"Berlin", 1, 2, 0, 0, 0, 1};
+    table.slot[1] = {"New York", -5, -4, 0, 0, 0, 2};
+    table.slot[2] = {"Kolkata", 5.5, 5.5, 0, 0, 0, 0};
+    table.slot[3] = {"London", 0, 1, 0, 0, 0, 4};
+    table.localSlot = localSlot;
+    setup.hourMode = -1;
+    setup.taskbarSlot = 1;
+    f.writeDataFile(kConfigFileName, configFileBytes(table, setup));
+    f.writeDataFile("orvant.alm", "0\r\n"); // no alarms stored
+}
+
+} // namespace orvant::test

@@ -1,0 +1,112 @@
+// Loading the city list with the user in the loop: a missing or damaged file, answered with OK
+// or Cancel, and a file that cannot be written.
+
+#include "location_fixture.h"
+#include "locations/city_list_file.h"
+
+#include <QComboBox>
+#include <QTest>
+
+using namespace orvant;
+using namespace orvant::test;
+
+namespace {
+
+const QString kDamaged = QStringLiteral("Data File ORVANT.DAT not found or corrupted !\r\n\r\n"
+                                        "Create ORVANT.DAT ?");
+const std::string kDefaultFile = "2\r\n\"London\",0,0,0,0,1\r\n\"New York\",-5,0,0,0,2\r\n";
+
+} // namespace
+
+class CityListFileTest : public QObject {
+    Q_OBJECT
+private slots:
+    void damagedOrMissing_data();
+    void damagedOrMissing();
+    void goodFileAsksNothing();
+    void defaultListThatCannotBeWritten();
+};
+
+void CityListFileTest::damagedOrMissing_data() {
+    QTest::addColumn<QByteArray>("file"); // empty: no file
+    QTest::addColumn<bool>("ok");
+    QTest::addColumn<QStringList>("offered");
+    const QByteArray short3 = QByteArray::fromStdString(
+        cityFile({"\"Oslo\",1,2,0,0,1", "\"Lima\",-5,-5,0,0,0"}).replace(0, 1, "3"));
+    QTest::newRow("missing, OK") << QByteArray() << true << QStringList{"London", "New York"};
+    QTest::newRow("missing, Cancel") << QByteArray() << false << QStringList{};
+    QTest::newRow("count 0, OK") << QByteArray("0\r\n\"Oslo\",1,2,0,0,1\r\n") << true
+                                 << QStringList{"London", "New York"};
+    QTest::newRow("negative count, Cancel")
+        << QByteArray("-1\r\n\"Oslo\",1,2,0,0,1\r\n") << false << QStringList{};
+    QTest::newRow("fewer records, OK") << short3 << true << QStringList{"London", "New York"};
+    QTest::newRow("fewer records, Cancel") << short3 << false << QStringList{"Oslo", "Lima"};
+}
+
+void CityListFileTest::damagedOrMissing() {
+    QFETCH(QByteArray, file);
+    QFETCH(bool, ok);
+    QFETCH(QStringList, offered);
+    ProgramFixture f;
+    if (!file.isEmpty()) {
+        f.writeDataFile(kCityListFileName, file.toStdString());
+    }
+    f.platform.expectMessage(kDamaged, ok ? MessageAnswer::Ok : MessageAnswer::Cancel);
+    CityList list;
+    QComboBox chooser;
+    loadCityList(*f.program, list, chooser);
+    QVERIFY(f.platform.allExpectedShown());
+    const MessageRequest& asked = f.platform.messages().front();
+    QCOMPARE(asked.title, "ORVANT");
+    QVERIFY(asked.buttons == MessageButtons::OkCancel);
+    QVERIFY(asked.icon == MessageIcon::Question);
+    QCOMPARE(chooserNames(chooser), offered);
+    QCOMPARE(chooser.currentIndex(), -1);
+    QCOMPARE(static_cast<qsizetype>(list.size()), offered.size());
+    if (ok) {
+        QCOMPARE(f.readDataFile(kCityListFileName), kDefaultFile);
+        QCOMPARE(list, defaultCityList());
+    } else {
+        // Nothing is written and the damaged file stays as it was.
+        QCOMPARE(f.dataFileExists(kCityListFileName), !file.isEmpty());
+        QCOMPARE(QByteArray::fromStdString(f.readDataFile(kCityListFileName)), file);
+    }
+    // What was there before the defaults is kept aside; a missing file leaves nothing to keep.
+    const bool kept = ok && !file.isEmpty();
+    QCOMPARE(f.dataFileExists("orvant.dat.damaged"), kept);
+    if (kept) {
+        QCOMPARE(QByteArray::fromStdString(f.readDataFile("orvant.dat.damaged")), file);
+    }
+}
+
+void CityListFileTest::goodFileAsksNothing() {
+    ProgramFixture f;
+    const std::string file = cityFile({"\"Zagreb\",1,2,0,0,1", "\"Athens\",2,3,0,0,1"});
+    f.writeDataFile(kCityListFileName, file);
+    CityList list;
+    QComboBox chooser;
+    chooser.addItem(QStringLiteral("left over"));
+    loadCityList(*f.program, list, chooser);
+    QVERIFY(f.platform.messages().empty());
+    QCOMPARE(chooserNames(chooser), (QStringList{"Zagreb", "Athens"})); // file order
+    QCOMPARE(f.readDataFile(kCityListFileName), file);
+}
+
+void CityListFileTest::defaultListThatCannotBeWritten() {
+    ProgramFixture f;
+    f.program->dataDir = f.dir.filePath(QStringLiteral("gone"));
+    f.platform.expectMessage(kDamaged, MessageAnswer::Ok);
+    f.platform.expectMessage(QStringLiteral("could not be written"), MessageAnswer::Ok);
+    CityList list;
+    QComboBox chooser;
+    loadCityList(*f.program, list, chooser);
+    QVERIFY(f.platform.allExpectedShown());
+    const QString shown = f.platform.messages().back().text;
+    QVERIFY2(shown.contains(QStringLiteral("gone/orvant.dat")), qPrintable(shown));
+    QVERIFY2(shown.contains(QStringLiteral("No such file")), qPrintable(shown));
+    // The list to pick from is there all the same.
+    QCOMPARE(chooserNames(chooser), (QStringList{"London", "New York"}));
+}
+
+QTEST_MAIN(CityListFileTest)
+#include "test_city_list_file.moc"

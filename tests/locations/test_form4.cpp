@@ -1,0 +1,343 @@
+// The location setup dialog opened by a double-click on a row's name: what it shows for each
+// rule, OK and Cancel from an ordinary row and from the local row, the editor behind its
+// button, and the tick going on meanwhile.
+
+#include "location_fixture.h"
+#include "locations/form4.h"
+#include "locations/listedit.h"
+#include "mainwin/form1.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+using namespace orvant;
+using namespace orvant::test;
+
+namespace {
+
+const QString kLocalQuestion = QStringLiteral("Changing current Local Time Base\r\n\r\n"
+                                              "Some Alarm Time settings maybe set to the past");
+
+CityList worldCities() {
+    return {
+        {"Adelaide (SA), Australia", 9.5, 10.5, makeDate(2020, 10, 4), makeDate(2020, 4, 5), 3},
+        {"Berlin, Germany", 1, 2, 1, 1, 1},
+        {"Kathmandu", 5.75, 5.75, 0, 0, 0},
+        {"New York", -5, 0, 0, 0, 2},
+        {"St. John's", -3.5, -2.5, 2, 2, 2},
+        {"Santiago, Chile", -4, -3, 4111, 4111, 4111},
+        {", nameless", 0, 0, 0, 0, 0},
+    };
+}
+
+// A started program on 1 July 2026, 12:00 Berlin time, with the world's cities in its list.
+struct Started {
+    Started() {
+        writeWorldConfig(f);
+        f.writeDataFile(kCityListFileName, cityListFileBytes(worldCities()));
+        f.platform.setNow(2026, 7, 1, 12, 0, 0);
+        ok = f.start();
+    }
+    Form1& form() { return *f.program->form1; }
+    Program& program() { return *f.program; }
+    // The double-click on a row's name, with the click that comes before it.
+    Form4* doubleClickRow(int row) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); // earlier dialogs
+        ClickLabel* name = form().ort[static_cast<std::size_t>(row)];
+        QTest::mouseClick(name, Qt::LeftButton);
+        QTest::mouseDClick(name, Qt::LeftButton);
+        return form().findChild<Form4*>();
+    }
+    ProgramFixture f;
+    bool ok = false;
+};
+
+QString text(const QLabel* label) {
+    return label->text();
+}
+
+} // namespace
+
+class Form4Test : public QObject {
+    Q_OBJECT
+private slots:
+    void opensWithTheFirstEntry();
+    void selectionDisplay_data();
+    void selectionDisplay();
+    void okGivesTheRowTheCity();
+    void cancelStillRecomputes();
+    void nameThatShortensToNothing();
+    void localRow_data();
+    void localRow();
+    void editorChangesReachTheList();
+    void tickGoesOnWhileOpen();
+    void missingListAnsweredWithCancel();
+};
+
+void Form4Test::opensWithTheFirstEntry() {
+    Started s;
+    QVERIFY(s.ok);
+    Form4* dialog = s.doubleClickRow(2);
+    QVERIFY(dialog);
+    QVERIFY(dialog->isVisible());
+    QVERIFY(dialog->isModal());
+    QCOMPARE(dialog->objectName(), "Form4");
+    QCOMPARE(dialog->windowTitle(), "ORVANT Location Setup");
+    QCOMPARE(s.program().editWindowOpen, 1);
+    QCOMPARE(s.form().cursor().shape(), Qt::WaitCursor);
+    QCOMPARE(chooserNames(*dialog->orteingabe).size(), 7);
+    QCOMPARE(dialog->orteingabe->currentIndex(), 0);
+    QCOMPARE(dialog->selectedEntry(), 0);
+    QCOMPARE(text(dialog->timediff), "9");
+    QCOMPARE(text(dialog->startmon), "Oct");
+    QCOMPARE(dialog->orteingabe->palette().color(QPalette::Base), QColor(255, 255, 0));
+    QCOMPARE(dialog->timediff->palette().color(QPalette::Window), QColor(255, 255, 0));
+    for (const char* name : {"Label3", "Label5", "timediff", "minuten", "label7", "startmon",
+                             "startday", "endmon", "endday", "summerhour", "Label14",
+                             "summerminute", "Label16", "openlistedit", "Label1", "ok", "cancel"}) {
+        QVERIFY2(dialog->findChild<QWidget*>(QString::fromLatin1(name)), name);
+    }
+    dialog->cancel->click();
+}
+
+void Form4Test::selectionDisplay_data() {
+    QTest::addColumn<int>("entry");
+    QTest::addColumn<QStringList>("shown"); // timediff, minuten, start, end, summer hours, minutes
+    QTest::addColumn<bool>("minutesShown");
+    QTest::addColumn<bool>("summerMinutesShown");
+    QTest::newRow("special dates of an earlier year")
+        << 0 << QStringList{"9", "30", "Oct 4", "Apr 5", "10", "30"} << true << true;
+    QTest::newRow("European") << 1 << QStringList{"1", "0", "Mar 29", "Oct 25", "2", "0"} << false
+                              << false;
+    QTest::newRow("no summer time")
+        << 2 << QStringList{"5", "45", " ", " ", "", "0"} << true << false;
+    QTest::newRow("New York, stored summer offset 0")
+        << 3 << QStringList{"-5", "0", "Mar 8", "Nov 1", "-4", "0"} << false << false;
+    QTest::newRow("-3.5 hours") << 4 << QStringList{"-3", "-30", "Mar 8", "Nov 1", "-2", "-30"}
+                                << true << true;
+    QTest::newRow("week code, southern")
+        << 5 << QStringList{"-4", "0", "Oct 4", "Mar 1", "-3", "0"} << false << false;
+}
+
+void Form4Test::selectionDisplay() {
+    QFETCH(int, entry);
+    QFETCH(QStringList, shown);
+    QFETCH(bool, minutesShown);
+    QFETCH(bool, summerMinutesShown);
+    Started s;
+    Form4* dialog = s.doubleClickRow(2);
+    QVERIFY(dialog);
+    // Away from the entry first, so that picking it really redraws.
+    pick(*dialog->orteingabe, entry == 1 ? 2 : 1);
+    pick(*dialog->orteingabe, entry);
+    QCOMPARE(dialog->selectedEntry(), entry);
+    QCOMPARE(text(dialog->timediff), shown[0]);
+    QCOMPARE(text(dialog->minuten), shown[1]);
+    QCOMPARE(text(dialog->startmon) + " " + text(dialog->startday), shown[2]);
+    QCOMPARE(text(dialog->endmon) + " " + text(dialog->endday), shown[3]);
+    QCOMPARE(text(dialog->summerhour), shown[4]);
+    QCOMPARE(text(dialog->summerminute), shown[5]);
+    QCOMPARE(dialog->minuten->isVisible(), minutesShown);
+    QCOMPARE(dialog->label7->isVisible(), minutesShown);
+    QCOMPARE(dialog->summerminute->isVisible(), summerMinutesShown);
+    QCOMPARE(dialog->Label16->isVisible(), summerMinutesShown);
+}
+
+void Form4Test::okGivesTheRowTheCity() {
+    Started s;
+    Form4* dialog = s.doubleClickRow(2);
+    QVERIFY(dialog);
+    QCOMPARE(s.program().setup.taskbarSlot, 2); // the click before the double-click
+    pick(*dialog->orteingabe, 5);
+    QTest::mouseClick(dialog->ok, Qt::LeftButton);
+    QVERIFY(!dialog->isVisible());
+    const LocationSlot& slot = s.program().slotTable.slot[2];
+    QCOMPARE(slot.name, std::string("Santiago"));
+    QCOMPARE(slot.standardOffset, -4.0);
+    QCOMPARE(slot.summerOffset, -3.0);
+    QCOMPARE(slot.dstStart, makeDate(2026, 10, 4));
+    QCOMPARE(slot.dstEnd, makeDate(2026, 3, 1));
+    QCOMPARE(slot.dstRule, 4111);
+    QCOMPARE(slot.currentOffset, -4.0); // winter in Santiago
+    QCOMPARE(text(s.form().ort[2]), "Santiago");
+    QCOMPARE(s.form().ortmenu[2]->text(), "Santiago");
+    QCOMPARE(text(s.form().zeit[2]), "01 Jul  06:00");
+    QCOMPARE(s.program().setupChanged, 1);
+    // The taskbar row is New York again, and the window is as before.
+    QCOMPARE(s.program().setup.taskbarSlot, 1);
+    QCOMPARE(s.program().editWindowOpen, 0);
+    QCOMPARE(s.program().tick.lastMinute, kForceMinute);
+    QCOMPARE(s.form().cursor().shape(), Qt::ArrowCursor);
+
+    // A special-dates city saved in an earlier year: its days are this year's at once.
+    dialog = s.doubleClickRow(3);
+    QVERIFY(dialog);
+    QTest::mouseClick(dialog->ok, Qt::LeftButton); // the first entry, Adelaide
+    const LocationSlot& adelaide = s.program().slotTable.slot[3];
+    QCOMPARE(adelaide.name, std::string("Adelaide "));
+    QCOMPARE(adelaide.dstStart, makeDate(2026, 10, 4));
+    QCOMPARE(adelaide.dstEnd, makeDate(2026, 4, 5));
+    QCOMPARE(adelaide.summerOffset, 10.5);
+    QCOMPARE(text(s.form().zeit[3]), "01 Jul  19:30");
+}
+
+void Form4Test::cancelStillRecomputes() {
+    Started s;
+    Form4* dialog = s.doubleClickRow(2);
+    QVERIFY(dialog);
+    pick(*dialog->orteingabe, 5);
+    s.f.platform.setNow(2026, 7, 1, 12, 5, 0);
+    QTest::mouseClick(dialog->cancel, Qt::LeftButton);
+    QVERIFY(!dialog->isVisible());
+    QCOMPARE(s.program().slotTable.slot[2].name, std::string("Kolkata"));
+    QCOMPARE(text(s.form().ort[2]), "Kolkata");
+    QCOMPARE(text(s.form().zeit[2]), "01 Jul  15:35"); // redrawn at once
+    QCOMPARE(s.program().setup.taskbarSlot, 1);
+    QCOMPARE(s.program().editWindowOpen, 0);
+    QCOMPARE(s.program().tick.lastMinute, kForceMinute);
+}
+
+void Form4Test::nameThatShortensToNothing() {
+    Started s;
+    Form4* dialog = s.doubleClickRow(2);
+    QVERIFY(dialog);
+    pick(*dialog->orteingabe, 6);
+    s.f.platform.expectMessage(QStringLiteral("No Location selected"), MessageAnswer::Ok);
+    QTest::mouseClick(dialog->ok, Qt::LeftButton);
+    QVERIFY(s.f.platform.allExpectedShown());
+    QVERIFY(s.f.platform.messages().back().icon == MessageIcon::Exclamation);
+    QVERIFY(dialog->isVisible());
+    QCOMPARE(s.program().slotTable.slot[2].name, std::string("Kolkata"));
+    dialog->cancel->click();
+}
+
+void Form4Test::localRow_data() {
+    QTest::addColumn<bool>("askOk");
+    QTest::addColumn<bool>("dialogOk");
+    QTest::newRow("question OK, dialog OK") << true << true;
+    QTest::newRow("question OK, dialog Cancel") << true << false;
+    QTest::newRow("question Cancel") << false << false;
+}
+
+void Form4Test::localRow() {
+    QFETCH(bool, askOk);
+    QFETCH(bool, dialogOk);
+    Started s;
+    Program& p = s.program();
+    p.setupChanged = 0;
+    s.f.platform.expectMessage(kLocalQuestion, askOk ? MessageAnswer::Ok : MessageAnswer::Cancel);
+    Form4* dialog = s.doubleClickRow(0);
+    QVERIFY(s.f.platform.allExpectedShown());
+    const MessageRequest& asked = s.f.platform.messages().back();
+    QCOMPARE(asked.title, "ORVANT Change Local");
+    QCOMPARE(asked.defaultButton, 1);
+    QVERIFY(asked.icon == MessageIcon::Exclamation);
+    if (!askOk) {
+        QVERIFY(!dialog);
+        QCOMPARE(p.setup.taskbarSlot, 1);
+        QCOMPARE(p.slotTable.slot[0].name, std::string("Berlin"));
+        QCOMPARE(p.editWindowOpen, 0);
+        return;
+    }
+    QVERIFY(dialog);
+    // The system clock now shows New York's time.
+    s.f.platform.setNow(2026, 7, 1, 6, 0, 0);
+    pick(*dialog->orteingabe, 3);
+    QTest::mouseClick(dialogOk ? dialog->ok : dialog->cancel, Qt::LeftButton);
+    QCOMPARE(s.f.platform.messages().size(), std::size_t{1});
+    QCOMPARE(p.slotTable.localSlot, 0);
+    QCOMPARE(p.setup.taskbarSlot, 1);
+    if (dialogOk) {
+        QCOMPARE(p.slotTable.slot[0].name, std::string("New York"));
+        QCOMPARE(text(s.form().ort[0]), "* New York");
+        QCOMPARE(p.slotTable.localOffset, -4.0);
+        QCOMPARE(p.setup.localDstNow, 1);
+        QCOMPARE(text(s.form().zeit[0]), "01 Jul  06:00");
+        QCOMPARE(text(s.form().zeit[3]), "01 Jul  11:00"); // London
+        QCOMPARE(p.localZoneName, std::string("New York"));
+    } else {
+        QCOMPARE(p.slotTable.slot[0].name, std::string("Berlin"));
+        QCOMPARE(text(s.form().ort[0]), "* Berlin");
+        QCOMPARE(text(s.form().zeit[0]), "01 Jul  06:00"); // redrawn against the new clock
+    }
+    QCOMPARE(p.setupChanged, 1); // the local zone was chosen again either way
+}
+
+void Form4Test::editorChangesReachTheList() {
+    Started s;
+    Form4* dialog = s.doubleClickRow(2);
+    QVERIFY(dialog);
+    // Without a change in the editor, the list is not read again.
+    QTest::mouseClick(dialog->openlistedit, Qt::LeftButton);
+    ListEdit* editor = dialog->findChild<ListEdit*>();
+    QVERIFY(editor);
+    QVERIFY(editor->isVisible());
+    QCOMPARE(dialog->cursor().shape(), Qt::WaitCursor);
+    QCOMPARE(dialog->selectedEntry(), -1);
+    s.f.writeDataFile(kCityListFileName, cityFile({"\"Behind its back\",0,0,0,0,0"}));
+    QTest::mouseClick(editor->cancel, Qt::LeftButton);
+    QCOMPARE(chooserNames(*dialog->orteingabe).size(), 7);
+    QCOMPARE(dialog->orteingabe->currentIndex(), -1);
+    QCOMPARE(dialog->cursor().shape(), Qt::ArrowCursor);
+    QCOMPARE(s.program().editWindowOpen, 1);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    // An entry added there is offered here; OK does nothing until an entry is picked again.
+    s.f.writeDataFile(kCityListFileName, cityListFileBytes(worldCities()));
+    QTest::mouseClick(dialog->openlistedit, Qt::LeftButton);
+    editor = dialog->findChild<ListEdit*>();
+    QVERIFY(editor);
+    typeInto(*editor->orteingabe, QStringLiteral("Reykjavik"));
+    s.f.platform.expectMessage(QStringLiteral("New Location : Reykjavik"), MessageAnswer::Ok);
+    QTest::mouseClick(editor->dazu, Qt::LeftButton);
+    QVERIFY(s.f.platform.allExpectedShown());
+    QTest::mouseClick(editor->cancel, Qt::LeftButton);
+    QCOMPARE(chooserNames(*dialog->orteingabe).size(), 8);
+    // Name order, in a list that was not sorted.
+    QCOMPARE(dialog->orteingabe->itemText(4), "Reykjavik");
+    QTest::mouseClick(dialog->ok, Qt::LeftButton);
+    QVERIFY(dialog->isVisible());
+    QVERIFY(s.f.platform.messages().size() == 1);
+    pick(*dialog->orteingabe, 4);
+    QTest::mouseClick(dialog->ok, Qt::LeftButton);
+    QVERIFY(!dialog->isVisible());
+    QCOMPARE(s.program().slotTable.slot[2].name, std::string("Reykjavik"));
+}
+
+void Form4Test::tickGoesOnWhileOpen() {
+    Started s;
+    Form4* dialog = s.doubleClickRow(2);
+    QVERIFY(dialog);
+    QVERIFY(s.form().Timer1->isActive());
+    const long before = s.program().tickWork.second;
+    s.f.platform.setNow(2026, 7, 1, 12, 1, 7);
+    // The main window's own timer, not a test's call, does the work while the dialog is up.
+    QTRY_VERIFY_WITH_TIMEOUT(s.program().tickWork.second > before, 2000);
+    QCOMPARE(text(s.form().zeit[1]), "01 Jul  06:01");
+    QVERIFY(dialog->isVisible());
+    dialog->cancel->click();
+}
+
+void Form4Test::missingListAnsweredWithCancel() {
+    ProgramFixture f;
+    writeWorldConfig(f);
+    f.platform.setNow(2026, 7, 1, 12, 0, 0);
+    QVERIFY(f.start());
+    f.platform.expectMessage(QStringLiteral("Create ORVANT.DAT ?"), MessageAnswer::Cancel);
+    QTest::mouseClick(f.program->form1->ort[2], Qt::LeftButton);
+    QTest::mouseDClick(f.program->form1->ort[2], Qt::LeftButton);
+    Form4* dialog = f.program->form1->findChild<Form4*>();
+    QVERIFY(dialog);
+    QCOMPARE(dialog->orteingabe->count(), 0);
+    QTest::mouseClick(dialog->ok, Qt::LeftButton); // nothing to hand back
+    QVERIFY(dialog->isVisible());
+    QTest::mouseClick(dialog->cancel, Qt::LeftButton);
+    QVERIFY(!f.dataFileExists(kCityListFileName));
+    QCOMPARE(f.program->slotTable.slot[2].name, std::string("Kolkata"));
+}
+
+QTEST_MAIN(Form4Test)
+#include "test_form4.moc"

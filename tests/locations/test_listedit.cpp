@@ -1,0 +1,685 @@
+// The city list editor driven through its controls: the rule options, the couplings between
+// the bars, picking entries of each rule, and the Add, Change and Delete commands with their
+// questions, refusals and messages, checked in the list, the chooser and the file.
+
+#include "location_fixture.h"
+#include "locations/listedit.h"
+#include "locations/raising_bar.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <csignal>
+#include <sys/resource.h>
+
+using namespace orvant;
+using namespace orvant::test;
+
+namespace {
+
+const std::string kDefaultFile = "2\r\n\"London\",0,0,0,0,1\r\n\"New York\",-5,0,0,0,2\r\n";
+
+// An editor on the given file, on 1 July 2026.
+struct Editor {
+    explicit Editor(const std::string& file = kDefaultFile, int year = 2026) {
+        f.writeDataFile(kCityListFileName, file);
+        f.platform.setNow(year, 7, 1, 12, 0, 0);
+        window = openListEditor(*f.program, nullptr,
+                                [this](bool changed) { closedWith = changed ? 1 : 0; });
+    }
+    ~Editor() { delete window; }
+    ListEdit& e() { return *window; }
+    std::vector<RaisingBar*> dateBars() { return {e().smon, e().sday, e().emon, e().eday}; }
+    std::vector<RaisingBar*> weekBars() { return {e().sweek, e().swmon, e().eweek, e().ewmon}; }
+    QList<int> values(const std::vector<RaisingBar*>& bars) {
+        QList<int> v;
+        for (RaisingBar* bar : bars) {
+            v << bar->value();
+        }
+        return v;
+    }
+    // Asks for the confirmation (answered OK) and clicks the command's button.
+    void command(QPushButton* button, const QString& question,
+                 MessageAnswer answer = MessageAnswer::Ok) {
+        f.platform.expectMessage(question, answer);
+        QTest::mouseClick(button, Qt::LeftButton);
+    }
+    ProgramFixture f;
+    ListEdit* window = nullptr;
+    int closedWith = -1;
+};
+
+QString text(const QLabel* label) {
+    return label->text();
+}
+
+QStringList shownTexts(const std::vector<QLabel*>& labels) {
+    QStringList texts;
+    for (const QLabel* label : labels) {
+        texts << (label->isVisible() ? label->text() : QStringLiteral("-"));
+    }
+    return texts;
+}
+
+CityList readList(const ProgramFixture& f) {
+    return readCityListBytes(f.readDataFile(kCityListFileName)).list;
+}
+
+} // namespace
+
+class ListEditTest : public QObject {
+    Q_OBJECT
+private slots:
+    void opensOnTheList();
+    void ruleOptions_data();
+    void ruleOptions();
+    void europeanEndBefore1996();
+    void barCouplings();
+    void weekCodeFromTheFourBars();
+    void pickingEntries_data();
+    void pickingEntries();
+    void valuesBeyondTheBarsAreNotWrittenBack();
+    void typingKeepsTheSelection();
+    void addInNameOrder();
+    void addQuestions_data();
+    void addQuestions();
+    void addRefusals_data();
+    void addRefusals();
+    void addToAFullList();
+    void changeMovesTheEntry();
+    void changeNeedsAPickedEntry();
+    void deleteEntries();
+    void deleteRefusals();
+    void failedWriteChangesNothing();
+};
+
+void ListEditTest::opensOnTheList() {
+    Editor ed;
+    ListEdit& e = ed.e();
+    QVERIFY(e.isVisible());
+    QVERIFY(e.isModal());
+    QCOMPARE(e.objectName(), "listedit");
+    QCOMPARE(e.windowTitle(), "City / Country List Editor");
+    QCOMPARE(chooserNames(*e.orteingabe), (QStringList{"London", "New York"}));
+    QCOMPARE(e.orteingabe->currentText(), "");
+    QCOMPARE(text(e.anzahl), "2");
+    QCOMPARE(text(e.neuort), "");
+    QCOMPARE(e.selectedEntry(), -1);
+    QVERIFY(e.opt_stand[0]->isChecked());
+    QCOMPARE(text(e.timediff), "0");
+    QCOMPARE(text(e.minuten), "0");
+    QVERIFY(e.cancel->isDefault());
+    QCOMPARE(e.VScroll1->minimum(), -14);
+    QCOMPARE(e.VScroll1->maximum(), 14);
+    QCOMPARE(e.shour->minimum(), -14);
+    QCOMPARE(e.shour->maximum(), 14);
+    QVERIFY(!e.cityListChanged);
+    QTest::mouseClick(e.cancel, Qt::LeftButton);
+    QVERIFY(!e.isVisible());
+    QCOMPARE(ed.closedWith, 0);
+    QCOMPARE(ed.f.platform.busyDepth(), 0);
+}
+
+void ListEditTest::ruleOptions_data() {
+    QTest::addColumn<int>("option");
+    QTest::addColumn<QList<int>>("dates");    // smon, sday, emon, eday
+    QTest::addColumn<QList<int>>("summer");   // shour, sminute
+    QTest::addColumn<QList<int>>("weeks");    // sweek, swmon, eweek, ewmon
+    QTest::addColumn<QList<bool>>("enabled"); // dates, summer, weeks
+    QTest::addColumn<QStringList>("labels");  // start, end: month, day, week, month; "-" hidden
+    // Before each click: 2 hours 30 minutes, and the week bars at 3rd Sunday of April to 2nd of
+    // September from an earlier choice.
+    const QList<int> earlier{3, 2, 2, 3};
+    QTest::newRow("none") << 0 << QList<int>{0, 1, 0, 1} << QList<int>{0, 0} << earlier
+                          << QList<bool>{false, false, false}
+                          << QStringList{"-", "-", "-", "-", "-", "-", "-", "-"};
+    QTest::newRow("European") << 1 << QList<int>{3, 29, 10, 25} << QList<int>{3, 30}
+                              << QList<int>{5, 1, 5, 4} << QList<bool>{false, false, false}
+                              << QStringList{"Mar", "29", "Last Sunday", "March",
+                                             "Oct", "25", "Last Sunday", "Oct."};
+    // The time engine's US rule: second Sunday of March to first Sunday of November, which
+    // the month bars cannot name.
+    QTest::newRow("US") << 2 << QList<int>{3, 8, 11, 1} << QList<int>{3, 30}
+                        << QList<int>{2, 1, 2, 3} << QList<bool>{false, false, false}
+                        << QStringList{"Mar", "8", "2nd Sunday", "March", "Nov", "1", "-", "-"};
+    QTest::newRow("special dates")
+        << 3 << QList<int>{0, 1, 0, 1} << QList<int>{3, 30} << earlier
+        << QList<bool>{true, true, false} << QStringList{"0", "1", "-", "-", "0", "1", "-", "-"};
+    QTest::newRow("UK follows the European dates")
+        << 4 << QList<int>{3, 29, 10, 25} << QList<int>{3, 30} << QList<int>{5, 1, 5, 4}
+        << QList<bool>{false, false, false}
+        << QStringList{"Mar", "29", "Last Sunday", "March", "Oct", "25", "Last Sunday", "Oct."};
+    QTest::newRow("special weekends")
+        << 5 << QList<int>{2, 1, 2, 1} << QList<int>{3, 30} << QList<int>{1, 0, 1, 0}
+        << QList<bool>{false, true, true}
+        << QStringList{"Feb", "1", "First Sunday", "Feb.", "Feb", "1", "First Sunday", "Feb."};
+}
+
+void ListEditTest::ruleOptions() {
+    QFETCH(int, option);
+    QFETCH(QList<int>, dates);
+    QFETCH(QList<int>, summer);
+    QFETCH(QList<int>, weeks);
+    QFETCH(QList<bool>, enabled);
+    QFETCH(QStringList, labels);
+    Editor ed;
+    ListEdit& e = ed.e();
+    e.opt_stand[5]->setChecked(true);
+    e.sweek->setValue(3);
+    e.swmon->setValue(2);
+    e.eweek->setValue(2);
+    e.ewmon->setValue(3);
+    // Another option than the one to click, leaving the week bars as they are.
+    e.opt_stand[option == 3 ? 0 : 3]->setChecked(true);
+    e.VScroll1->setValue(2);
+    e.VScroll2->setValue(30);
+
+    e.opt_stand[static_cast<std::size_t>(option)]->setChecked(true);
+    QCOMPARE(e.selectedOption(), option);
+    QCOMPARE(ed.values(ed.dateBars()), dates);
+    QCOMPARE(ed.values({e.shour, e.sminute}), summer);
+    QCOMPARE(ed.values(ed.weekBars()), weeks);
+    QCOMPARE(e.smon->isEnabled(), enabled[0]);
+    QCOMPARE(e.eday->isEnabled(), enabled[0]);
+    QCOMPARE(e.shour->isEnabled(), enabled[1]);
+    QCOMPARE(e.sminute->isEnabled(), enabled[1]);
+    QCOMPARE(e.sweek->isEnabled(), enabled[2]);
+    QCOMPARE(e.ewmon->isEnabled(), enabled[2]);
+    QCOMPARE(shownTexts({e.startmon, e.startday, e.startweek, e.swmonlab, e.endmon, e.endday,
+                         e.endweek, e.ewmonlab}),
+             labels);
+    const bool summerShown = option != 0;
+    QCOMPARE(e.summerhour->isVisible(), summerShown);
+    QCOMPARE(e.summerminute->isVisible(), summerShown);
+    if (summerShown) {
+        QCOMPARE(text(e.summerhour), QString::number(summer[0]));
+        QCOMPARE(text(e.summerminute), QString::number(summer[1]));
+    }
+    for (int i = 0; i < kRuleOptionCount; ++i) {
+        const QColor back =
+            e.opt_stand[static_cast<std::size_t>(i)]->palette().color(QPalette::Window);
+        QCOMPARE(back, i == option ? QColor(255, 255, 0) : QColor(255, 255, 255));
+    }
+}
+
+void ListEditTest::europeanEndBefore1996() {
+    Editor ed(kDefaultFile, 1995);
+    ListEdit& e = ed.e();
+    e.opt_stand[1]->setChecked(true);
+    QCOMPARE(text(e.ewmonlab), "Sept.");
+    QCOMPARE(ed.values(ed.dateBars()), (QList<int>{3, 26, 9, 24}));
+    Editor later(kDefaultFile, 1996);
+    later.e().opt_stand[1]->setChecked(true);
+    QCOMPARE(text(later.e().ewmonlab), "Oct.");
+}
+
+void ListEditTest::barCouplings() {
+    Editor ed;
+    ListEdit& e = ed.e();
+    // Under " none" the hour bar leaves the summer hour alone; the minutes always follow.
+    e.VScroll1->setValue(5);
+    QCOMPARE(text(e.timediff), "5");
+    QCOMPARE(e.shour->value(), 0);
+    e.VScroll2->setValue(-45);
+    QCOMPARE(text(e.minuten), "-45");
+    QCOMPARE(e.sminute->value(), -45);
+
+    e.opt_stand[3]->setChecked(true);
+    const std::pair<int, int> hours[] = {{13, 14}, {14, 14}, {-13, -12}, {-14, -13}, {0, 1}};
+    for (const auto& [standard, summerHour] : hours) {
+        e.VScroll1->setValue(standard);
+        QCOMPARE(e.shour->value(), summerHour);
+        QCOMPARE(text(e.summerhour), QString::number(summerHour));
+    }
+    e.VScroll1->setValue(99); // a bar keeps to its range
+    QCOMPARE(e.VScroll1->value(), 14);
+    e.smon->setValue(0);
+    QCOMPARE(text(e.startmon), "0");
+    e.emon->setValue(12);
+    QCOMPARE(text(e.endmon), "Dec");
+    e.sday->setValue(31);
+    QCOMPARE(text(e.startday), "31");
+
+    // The bars are worked as a user works them: the up arrow, the key Up and the wheel raise.
+    e.VScroll1->setValue(0);
+    QTest::mouseClick(e.VScroll1, Qt::LeftButton, {}, QPoint(e.VScroll1->width() / 2, 3));
+    QCOMPARE(e.VScroll1->value(), 1);
+    QTest::mouseClick(e.VScroll1, Qt::LeftButton, {},
+                      QPoint(e.VScroll1->width() / 2, e.VScroll1->height() - 3));
+    QTest::mouseClick(e.VScroll1, Qt::LeftButton, {},
+                      QPoint(e.VScroll1->width() / 2, e.VScroll1->height() - 3));
+    QCOMPARE(e.VScroll1->value(), -1);
+    QTest::keyClick(e.VScroll1, Qt::Key_Up);
+    QCOMPARE(e.VScroll1->value(), 0);
+    QTest::keyClick(e.VScroll1, Qt::Key_Down);
+    QCOMPARE(e.VScroll1->value(), -1);
+    QCOMPARE(e.shour->value(), 0);
+}
+
+void ListEditTest::weekCodeFromTheFourBars() {
+    Editor ed;
+    ListEdit& e = ed.e();
+    QTest::mouseClick(e.opt_stand[5], Qt::LeftButton);
+    QVERIFY(e.opt_stand[5]->isChecked());
+    e.swmon->setValue(1);
+    e.sweek->setValue(5);
+    e.ewmon->setValue(4);
+    e.eweek->setValue(5);
+    QCOMPARE(ed.values(ed.dateBars()), (QList<int>{3, 29, 10, 25}));
+    QCOMPARE(shownTexts({e.startweek, e.swmonlab, e.endweek, e.ewmonlab}),
+             (QStringList{"Last Sunday", "March", "Last Sunday", "Oct."}));
+    // First Sunday of October to third Sunday of March: across the turn of the year.
+    e.swmon->setValue(4);
+    e.sweek->setValue(1);
+    e.ewmon->setValue(1);
+    e.eweek->setValue(3);
+    QCOMPARE(ed.values(ed.dateBars()), (QList<int>{10, 4, 3, 15}));
+
+    e.swmon->setValue(1);
+    e.sweek->setValue(5);
+    e.ewmon->setValue(4);
+    e.eweek->setValue(5);
+    typeInto(*e.orteingabe, QStringLiteral("Lisbon"));
+    e.VScroll1->setValue(0);
+    e.shour->setValue(1);
+    ed.command(e.dazu, QStringLiteral("New Location : Lisbon\r\n\r\nTime difference :   0 hours"
+                                      "\r\n\r\nDST Special Weekends"));
+    QVERIFY(ed.f.platform.allExpectedShown());
+    QCOMPARE(readList(ed.f)[0], (CityRecord{"Lisbon", 0, 1, 1545, 1545, 1545}));
+}
+
+Q_DECLARE_METATYPE(orvant::CityRecord)
+
+void ListEditTest::pickingEntries_data() {
+    QTest::addColumn<CityRecord>("city");
+    QTest::addColumn<int>("option");
+    QTest::addColumn<QList<int>>(
+        "bars"); // VScroll1, VScroll2, smon, sday, emon, eday, shour, sminute
+    QTest::addColumn<QStringList>("weekLabels");
+    QTest::newRow("no summer time")
+        << CityRecord{"Kathmandu", 5.75, 5.75, 0, 0, 0} << 0 << QList<int>{5, 45, 0, 1, 0, 1, 0, 0}
+        << QStringList{"-", "-", "-", "-"};
+    QTest::newRow("US with stored summer offset 0")
+        << CityRecord{"New York", -5, 0, 0, 0, 2} << 2 << QList<int>{-5, 0, 3, 8, 11, 1, -4, 0}
+        << QStringList{"2nd Sunday", "March", "-", "-"};
+    QTest::newRow("special dates of an earlier year")
+        << CityRecord{"Adelaide", 9.5, 10.5, makeDate(2020, 10, 4), makeDate(2020, 4, 5), 3} << 3
+        << QList<int>{9, 30, 10, 4, 4, 5, 10, 30} << QStringList{"-", "-", "-", "-"};
+    QTest::newRow("week code 1545") << CityRecord{"Lisbon", 0, 1, 1545, 1545, 1545} << 5
+                                    << QList<int>{0, 0, 3, 29, 10, 25, 1, 0}
+                                    << QStringList{"Last Sunday", "March", "Last Sunday", "Oct."};
+    QTest::newRow("week code across the year")
+        << CityRecord{"Santiago", -4, -3, 4111, 4111, 4111} << 5
+        << QList<int>{-4, 0, 10, 4, 3, 1, -3, 0}
+        << QStringList{"First Sunday", "Oct.", "First Sunday", "March"};
+    QTest::newRow("offsets beyond the bars shown at their ends")
+        << CityRecord{"Edited", 15.5, -20.25, makeDate(2020, 4, 1), 1e12, 3} << 3
+        << QList<int>{14, 30, 4, 1, 0, 1, -14, -15} << QStringList{"-", "-", "-", "-"};
+    QTest::newRow("week code beyond the bars")
+        << CityRecord{"Edited", 1, 2, 0, 0, 9999} << 5 << QList<int>{1, 0, 10, 25, 10, 25, 2, 0}
+        << QStringList{"Last Sunday", "Oct.", "Last Sunday", "Oct."};
+    QTest::newRow("negative rule shown as none")
+        << CityRecord{"Edited", 1, 2, 0, 0, -7} << 0 << QList<int>{1, 0, 0, 1, 0, 1, 0, 0}
+        << QStringList{"-", "-", "-", "-"};
+}
+
+void ListEditTest::pickingEntries() {
+    QFETCH(CityRecord, city);
+    QFETCH(int, option);
+    QFETCH(QList<int>, bars);
+    QFETCH(QStringList, weekLabels);
+    const CityRecord other{"Zagreb", 1, 2, 1, 1, 1};
+    Editor ed(cityListFileBytes({city, other}));
+    ListEdit& e = ed.e();
+    // From a different entry and option first, so that everything the pick shows is its own.
+    pick(*e.orteingabe, 1);
+    QCOMPARE(e.selectedEntry(), 1);
+    QVERIFY(e.opt_stand[1]->isChecked());
+    pick(*e.orteingabe, 0);
+    QCOMPARE(e.selectedEntry(), 0);
+    QCOMPARE(text(e.neuort), QString::fromStdString(city.name));
+    QCOMPARE(e.selectedOption(), option);
+    QCOMPARE(
+        ed.values({e.VScroll1, e.VScroll2, e.smon, e.sday, e.emon, e.eday, e.shour, e.sminute}),
+        bars);
+    QCOMPARE(shownTexts({e.startweek, e.swmonlab, e.endweek, e.ewmonlab}), weekLabels);
+    QCOMPARE(text(e.timediff), QString::number(bars[0]));
+
+    // Picking the same entry again shows it again, even with its option already selected.
+    e.VScroll1->setValue(-2);
+    pick(*e.orteingabe, 0);
+    QCOMPARE(e.VScroll1->value(), bars[0]);
+    QCOMPARE(e.shour->value(), bars[6]);
+}
+
+void ListEditTest::valuesBeyondTheBarsAreNotWrittenBack() {
+    const CityRecord edited{"Edited", 15.5, -20.25, makeDate(2020, 4, 1), 1e12, 3};
+    Editor ed(cityListFileBytes({edited, {"Zagreb", 1, 2, 1, 1, 1}}));
+    ListEdit& e = ed.e();
+    pick(*e.orteingabe, 0);
+    QCOMPARE(e.VScroll1->value(), 14);
+    // Another entry is added: the edited one is written back as it was read.
+    typeInto(*e.orteingabe, QStringLiteral("Berlin"));
+    e.opt_stand[0]->setChecked(true);
+    ed.command(e.dazu, QStringLiteral("New Location : Berlin"));
+    QVERIFY(ed.f.platform.allExpectedShown());
+    const CityList file = readList(ed.f);
+    QCOMPARE(file.size(), std::size_t{3});
+    QCOMPARE(file[1], edited);
+}
+
+void ListEditTest::typingKeepsTheSelection() {
+    Editor ed;
+    ListEdit& e = ed.e();
+    pick(*e.orteingabe, 1);
+    QCOMPARE(text(e.neuort), "New York");
+    typeInto(*e.orteingabe, QStringLiteral("Newark"));
+    QCOMPARE(text(e.neuort), "Newark");
+    QCOMPARE(e.selectedEntry(), 1);
+    QCOMPARE(chooserNames(*e.orteingabe), (QStringList{"London", "New York"}));
+    // Enter neither adds the text to the list nor picks anything.
+    QTest::keyClick(e.orteingabe->lineEdit(), Qt::Key_Return);
+    QCOMPARE(e.orteingabe->count(), 2);
+    QCOMPARE(e.selectedEntry(), 1);
+}
+
+void ListEditTest::addInNameOrder() {
+    Editor ed;
+    ListEdit& e = ed.e();
+    typeInto(*e.orteingabe, QStringLiteral("  Berlin "));
+    e.VScroll1->setValue(1);
+    e.opt_stand[1]->setChecked(true);
+    ed.command(e.dazu, QStringLiteral("New Location : Berlin\r\n\r\nTime difference :   1 hours"
+                                      "\r\n\r\nDST European-Standard"));
+    QVERIFY(ed.f.platform.allExpectedShown());
+    const MessageRequest& asked = ed.f.platform.messages().back();
+    QCOMPARE(asked.title, "Add new entry to Data File");
+    QVERIFY(asked.buttons == MessageButtons::OkCancel);
+    QVERIFY(asked.icon == MessageIcon::Question);
+    QCOMPARE(ed.f.readDataFile(kCityListFileName),
+             std::string("3\r\n\"Berlin\",1,2,1,1,1\r\n\"London\",0,0,0,0,1\r\n"
+                         "\"New York\",-5,0,0,0,2\r\n"));
+    QCOMPARE(chooserNames(*e.orteingabe), (QStringList{"Berlin", "London", "New York"}));
+    QCOMPARE(e.orteingabe->currentText(), "");
+    QCOMPARE(text(e.neuort), "");
+    QCOMPARE(text(e.anzahl), "3");
+    QCOMPARE(e.selectedEntry(), -1);
+    QVERIFY(e.cityListChanged);
+    QCOMPARE(ed.f.platform.busyDepth(), 0);
+
+    // Letter case does not order: "london" goes directly before "London".
+    typeInto(*e.orteingabe, QStringLiteral("london"));
+    ed.command(e.dazu, QStringLiteral("New Location : london"));
+    QCOMPARE(fileNames(ed.f), (QStringList{"Berlin", "london", "London", "New York"}));
+    // Names keep their characters through the file.
+    typeInto(*e.orteingabe, QStringLiteral("Zürich, \"ZH\""));
+    ed.command(e.dazu, QStringLiteral("New Location : Zürich, \"ZH\""));
+    QCOMPARE(fileNames(ed.f),
+             (QStringList{"Berlin", "london", "London", "New York", "Zürich, \"ZH\""}));
+    QCOMPARE(e.orteingabe->itemText(4), "Zürich, \"ZH\"");
+    QTest::mouseClick(e.cancel, Qt::LeftButton);
+    QCOMPARE(ed.closedWith, 1);
+}
+
+void ListEditTest::addQuestions_data() {
+    QTest::addColumn<int>("hours");
+    QTest::addColumn<int>("minutes");
+    QTest::addColumn<QString>("question");
+    QTest::newRow("minutes replace the rule")
+        << 5 << 30 << "New Location : Delhi\r\n\r\nTime difference :   5 hours 30 minutes";
+    QTest::newRow("negative")
+        << -3 << -30 << "New Location : Delhi\r\n\r\nTime difference :  -3 hours-30 minutes";
+}
+
+void ListEditTest::addQuestions() {
+    QFETCH(int, hours);
+    QFETCH(int, minutes);
+    QFETCH(QString, question);
+    Editor ed;
+    ListEdit& e = ed.e();
+    typeInto(*e.orteingabe, QStringLiteral("Delhi"));
+    e.VScroll1->setValue(hours);
+    e.VScroll2->setValue(minutes);
+    e.opt_stand[2]->setChecked(true);
+    ed.command(e.dazu, question);
+    QCOMPARE(ed.f.platform.messages().back().text, question);
+    const CityRecord added = readList(ed.f)[0];
+    QCOMPARE(added.standardOffset, hours + minutes / 60.0);
+    QCOMPARE(added.summerOffset, hours + minutes / 60.0 + 1);
+}
+
+void ListEditTest::addRefusals_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("startMonth");
+    QTest::addColumn<int>("startDay");
+    QTest::addColumn<MessageAnswer>("confirmed"); // Cancel: no refusal after it
+    QTest::addColumn<QString>("refusal");
+    QTest::addColumn<QString>("refusalTitle");
+    QTest::newRow("empty name") << "   " << 4 << 1 << MessageAnswer::Ok << "Insert new Location"
+                                << "ORVANT";
+    QTest::newRow("cancelled") << "Perth" << 4 << 1 << MessageAnswer::Cancel << ""
+                               << "";
+    QTest::newRow("month bar at 0")
+        << "Perth" << 0 << 1 << MessageAnswer::Ok << "Invalid Month for DST !  Check Settings !"
+        << "Listeditor";
+    QTest::newRow("30 February") << "Perth" << 2 << 30 << MessageAnswer::Ok
+                                 << "Invalid Date !  Check Day Settings !"
+                                 << "Listeditor";
+}
+
+void ListEditTest::addRefusals() {
+    QFETCH(QString, name);
+    QFETCH(int, startMonth);
+    QFETCH(int, startDay);
+    QFETCH(MessageAnswer, confirmed);
+    QFETCH(QString, refusal);
+    QFETCH(QString, refusalTitle);
+    Editor ed;
+    ListEdit& e = ed.e();
+    typeInto(*e.orteingabe, name);
+    e.opt_stand[3]->setChecked(true);
+    e.smon->setValue(startMonth);
+    e.sday->setValue(startDay);
+    e.emon->setValue(10);
+    e.eday->setValue(31);
+    if (!name.trimmed().isEmpty()) {
+        ed.f.platform.expectMessage(QStringLiteral("New Location : Perth"), confirmed);
+    }
+    if (!refusal.isEmpty()) {
+        ed.f.platform.expectMessage(refusal, MessageAnswer::Ok);
+    }
+    QTest::mouseClick(e.dazu, Qt::LeftButton);
+    QVERIFY(ed.f.platform.allExpectedShown());
+    if (!refusal.isEmpty()) {
+        QCOMPARE(ed.f.platform.messages().back().title, refusalTitle);
+        QVERIFY(ed.f.platform.messages().back().icon == MessageIcon::Exclamation);
+    }
+    QCOMPARE(ed.f.readDataFile(kCityListFileName), kDefaultFile);
+    QCOMPARE(chooserNames(*e.orteingabe), (QStringList{"London", "New York"}));
+    QCOMPARE(text(e.anzahl), "2");
+    QVERIFY(!e.cityListChanged);
+    QCOMPARE(ed.f.platform.busyDepth(), 0);
+}
+
+void ListEditTest::addToAFullList() {
+    std::vector<std::string> records;
+    for (int i = 0; i < 32767; ++i) {
+        records.push_back("\"City " + std::to_string(100000 + i) + "\",1,1,0,0,0");
+    }
+    const std::string file = cityFile(records);
+    Editor ed(file);
+    ListEdit& e = ed.e();
+    QCOMPARE(text(e.anzahl), "32767");
+    typeInto(*e.orteingabe, QStringLiteral("One too many"));
+    ed.f.platform.expectMessage(QStringLiteral("32767 entries"), MessageAnswer::Ok);
+    QTest::mouseClick(e.dazu, Qt::LeftButton);
+    QVERIFY(ed.f.platform.allExpectedShown());
+    QCOMPARE(ed.f.platform.messages().size(), std::size_t{1}); // no question before it
+    QVERIFY(ed.f.platform.messages().back().icon == MessageIcon::Exclamation);
+    QCOMPARE(ed.f.readDataFile(kCityListFileName), file);
+    QCOMPARE(e.orteingabe->count(), 32767);
+    QVERIFY(!e.cityListChanged);
+    // Below the limit the list grows again.
+    pick(*e.orteingabe, 0);
+    ed.command(e.loesch, QStringLiteral("Delete Location : City 100000"));
+    typeInto(*e.orteingabe, QStringLiteral("One more"));
+    ed.command(e.dazu, QStringLiteral("New Location : One more"));
+    QVERIFY(ed.f.platform.allExpectedShown());
+    QCOMPARE(readList(ed.f).size(), std::size_t{32767});
+}
+
+void ListEditTest::changeMovesTheEntry() {
+    Editor ed(
+        cityFile({"\"Berlin\",1,2,1,1,1", "\"London\",0,1,1,1,1", "\"New York\",-5,-4,2,2,2"}));
+    ListEdit& e = ed.e();
+    pick(*e.orteingabe, 0);
+    typeInto(*e.orteingabe, QStringLiteral("Wellington, NZ"));
+    e.VScroll1->setValue(12);
+    e.opt_stand[5]->setChecked(true);
+    e.swmon->setValue(3);
+    e.sweek->setValue(5);
+    e.ewmon->setValue(2);
+    e.eweek->setValue(1);
+    e.shour->setValue(13);
+    ed.command(e.change_entry, QStringLiteral("Location : Wellington, NZ\r\n\r\n"
+                                              "Time difference :   12 hours\r\n\r\n"
+                                              "DST Special Weekends"));
+    QVERIFY(ed.f.platform.allExpectedShown());
+    QCOMPARE(ed.f.platform.messages().back().title, "Save changes to Data File");
+    const CityList file = readList(ed.f);
+    QCOMPARE(fileNames(ed.f), (QStringList{"London", "New York", "Wellington, NZ"}));
+    QCOMPARE(file[2], (CityRecord{"Wellington, NZ", 12, 13, 3521, 3521, 3521}));
+    QCOMPARE(chooserNames(*e.orteingabe), (QStringList{"London", "New York", "Wellington, NZ"}));
+    QCOMPARE(text(e.anzahl), "3");
+    QCOMPARE(e.selectedEntry(), -1);
+
+    // Special dates are stored as days of this year.
+    pick(*e.orteingabe, 0);
+    e.opt_stand[3]->setChecked(true);
+    e.smon->setValue(4);
+    e.sday->setValue(1);
+    e.emon->setValue(9);
+    e.eday->setValue(30);
+    e.shour->setValue(2);
+    e.sminute->setValue(30);
+    ed.command(e.change_entry, QStringLiteral("Location : London"));
+    QCOMPARE(readList(ed.f)[0],
+             (CityRecord{"London", 0, 2.5, makeDate(2026, 4, 1), makeDate(2026, 9, 30), 3}));
+}
+
+void ListEditTest::changeNeedsAPickedEntry() {
+    Editor ed;
+    ListEdit& e = ed.e();
+    typeInto(*e.orteingabe, QStringLiteral("Nowhere"));
+    ed.f.platform.expectMessage(QStringLiteral("Select Location"), MessageAnswer::Ok);
+    QTest::mouseClick(e.change_entry, Qt::LeftButton);
+    QVERIFY(ed.f.platform.allExpectedShown());
+    QVERIFY(ed.f.platform.messages().back().icon == MessageIcon::Exclamation);
+
+    pick(*e.orteingabe, 1);
+    ed.command(e.change_entry, QStringLiteral("Location : New York"), MessageAnswer::Cancel);
+    QCOMPARE(ed.f.readDataFile(kCityListFileName), kDefaultFile);
+    QCOMPARE(e.selectedEntry(), 1);
+    ed.command(e.change_entry, QStringLiteral("Location : New York"));
+    // Pressed again without a new pick: nothing is selected any more.
+    typeInto(*e.orteingabe, QStringLiteral("New York"));
+    ed.f.platform.expectMessage(QStringLiteral("Select Location"), MessageAnswer::Ok);
+    QTest::mouseClick(e.change_entry, Qt::LeftButton);
+    QVERIFY(ed.f.platform.allExpectedShown());
+}
+
+void ListEditTest::deleteEntries() {
+    Editor ed(cityFile({"\"Athens\",2,3,1,1,1", "\"Berlin\",1,2,1,1,1", "\"Cairo\",2,2,0,0,0"}));
+    ListEdit& e = ed.e();
+    pick(*e.orteingabe, 0);
+    ed.command(e.loesch,
+               QStringLiteral("Delete Location : Athens\r\n\r\nTime difference :   2 hours"),
+               MessageAnswer::Cancel);
+    QCOMPARE(ed.f.platform.messages().back().text,
+             "Delete Location : Athens\r\n\r\nTime difference :   2 hours");
+    QCOMPARE(ed.f.platform.messages().back().title, "Delete entry from Data File");
+    QCOMPARE(fileNames(ed.f), (QStringList{"Athens", "Berlin", "Cairo"}));
+
+    ed.command(e.loesch, QStringLiteral("Delete Location : Athens"));
+    QCOMPARE(fileNames(ed.f), (QStringList{"Berlin", "Cairo"}));
+    QCOMPARE(chooserNames(*e.orteingabe), (QStringList{"Berlin", "Cairo"}));
+    QCOMPARE(text(e.anzahl), "2");
+    QCOMPARE(e.orteingabe->currentText(), "Athens"); // the text stays
+    QCOMPARE(e.selectedEntry(), 0);
+    QVERIFY(e.cityListChanged);
+    // The place stays selected: the next Delete names the entry that now holds it.
+    ed.command(e.loesch, QStringLiteral("Delete Location : Berlin"));
+    QCOMPARE(fileNames(ed.f), (QStringList{"Cairo"}));
+    ed.f.platform.expectMessage(QStringLiteral("Cannot delete last entry !"), MessageAnswer::Ok);
+    QTest::mouseClick(e.loesch, Qt::LeftButton);
+    QVERIFY(ed.f.platform.allExpectedShown());
+    QVERIFY(ed.f.platform.messages().back().icon == MessageIcon::None);
+    QCOMPARE(fileNames(ed.f), (QStringList{"Cairo"}));
+
+    // A cancelled Delete, then an Add: every earlier entry is still in the file.
+    typeInto(*e.orteingabe, QStringLiteral("Dakar"));
+    ed.command(e.dazu, QStringLiteral("New Location : Dakar"));
+    pick(*e.orteingabe, 0);
+    ed.command(e.loesch, QStringLiteral("Delete Location : Cairo"), MessageAnswer::Cancel);
+    typeInto(*e.orteingabe, QStringLiteral("Accra"));
+    ed.command(e.dazu, QStringLiteral("New Location : Accra"));
+    QVERIFY(ed.f.platform.allExpectedShown());
+    QCOMPARE(fileNames(ed.f), (QStringList{"Accra", "Cairo", "Dakar"}));
+}
+
+void ListEditTest::deleteRefusals() {
+    Editor ed(cityFile({"\"Athens\",2,3,1,1,1", "\"Berlin\",1,2,1,1,1"}));
+    ListEdit& e = ed.e();
+    const auto refused = [&](const char* why, const QStringList& left) {
+        ed.f.platform.expectMessage(QStringLiteral("Nothing to Delete !"), MessageAnswer::Ok);
+        QTest::mouseClick(e.loesch, Qt::LeftButton);
+        QVERIFY2(ed.f.platform.allExpectedShown(), why);
+        QCOMPARE(ed.f.platform.messages().back().title, "Delete Entry");
+        QVERIFY(ed.f.platform.messages().back().icon == MessageIcon::Question);
+        QCOMPARE(fileNames(ed.f), left);
+    };
+    const QStringList both{"Athens", "Berlin"};
+    refused("nothing picked", both);
+    pick(*e.orteingabe, 1);
+    typeInto(*e.orteingabe, QString());
+    refused("empty text", both);
+    typeInto(*e.orteingabe, QStringLiteral("Berlin"));
+    ed.command(e.loesch, QStringLiteral("Delete Location : Berlin"));
+    // The selected place now lies beyond the end.
+    refused("beyond the end", QStringList{"Athens"});
+}
+
+void ListEditTest::failedWriteChangesNothing() {
+    Editor ed;
+    ListEdit& e = ed.e();
+    // Files larger than the present one cannot be written: the new file fails half way.
+    const rlim_t limit = ed.f.readDataFile(kCityListFileName).size();
+    rlimit old{};
+    QVERIFY(getrlimit(RLIMIT_FSIZE, &old) == 0);
+    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = old;
+    small.rlim_cur = limit;
+    QVERIFY(setrlimit(RLIMIT_FSIZE, &small) == 0);
+    typeInto(*e.orteingabe, QStringLiteral("Berlin"));
+    ed.f.platform.expectMessage(QStringLiteral("New Location : Berlin"), MessageAnswer::Ok);
+    ed.f.platform.expectMessage(QStringLiteral("could not be written"), MessageAnswer::Ok);
+    QTest::mouseClick(e.dazu, Qt::LeftButton);
+    setrlimit(RLIMIT_FSIZE, &old);
+    std::signal(SIGXFSZ, previousHandler);
+    QVERIFY(ed.f.platform.allExpectedShown());
+    const QString shown = ed.f.platform.messages().back().text;
+    QVERIFY2(shown.contains(QStringLiteral("orvant.dat")), qPrintable(shown));
+    QVERIFY2(shown.contains(QStringLiteral("File too large")), qPrintable(shown));
+    // The old file is whole, and the list in memory and on screen as before the command.
+    QCOMPARE(ed.f.readDataFile(kCityListFileName), kDefaultFile);
+    QCOMPARE(e.cityList(), defaultCityList());
+    QCOMPARE(chooserNames(*e.orteingabe), (QStringList{"London", "New York"}));
+    QCOMPARE(text(e.anzahl), "2");
+    QVERIFY(!e.cityListChanged);
+    QCOMPARE(ed.f.platform.busyDepth(), 0);
+}
+
+QTEST_MAIN(ListEditTest)
+#include "test_listedit.moc"
