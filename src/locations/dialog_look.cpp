@@ -16,7 +16,12 @@ QColor paletteColor(PaletteIndex index) {
 void lookLikeLocationWindow(QWidget& window) {
     window.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     window.setFont(sansSerifFont(8.25, true));
-    paintColors(window, kBlack, kWhite);
+    // Only the window's own background: buttons keep the desktop's colours.
+    QPalette palette = window.palette();
+    palette.setColor(QPalette::Window, paletteColor(kWhite));
+    palette.setColor(QPalette::WindowText, paletteColor(kBlack));
+    window.setPalette(palette);
+    window.setAutoFillBackground(true);
 }
 
 void paintColors(QWidget& widget, PaletteIndex text, PaletteIndex back) {
@@ -26,6 +31,8 @@ void paintColors(QWidget& widget, PaletteIndex text, PaletteIndex back) {
     palette.setColor(QPalette::ButtonText, paletteColor(text));
     palette.setColor(QPalette::Window, paletteColor(back));
     palette.setColor(QPalette::Base, paletteColor(back));
+    // Option buttons and closed drop-down lists paint their background in the button colour.
+    palette.setColor(QPalette::Button, paletteColor(back));
     widget.setPalette(palette);
     widget.setAutoFillBackground(true);
 }
@@ -40,6 +47,12 @@ QLabel* makeLabel(QWidget* parent, const char* name, const QString& text) {
     auto* label = new QLabel(text, parent);
     label->setObjectName(QString::fromLatin1(name));
     return label;
+}
+
+void keepPlaceWhenHidden(QWidget& widget) {
+    QSizePolicy policy = widget.sizePolicy();
+    policy.setRetainSizeWhenHidden(true);
+    widget.setSizePolicy(policy);
 }
 
 QLabel* makeValueLabel(QWidget* parent, const char* name) {

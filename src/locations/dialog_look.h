@@ -25,6 +25,9 @@ void lookLikeLocationWindow(QWidget& window);
 void paintColors(QWidget& widget, PaletteIndex text, PaletteIndex back);
 void paintText(QWidget& widget, PaletteIndex text);
 
+// A control that comes and goes keeps its place, so the window does not change its layout.
+void keepPlaceWhenHidden(QWidget& widget);
+
 QLabel* makeLabel(QWidget* parent, const char* name, const QString& text);
 // A centred black-on-yellow value label.
 QLabel* makeValueLabel(QWidget* parent, const char* name);

@@ -67,6 +67,9 @@ void Form4::buildControls() {
     Label14 = makeLabel(this, "Label14", QStringLiteral("Hours"));
     summerminute = makeLabel(this, "summerminute", QString());
     Label16 = makeLabel(this, "Label16", QStringLiteral("Minutes"));
+    for (QLabel* shownAtTimes : {minuten, label7, summerminute, Label16}) {
+        keepPlaceWhenHidden(*shownAtTimes);
+    }
     for (QLabel* value : {startmon, startday, endmon, endday, summerhour, summerminute}) {
         value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         value->setMinimumWidth(30);

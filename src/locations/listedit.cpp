@@ -37,6 +37,10 @@ ListEdit::ListEdit(Program& program, QWidget* parent) : QDialog(parent), program
     buildControls();
     layOut();
     connectBehaviour();
+    for (QLabel* shownAtTimes : {startmon, startday, endmon, endday, startweek, swmonlab, endweek,
+                                 ewmonlab, summerhour, Label9, summerminute, minlab}) {
+        keepPlaceWhenHidden(*shownAtTimes);
+    }
 
     sday->setValue(1);
     eday->setValue(1);
