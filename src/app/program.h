@@ -2,6 +2,9 @@
 // The program's whole state: every subsystem's tables, settings and flags, and its windows.
 // main() creates one; each test creates a fresh one, so nothing is shared between runs.
 
+#include "accessories/user_program.h"
+#include "alarms/alarm_state.h"
+#include "alarms/alarm_windows.h"
 #include "core/rule_dates.h"
 #include "core/slot_table.h"
 #include "mainwin/format_patterns.h"
@@ -83,7 +86,9 @@ public:
     std::int16_t previousTaskbarSlot = 0;
     std::string localZoneName;
     std::string taskbarRowCaption;
-    std::int32_t alarmCount = 0; // alarms stored
+    AlarmState alarms;
+    AlarmWindows alarmWindows;
+    UserProgramState userProgramState;
 
     std::array<std::int16_t, kClockWindowCount> clockShown{};
     std::int16_t mainWindowState = kWindowNormal;

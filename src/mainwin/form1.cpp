@@ -1,5 +1,8 @@
 #include "mainwin/form1.h"
 
+#include "accessories/user_program_start.h"
+#include "alarms/alarm_menu.h"
+#include "alarms/xalarm.h"
 #include "app/program.h"
 #include "locations/row_location.h"
 #include "mainwin/local_zone.h"
@@ -68,6 +71,7 @@ void Form1::buildLabels() {
         ort[static_cast<std::size_t>(i)] = name;
         zeit[static_cast<std::size_t>(i)] = time;
         connect(name, &ClickLabel::clicked, this, [this, i] { selectTaskbarRow(program_, i); });
+        connect(time, &ClickLabel::doubleClicked, this, [this, i] { openAlarmList(program_, i); });
         connect(name, &ClickLabel::doubleClicked, this,
                 [this, i] { chooseRowLocation(program_, i); });
     }
@@ -122,18 +126,21 @@ void Form1::buildMenus() {
     hoursound = addEntry(orvantinterval, "hoursound", QStringLiteral("&Sound"), false);
     clocksetup->addSeparator();
     setdisplay24 = addEntry(clocksetup, "setdisplay24", QStringLiteral("&Time Format"), false);
-    mn_cal = addEntry(clocksetup, "mn_cal", QStringLiteral("&User Program"), false);
+    mn_cal = addEntry(clocksetup, "mn_cal", QStringLiteral("&User Program"), true);
     clocksetup->addSeparator();
     showgmt = addEntry(clocksetup, "showgmt", QStringLiteral("&GMT Display"), true);
     ic_time = addEntry(clocksetup, "ic_time", QStringLiteral("&Time at Taskbar"), true);
     clock_pos = addEntry(clocksetup, "clock_pos", QStringLiteral("Save &Positions"), false);
-    al_sound = addEntry(clocksetup, "al_sound", QStringLiteral("Alarm &Sound"), false);
-    al_top = addEntry(clocksetup, "al_top", QStringLiteral("Alarm al&ways top"), false);
+    al_sound = addEntry(clocksetup, "al_sound", QStringLiteral("Alarm &Sound"), true);
+    al_top = addEntry(clocksetup, "al_top", QStringLiteral("Alarm al&ways top"), true);
     autodst = addEntry(clocksetup, "autodst", QStringLiteral("&Autochange"), false);
     for (QAction* toggle : {hoursound, showgmt, ic_time, clock_pos, al_sound, al_top, autodst}) {
         toggle->setCheckable(true);
     }
     connect(showgmt, &QAction::triggered, this, [this] { toggleGmtDisplay(program_); });
+    connect(mn_cal, &QAction::triggered, this, [this] { setUserProgram(program_); });
+    connect(al_sound, &QAction::triggered, this, [this] { toggleAlarmSound(program_); });
+    connect(al_top, &QAction::triggered, this, [this] { toggleAlarmOnTop(program_); });
     connect(ic_time, &QAction::triggered, this, [this] { toggleTaskbarTime(program_); });
 
     clockmainmenu = menuBar()->addMenu(QStringLiteral("&Clocks   "));

@@ -31,7 +31,7 @@ void markLocalEntry(Program& p) {
 } // namespace
 
 void selectLocal(Program& p, int row) {
-    if (p.quietLocalChange != 1 && p.alarmCount != 0 && !confirmLocalChange(p)) {
+    if (p.quietLocalChange != 1 && p.alarms.alarmCount != 0 && !confirmLocalChange(p)) {
         markLocalEntry(p); // the menu may have toggled the entry that was chosen
         return;
     }

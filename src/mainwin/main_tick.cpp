@@ -1,5 +1,6 @@
 #include "mainwin/main_tick.h"
 
+#include "alarms/alarm_watch.h"
 #include "app/program.h"
 #include "mainwin/form1.h"
 #include "mainwin/main_display.h"
@@ -39,6 +40,7 @@ void runTick(Program& p) {
     m.lastMinute = static_cast<std::int16_t>(t.minute);
     ++p.tickWork.minute;
     drawMainTimes(p);
+    checkAlarms(p);
 
     if (t.hour != m.lastHour) {
         m.lastHour = static_cast<std::int16_t>(t.hour);

@@ -1,5 +1,7 @@
 #include "mainwin/startup.h"
 
+#include "accessories/user_program_start.h"
+#include "alarms/alarm_storage.h"
 #include "app/program.h"
 #include "mainwin/form1.h"
 #include "mainwin/local_zone.h"
@@ -96,6 +98,7 @@ bool startUp(Program& p) {
     p.quietLocalChange = 0;
     applyMainGeometry(p);
     markInterval(p);
+    loadAlarmsAtStartUp(p);
 
     buildFormatPatterns(p);
     p.setupChanged = 0;
@@ -107,6 +110,7 @@ bool startUp(Program& p) {
 
     applyGmtDisplay(p);
     markSettings(p);
+    checkUserProgram(p);
 
     p.alarmsHeld = 0;
     form.Timer1->start(kTickIntervalMs);

@@ -156,12 +156,13 @@ void Form1Test::menuBarHasEveryEntry() {
     QVERIFY(form.ortmenu[0]->isChecked());
     QVERIFY(!form.ortmenu[1]->isChecked());
     // What works is enabled; what has no window yet is shown disabled.
-    for (QAction* working : {form.clockende, form.showgmt, form.ic_time, form.ortmenu[5]}) {
+    for (QAction* working : {form.clockende, form.showgmt, form.ic_time, form.ortmenu[5],
+                             form.mn_cal, form.al_sound, form.al_top}) {
         QVERIFY2(working->isEnabled(), qPrintable(working->objectName()));
     }
-    for (QAction* later : {form.setupsave, form.farben, form.sfarben, form.setdisplay24,
-                           form.mn_cal, form.clock_pos, form.al_sound, form.al_top, form.autodst,
-                           form.Cl[0], form.arrange, form.gethelp, form.userhelpmenu, form.logo}) {
+    for (QAction* later :
+         {form.setupsave, form.farben, form.sfarben, form.setdisplay24, form.clock_pos,
+          form.autodst, form.Cl[0], form.arrange, form.gethelp, form.userhelpmenu, form.logo}) {
         QVERIFY2(!later->isEnabled(), qPrintable(later->objectName()));
     }
     QCOMPARE(form.objectName(), "Form1");
@@ -224,7 +225,7 @@ void Form1Test::localChange() {
     QVERIFY(f.start());
     Program& p = *f.program;
     Form1& form = *p.form1;
-    p.alarmCount = alarms;
+    p.alarms.alarmCount = static_cast<std::int16_t>(alarms);
     if (alarms != 0) {
         f.platform.expectMessage(QStringLiteral("Changing current Local Time Base\r\n\r\n"
                                                 "Some Alarm Time settings maybe set to the past"),

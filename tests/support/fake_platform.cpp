@@ -17,8 +17,13 @@ MessageAnswer FakePlatform::messageBox(const MessageRequest& request) {
     if (expected_.empty()) {
         QTest::qFail(qPrintable(QStringLiteral("unexpected message box: ") + request.text),
                      __FILE__, __LINE__);
+        // A question that repeats until it gets another answer would never end the test.
+        if (++unexpected_ > kUnexpectedLimit) {
+            qFatal("%d unexpected message boxes in a row", kUnexpectedLimit);
+        }
         return MessageAnswer::Cancel;
     }
+    unexpected_ = 0;
     const Expected next = expected_.front();
     expected_.pop_front();
     if (!request.text.contains(next.textPart)) {

@@ -67,6 +67,8 @@ private:
     SerialDate now_ = 0;
     std::deque<Expected> expected_;
     std::vector<MessageRequest> shown_;
+    static constexpr int kUnexpectedLimit = 50;
+    int unexpected_ = 0;
     std::deque<std::optional<QString>> expectedInputs_;
     std::vector<InputShown> inputs_;
     int busyDepth_ = 0;

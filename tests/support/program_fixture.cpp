@@ -7,7 +7,10 @@
 
 namespace orvant::test {
 
-ProgramFixture::ProgramFixture() : program(std::make_unique<Program>(platform, dir.path())) {}
+ProgramFixture::ProgramFixture() : program(std::make_unique<Program>(platform, dir.path())) {
+    // An empty alarm file, as after the first start; tests of a missing one remove it.
+    writeDataFile("orvant.alm", "0\r\n");
+}
 
 ProgramFixture::~ProgramFixture() = default;
 

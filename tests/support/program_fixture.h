@@ -14,7 +14,7 @@ struct ProgramFixture {
     ProgramFixture();
     ~ProgramFixture();
 
-    // Writes bytes as a data file of the temporary directory.
+    // The directory starts with an empty alarm file. Writes bytes as a data file of it.
     void writeDataFile(const char* name, const std::string& bytes) const;
     std::string readDataFile(const char* name) const;
     bool dataFileExists(const char* name) const;

@@ -1,0 +1,91 @@
+#include "accessories/user_program_start.h"
+
+#include "accessories/user_program.h"
+#include "app/program.h"
+
+#include <cstdlib>
+
+namespace orvant {
+
+namespace {
+
+const QString kTitle = QStringLiteral("User Program");
+
+// These messages break their lines with line feed and carriage return, in that order.
+const QString kPrompt = QStringLiteral("Setup for User Program (Calendar/Timer)\n\r"
+                                       "in Alarm Setup Window\n\r"
+                                       "\n\rType into Textbox :\n\r"
+                                       "\n\rPath Programname.Extension Parameters\n\r"
+                                       "\n\rCurrent setting :");
+
+void say(Program& p, const QString& text, MessageIcon icon) {
+    MessageRequest request;
+    request.text = text;
+    request.title = kTitle;
+    request.icon = icon;
+    p.platform.messageBox(request);
+}
+
+void disable(Program& p) {
+    p.setup.userProgram.clear();
+    p.userProgramState.userProgramCaption = kNoUserProgram;
+}
+
+} // namespace
+
+void checkUserProgram(Program& p) {
+    const char* path = std::getenv("PATH");
+    p.userProgramState = checkUserProgram(p.setup.userProgram, path != nullptr ? path : "");
+}
+
+void startUserProgram(Program& p) {
+    const QString command = QString::fromStdString(p.setup.userProgram);
+    const CommandResult result = p.platform.startCommand(command);
+    if (!result.started) {
+        MessageRequest request;
+        request.text = QStringLiteral("The user program could not be started:\r\n%1\r\n\r\n%2")
+                           .arg(command, result.error);
+        request.title = kTitle;
+        request.icon = MessageIcon::Exclamation;
+        p.platform.messageBox(request);
+    }
+}
+
+void setUserProgram(Program& p) {
+    p.setupChanged = 1;
+    QString preset = QString::fromStdString(p.setup.userProgram);
+    for (;;) {
+        const std::optional<QString> answer = p.platform.inputBox(kPrompt, kTitle, preset);
+        const QString entered = answer.value_or(QString()).trimmed();
+        if (entered.isEmpty()) {
+            disable(p);
+            say(p, QStringLiteral("No User Program enabled\n\r"), MessageIcon::Exclamation);
+            return;
+        }
+        p.setup.userProgram = entered.toStdString();
+        MessageRequest confirm;
+        confirm.text = entered;
+        confirm.title = kTitle;
+        confirm.icon = MessageIcon::Information;
+        confirm.buttons = MessageButtons::YesNo;
+        if (p.platform.messageBox(confirm) == MessageAnswer::Yes) {
+            break;
+        }
+        preset = entered;
+    }
+    checkUserProgram(p);
+    switch (p.userProgramState.userProgramStatus) {
+    case kUserProgramAccepted:
+        return;
+    case kUserProgramNoName:
+        say(p, QStringLiteral("Program not found\n\r\n\rUser Program Disabled"), MessageIcon::None);
+        break;
+    default:
+        say(p, QStringLiteral("Extension not found\n\r\n\rUser Program Disabled"),
+            MessageIcon::None);
+        break;
+    }
+    disable(p);
+}
+
+} // namespace orvant

@@ -1,0 +1,192 @@
+#include "alarms/alarm_form.h"
+
+#include "alarms/alarm_due.h"
+#include "alarms/window_top.h"
+#include "app/program.h"
+#include "mainwin/ui_fonts.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace orvant {
+
+namespace {
+
+constexpr int kPollMs = 250;
+constexpr int kBeepsPerSound = 3;
+
+QString text(const std::string& s) {
+    return QString::fromStdString(s);
+}
+
+} // namespace
+
+AlarmForm::AlarmForm(Program& program) : program_(program) {
+    setObjectName(QStringLiteral("alarmform"));
+    setWindowTitle(QStringLiteral("ORVANT - ALARM"));
+    // A title and no buttons in it: only the window's own buttons close it.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setFont(sansSerifFont(9.75, false));
+    setAutoFillBackground(true);
+    QPalette cyan = palette();
+    cyan.setColor(QPalette::Window, QColor(0, 255, 255));
+    cyan.setColor(QPalette::WindowText, Qt::black);
+    setPalette(cyan);
+
+    auto* outer = new QVBoxLayout(this);
+    auto* times = new QGridLayout;
+    Label1 = new QLabel(QStringLiteral("Alarm Time :"), this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    altime_label = new QLabel(this);
+    altime_label->setObjectName(QStringLiteral("altime_label"));
+    Label2 = new QLabel(QStringLiteral("Time now  :"), this);
+    Label2->setObjectName(QStringLiteral("Label2"));
+    nowtime_label = new QLabel(this);
+    nowtime_label->setObjectName(QStringLiteral("nowtime_label"));
+    for (QLabel* value : {altime_label, nowtime_label}) {
+        value->setFont(sansSerifFont(9.75, true));
+        value->setMinimumWidth(300);
+    }
+    times->addWidget(Label1, 0, 0);
+    times->addWidget(altime_label, 0, 1);
+    times->addWidget(Label2, 1, 0);
+    times->addWidget(nowtime_label, 1, 1);
+    times->setColumnStretch(1, 1);
+    outer->addLayout(times);
+
+    al_textbox = new QPlainTextEdit(this);
+    al_textbox->setObjectName(QStringLiteral("al_textbox"));
+    al_textbox->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    al_textbox->setReadOnly(true); // the message cannot be edited here
+    QPalette yellow = al_textbox->palette();
+    yellow.setColor(QPalette::Base, QColor(255, 255, 0));
+    yellow.setColor(QPalette::Text, Qt::black);
+    al_textbox->setPalette(yellow);
+    outer->addWidget(al_textbox, 1);
+
+    auto* buttons = new QHBoxLayout;
+    stopsound = new QPushButton(QStringLiteral("Stop Sound"), this);
+    stopsound->setObjectName(QStringLiteral("stopsound"));
+    stopsound->setDefault(true);
+    endalarm = new QPushButton(QStringLiteral("Close"), this);
+    endalarm->setObjectName(QStringLiteral("endalarm"));
+    endalarm->setAutoDefault(false);
+    buttons->addStretch(1);
+    buttons->addWidget(stopsound);
+    buttons->addSpacing(20);
+    buttons->addWidget(endalarm);
+    buttons->addStretch(1);
+    outer->addLayout(buttons);
+    setFixedSize(440, 230);
+
+    sound1 = new QTimer(this);
+    sound1->setObjectName(QStringLiteral("sound1"));
+    sound1->setInterval(kPollMs);
+    connect(sound1, &QTimer::timeout, this, &AlarmForm::pollRepeat);
+    connect(stopsound, &QPushButton::clicked, this, [this] {
+        stopsound->setEnabled(false);
+        endalarm->setFocus();
+    });
+    connect(endalarm, &QPushButton::clicked, this, &AlarmForm::unload);
+}
+
+void AlarmForm::load() {
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect area = screen->geometry();
+        move(area.left() + (area.width() - width()) / 2,
+             area.top() + (area.height() - height()) / 2);
+    }
+    if (program_.setup.alarmOnTop == 1) {
+        makeTopmost(this);
+    }
+    soundAlarm();
+    nextRepeat_ = program_.platform.now() + kAlarmRepeatSeconds * kSecond;
+    sound1->start();
+}
+
+void AlarmForm::showAlarm(const PendingAlarm& alarm, SerialDate locationNow) {
+    altime_label->setText(text(alarmWindowText(alarm.alarmTime, alarm.locationName)));
+    nowtime_label->setText(text(alarmWindowText(locationNow, alarm.locationName)));
+    AlarmState& a = program_.alarms;
+    a.shownAlarmOffset = alarm.alarmOffset;
+    a.shownAlarmName = alarm.locationName;
+    a.shownAlarmMessage = alarm.message;
+    al_textbox->setPlainText(text(alarm.message));
+}
+
+void AlarmForm::pollRepeat() {
+    const SerialDate now = program_.platform.now();
+    constexpr double kRepeat = kAlarmRepeatSeconds * kSecond;
+    if (now < nextRepeat_ - kRepeat) {
+        nextRepeat_ = now + kRepeat; // the clock was set back
+    }
+    // A millisecond's slack absorbs the rounding of the clock's arithmetic.
+    if (now + 0.001 * kSecond >= nextRepeat_) {
+        nextRepeat_ = now + kRepeat;
+        repeatAlarm();
+    }
+}
+
+void AlarmForm::soundAlarm() {
+    Platform& platform = program_.platform;
+    if (program_.setup.alarmSound == 1) {
+        stopsound->setText(QStringLiteral("Stop Sound"));
+        platform.playWave(QString::fromStdString(program_.dataPath("alarm.wav")));
+    } else {
+        stopsound->setText(QStringLiteral("Stop Beeps"));
+        for (int i = 0; i < kBeepsPerSound; ++i) {
+            platform.beep();
+        }
+    }
+}
+
+void AlarmForm::repeatAlarm() {
+    makeTopmost(this);
+    if (stopsound->isEnabled()) {
+        stopsound->setFocus();
+        soundAlarm();
+    } else {
+        endalarm->setFocus();
+    }
+    show();
+    const AlarmState& a = program_.alarms;
+    const SerialDate now = program_.platform.now();
+    nowtime_label->setText(text(
+        alarmWindowText(locationTimeNow(now, a.shownAlarmOffset, program_.slotTable.localOffset),
+                        a.shownAlarmName)));
+}
+
+void AlarmForm::unload() {
+    sound1->stop();
+    hide();
+    if (program_.alarmWindows.alarmform == this) {
+        program_.alarmWindows.alarmform = nullptr;
+    }
+    deleteLater();
+}
+
+void AlarmForm::reject() {}
+
+void AlarmForm::closeEvent(QCloseEvent* event) {
+    event->ignore();
+}
+
+void presentAlarmWindow(AlarmForm& form) {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (modal != nullptr && modal != &form && !form.isModal()) {
+        form.hide();
+        form.setWindowModality(Qt::ApplicationModal);
+    }
+    form.show();
+    form.raise();
+}
+
+} // namespace orvant

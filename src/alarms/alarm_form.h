@@ -1,0 +1,62 @@
+#pragma once
+// The alarm window "ORVANT - ALARM": the due alarm's time, the present time at its location and
+// its message, with a sound that repeats every 15 seconds until it is stopped. It stays until
+// its Close button is clicked; further due alarms take it over.
+
+#include "alarms/alarm_record.h"
+
+#include <QDialog>
+
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+class QTimer;
+
+namespace orvant {
+
+class Program;
+
+// Seconds between two sounds, on the program's clock.
+inline constexpr int kAlarmRepeatSeconds = 15;
+
+class AlarmForm : public QDialog {
+    Q_OBJECT
+public:
+    explicit AlarmForm(Program& program);
+
+    QLabel* Label1 = nullptr;
+    QLabel* altime_label = nullptr;
+    QLabel* Label2 = nullptr;
+    QLabel* nowtime_label = nullptr;
+    QPlainTextEdit* al_textbox = nullptr;
+    QPushButton* stopsound = nullptr;
+    QPushButton* endalarm = nullptr;
+    // Looks at the program's clock a few times a second and repeats the sound when it is time.
+    QTimer* sound1 = nullptr;
+
+    // The steps when the window is loaded: centred, topmost when asked, the first sound.
+    void load();
+    // Takes over the labels and the message for one due alarm.
+    void showAlarm(const PendingAlarm& alarm, SerialDate locationNow);
+    // What sound1 does: the repeat, once 15 seconds have passed since the last one began.
+    void pollRepeat();
+
+    void reject() override; // only the buttons close the window
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void soundAlarm();
+    void repeatAlarm();
+    void unload();
+
+    Program& program_;
+    SerialDate nextRepeat_ = 0;
+};
+
+// Shows the alarm window without stopping the caller. While a modal window is open the alarm
+// window is made modal too, as otherwise it could not be used.
+void presentAlarmWindow(AlarmForm& form);
+
+} // namespace orvant

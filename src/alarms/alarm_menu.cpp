@@ -1,0 +1,20 @@
+#include "alarms/alarm_menu.h"
+
+#include "app/program.h"
+#include "mainwin/form1.h"
+
+#include <QAction>
+
+namespace orvant {
+
+void toggleAlarmSound(Program& p) {
+    p.setupChanged = 1;
+    p.setup.alarmSound = p.form1->al_sound->isChecked() ? 1 : 0;
+}
+
+void toggleAlarmOnTop(Program& p) {
+    p.setupChanged = 1;
+    p.setup.alarmOnTop = p.form1->al_top->isChecked() ? 1 : 0;
+}
+
+} // namespace orvant

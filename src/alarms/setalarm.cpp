@@ -1,0 +1,446 @@
+#include "alarms/setalarm.h"
+
+#include "accessories/user_program_start.h"
+#include "alarms/alarm_due.h"
+#include "alarms/alarm_storage.h"
+#include "alarms/alarm_table.h"
+#include "alarms/updown_bar.h"
+#include "alarms/xalarm.h"
+#include "app/program.h"
+#include "mainwin/click_label.h"
+#include "mainwin/ui_fonts.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <array>
+#include <cmath>
+
+namespace orvant {
+
+namespace {
+
+constexpr int kFirstYear = 1900;
+constexpr int kLastYearIndex = 199; // 2099
+
+constexpr std::array<const char*, 12> kMonths{"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                              "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+
+QString twoDigits(int value) {
+    return QStringLiteral("%1").arg(value, 2, 10, QLatin1Char('0'));
+}
+
+void paintYellow(QWidget* widget, QPalette::ColorRole role) {
+    QPalette palette = widget->palette();
+    palette.setColor(role, QColor(255, 255, 0));
+    palette.setColor(QPalette::Text, Qt::black);
+    palette.setColor(QPalette::WindowText, Qt::black);
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+}
+
+OffsetSource sourceOf(const LocationSlot& s) {
+    return {s.dstRule, s.dstStart, s.dstEnd, s.standardOffset, s.summerOffset};
+}
+
+// Times compared to the second: a moment equal to the present one is not past.
+long long wholeSeconds(SerialDate t) {
+    return std::llround(t * 86400);
+}
+
+class BusyWhile {
+public:
+    explicit BusyWhile(Platform& platform) : platform_(platform) { platform_.setBusyCursor(true); }
+    ~BusyWhile() { platform_.setBusyCursor(false); }
+    BusyWhile(const BusyWhile&) = delete;
+    BusyWhile& operator=(const BusyWhile&) = delete;
+
+private:
+    Platform& platform_;
+};
+
+} // namespace
+
+SetAlarm::SetAlarm(Program& program, XAlarm* list) : QDialog(list), program_(program), list_(list) {
+    setObjectName(QStringLiteral("setalarm"));
+    setWindowTitle(QStringLiteral("Alarm Setup"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setFont(sansSerifFont(8.25, false));
+    buildControls();
+    connectControls();
+    setFixedSize(sizeHint());
+}
+
+void SetAlarm::buildControls() {
+    auto named = [this](auto* widget, const char* name) {
+        widget->setObjectName(QString::fromLatin1(name));
+        return widget;
+    };
+    auto* outer = new QVBoxLayout(this);
+
+    auto* cityLine = new QHBoxLayout;
+    Label6 = named(new QLabel(QStringLiteral("City"), this), "Label6");
+    ortsliste = named(new QComboBox(this), "ortsliste");
+    ortsliste->setEditable(true);
+    ortsliste->setInsertPolicy(QComboBox::NoInsert);
+    ortsliste->setCompleter(nullptr);
+    ortsliste->setMaxVisibleItems(20);
+    ortsliste->setMinimumWidth(220);
+    paintYellow(ortsliste, QPalette::Base);
+    paintYellow(ortsliste->lineEdit(), QPalette::Base);
+    cityLine->addWidget(Label6);
+    cityLine->addWidget(ortsliste, 1);
+    outer->addLayout(cityLine);
+
+    Label2 = named(new QLabel(QStringLiteral("Alarm-Time"), this), "Label2");
+    outer->addWidget(Label2);
+    Frame1 = named(new QFrame(this), "Frame1");
+    Frame1->setFrameStyle(QFrame::Box | QFrame::Plain);
+    paintYellow(Frame1, QPalette::Window);
+    auto* frameLine = new QHBoxLayout(Frame1);
+    frameLine->setContentsMargins(8, 4, 8, 4);
+    const QFont valueFont = sansSerifFont(12, true);
+    auto valueLabel = [&](const char* name, const QString& caption, int width) {
+        auto* label = named(new QLabel(caption, Frame1), name);
+        label->setFont(valueFont);
+        label->setAlignment(Qt::AlignCenter);
+        label->setFixedWidth(width);
+        return label;
+    };
+    auto upDown = [&](const char* name, int minimum, int maximum, int value) {
+        auto* bar = named(new UpDownBar(minimum, maximum, value, Frame1), name);
+        bar->setFixedSize(17, 34);
+        return bar;
+    };
+    tage = valueLabel("tage", QStringLiteral("01"), 28);
+    dayscroll = upDown("dayscroll", 1, 31, 1);
+    monat = valueLabel("monat", QStringLiteral("Jan"), 40);
+    monthscroll = upDown("monthscroll", 1, 12, 12);
+    jahr = valueLabel("jahr", QStringLiteral("1992"), 48);
+    yearscroll = upDown("yearscroll", 0, kLastYearIndex, 99);
+    sethour = valueLabel("sethour", QStringLiteral("00"), 28);
+    hourscroll = upDown("hourscroll", 0, 23, 23);
+    Label9 = valueLabel("Label9", QStringLiteral(":"), 8);
+    setmin = valueLabel("setmin", QStringLiteral("00"), 28);
+    minscroll = upDown("minscroll", 0, 59, 59);
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{tage, dayscroll, monat, monthscroll, jahr, yearscroll}) {
+        frameLine->addWidget(w);
+    }
+    frameLine->addSpacing(16);
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{sethour, hourscroll, Label9, setmin, minscroll}) {
+        frameLine->addWidget(w);
+    }
+    frameLine->addStretch(1);
+    outer->addWidget(Frame1);
+
+    auto* localLine = new QHBoxLayout;
+    lb_local = named(new QLabel(this), "lb_local");
+    lb_local->setFont(sansSerifFont(8.25, true));
+    lb_localalarm =
+        named(new ClickLabel(QStringLiteral(" Local Alarm Time"), this), "lb_localalarm");
+    lb_localalarm->setFrameStyle(QFrame::Box | QFrame::Plain);
+    lb_localalarm->setMinimumWidth(170);
+    localLine->addWidget(lb_local, 1);
+    localLine->addWidget(lb_localalarm);
+    outer->addLayout(localLine);
+
+    Label1 = named(new QLabel(QStringLiteral("Alarm-Message"), this), "Label1");
+    // The message box needs one heading; this caption stays in the window, unshown.
+    Label7 = named(new QLabel(QStringLiteral("Alarm Message"), this), "Label7");
+    Label7->hide();
+    alarmmessage = named(new QPlainTextEdit(this), "alarmmessage");
+    alarmmessage->setFixedHeight(80);
+    paintYellow(alarmmessage, QPalette::Base);
+    outer->addWidget(Label1);
+    outer->addWidget(alarmmessage);
+
+    auto* buttons = new QHBoxLayout;
+    bn_cal = named(new QPushButton(this), "bn_cal");
+    alarmdelete = named(new QPushButton(QStringLiteral("Delete Alarm"), this), "alarmdelete");
+    alarmyes = named(new QPushButton(QStringLiteral("Set Alarm"), this), "alarmyes");
+    bn_cancel = named(new QPushButton(QStringLiteral("Cancel"), this), "bn_cancel");
+    for (QPushButton* b : {bn_cal, alarmdelete, alarmyes, bn_cancel}) {
+        b->setAutoDefault(false); // Enter in the location box must not store the alarm
+        buttons->addWidget(b);
+    }
+    outer->addLayout(buttons);
+}
+
+void SetAlarm::connectControls() {
+    for (UpDownBar* bar : {dayscroll, monthscroll, yearscroll, hourscroll, minscroll}) {
+        connect(bar, &UpDownBar::upDownChanged, this, [this] {
+            if (!settingControls_) {
+                refreshLabels();
+                previewLocalAlarm();
+            }
+        });
+    }
+    connect(ortsliste, &QComboBox::activated, this, &SetAlarm::chooseLocation);
+    connect(ortsliste, &QComboBox::editTextChanged, this, &SetAlarm::locationTextEdited);
+    ortsliste->lineEdit()->installEventFilter(this);
+    connect(lb_localalarm, &ClickLabel::clicked, this, &SetAlarm::previewLocalAlarm);
+    connect(alarmyes, &QPushButton::clicked, this, &SetAlarm::clickSetAlarm);
+    connect(alarmdelete, &QPushButton::clicked, this, &SetAlarm::clickDeleteAlarm);
+    connect(bn_cancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(bn_cal, &QPushButton::clicked, this, &SetAlarm::clickCalendar);
+}
+
+void SetAlarm::load() {
+    Program& p = program_;
+    AlarmState& a = p.alarms;
+    a.alarmDialogState = kAlarmSetupOpen;
+
+    bn_cal->setText(QString::fromStdString(p.userProgramState.userProgramCaption));
+    if (p.setup.userProgram.empty()) {
+        bn_cal->setEnabled(false);
+        bn_cal->setText(QString::fromLatin1(kNoUserProgram));
+    }
+    settingText_ = true;
+    for (const LocationSlot& slot : p.slotTable.slot) {
+        ortsliste->addItem(QString::fromStdString(slot.name));
+    }
+    settingText_ = false;
+    lb_local->setText(QString::fromStdString(
+        p.slotTable.slot[static_cast<std::size_t>(p.slotTable.localSlot)].name));
+
+    newAlarmMode = 1;
+    if (a.selectedAlarm == 0) {
+        a.selectedAlarm = static_cast<std::int16_t>(a.alarmCount + 1);
+    }
+    const AlarmRecord& stored = alarmAt(a, a.selectedAlarm);
+    if (a.selectedAlarm > a.alarmCount || stored.alarmTime == 0) {
+        chooseLocation(a.alarmSlot);
+    } else {
+        settingText_ = true;
+        ortsliste->setCurrentIndex(-1);
+        ortsliste->setEditText(QString::fromStdString(stored.locationName));
+        settingText_ = false;
+        chosenLocationText = stored.locationName;
+        entrySelected_ = false;
+        alarmmessage->setPlainText(QString::fromStdString(stored.message));
+        newAlarmMode = 0;
+        setControls(stored.alarmTime);
+        refreshLabels();
+        previewLocalAlarm();
+    }
+    setWindowModality(Qt::ApplicationModal);
+    show();
+}
+
+void SetAlarm::chooseLocation(int slot) {
+    if (slot < 0 || slot >= kSlotCount) {
+        return;
+    }
+    Program& p = program_;
+    p.alarms.alarmSlot = static_cast<std::int16_t>(slot);
+    chosenLocationText = ortsliste->itemText(slot).toStdString();
+    entrySelected_ = true;
+    settingText_ = true;
+    ortsliste->setCurrentIndex(slot);
+    ortsliste->setEditText(ortsliste->itemText(slot));
+    settingText_ = false;
+    editAlarmOffset = p.slotTable.slot[static_cast<std::size_t>(slot)].currentOffset;
+    setControls(locationTimeNow(p.platform.now(), editAlarmOffset, p.slotTable.localOffset));
+    refreshLabels();
+    previewLocalAlarm();
+}
+
+void SetAlarm::locationTextEdited(const QString& text) {
+    if (settingText_) {
+        return;
+    }
+    const QString chosen = QString::fromStdString(chosenLocationText);
+    if (newAlarmMode == 0) {
+        // A stored alarm's location changes only by choosing an entry of the list.
+        if (text != chosen) {
+            settingText_ = true;
+            ortsliste->setEditText(chosen);
+            settingText_ = false;
+        }
+        return;
+    }
+    // A new alarm may name its location by typing: a slot's name, to the letter, is that slot;
+    // the current one first when several slots share the name.
+    const int current = program_.alarms.alarmSlot;
+    int match = ortsliste->itemText(current) == text ? current : ortsliste->findText(text);
+    entrySelected_ = match >= 0;
+    if (entrySelected_) {
+        program_.alarms.alarmSlot = static_cast<std::int16_t>(match);
+        chosenLocationText = text.toStdString();
+    }
+}
+
+bool SetAlarm::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == ortsliste->lineEdit() && event->type() == QEvent::FocusOut) {
+        previewLocalAlarm();
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+SerialDate SetAlarm::timeFromControls() const {
+    return alarmTimeFromControls(dayscroll->upDownValue(), monthscroll->upDownValue(),
+                                 kFirstYear + yearscroll->upDownValue(), hourscroll->upDownValue(),
+                                 minscroll->upDownValue());
+}
+
+void SetAlarm::setControls(SerialDate time) {
+    const CivilDateTime t = splitSerial(time);
+    settingControls_ = true;
+    hourscroll->setUpDownValue(t.hour);
+    minscroll->setUpDownValue(t.minute);
+    monthscroll->setUpDownValue(t.month);
+    dayscroll->setUpDownValue(t.day);
+    yearscroll->setUpDownValue(t.year - kFirstYear);
+    settingControls_ = false;
+}
+
+void SetAlarm::refreshLabels() {
+    tage->setText(twoDigits(dayscroll->upDownValue()));
+    monat->setText(
+        QString::fromLatin1(kMonths[static_cast<std::size_t>(monthscroll->upDownValue() - 1)]));
+    jahr->setText(QString::number(kFirstYear + yearscroll->upDownValue()));
+    sethour->setText(twoDigits(hourscroll->upDownValue()));
+    setmin->setText(twoDigits(minscroll->upDownValue()));
+}
+
+OffsetSource SetAlarm::locationSource() {
+    if (entrySelected_) {
+        return sourceOf(
+            program_.slotTable.slot[static_cast<std::size_t>(program_.alarms.alarmSlot)]);
+    }
+    const AlarmRecord& r = alarmAt(program_.alarms, program_.alarms.selectedAlarm);
+    return {r.dstRule, r.dstStart, r.dstEnd, r.standardOffset, r.summerOffset};
+}
+
+double SetAlarm::locationOffsetAt(SerialDate t) {
+    return offsetAtMoment(locationSource(), t, program_.ruleDates, editAlarmOffset);
+}
+
+double SetAlarm::localOffsetAt(SerialDate t) {
+    const SlotTable& table = program_.slotTable;
+    const LocationSlot& local = table.slot[static_cast<std::size_t>(table.localSlot)];
+    return offsetAtMoment(sourceOf(local), t, program_.ruleDates,
+                          program_.alarms.localOffsetAtAlarm);
+}
+
+void SetAlarm::previewLocalAlarm() {
+    AlarmState& a = program_.alarms;
+    editAlarmTime = timeFromControls();
+    a.localOffsetAtAlarm = localOffsetAt(editAlarmTime);
+    editAlarmOffset = locationOffsetAt(editAlarmTime);
+    lb_localalarm->setText(QString::fromStdString(
+        localAlarmPreviewText(editAlarmTime - editAlarmOffset / 24 + a.localOffsetAtAlarm / 24)));
+}
+
+void SetAlarm::clickSetAlarm() {
+    Program& p = program_;
+    AlarmState& a = p.alarms;
+    p.alarmsHeld = 1;
+    // The watch stays held after a refusal, until the dialog closes.
+    {
+        BusyWhile busy(p.platform);
+        editAlarmTime = timeFromControls();
+        if (ortsliste->currentText().isEmpty() || (newAlarmMode == 1 && !entrySelected_)) {
+            MessageRequest request;
+            request.text = QStringLiteral("No City selected");
+            request.icon = MessageIcon::Exclamation;
+            p.platform.messageBox(request);
+            return;
+        }
+        editAlarmOffset = locationOffsetAt(editAlarmTime);
+        const SerialDate locationNow =
+            locationTimeNow(p.platform.now(), editAlarmOffset, p.slotTable.localOffset);
+        if (wholeSeconds(locationNow) > wholeSeconds(editAlarmTime)) {
+            MessageRequest request;
+            request.text = QStringLiteral("Alarm Date and Time has passed !");
+            request.title = QStringLiteral("ORVANT ALARM SETUP");
+            request.icon = MessageIcon::Exclamation;
+            p.platform.messageBox(request);
+            return;
+        }
+        AlarmRecord& r = alarmAt(a, a.selectedAlarm);
+        r.alarmTime = editAlarmTime;
+        r.message = alarmmessage->toPlainText().toStdString();
+        r.alarmOffset = editAlarmOffset;
+        if (entrySelected_) {
+            const LocationSlot& slot = p.slotTable.slot[static_cast<std::size_t>(a.alarmSlot)];
+            r.locationName = slot.name;
+            r.standardOffset = slot.standardOffset;
+            r.summerOffset = slot.summerOffset;
+            r.dstRule = slot.dstRule;
+        }
+        r.dstStart = p.ruleDates.yearRuleStart;
+        r.dstEnd = p.ruleDates.yearRuleEnd;
+        r.gmtTime = r.alarmTime - r.alarmOffset / 24;
+        if (a.selectedAlarm > a.alarmCount) {
+            ++a.alarmCount;
+        } else {
+            moveSelectedToEnd(a);
+        }
+        insertLastInOrder(a);
+        list_->writeRowTexts();
+        list_->colourRows();
+        list_->showFirstFreePage();
+        // Room for twelve more was made at the last load; save and load again in time. A file
+        // that could not be written is not read back over the alarms in memory.
+        if (a.alarmCount >= a.loadedAlarmCount + 10 && saveAlarmFile(p)) {
+            loadAlarmFile(p);
+            a.loadedAlarmCount = a.alarmCount;
+        }
+    }
+    p.alarmsHeld = 0;
+    accept();
+}
+
+void SetAlarm::clickDeleteAlarm() {
+    Program& p = program_;
+    AlarmState& a = p.alarms;
+    p.alarmsHeld = 1;
+    {
+        BusyWhile busy(p.platform);
+        AlarmRecord& r = alarmAt(a, a.selectedAlarm);
+        r = AlarmRecord{};
+        if (a.selectedAlarm <= a.alarmCount) {
+            moveSelectedToEnd(a);
+            --a.alarmCount;
+            list_->colourRows();
+            list_->writeRowTexts();
+        }
+    }
+    p.alarmsHeld = 0;
+    accept();
+}
+
+void SetAlarm::clickCalendar() {
+    if (!program_.setup.userProgram.empty()) {
+        startUserProgram(program_);
+    }
+}
+
+void SetAlarm::done(int result) {
+    if (!closed_) {
+        closed_ = true;
+        Program& p = program_;
+        p.alarms.alarmDialogState = kAlarmListOpen;
+        if (p.alarmsHeld == 0) {
+            p.tick.lastMinute = kForceMinute;
+        }
+        p.alarmsHeld = 0;
+        if (p.alarmWindows.setalarm == this) {
+            p.alarmWindows.setalarm = nullptr;
+        }
+        deleteLater();
+    }
+    QDialog::done(result);
+}
+
+} // namespace orvant

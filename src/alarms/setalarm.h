@@ -1,0 +1,95 @@
+#pragma once
+// The alarm setup "Alarm Setup": one alarm's location (among the twenty slots' names), its date
+// and time on that location's clock, and its message, with the local time it will ring at
+// previewed as the controls move. Set Alarm stores it in its place in the table, Delete Alarm
+// removes it; the table reaches the file when the alarm list closes.
+
+#include "alarms/alarm_offsets.h"
+
+#include <QDialog>
+#include <string>
+
+class QComboBox;
+class QFrame;
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+
+namespace orvant {
+
+class ClickLabel;
+class Program;
+class UpDownBar;
+class XAlarm;
+
+class SetAlarm : public QDialog {
+    Q_OBJECT
+public:
+    SetAlarm(Program& program, XAlarm* list);
+
+    QLabel* Label6 = nullptr;
+    QComboBox* ortsliste = nullptr;
+    QLabel* Label2 = nullptr;
+    QFrame* Frame1 = nullptr;
+    QLabel* tage = nullptr;
+    QLabel* monat = nullptr;
+    QLabel* jahr = nullptr;
+    QLabel* sethour = nullptr;
+    QLabel* Label9 = nullptr;
+    QLabel* setmin = nullptr;
+    UpDownBar* dayscroll = nullptr;
+    UpDownBar* monthscroll = nullptr;
+    UpDownBar* yearscroll = nullptr; // the year minus 1900
+    UpDownBar* hourscroll = nullptr;
+    UpDownBar* minscroll = nullptr;
+    QLabel* Label1 = nullptr;
+    QLabel* Label7 = nullptr;
+    QPlainTextEdit* alarmmessage = nullptr;
+    QLabel* lb_local = nullptr;
+    ClickLabel* lb_localalarm = nullptr;
+    QPushButton* bn_cal = nullptr;
+    QPushButton* alarmdelete = nullptr;
+    QPushButton* alarmyes = nullptr;
+    QPushButton* bn_cancel = nullptr;
+
+    // 1 for a new alarm, 0 while a stored alarm is shown (its location text cannot be typed).
+    int newAlarmMode = 1;
+    std::string chosenLocationText;
+    SerialDate editAlarmTime = 0;
+    double editAlarmOffset = 0;
+
+    // The opening steps; the dialog then shows, modal.
+    void load();
+    // A location chosen from the list: its present time goes into the controls.
+    void chooseLocation(int slot);
+    void previewLocalAlarm();
+    void clickSetAlarm();
+    void clickDeleteAlarm();
+    void clickCalendar();
+
+    void done(int result) override; // closing in any way
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildControls();
+    void connectControls();
+    SerialDate timeFromControls() const;
+    void setControls(SerialDate time);
+    void refreshLabels();
+    void locationTextEdited(const QString& text);
+    OffsetSource locationSource();
+    double locationOffsetAt(SerialDate t);
+    double localOffsetAt(SerialDate t);
+
+    Program& program_;
+    XAlarm* list_;
+    // An entry of the location list stands in the box (chosen, or typed to the letter).
+    bool entrySelected_ = false;
+    bool settingControls_ = false;
+    bool settingText_ = false;
+    bool closed_ = false;
+};
+
+} // namespace orvant

@@ -1,0 +1,297 @@
+#include "alarms/xalarm.h"
+
+#include "alarms/alarm_due.h"
+#include "alarms/alarm_offsets.h"
+#include "alarms/alarm_storage.h"
+#include "alarms/alarm_table.h"
+#include "alarms/alarm_watch.h"
+#include "alarms/press_label.h"
+#include "alarms/setalarm.h"
+#include "app/program.h"
+#include "mainwin/edit_windows.h"
+#include "mainwin/form1.h"
+#include "mainwin/palette.h"
+#include "mainwin/ui_fonts.h"
+
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QVBoxLayout>
+
+namespace orvant {
+
+namespace {
+
+constexpr PaletteIndex kLightRed = 12;
+constexpr PaletteIndex kLightGreen = 10;
+constexpr PaletteIndex kLightYellow = 14;
+constexpr PaletteIndex kBrightWhite = 15;
+
+void setBackground(QWidget* widget, PaletteIndex index) {
+    const Rgb rgb = paletteRgb(index);
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, QColor(rgb.red, rgb.green, rgb.blue));
+    palette.setColor(QPalette::WindowText, Qt::black);
+    widget->setPalette(palette);
+}
+
+QString text(const std::string& s) {
+    return QString::fromStdString(s);
+}
+
+} // namespace
+
+XAlarm::XAlarm(Program& program, QWidget* parent) : QDialog(parent), program_(program) {
+    setObjectName(QStringLiteral("xalarm"));
+    setWindowTitle(QStringLiteral("Alarms"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setFont(sansSerifFont(8.25, false));
+    setAutoFillBackground(true);
+    setBackground(this, kBrightWhite);
+    buildRows();
+    setFixedSize(sizeHint());
+}
+
+void XAlarm::buildRows() {
+    auto* outer = new QVBoxLayout(this);
+    Frame1 = new QFrame(this);
+    Frame1->setObjectName(QStringLiteral("Frame1"));
+    auto* grid = new QGridLayout(Frame1);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setHorizontalSpacing(2);
+    grid->setVerticalSpacing(2);
+    for (int i = 1; i <= kListRows; ++i) {
+        auto* number = new PressLabel(QString::number(i), Frame1);
+        number->setObjectName(QStringLiteral("alarmx%1").arg(i));
+        number->setAlignment(Qt::AlignCenter);
+        number->setFixedWidth(30);
+        auto* row = new PressLabel(QStringLiteral("Label%1").arg(i), Frame1);
+        row->setObjectName(QStringLiteral("alxlab%1").arg(i));
+        row->setMinimumWidth(290);
+        for (PressLabel* label : {number, row}) {
+            label->setFrameStyle(QFrame::Box | QFrame::Plain);
+            label->setAutoFillBackground(true);
+            label->setFixedHeight(20);
+            connect(label, &PressLabel::pressed, this, [this, i] { pressRow(i); });
+            connect(label, &PressLabel::released, this, [this, i] { releaseRow(i); });
+            connect(label, &PressLabel::doubleClicked, this, [this, i] { openSetup(i); });
+        }
+        grid->addWidget(number, i - 1, 0);
+        grid->addWidget(row, i - 1, 1);
+        alarmx[static_cast<std::size_t>(i - 1)] = number;
+        alxlab[static_cast<std::size_t>(i - 1)] = row;
+    }
+    outer->addWidget(Frame1);
+
+    auto* pageLine = new QHBoxLayout;
+    lab_12 = new QLabel(QStringLiteral("1  -  10"), this);
+    lab_12->setObjectName(QStringLiteral("lab_12"));
+    lab_12->setFrameStyle(QFrame::Box | QFrame::Plain);
+    lab_12->setAlignment(Qt::AlignCenter);
+    lab_12->setFixedWidth(90);
+    alarmscroll = new QScrollBar(Qt::Horizontal, this);
+    alarmscroll->setObjectName(QStringLiteral("alarmscroll"));
+    alarmscroll->setRange(0, kLastListPage);
+    alarmscroll->setPageStep(1);
+    pageLine->addWidget(lab_12);
+    pageLine->addWidget(alarmscroll, 1);
+    outer->addLayout(pageLine);
+
+    auto* buttons = new QHBoxLayout;
+    bn_local = new QPushButton(this);
+    bn_local->setObjectName(QStringLiteral("bn_local"));
+    bn_local->setAutoDefault(false);
+    bn_done = new QPushButton(QStringLiteral("Done"), this);
+    bn_done->setObjectName(QStringLiteral("bn_done"));
+    bn_done->setDefault(true);
+    buttons->addWidget(bn_local, 1);
+    buttons->addWidget(bn_done, 1);
+    outer->addLayout(buttons);
+
+    connect(alarmscroll, &QScrollBar::valueChanged, this, &XAlarm::changePage);
+    connect(bn_local, &QPushButton::clicked, this, &XAlarm::clickLocal);
+    connect(bn_done, &QPushButton::clicked, this, &XAlarm::clickDone);
+}
+
+void XAlarm::load() {
+    Program& p = program_;
+    p.alarms.alarmDialogState = kAlarmListOpen;
+    editWindowOpened(p);
+    const LocationSlot& local = p.slotTable.slot[static_cast<std::size_t>(p.slotTable.localSlot)];
+    bn_local->setText(text(local.name));
+    listLocalView = false;
+    loadAlarmFile(p);
+    p.alarms.loadedAlarmCount = p.alarms.alarmCount;
+    showFirstFreePage();
+    colourRows();
+    writeRowTexts();
+    setWindowModality(Qt::ApplicationModal);
+    show();
+}
+
+int XAlarm::page() const {
+    return alarmscroll->value();
+}
+
+bool XAlarm::holdsAlarm(int row) const {
+    return 10 * page() + row <= program_.alarms.alarmCount;
+}
+
+void XAlarm::colourRows() {
+    for (int i = 1; i <= kListRows; ++i) {
+        setBackground(alarmx[static_cast<std::size_t>(i - 1)],
+                      holdsAlarm(i) ? kLightRed : kLightGreen);
+    }
+}
+
+void XAlarm::writeRowTexts() {
+    AlarmState& a = program_.alarms;
+    for (int i = 1; i <= kListRows; ++i) {
+        PressLabel* row = alxlab[static_cast<std::size_t>(i - 1)];
+        setBackground(row, kBrightWhite);
+        if (holdsAlarm(i)) {
+            const AlarmRecord& r = alarmAt(a, 10 * page() + i);
+            row->setText(text(alarmListText(r.alarmTime, r.locationName)));
+        } else {
+            row->clear();
+        }
+    }
+}
+
+void XAlarm::writeLocalTexts(int first, int last) {
+    Program& p = program_;
+    AlarmState& a = p.alarms;
+    const LocationSlot& local = p.slotTable.slot[static_cast<std::size_t>(p.slotTable.localSlot)];
+    const OffsetSource localSource{local.dstRule, local.dstStart, local.dstEnd,
+                                   local.standardOffset, local.summerOffset};
+    for (int i = first; i <= last; ++i) {
+        if (!holdsAlarm(i)) {
+            continue;
+        }
+        const AlarmRecord& r = alarmAt(a, 10 * page() + i);
+        a.localOffsetAtAlarm =
+            offsetAtMoment(localSource, r.gmtTime, p.ruleDates, a.localOffsetAtAlarm);
+        PressLabel* row = alxlab[static_cast<std::size_t>(i - 1)];
+        setBackground(row, kLightYellow);
+        row->setText(text(alarmListLocalText(r.gmtTime, a.localOffsetAtAlarm, local.name)));
+    }
+}
+
+void XAlarm::showFirstFreePage() {
+    const int count = program_.alarms.alarmCount;
+    alarmscroll->setValue(count >= 10 * (kLastListPage + 1) ? kLastListPage : count / 10);
+}
+
+void XAlarm::changePage() {
+    lab_12->setText(text(alarmPageRangeText(page())));
+    for (int i = 1; i <= kListRows; ++i) {
+        alarmx[static_cast<std::size_t>(i - 1)]->setText(QString::number(10 * page() + i));
+    }
+    listLocalView = false;
+    colourRows();
+    writeRowTexts();
+}
+
+void XAlarm::clickLocal() {
+    listLocalView = !listLocalView;
+    if (listLocalView) {
+        writeLocalTexts(1, kListRows);
+    } else {
+        writeRowTexts();
+    }
+}
+
+void XAlarm::pressRow(int row) {
+    if (holdsAlarm(row)) {
+        writeLocalTexts(row, row);
+    }
+}
+
+void XAlarm::releaseRow(int row) {
+    PressLabel* label = alxlab[static_cast<std::size_t>(row - 1)];
+    setBackground(label, kBrightWhite);
+    if (holdsAlarm(row)) {
+        const AlarmRecord& r = alarmAt(program_.alarms, 10 * page() + row);
+        label->setText(text(alarmListText(r.alarmTime, r.locationName)));
+    }
+}
+
+void XAlarm::openSetup(int row) {
+    Program& p = program_;
+    if (p.alarmWindows.setalarm != nullptr) {
+        return;
+    }
+    AlarmState& a = p.alarms;
+    setCursor(Qt::WaitCursor);
+    listEdited = true;
+    a.selectedAlarm = static_cast<std::int16_t>(10 * page() + row);
+    if (a.selectedAlarm > a.alarmCount) {
+        a.selectedAlarm = static_cast<std::int16_t>(a.alarmCount + 1);
+    }
+    if (a.selectedAlarm <= kPendingCount && a.selectedAlarm <= a.alarmCount) {
+        p.alarmsHeld = 1; // one of the pending alarms: the watch waits until the dialog closes
+    }
+    auto* setup = new SetAlarm(p, this);
+    p.alarmWindows.setalarm = setup;
+    connect(setup, &QDialog::finished, this, [this] { unsetCursor(); });
+    setup->load();
+}
+
+void XAlarm::clickDone() {
+    if (closing_) {
+        return;
+    }
+    Program& p = program_;
+    p.platform.setBusyCursor(true);
+    // A pass that fires alarms changes the table again; the file follows each time.
+    while (listEdited) {
+        listEdited = false;
+        refreshPendingAlarms(p.alarms);
+        saveAlarmFile(p);
+        checkAlarms(p);
+    }
+    p.platform.setBusyCursor(false);
+    releaseAlarmTable(p.alarms);
+    unload();
+}
+
+void XAlarm::reject() {
+    clickDone();
+}
+
+void XAlarm::unload() {
+    Program& p = program_;
+    closing_ = true;
+    hide();
+    if (p.alarmWindows.xalarm == this) {
+        p.alarmWindows.xalarm = nullptr;
+    }
+    p.alarms.alarmDialogState = kNoAlarmDialog;
+    p.alarmsHeld = 0;
+    checkAlarms(p);
+    p.tick.lastMinute = 63;
+    editWindowClosed(p);
+    if (p.form1) {
+        p.form1->unsetCursor();
+    }
+    deleteLater();
+}
+
+void openAlarmList(Program& p, int alarmSlot) {
+    if (XAlarm* open = p.alarmWindows.xalarm) {
+        open->raise();
+        return;
+    }
+    p.alarms.alarmSlot = static_cast<std::int16_t>(alarmSlot);
+    auto* list = new XAlarm(p, p.form1.get());
+    p.alarmWindows.xalarm = list;
+    if (p.form1) {
+        p.form1->setCursor(Qt::WaitCursor);
+    }
+    list->load();
+}
+
+} // namespace orvant

@@ -1,0 +1,403 @@
+// The alarm watch and the alarm window, driven by the tick on the fake clock: start-up loading,
+// the damaged file's question, when an alarm falls due, the window, its sound and its repeat.
+
+#include "alarm_fixture.h"
+#include "alarms/alarm_form.h"
+#include "alarms/alarm_watch.h"
+#include "core/date_pattern.h"
+#include "mainwin/form1.h"
+
+#include <QAction>
+#include <QDir>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
+
+using namespace orvant;
+using namespace orvant::test;
+
+namespace {
+
+const QString kCreateQuestion =
+    QStringLiteral("ORVANT.ALM Alarmsettings File not found or corrupted");
+
+LocationSlot zone(const char* name, double standard, double summer, int rule) {
+    return {name, standard, summer, 0, 0, 0, static_cast<std::int16_t>(rule)};
+}
+const LocationSlot kBerlin = zone("Berlin", 1, 2, kDstEuropean);
+const LocationSlot kMoscow = zone("Moscow", 3, 3, kDstNone);
+const LocationSlot kTokyo = zone("Tokyo", 9, 9, kDstNone);
+const LocationSlot kNewYork = zone("New York", -5, -4, kDstUs);
+
+AlarmForm* alarmWindow(ProgramFixture& f) {
+    return f.program->alarmWindows.alarmform.data();
+}
+
+} // namespace
+
+class TestAlarmWatch : public QObject {
+    Q_OBJECT
+private slots:
+    void startUpLoadsAndReleases();
+    void unreadableFile_data();
+    void unreadableFile();
+    void newFileThatCannotBeMadeEndsTheQuestion();
+    void dueFiveSecondsEarly_data();
+    void dueFiveSecondsEarly();
+    void twoHoursAheadFiresAtTheLocalMinute();
+    void twoAlarmsInOnePass();
+    void alarmPassedWhileNotRunningFiresAtStart();
+    void noAlarmsNoWatch();
+    void soundRepeatsEvery15Seconds_data();
+    void soundRepeatsEvery15Seconds();
+    void laterAlarmTakesOverTheWindow();
+    void messageCannotBeEdited();
+    void menuSwitches();
+    void closeUnloadsTheWindow();
+};
+
+void TestAlarmWatch::startUpLoadsAndReleases() {
+    ProgramFixture f;
+    writeZoneConfig(f);
+    const AlarmRecord first = alarmAtLocation(kTokyo, makeDateTime(2027, 2, 1, 8, 0, 0), "One");
+    const AlarmRecord second = alarmAtLocation(kBerlin, makeDateTime(2027, 2, 1, 8, 0, 0), "Two");
+    f.writeDataFile(kAlarmFileName, alarmFileFor({second, first}));
+    f.platform.setNow(2027, 1, 10, 12, 0, 0);
+    QVERIFY(f.start());
+    const AlarmState& a = f.program->alarms;
+    QCOMPARE(a.alarmCount, 2);
+    QVERIFY(a.table.empty());
+    QCOMPARE(a.pending[0].message, std::string("One")); // Tokyo's 08:00 comes first in GMT
+    QCOMPARE(a.pending[1].message, std::string("Two"));
+    QCOMPARE(a.pending[1].gmtTime, makeDateTime(2027, 2, 1, 7, 0, 0));
+    QCOMPARE(a.pending[2], PendingAlarm{});
+    QCOMPARE(f.program->alarmsHeld, 0);
+    QVERIFY(f.platform.messages().empty());
+}
+
+void TestAlarmWatch::unreadableFile_data() {
+    QTest::addColumn<QByteArray>("bytes"); // empty: no file
+    QTest::addColumn<int>("cancels");      // Cancel answers before OK
+    QTest::newRow("missing, OK") << QByteArray() << 0;
+    QTest::newRow("missing, Cancel twice, then OK") << QByteArray() << 2;
+    QTest::newRow("damaged, OK") << QByteArray("3\r\n46583.5,\"Oslo\",46583.5\r\n") << 0;
+    QTest::newRow("damaged, Cancel, then OK") << QByteArray("x\r\n") << 1;
+}
+
+void TestAlarmWatch::unreadableFile() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, cancels);
+    ProgramFixture f;
+    writeZoneConfig(f);
+    QFile::remove(f.dir.filePath(kAlarmFileName));
+    if (!bytes.isEmpty()) {
+        f.writeDataFile(kAlarmFileName, bytes.toStdString());
+    }
+    for (int i = 0; i < cancels; ++i) {
+        f.platform.expectMessage(kCreateQuestion, MessageAnswer::Cancel);
+    }
+    f.platform.expectMessage(kCreateQuestion, MessageAnswer::Ok);
+    QVERIFY(f.start());
+    QVERIFY(f.platform.allExpectedShown());
+    const MessageRequest& asked = f.platform.messages().back();
+    QCOMPARE(asked.text, kCreateQuestion + "\r\n\r\nCreate New File ?");
+    QCOMPARE(asked.title, "ORVANT Alarms");
+    QVERIFY(asked.buttons == MessageButtons::OkCancel);
+    QVERIFY(asked.icon == MessageIcon::Question);
+    QCOMPARE(f.readDataFile(kAlarmFileName), std::string("0\r\n"));
+    QCOMPARE(f.program->alarms.alarmCount, 0);
+    // A damaged file is kept aside before the new one replaces it; a missing one leaves nothing.
+    QCOMPARE(f.dataFileExists("orvant.alm.damaged"), !bytes.isEmpty());
+    if (!bytes.isEmpty()) {
+        QCOMPARE(QByteArray::fromStdString(f.readDataFile("orvant.alm.damaged")), bytes);
+    }
+}
+
+void TestAlarmWatch::newFileThatCannotBeMadeEndsTheQuestion() {
+    ProgramFixture f;
+    writeZoneConfig(f);
+    // A directory where the file should be: it can be neither read nor kept nor replaced.
+    QFile::remove(f.dir.filePath(kAlarmFileName));
+    QVERIFY(QDir(f.dir.path()).mkpath(QStringLiteral("orvant.alm/inside")));
+    f.platform.expectMessage(kCreateQuestion, MessageAnswer::Ok);
+    f.platform.expectMessage(QStringLiteral("could not be kept"), MessageAnswer::Ok);
+    QVERIFY(f.start());
+    QVERIFY(f.platform.allExpectedShown());
+    QCOMPARE(f.platform.messages().size(), std::size_t{2});
+    QCOMPARE(f.program->alarms.alarmCount, 0);
+    QVERIFY(QFileInfo(f.dir.filePath(kAlarmFileName)).isDir());
+}
+
+void TestAlarmWatch::dueFiveSecondsEarly_data() {
+    QTest::addColumn<int>("second"); // of 07:29 on Moscow's clock
+    QTest::addColumn<bool>("due");
+    QTest::newRow("07:29:54") << 54 << false;
+    QTest::newRow("07:29:55, exactly five seconds") << 55 << false;
+    QTest::newRow("07:29:56") << 56 << true;
+}
+
+void TestAlarmWatch::dueFiveSecondsEarly() {
+    QFETCH(int, second);
+    QFETCH(bool, due);
+    ProgramFixture f;
+    writeZoneConfig(f);
+    f.writeDataFile(kAlarmFileName,
+                    alarmFileFor({alarmAtLocation(kMoscow, makeDateTime(2027, 1, 20, 7, 30, 0))}));
+    f.platform.setNow(2027, 1, 20, 5, 0, 0); // Berlin 05:00 is Moscow 07:00
+    QVERIFY(f.start());
+    f.platform.setNow(2027, 1, 20, 5, 29, second);
+    checkAlarms(*f.program);
+    QCOMPARE(alarmWindow(f) != nullptr, due);
+    QCOMPARE(f.program->alarms.alarmCount, due ? 0 : 1);
+    QCOMPARE(readAlarms(f).alarmCount, due ? 0 : 1);
+}
+
+void TestAlarmWatch::twoHoursAheadFiresAtTheLocalMinute() {
+    ProgramFixture f;
+    writeZoneConfig(f);
+    // 12:00 in Moscow (GMT+3) is 10:00 in Berlin (GMT+1) in winter.
+    f.writeDataFile(
+        kAlarmFileName,
+        alarmFileFor({alarmAtLocation(kMoscow, makeDateTime(2027, 1, 20, 12, 0, 0), "Lunch")}));
+    f.platform.setNow(2027, 1, 20, 9, 57, 0);
+    QVERIFY(f.start());
+    // Ticks of 207 ms, as the timer gives them; the tick reads the clock to the nearest second.
+    const CivilDateTime ten{2027, 1, 20, 10, 0, 0};
+    while (splitSerial(f.platform.now()).minute != 0) {
+        f.tick();
+        QVERIFY2(alarmWindow(f) == nullptr,
+                 qPrintable(QString::fromStdString(formatSerial(f.platform.now(), "hh:mm:ss"))));
+        f.platform.advanceSeconds(0.207);
+    }
+    QVERIFY(splitSerial(f.platform.now()) == ten);
+    f.tick();
+    AlarmForm* window = alarmWindow(f);
+    QVERIFY(window != nullptr);
+    QVERIFY(window->isVisible());
+    QCOMPARE(window->windowTitle(), "ORVANT - ALARM");
+    QCOMPARE(window->altime_label->text(), " 20 Jan 27   12:00  Moscow");
+    QCOMPARE(window->nowtime_label->text(), " 20 Jan 27   12:00  Moscow");
+    QCOMPARE(window->al_textbox->toPlainText(), "Lunch");
+    QCOMPARE(f.readDataFile(kAlarmFileName), std::string("0\r\n"));
+}
+
+void TestAlarmWatch::twoAlarmsInOnePass() {
+    ProgramFixture f;
+    writeZoneConfig(f);
+    const SerialDate at = makeDateTime(2027, 1, 20, 10, 0, 0);
+    f.writeDataFile(kAlarmFileName,
+                    alarmFileFor({alarmAtLocation(kBerlin, at, "Berlin first"),
+                                  alarmAtLocation(kMoscow, at + 2 * kHour, "Moscow second"),
+                                  alarmAtLocation(kTokyo, at + 9 * kHour, "Tokyo later")}));
+    f.platform.setNow(2027, 1, 20, 9, 0, 0);
+    QVERIFY(f.start());
+    f.platform.setNow(2027, 1, 20, 10, 0, 30);
+    checkAlarms(*f.program);
+    AlarmForm* window = alarmWindow(f);
+    QVERIFY(window != nullptr);
+    // One window, showing the later-positioned alarm.
+    QCOMPARE(window->al_textbox->toPlainText(), "Moscow second");
+    QCOMPARE(window->altime_label->text(), " 20 Jan 27   12:00  Moscow");
+    QCOMPARE(window->nowtime_label->text(), " 20 Jan 27   12:00  Moscow");
+    const AlarmState& a = f.program->alarms;
+    QCOMPARE(a.alarmCount, 1);
+    QCOMPARE(a.pending[0].message, std::string("Tokyo later"));
+    const AlarmState file = readAlarms(f);
+    QCOMPARE(file.alarmCount, 1);
+    QCOMPARE(file.table[1].message, std::string("Tokyo later"));
+    QCOMPARE(f.platform.beepCount(), 3); // the sound ran once, for the first
+}
+
+void TestAlarmWatch::alarmPassedWhileNotRunningFiresAtStart() {
+    ProgramFixture f;
+    writeZoneConfig(f);
+    f.writeDataFile(
+        kAlarmFileName,
+        alarmFileFor({alarmAtLocation(kNewYork, makeDateTime(2027, 1, 19, 6, 0, 0), "Missed")}));
+    f.platform.setNow(2027, 1, 20, 9, 10, 20);
+    QVERIFY(f.start());
+    QVERIFY(alarmWindow(f) == nullptr); // not during start-up
+    f.tick();
+    QVERIFY(alarmWindow(f) != nullptr);
+    QCOMPARE(alarmWindow(f)->altime_label->text(), " 19 Jan 27   06:00  New York");
+    QCOMPARE(alarmWindow(f)->nowtime_label->text(), " 20 Jan 27   03:10  New York");
+}
+
+void TestAlarmWatch::noAlarmsNoWatch() {
+    ProgramFixture f;
+    writeZoneConfig(f);
+    f.platform.setNow(2027, 1, 20, 9, 0, 0);
+    QVERIFY(f.start());
+    // Pending copies left from somewhere do not count while alarmCount is 0.
+    f.program->alarms.pending[0] = {1, 1, 0, "Old", "stale"};
+    checkAlarms(*f.program);
+    QVERIFY(alarmWindow(f) == nullptr);
+    // Nor does anything fire while the watch is held.
+    f.program->alarms.alarmCount = 1;
+    f.program->alarmsHeld = 1;
+    checkAlarms(*f.program);
+    QVERIFY(alarmWindow(f) == nullptr);
+}
+
+void TestAlarmWatch::soundRepeatsEvery15Seconds_data() {
+    QTest::addColumn<int>("alarmSound");
+    QTest::addColumn<int>("alarmOnTop");
+    QTest::newRow("wave file") << 1 << 0;
+    QTest::newRow("beeps, always on top") << 0 << 1;
+}
+
+void TestAlarmWatch::soundRepeatsEvery15Seconds() {
+    QFETCH(int, alarmSound);
+    QFETCH(int, alarmOnTop);
+    ProgramFixture f;
+    writeZoneConfig(f);
+    f.writeDataFile(kAlarmFileName,
+                    alarmFileFor({alarmAtLocation(kMoscow, makeDateTime(2027, 1, 20, 12, 0, 0))}));
+    f.platform.setNow(2027, 1, 20, 9, 59, 50);
+    QVERIFY(f.start());
+    f.tick();
+    f.program->setup.alarmSound = static_cast<std::int16_t>(alarmSound);
+    f.program->setup.alarmOnTop = static_cast<std::int16_t>(alarmOnTop);
+    // A sound blocks for three seconds: the wave file, or three beeps of one second.
+    f.platform.setSoundSeconds(alarmSound == 1 ? 3 : 1);
+    f.platform.setNow(2027, 1, 20, 10, 0, 0);
+    f.tick();
+    AlarmForm* window = alarmWindow(f);
+    QVERIFY(window != nullptr);
+    const auto sounds = [&] {
+        return alarmSound == 1 ? int(f.platform.playedWaves().size()) : f.platform.beepCount() / 3;
+    };
+    QCOMPARE(sounds(), 1);
+    QCOMPARE(window->stopsound->text(), alarmSound == 1 ? "Stop Sound" : "Stop Beeps");
+    if (alarmSound == 1) {
+        QVERIFY(f.platform.playedWaves()[0].endsWith(QStringLiteral("/alarm.wav")));
+        QCOMPARE(QFileInfo(f.platform.playedWaves()[0]).dir(), QDir(f.dir.path()));
+    } else {
+        QCOMPARE(f.platform.beepCount(), 3);
+    }
+    const auto onTop = [&] { return window->windowFlags().testFlag(Qt::WindowStaysOnTopHint); };
+    QCOMPARE(onTop(), alarmOnTop == 1);
+    QVERIFY(window->stopsound->isDefault());
+    // The window shows the time after the first sound (Berlin 10:00:03 is Moscow 12:00:03).
+    QCOMPARE(window->nowtime_label->text(), " 20 Jan 27   12:00  Moscow");
+
+    // 15 seconds after the first sound ended.
+    f.platform.advanceSeconds(14);
+    window->pollRepeat();
+    QCOMPARE(sounds(), 1);
+    f.platform.advanceSeconds(1);
+    window->pollRepeat();
+    QCOMPARE(sounds(), 2);
+    QVERIFY(onTop()); // from the first repeat on, whatever the setting
+    // Every 15 seconds from there, counted from the start of the last sound.
+    f.platform.advanceSeconds(11.5);
+    window->pollRepeat();
+    QCOMPARE(sounds(), 2);
+    f.platform.advanceSeconds(0.5);
+    window->pollRepeat();
+    QCOMPARE(sounds(), 3);
+
+    // Stop: the repeats go on, silent, with the time moving on.
+    QTest::mouseClick(window->stopsound, Qt::LeftButton);
+    QVERIFY(!window->stopsound->isEnabled());
+    f.platform.setSoundSeconds(0);
+    f.platform.advanceSeconds(60);
+    window->hide(); // a repeat shows the window again
+    window->pollRepeat();
+    QCOMPARE(sounds(), 3);
+    QVERIFY(window->isVisible());
+    QCOMPARE(window->nowtime_label->text(), " 20 Jan 27   12:01  Moscow");
+    QVERIFY(window->sound1->isActive());
+}
+
+void TestAlarmWatch::laterAlarmTakesOverTheWindow() {
+    ProgramFixture f;
+    writeZoneConfig(f);
+    f.writeDataFile(
+        kAlarmFileName,
+        alarmFileFor({alarmAtLocation(kBerlin, makeDateTime(2027, 1, 20, 10, 0, 0), "A"),
+                      alarmAtLocation(kBerlin, makeDateTime(2027, 1, 20, 10, 5, 0), "B")}));
+    f.platform.setNow(2027, 1, 20, 9, 59, 30);
+    QVERIFY(f.start());
+    f.tick();
+    f.platform.setNow(2027, 1, 20, 10, 0, 0);
+    f.tick();
+    AlarmForm* window = alarmWindow(f);
+    QVERIFY(window != nullptr);
+    QTest::mouseClick(window->stopsound, Qt::LeftButton);
+    f.platform.setNow(2027, 1, 20, 10, 5, 1);
+    f.tick();
+    QCOMPARE(alarmWindow(f), window);
+    QCOMPARE(window->al_textbox->toPlainText(), "B");
+    QCOMPARE(window->altime_label->text(), " 20 Jan 27   10:05  Berlin");
+    QCOMPARE(f.platform.beepCount(), 3); // not sounded again
+    QVERIFY(!window->stopsound->isEnabled());
+    QCOMPARE(f.program->alarms.alarmCount, 0);
+}
+
+void TestAlarmWatch::messageCannotBeEdited() {
+    ProgramFixture f;
+    writeZoneConfig(f);
+    f.writeDataFile(kAlarmFileName,
+                    alarmFileFor({alarmAtLocation(kBerlin, makeDateTime(2027, 1, 20, 10, 0, 0),
+                                                  "Line one\nLine \"two\"")}));
+    f.platform.setNow(2027, 1, 20, 9, 59, 30);
+    QVERIFY(f.start());
+    f.tick();
+    f.platform.setNow(2027, 1, 20, 10, 0, 0);
+    f.tick();
+    AlarmForm* window = alarmWindow(f);
+    QVERIFY(window != nullptr);
+    QCOMPARE(window->al_textbox->toPlainText(), "Line one\nLine \"two\"");
+    window->al_textbox->setFocus();
+    QTest::keyClicks(window->al_textbox, QStringLiteral("typed"));
+    QTest::keyClick(window->al_textbox, Qt::Key_Backspace);
+    QCOMPARE(window->al_textbox->toPlainText(), "Line one\nLine \"two\"");
+}
+
+void TestAlarmWatch::menuSwitches() {
+    ProgramFixture f;
+    writeZoneConfig(f);
+    QVERIFY(f.start());
+    Program& p = *f.program;
+    QVERIFY(!p.form1->al_sound->isChecked());
+    p.form1->al_sound->trigger();
+    QCOMPARE(p.setup.alarmSound, 1);
+    QCOMPARE(p.setupChanged, 1);
+    p.setupChanged = 0;
+    p.form1->al_sound->trigger();
+    QCOMPARE(p.setup.alarmSound, 0);
+    QCOMPARE(p.setupChanged, 1);
+    p.form1->al_top->trigger();
+    QCOMPARE(p.setup.alarmOnTop, 1);
+    QVERIFY(p.form1->al_top->isChecked());
+}
+
+void TestAlarmWatch::closeUnloadsTheWindow() {
+    ProgramFixture f;
+    writeZoneConfig(f);
+    f.writeDataFile(kAlarmFileName,
+                    alarmFileFor({alarmAtLocation(kBerlin, makeDateTime(2027, 1, 20, 10, 0, 0))}));
+    f.platform.setNow(2027, 1, 20, 9, 59, 30);
+    QVERIFY(f.start());
+    f.tick();
+    f.platform.setNow(2027, 1, 20, 10, 0, 0);
+    f.tick();
+    QPointer<AlarmForm> window = alarmWindow(f);
+    QVERIFY(window);
+    // Escape and the window manager's close do not close it; its Close button does.
+    QTest::keyClick(window.data(), Qt::Key_Escape);
+    QVERIFY(window->isVisible());
+    QVERIFY(!window->close());
+    QTest::mouseClick(window->endalarm, Qt::LeftButton);
+    QVERIFY(alarmWindow(f) == nullptr);
+    QVERIFY(!window->isVisible());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(window.isNull());
+}
+
+QTEST_MAIN(TestAlarmWatch)
+#include "test_alarm_watch.moc"
