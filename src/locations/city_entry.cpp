@@ -22,7 +22,11 @@ bool isDayOf(int year, int month, int day) {
 
 // A figure as the confirmations write it: a space in front when not negative.
 std::string signedFigure(int value) {
-    return value < 0 ? std::to_string(value) : " " + std::to_string(value);
+    std::string figure = std::to_string(value);
+    if (value >= 0) {
+        figure.insert(0, 1, ' ');
+    }
+    return figure;
 }
 
 } // namespace
@@ -116,9 +120,12 @@ EntryUnderEdit entryUnderEdit(const EditorValues& v, int year) {
 std::string confirmationText(std::string_view firstLine, int hours, int minutes,
                              std::optional<std::string_view> rule) {
     std::string text(firstLine);
-    text += "\r\n\r\nTime difference :  " + signedFigure(hours) + " hours";
+    text += "\r\n\r\nTime difference :  ";
+    text += signedFigure(hours);
+    text += " hours";
     if (minutes != 0) {
-        text += signedFigure(minutes) + " minutes";
+        text += signedFigure(minutes);
+        text += " minutes";
     } else if (rule) {
         text += "\r\n\r\n";
         text += *rule;

@@ -44,6 +44,9 @@ void Form4::buildControls() {
     orteingabe->setObjectName(QStringLiteral("orteingabe"));
     orteingabe->setMinimumWidth(220);
     orteingabe->setMaxVisibleItems(16);
+    // Sized by a fixed width, not by measuring every name of a long list.
+    orteingabe->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    orteingabe->setMinimumContentsLength(24);
     paintColors(*orteingabe, kBlack, kYellow);
     connect(orteingabe, &QComboBox::activated, this, &Form4::showSelection);
 

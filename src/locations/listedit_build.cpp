@@ -70,6 +70,9 @@ void ListEdit::buildControls() {
     orteingabe->setCompleter(nullptr);
     orteingabe->setMinimumWidth(260);
     orteingabe->setMaxVisibleItems(16);
+    // Sized by a fixed width, not by measuring every name of a long list.
+    orteingabe->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    orteingabe->setMinimumContentsLength(24);
     paintColors(*orteingabe, kBlack, kYellow);
 
     Label6 = makeStepLabel(this, "Label6",
