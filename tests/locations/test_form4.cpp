@@ -227,6 +227,7 @@ void Form4Test::localRow() {
     QFETCH(bool, dialogOk);
     Started s;
     Program& p = s.program();
+    p.alarms.alarmCount = 2; // the local change itself must not ask a second time
     p.setupChanged = 0;
     s.f.platform.expectMessage(kLocalQuestion, askOk ? MessageAnswer::Ok : MessageAnswer::Cancel);
     Form4* dialog = s.doubleClickRow(0);
