@@ -379,10 +379,12 @@ void ListEditTest::typingKeepsTheSelection() {
     QCOMPARE(text(e.neuort), "Newark");
     QCOMPARE(e.selectedEntry(), 1);
     QCOMPARE(chooserNames(*e.orteingabe), (QStringList{"London", "New York"}));
-    // Enter neither adds the text to the list nor picks anything.
+    // Enter neither adds the text to the list nor picks anything: it is the Done button's.
     QTest::keyClick(e.orteingabe->lineEdit(), Qt::Key_Return);
     QCOMPARE(e.orteingabe->count(), 2);
     QCOMPARE(e.selectedEntry(), 1);
+    QVERIFY(!e.isVisible());
+    QCOMPARE(ed.closedWith, 0);
 }
 
 void ListEditTest::addInNameOrder() {
