@@ -1,0 +1,303 @@
+// The alarm list: opening from a row's time, its pages and colours, the local view, Done, and
+// alarms that fire while it is open.
+
+#include "alarm_fixture.h"
+#include "alarms/alarm_form.h"
+#include "alarms/updown_bar.h"
+#include "list_helpers.h"
+#include "mainwin/edit_windows.h"
+
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
+
+using namespace orvant;
+using namespace orvant::test;
+
+namespace {
+
+const QColor kLightRed(255, 0, 0);
+const QColor kLightGreen(0, 255, 0);
+const QColor kLightYellow(255, 255, 0);
+const QColor kWhite(255, 255, 255);
+
+const LocationSlot kBerlin{"Berlin", 1, 2, 0, 0, 0, kDstEuropean};
+const LocationSlot kNewYork{"New York", -5, -4, 0, 0, 0, kDstUs};
+
+// `count` alarms in Berlin, one a day from 1 March 2027 at 08:00.
+std::vector<AlarmRecord> dailyAlarms(int count) {
+    std::vector<AlarmRecord> records;
+    for (int i = 0; i < count; ++i) {
+        records.push_back(alarmAtLocation(kBerlin, makeDateTime(2027, 3, 1 + i, 8, 0, 0),
+                                          "Day " + std::to_string(i + 1)));
+    }
+    return records;
+}
+
+struct StartedList {
+    ProgramFixture f;
+    XAlarm* list = nullptr;
+    explicit StartedList(const std::vector<AlarmRecord>& alarms, int row = 0) {
+        writeZoneConfig(f);
+        f.writeDataFile(kAlarmFileName, alarmFileFor(alarms));
+        f.platform.setNow(2027, 2, 1, 9, 30, 10);
+        if (f.start()) {
+            f.tick();
+            list = openListFromRow(*f.program, row);
+        }
+    }
+};
+
+} // namespace
+
+class TestAlarmList : public QObject {
+    Q_OBJECT
+private slots:
+    void opensFromRowTimeAndCloses();
+    void opensOnTheFirstFreePage_data();
+    void opensOnTheFirstFreePage();
+    void turningPages();
+    void localView();
+    void doneWithoutEditsLeavesTheFile();
+    void doneAfterTheSetupWritesTheFile();
+    void emptyRowSetsUpTheNextAlarm();
+    void otherCallersGiveTheirSlot();
+    void alarmFiresWhileOnlyTheListIsOpen();
+    void escapeIsDone();
+};
+
+void TestAlarmList::opensFromRowTimeAndCloses() {
+    StartedList s(dailyAlarms(2), 4);
+    Program& p = *s.f.program;
+    XAlarm* list = s.list;
+    QVERIFY(list != nullptr);
+    QVERIFY(list->isVisible());
+    QVERIFY(list->isModal());
+    QCOMPARE(list->windowTitle(), "Alarms");
+    QCOMPARE(list->objectName(), "xalarm");
+    QCOMPARE(p.alarms.alarmSlot, 4);
+    QCOMPARE(p.alarms.alarmDialogState, kAlarmListOpen);
+    QCOMPARE(p.editWindowOpen, 1);
+    QCOMPARE(p.form1->cursor().shape(), Qt::WaitCursor);
+    QCOMPARE(list->bn_local->text(), "Berlin");
+    QVERIFY(list->bn_done->isDefault());
+    QCOMPARE(p.alarms.table.size() > 2, true); // loaded
+    QCOMPARE(p.alarms.loadedAlarmCount, 2);
+
+    QTest::mouseClick(list->bn_done, Qt::LeftButton);
+    QVERIFY(p.alarmWindows.xalarm == nullptr);
+    QVERIFY(!list->isVisible());
+    QCOMPARE(p.alarms.alarmDialogState, kNoAlarmDialog);
+    QCOMPARE(p.editWindowOpen, 0);
+    QCOMPARE(p.tick.lastMinute, 63);
+    QVERIFY(p.alarms.table.empty());
+    QCOMPARE(p.alarms.alarmCount, 2);
+    QCOMPARE(p.form1->cursor().shape(), Qt::ArrowCursor);
+    QCOMPARE(s.f.platform.busyDepth(), 0);
+}
+
+void TestAlarmList::opensOnTheFirstFreePage_data() {
+    QTest::addColumn<int>("count");
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("range");
+    QTest::addColumn<int>("redRows");
+    QTest::newRow("no alarms") << 0 << 0 << "1  -  10" << 0;
+    QTest::newRow("three") << 3 << 0 << "1  -  10" << 3;
+    QTest::newRow("ten") << 10 << 1 << "11  -  20" << 0;
+    QTest::newRow("255") << 255 << 24 << "241  -  250" << 10;
+}
+
+void TestAlarmList::opensOnTheFirstFreePage() {
+    QFETCH(int, count);
+    QFETCH(int, page);
+    QFETCH(QString, range);
+    QFETCH(int, redRows);
+    StartedList s(dailyAlarms(count));
+    XAlarm* list = s.list;
+    QVERIFY(list != nullptr);
+    QCOMPARE(list->page(), page);
+    QCOMPARE(list->lab_12->text(), range);
+    QCOMPARE(list->alarmx[0]->text(), QString::number(10 * page + 1));
+    QCOMPARE(list->alarmx[9]->text(), QString::number(10 * page + 10));
+    for (int i = 0; i < kListRows; ++i) {
+        const bool red = i < redRows;
+        QCOMPARE(background(list->alarmx[static_cast<std::size_t>(i)]),
+                 red ? kLightRed : kLightGreen);
+        QCOMPARE(background(list->alxlab[static_cast<std::size_t>(i)]), kWhite);
+        QCOMPARE(list->alxlab[static_cast<std::size_t>(i)]->text().isEmpty(), !red);
+    }
+    if (count == 3) {
+        QCOMPARE(list->alxlab[2]->text(), "03 Mar 27  08:00 Berlin");
+    }
+}
+
+void TestAlarmList::turningPages() {
+    StartedList s(dailyAlarms(12));
+    XAlarm* list = s.list;
+    QCOMPARE(list->page(), 1);
+    QCOMPARE(list->alxlab[1]->text(), "12 Mar 27  08:00 Berlin");
+    QCOMPARE(background(list->alarmx[1]), kLightRed);
+    QCOMPARE(background(list->alarmx[2]), kLightGreen);
+    list->alarmscroll->setValue(0);
+    QCOMPARE(list->lab_12->text(), "1  -  10");
+    QCOMPARE(list->alarmx[9]->text(), "10");
+    QCOMPARE(list->alxlab[9]->text(), "10 Mar 27  08:00 Berlin");
+    QCOMPARE(background(list->alarmx[9]), kLightRed);
+    // Holding the mouse on the page control's arrow turns one page on.
+    QTest::mouseClick(list->alarmscroll, Qt::LeftButton, {},
+                      QPoint(list->alarmscroll->width() - 4, list->alarmscroll->height() / 2));
+    QCOMPARE(list->page(), 1);
+}
+
+void TestAlarmList::localView() {
+    // New York 14:00 on 15 July 2027 (summer, GMT-4) is 18:00 GMT, 20:00 in Berlin (summer).
+    // The second alarm, in winter: New York 09:00 on 10 Dec 2027 is 15:00 in Berlin.
+    StartedList s({alarmAtLocation(kNewYork, makeDateTime(2027, 7, 15, 14, 0, 0)),
+                   alarmAtLocation(kNewYork, makeDateTime(2027, 12, 10, 9, 0, 0))});
+    XAlarm* list = s.list;
+    PressLabel* row = list->alxlab[0];
+    QCOMPARE(row->text(), "15 Jul 27  14:00 New York");
+    QTest::mousePress(row, Qt::LeftButton);
+    QCOMPARE(row->text(), " = 15 Jul 27  20:00 Berlin");
+    QCOMPARE(background(row), kLightYellow);
+    QCOMPARE(list->alxlab[1]->text(), "10 Dec 27  09:00 New York");
+    QTest::mouseRelease(row, Qt::LeftButton);
+    QCOMPARE(row->text(), "15 Jul 27  14:00 New York");
+    QCOMPARE(background(row), kWhite);
+    // Pressing an empty row changes nothing.
+    QTest::mousePress(list->alarmx[4], Qt::LeftButton);
+    QCOMPARE(list->alxlab[4]->text(), QString());
+    QCOMPARE(background(list->alxlab[4]), kWhite);
+    QTest::mouseRelease(list->alarmx[4], Qt::LeftButton);
+
+    QTest::mouseClick(list->bn_local, Qt::LeftButton);
+    QVERIFY(list->listLocalView);
+    QCOMPARE(list->alxlab[0]->text(), " = 15 Jul 27  20:00 Berlin");
+    QCOMPARE(list->alxlab[1]->text(), " = 10 Dec 27  15:00 Berlin");
+    QCOMPARE(list->alxlab[2]->text(), QString());
+    QTest::mouseClick(list->bn_local, Qt::LeftButton);
+    QVERIFY(!list->listLocalView);
+    QCOMPARE(list->alxlab[1]->text(), "10 Dec 27  09:00 New York");
+    QCOMPARE(background(list->alxlab[1]), kWhite);
+    // Turning the page returns to the normal texts too.
+    QTest::mouseClick(list->bn_local, Qt::LeftButton);
+    list->alarmscroll->setValue(1);
+    list->alarmscroll->setValue(0);
+    QVERIFY(!list->listLocalView);
+    QCOMPARE(list->alxlab[0]->text(), "15 Jul 27  14:00 New York");
+}
+
+void TestAlarmList::doneWithoutEditsLeavesTheFile() {
+    // Written with blanks that a save would not write: the bytes show whether it was saved.
+    std::string bytes = alarmFileFor(dailyAlarms(2));
+    bytes.insert(1, "  ");
+    StartedList s({});
+    s.f.writeDataFile(kAlarmFileName, bytes);
+    QTest::mouseClick(s.list->bn_done, Qt::LeftButton);
+    Program& p = *s.f.program;
+    s.list = openListFromRow(p, 0);
+    QCOMPARE(p.alarms.alarmCount, 2);
+    QTest::mouseClick(s.list->bn_done, Qt::LeftButton);
+    QCOMPARE(s.f.readDataFile(kAlarmFileName), bytes);
+}
+
+void TestAlarmList::doneAfterTheSetupWritesTheFile() {
+    StartedList s(dailyAlarms(2));
+    Program& p = *s.f.program;
+    SetAlarm* setup = openSetupAt(p, 2);
+    QVERIFY(setup != nullptr);
+    QTest::mouseClick(setup->bn_cancel, Qt::LeftButton);
+    QVERIFY(s.list->listEdited); // a cancelled setup counts as an edit
+    const std::string before = s.f.readDataFile(kAlarmFileName);
+    s.f.writeDataFile(kAlarmFileName, "garbage that the save replaces");
+    QTest::mouseClick(s.list->bn_done, Qt::LeftButton);
+    QCOMPARE(s.f.readDataFile(kAlarmFileName), before);
+}
+
+void TestAlarmList::emptyRowSetsUpTheNextAlarm() {
+    StartedList s(dailyAlarms(3));
+    Program& p = *s.f.program;
+    SetAlarm* setup = openSetupAt(p, 7);
+    QVERIFY(setup != nullptr);
+    QVERIFY(setup->isModal());
+    QCOMPARE(p.alarms.selectedAlarm, 4);
+    QCOMPARE(p.alarmsHeld, 0); // a new alarm is none of the pending ones
+    QCOMPARE(s.list->cursor().shape(), Qt::WaitCursor);
+    setup->monthscroll->setUpDownValue(4);
+    QTest::mouseClick(setup->alarmyes, Qt::LeftButton);
+    QVERIFY(p.alarmWindows.setalarm == nullptr);
+    QCOMPARE(s.list->cursor().shape(), Qt::ArrowCursor);
+    QCOMPARE(p.alarms.alarmCount, 4);
+    QCOMPARE(s.list->alxlab[3]->text(), "01 Apr 27  09:30 Berlin");
+    QCOMPARE(background(s.list->alarmx[3]), kLightRed);
+    QCOMPARE(background(s.list->alarmx[4]), kLightGreen);
+}
+
+void TestAlarmList::otherCallersGiveTheirSlot() {
+    ProgramFixture f;
+    writeZoneConfig(f);
+    f.platform.setNow(2027, 2, 1, 9, 30, 10);
+    QVERIFY(f.start());
+    Program& p = *f.program;
+    openAlarmList(p, 13); // as the time of separate clock 2 does
+    QVERIFY(p.alarmWindows.xalarm != nullptr);
+    SetAlarm* setup = openSetupAt(p, 1);
+    QCOMPARE(setup->ortsliste->currentText(), "Honolulu");
+    QCOMPARE(setup->sethour->text(), "22"); // Honolulu is GMT-10, Berlin GMT+1
+    QCOMPARE(setup->tage->text(), "31");
+    QCOMPARE(setup->monat->text(), "Jan");
+}
+
+void TestAlarmList::alarmFiresWhileOnlyTheListIsOpen() {
+    std::vector<AlarmRecord> alarms = dailyAlarms(3);
+    alarms[0] = alarmAtLocation(kBerlin, makeDateTime(2027, 2, 1, 9, 45, 0), "Soon");
+    StartedList s(alarms);
+    Program& p = *s.f.program;
+    const std::string fileBefore = s.f.readDataFile(kAlarmFileName);
+    s.f.platform.setNow(2027, 2, 1, 9, 45, 0);
+    s.f.tick();
+    AlarmForm* window = p.alarmWindows.alarmform;
+    QVERIFY(window != nullptr);
+    QCOMPARE(window->al_textbox->toPlainText(), "Soon");
+    QVERIFY(window->isModal()); // usable above the list
+    // Gone from the loaded table and from the pending copies, still in the file.
+    QCOMPARE(p.alarms.alarmCount, 2);
+    QCOMPARE(s.list->alxlab[0]->text(), "02 Mar 27  08:00 Berlin");
+    QCOMPARE(s.list->alxlab[2]->text(), QString());
+    QCOMPARE(p.alarms.pending[0].message, std::string("Day 2"));
+    QCOMPARE(p.alarms.pending[2], PendingAlarm{});
+    QCOMPARE(s.f.readDataFile(kAlarmFileName), fileBefore);
+    QCOMPARE(p.alarms.alarmFired, 0);
+    QCOMPARE(p.alarmsHeld, 0);
+    // It does not fire again, and the list closing takes it out of the file once.
+    QTest::mouseClick(window->endalarm, Qt::LeftButton);
+    for (int minute = 46; minute < 50; ++minute) {
+        s.f.platform.setNow(2027, 2, 1, 9, minute, 0);
+        s.f.tick();
+    }
+    QVERIFY(p.alarmWindows.alarmform == nullptr);
+    QTest::mouseClick(s.list->bn_done, Qt::LeftButton);
+    const AlarmState file = readAlarms(s.f);
+    QCOMPARE(file.alarmCount, 2);
+    QCOMPARE(file.table[1].message, std::string("Day 2"));
+    QCOMPARE(file.table[2].message, std::string("Day 3"));
+    s.f.platform.setNow(2027, 2, 1, 9, 51, 0);
+    s.f.tick();
+    QVERIFY(p.alarmWindows.alarmform == nullptr);
+    QCOMPARE(p.alarms.alarmCount, 2);
+}
+
+void TestAlarmList::escapeIsDone() {
+    StartedList s(dailyAlarms(1));
+    Program& p = *s.f.program;
+    openSetupAt(p, 2);
+    QTest::mouseClick(p.alarmWindows.setalarm->bn_cancel, Qt::LeftButton);
+    s.f.writeDataFile(kAlarmFileName, "replaced by Done");
+    QTest::keyClick(s.list, Qt::Key_Escape);
+    QVERIFY(p.alarmWindows.xalarm == nullptr);
+    QCOMPARE(readAlarms(s.f).alarmCount, 1);
+    QCOMPARE(p.alarms.alarmDialogState, kNoAlarmDialog);
+}
+
+QTEST_MAIN(TestAlarmList)
+#include "test_alarm_list.moc"
