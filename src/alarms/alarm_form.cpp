@@ -79,6 +79,9 @@ AlarmForm::AlarmForm(Program& program) : program_(program) {
     endalarm = new QPushButton(QStringLiteral("Close"), this);
     endalarm->setObjectName(QStringLiteral("endalarm"));
     endalarm->setAutoDefault(false);
+    for (QPushButton* button : {stopsound, endalarm}) {
+        button->setMinimumWidth(110);
+    }
     buttons->addStretch(1);
     buttons->addWidget(stopsound);
     buttons->addSpacing(20);

@@ -75,7 +75,6 @@ SetAlarm::SetAlarm(Program& program, XAlarm* list) : QDialog(list), program_(pro
     setFont(sansSerifFont(8.25, false));
     buildControls();
     connectControls();
-    setFixedSize(sizeHint());
 }
 
 void SetAlarm::buildControls() {
@@ -232,6 +231,8 @@ void SetAlarm::load() {
         refreshLabels();
         previewLocalAlarm();
     }
+    bn_cal->setMinimumWidth(bn_cal->sizeHint().width());
+    setFixedSize(sizeHint()); // with the button's caption in place
     setWindowModality(Qt::ApplicationModal);
     show();
 }

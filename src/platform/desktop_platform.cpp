@@ -26,10 +26,17 @@ QMessageBox::Icon qtIcon(MessageIcon icon) {
     return QMessageBox::NoIcon;
 }
 
+// Texts break their lines with CR LF, or a few with LF CR; on screen a line break is one LF.
+QString shownText(QString text) {
+    return text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
+        .replace(QStringLiteral("\n\r"), QStringLiteral("\n"))
+        .replace(QLatin1Char('\r'), QLatin1Char('\n'));
+}
+
 } // namespace
 
 MessageAnswer DesktopPlatform::messageBox(const MessageRequest& request) {
-    QMessageBox box(qtIcon(request.icon), request.title, request.text);
+    QMessageBox box(qtIcon(request.icon), request.title, shownText(request.text));
     struct Choice {
         QMessageBox::StandardButton button;
         MessageAnswer answer;
@@ -72,7 +79,7 @@ std::optional<QString> DesktopPlatform::inputBox(const QString& prompt, const QS
                                                  const QString& preset) {
     bool ok = false;
     const QString text =
-        QInputDialog::getText(nullptr, title, prompt, QLineEdit::Normal, preset, &ok);
+        QInputDialog::getText(nullptr, title, shownText(prompt), QLineEdit::Normal, preset, &ok);
     if (!ok) {
         return std::nullopt;
     }
