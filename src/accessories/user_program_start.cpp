@@ -9,19 +9,23 @@ namespace orvant {
 
 namespace {
 
-const QString kTitle = QStringLiteral("User Program");
+QString title() {
+    return QStringLiteral("User Program");
+}
 
-// These messages break their lines with line feed and carriage return, in that order.
-const QString kPrompt = QStringLiteral("Setup for User Program (Calendar/Timer)\n\r"
-                                       "in Alarm Setup Window\n\r"
-                                       "\n\rType into Textbox :\n\r"
-                                       "\n\rPath Programname.Extension Parameters\n\r"
-                                       "\n\rCurrent setting :");
+// These texts break their lines with line feed and carriage return, in that order.
+QString prompt() {
+    return QStringLiteral("Setup for User Program (Calendar/Timer)\n\r"
+                          "in Alarm Setup Window\n\r"
+                          "\n\rType into Textbox :\n\r"
+                          "\n\rPath Programname.Extension Parameters\n\r"
+                          "\n\rCurrent setting :");
+}
 
 void say(Program& p, const QString& text, MessageIcon icon) {
     MessageRequest request;
     request.text = text;
-    request.title = kTitle;
+    request.title = title();
     request.icon = icon;
     p.platform.messageBox(request);
 }
@@ -45,7 +49,7 @@ void startUserProgram(Program& p) {
         MessageRequest request;
         request.text = QStringLiteral("The user program could not be started:\r\n%1\r\n\r\n%2")
                            .arg(command, result.error);
-        request.title = kTitle;
+        request.title = title();
         request.icon = MessageIcon::Exclamation;
         p.platform.messageBox(request);
     }
@@ -55,7 +59,7 @@ void setUserProgram(Program& p) {
     p.setupChanged = 1;
     QString preset = QString::fromStdString(p.setup.userProgram);
     for (;;) {
-        const std::optional<QString> answer = p.platform.inputBox(kPrompt, kTitle, preset);
+        const std::optional<QString> answer = p.platform.inputBox(prompt(), title(), preset);
         const QString entered = answer.value_or(QString()).trimmed();
         if (entered.isEmpty()) {
             disable(p);
@@ -65,7 +69,7 @@ void setUserProgram(Program& p) {
         p.setup.userProgram = entered.toStdString();
         MessageRequest confirm;
         confirm.text = entered;
-        confirm.title = kTitle;
+        confirm.title = title();
         confirm.icon = MessageIcon::Information;
         confirm.buttons = MessageButtons::YesNo;
         if (p.platform.messageBox(confirm) == MessageAnswer::Yes) {
