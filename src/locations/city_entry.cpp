@@ -22,10 +22,8 @@ bool isDayOf(int year, int month, int day) {
 
 // A figure as the confirmations write it: a space in front when not negative.
 std::string signedFigure(int value) {
-    std::string figure = std::to_string(value);
-    if (value >= 0) {
-        figure.insert(0, 1, ' ');
-    }
+    std::string figure(value >= 0 ? 1 : 0, ' ');
+    figure += std::to_string(value);
     return figure;
 }
 

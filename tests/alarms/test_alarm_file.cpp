@@ -125,7 +125,7 @@ void TestAlarmFile::damagedFiles_data() {
     const std::string good = alarmFileBytes(stateOf({sample(1), sample(2)}));
     const std::string firstLines = good.substr(0, good.rfind("\r\n", good.size() - 3) + 2);
     QTest::newRow("empty file") << QByteArray();
-    QTest::newRow("fewer lines than promised") << QByteArray::fromStdString("3" + good.substr(1));
+    QTest::newRow("fewer lines than promised") << "3" + QByteArray::fromStdString(good.substr(1));
     QTest::newRow("last line cut short")
         << QByteArray::fromStdString(firstLines + "46583.5,\"x\",1");
     QTest::newRow("text for a number") << QByteArray("1\r\n\"soon\",\"x\",1,1,1,1,1,1,1,\"m\"\r\n");

@@ -31,8 +31,9 @@ void CityListFileTest::damagedOrMissing_data() {
     QTest::addColumn<QByteArray>("file"); // empty: no file
     QTest::addColumn<bool>("ok");
     QTest::addColumn<QStringList>("offered");
-    const QByteArray short3 = QByteArray::fromStdString(
-        cityFile({"\"Oslo\",1,2,0,0,1", "\"Lima\",-5,-5,0,0,0"}).replace(0, 1, "3"));
+    QByteArray short3 =
+        QByteArray::fromStdString(cityFile({"\"Oslo\",1,2,0,0,1", "\"Lima\",-5,-5,0,0,0"}));
+    short3[0] = '3'; // announces one record more than it holds
     QTest::newRow("missing, OK") << QByteArray() << true << QStringList{"London", "New York"};
     QTest::newRow("missing, Cancel") << QByteArray() << false << QStringList{};
     QTest::newRow("count 0, OK") << QByteArray("0\r\n\"Oslo\",1,2,0,0,1\r\n") << true
