@@ -25,36 +25,20 @@ bool isShowableDay(SerialDate day) {
 LocationDetails locationDetailsOf(const CityRecord& city, RuleDates& dates, int year) {
     LocationDetails d;
     d.offset = offsetFigures(city.standardOffset);
-    computeRuleDates(dates, year);
     d.hasSummerTime = city.dstRule > 0;
     d.summerOffset = city.summerOffset;
-    switch (city.dstRule) {
-    case kDstEuropean:
-        d.start = dates.euroStart;
-        d.end = dates.euroEnd;
-        d.summerOffset = city.standardOffset + 1;
-        break;
-    case kDstUs:
-        d.start = dates.usStart;
-        d.end = dates.usEnd;
-        d.summerOffset = city.standardOffset + 1;
-        break;
-    case kDstUk:
-        d.start = dates.ukStart;
-        d.end = dates.ukEnd;
-        d.summerOffset = city.standardOffset + 1;
-        break;
-    case kDstSpecialDates:
+    // The engine's dates of this year for the standard and week rules (and the reference
+    // Sundays for everyone who reads them afterwards).
+    ruleDatesForYear(dates, year, city.dstRule);
+    if (city.dstRule == kDstSpecialDates) {
         d.start = showable(city.dstStart);
         d.end = showable(city.dstEnd);
-        break;
-    default:
-        if (city.dstRule > kDstUk) {
-            weekRuleDates(dates, city.dstRule);
-            d.start = dates.weekRuleStart;
-            d.end = dates.weekRuleEnd;
+    } else if (d.hasSummerTime) {
+        d.start = dates.yearRuleStart;
+        d.end = dates.yearRuleEnd;
+        if (city.dstRule <= kDstUk) {
+            d.summerOffset = city.standardOffset + 1; // the standard rules' summer hour
         }
-        break;
     }
     d.summer = offsetFigures(d.summerOffset);
     return d;
