@@ -6,6 +6,7 @@
 #include "locations/listedit.h"
 #include "locations/name_order.h"
 #include "locations/raising_bar.h"
+#include "platform/busy_pointer.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -25,20 +26,6 @@ void tell(Program& p, const QString& text, MessageIcon icon,
     request.icon = icon;
     p.platform.messageBox(request);
 }
-
-// The hourglass for the rest of a command, however it ends.
-class BusyPointer {
-public:
-    explicit BusyPointer(Platform& platform) : platform_(platform) {
-        platform_.setBusyCursor(true);
-    }
-    ~BusyPointer() { platform_.setBusyCursor(false); }
-    BusyPointer(const BusyPointer&) = delete;
-    BusyPointer& operator=(const BusyPointer&) = delete;
-
-private:
-    Platform& platform_;
-};
 
 } // namespace
 

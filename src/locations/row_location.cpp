@@ -5,27 +5,13 @@
 #include "mainwin/form1.h"
 #include "mainwin/local_zone.h"
 #include "mainwin/main_display.h"
+#include "mainwin/menu_caption.h"
 
 #include <QAction>
 
 namespace orvant {
 
 namespace {
-
-bool confirmLocalRowChange(Program& p) {
-    MessageRequest request;
-    request.text = QStringLiteral("Changing current Local Time Base\r\n\r\n"
-                                  "Some Alarm Time settings maybe set to the past");
-    request.title = QStringLiteral("ORVANT Change Local");
-    request.buttons = MessageButtons::OkCancel;
-    request.icon = MessageIcon::Exclamation;
-    request.defaultButton = 1;
-    return p.platform.messageBox(request) == MessageAnswer::Ok;
-}
-
-QString menuCaption(const std::string& name) {
-    return QString::fromStdString(name).replace(QLatin1Char('&'), QStringLiteral("&&"));
-}
 
 void rowLocationChosen(Program& p, int row, const std::optional<ChosenLocation>& chosen) {
     Form1& form = *p.form1;
@@ -54,7 +40,7 @@ void rowLocationChosen(Program& p, int row, const std::optional<ChosenLocation>&
 } // namespace
 
 void chooseRowLocation(Program& p, int row) {
-    if (row == p.slotTable.localSlot && !confirmLocalRowChange(p)) {
+    if (row == p.slotTable.localSlot && !confirmLocalChange(p)) {
         selectTaskbarRow(p, p.previousTaskbarSlot);
         return;
     }

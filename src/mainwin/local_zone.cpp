@@ -11,6 +11,14 @@ namespace orvant {
 
 namespace {
 
+void markLocalEntry(Program& p) {
+    for (int i = 0; i < kRowCount; ++i) {
+        p.form1->ortmenu[static_cast<std::size_t>(i)]->setChecked(i == p.slotTable.localSlot);
+    }
+}
+
+} // namespace
+
 bool confirmLocalChange(Program& p) {
     MessageRequest request;
     request.text = QStringLiteral("Changing current Local Time Base\r\n\r\n"
@@ -21,14 +29,6 @@ bool confirmLocalChange(Program& p) {
     request.defaultButton = 1;
     return p.platform.messageBox(request) == MessageAnswer::Ok;
 }
-
-void markLocalEntry(Program& p) {
-    for (int i = 0; i < kRowCount; ++i) {
-        p.form1->ortmenu[static_cast<std::size_t>(i)]->setChecked(i == p.slotTable.localSlot);
-    }
-}
-
-} // namespace
 
 void selectLocal(Program& p, int row) {
     if (p.quietLocalChange != 1 && p.alarms.alarmCount != 0 && !confirmLocalChange(p)) {

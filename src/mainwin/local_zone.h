@@ -6,6 +6,8 @@ namespace orvant {
 
 class Program;
 
+// Asks whether the local zone may change although alarms are stored; true on OK.
+bool confirmLocalChange(Program& program);
 // Makes `row` the local zone; asks first when alarms are stored, unless quietLocalChange is set.
 void selectLocal(Program& program, int row);
 // Makes `row` the row shown in the taskbar caption.

@@ -7,6 +7,8 @@
 #include "mainwin/local_zone.h"
 #include "mainwin/main_display.h"
 #include "mainwin/main_tick.h"
+#include "mainwin/menu_caption.h"
+#include "platform/busy_pointer.h"
 #include "storage/setup_loader.h"
 
 #include <QAction>
@@ -15,24 +17,6 @@
 namespace orvant {
 
 namespace {
-
-// The busy pointer for as long as start-up runs, however it ends.
-class BusyPointer {
-public:
-    explicit BusyPointer(Platform& platform) : platform_(platform) {
-        platform_.setBusyCursor(true);
-    }
-    ~BusyPointer() { platform_.setBusyCursor(false); }
-    BusyPointer(const BusyPointer&) = delete;
-    BusyPointer& operator=(const BusyPointer&) = delete;
-
-private:
-    Platform& platform_;
-};
-
-QString menuCaption(const std::string& name) {
-    return QString::fromStdString(name).replace(QLatin1Char('&'), QStringLiteral("&&"));
-}
 
 void captionRowsAndMenus(Program& p) {
     Form1& form = *p.form1;
