@@ -10,7 +10,6 @@
 #include "alarms/list_helpers.h"
 #include "alarms/updown_bar.h"
 
-#include <QApplication>
 #include <QPushButton>
 #include <benchmark/benchmark.h>
 
@@ -187,17 +186,3 @@ BENCHMARK(BM_WatchPassOneFires)->Unit(benchmark::kMillisecond)->Iterations(200);
 } // namespace
 
 } // namespace orvant::bench
-
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
-        return 1;
-    }
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -8,11 +8,11 @@
 #include "locations/name_order.h"
 #include "support/program_fixture.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QApplication>
 #include <benchmark/benchmark.h>
 #include <memory>
 
@@ -113,17 +113,3 @@ BENCHMARK(BM_InsertAndRewrite)->Unit(benchmark::kMillisecond);
 } // namespace
 
 } // namespace orvant::bench
-
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
-        return 1;
-    }
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
