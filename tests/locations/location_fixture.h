@@ -63,24 +63,4 @@ inline void typeInto(QComboBox& box, const QString& text) {
     }
 }
 
-// Berlin local on row 0, New York, Kolkata and London on rows 1 to 3, Greenwich elsewhere;
-// New York is the taskbar row; no alarms.
-inline void writeWorldConfig(ProgramFixture& f, std::int16_t localSlot = 0) {
-    SlotTable table;
-    Setup setup;
-    applyDefaultSetupFields(table, setup);
-    for (LocationSlot& s : table.slot) {
-        s = LocationSlot{"Greenwich", 0, 0, 0, 0, 0, 0};
-    }
-    table.slot[0] = {"Berlin", 1, 2, 0, 0, 0, 1};
-    table.slot[1] = {"New York", -5, -4, 0, 0, 0, 2};
-    table.slot[2] = {"Kolkata", 5.5, 5.5, 0, 0, 0, 0};
-    table.slot[3] = {"London", 0, 1, 0, 0, 0, 4};
-    table.localSlot = localSlot;
-    setup.hourMode = -1;
-    setup.taskbarSlot = 1;
-    f.writeDataFile(kConfigFileName, configFileBytes(table, setup));
-    f.writeDataFile("orvant.alm", "0\r\n"); // no alarms stored
-}
-
 } // namespace orvant::test

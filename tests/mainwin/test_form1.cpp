@@ -19,26 +19,6 @@ namespace {
 
 const QString kConfigMessage = QStringLiteral("Config File ORVANT.CFG not found or corrupted !");
 
-// Four real zones on the first rows, the rest GMT; local row 0 (Berlin).
-void writeWorldConfig(ProgramFixture& f, std::int16_t localSlot = 0) {
-    SlotTable table;
-    Setup setup;
-    applyDefaultSetupFields(table, setup);
-    for (LocationSlot& s : table.slot) {
-        s = LocationSlot{"Greenwich", 0, 0, 0, 0, 0, 0};
-    }
-    table.slot[0] = {"Berlin", 1, 2, 0, 0, 0, 1};
-    table.slot[1] = {"New York", -5, -4, 0, 0, 0, 2};
-    table.slot[2] = {"Kolkata", 5.5, 5.5, 0, 0, 0, 0};
-    table.slot[3] = {"London", 0, 1, 0, 0, 0, 4};
-    table.slot[13] = {"Tokyo", 9, 9, 0, 0, 0, 0};
-    table.localSlot = localSlot;
-    setup.hourMode = -1;
-    setup.gmtDisplay = 0;
-    setup.taskbarSlot = 1;
-    f.writeDataFile(kConfigFileName, configFileBytes(table, setup));
-}
-
 QString text(QLabel* label) {
     return label->text();
 }

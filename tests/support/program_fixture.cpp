@@ -2,6 +2,7 @@
 
 #include "mainwin/main_tick.h"
 #include "mainwin/startup.h"
+#include "storage/config_file.h"
 
 #include <QFile>
 
@@ -39,6 +40,25 @@ bool ProgramFixture::start() {
 
 void ProgramFixture::tick() {
     runTick(*program);
+}
+
+void writeWorldConfig(ProgramFixture& f, std::int16_t localSlot) {
+    SlotTable table;
+    Setup setup;
+    applyDefaultSetupFields(table, setup);
+    for (LocationSlot& s : table.slot) {
+        s = LocationSlot{"Greenwich", 0, 0, 0, 0, 0, 0};
+    }
+    table.slot[0] = {"Berlin", 1, 2, 0, 0, 0, 1};
+    table.slot[1] = {"New York", -5, -4, 0, 0, 0, 2};
+    table.slot[2] = {"Kolkata", 5.5, 5.5, 0, 0, 0, 0};
+    table.slot[3] = {"London", 0, 1, 0, 0, 0, 4};
+    table.slot[13] = {"Tokyo", 9, 9, 0, 0, 0, 0};
+    table.localSlot = localSlot;
+    setup.hourMode = -1;
+    setup.gmtDisplay = 0;
+    setup.taskbarSlot = 1;
+    f.writeDataFile(kConfigFileName, configFileBytes(table, setup));
 }
 
 } // namespace orvant::test

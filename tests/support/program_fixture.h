@@ -28,4 +28,8 @@ struct ProgramFixture {
     std::unique_ptr<Program> program;
 };
 
+// Berlin (local by default), New York, Kolkata and London on rows 0 to 3, Tokyo on clock 1,
+// Greenwich elsewhere; 24-hour clock, system-time label, New York the taskbar row.
+void writeWorldConfig(ProgramFixture& f, std::int16_t localSlot = 0);
+
 } // namespace orvant::test
