@@ -1,10 +1,10 @@
 // The 207 ms tick on a started program: the tick that finds the same second (four of every
 // five ticks) and the second work when every row shows seconds.
 
-#include "app/program.h"
+#include "app/main_tick.h"
 #include "bench_slots.h"
 #include "mainwin/form1.h"
-#include "mainwin/main_tick.h"
+#include "program/program.h"
 #include "storage/config_file.h"
 #include "support/program_fixture.h"
 

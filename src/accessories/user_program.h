@@ -2,23 +2,11 @@
 // The user's own program: the command line kept in the settings, and the check that derives
 // the caption of the alarm setup's button from it.
 
-#include <cstdint>
+#include "program/user_program_state.h"
+
 #include <string>
 
 namespace orvant {
-
-enum UserProgramStatus : std::int16_t {
-    kUserProgramRefused = 0, // no accepted extension and no executable file
-    kUserProgramAccepted = 1,
-    kUserProgramNoName = 3, // nothing before the point of the extension
-};
-
-inline constexpr const char* kNoUserProgram = "no user program";
-
-struct UserProgramState {
-    std::string userProgramCaption;
-    std::int16_t userProgramStatus = kUserProgramRefused;
-};
 
 // The file name after the last "/" or "\" of the whole command line decides: an extension EXE,
 // COM, PIF or BAT (any case) is accepted and the name before its point is the caption. Failing

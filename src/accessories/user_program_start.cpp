@@ -1,7 +1,7 @@
 #include "accessories/user_program_start.h"
 
 #include "accessories/user_program.h"
-#include "app/program.h"
+#include "program/program.h"
 
 #include <cstdlib>
 

@@ -1,7 +1,7 @@
 #pragma once
 // When an alarm falls due, and the texts in which alarms are shown.
 
-#include "alarms/alarm_record.h"
+#include "program/alarm_record.h"
 
 #include <string>
 

@@ -2,7 +2,7 @@
 // The alarm file "orvant.alm": a record line with the number of alarms, then one line of ten
 // items for each alarm in table order.
 
-#include "alarms/alarm_state.h"
+#include "program/alarm_state.h"
 #include "storage/atomic_file.h"
 #include "storage/record_line.h"
 

@@ -1,9 +1,9 @@
 #include "alarms/alarm_form.h"
 
 #include "alarms/alarm_due.h"
-#include "alarms/window_top.h"
-#include "app/program.h"
-#include "mainwin/ui_fonts.h"
+#include "program/program.h"
+#include "widgets/ui_fonts.h"
+#include "widgets/window_top.h"
 
 #include <QApplication>
 #include <QCloseEvent>

@@ -3,7 +3,7 @@
 // its message, with a sound that repeats every 15 seconds until it is stopped. It stays until
 // its Close button is clicked; further due alarms take it over.
 
-#include "alarms/alarm_record.h"
+#include "program/alarm_record.h"
 
 #include <QDialog>
 
@@ -42,6 +42,8 @@ public:
     void pollRepeat();
 
     void reject() override; // only the buttons close the window
+    // The sound stops and the window goes; also when the program ends.
+    void unload();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -49,7 +51,6 @@ protected:
 private:
     void soundAlarm();
     void repeatAlarm();
-    void unload();
 
     Program& program_;
     SerialDate nextRepeat_ = 0;

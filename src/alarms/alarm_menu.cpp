@@ -1,7 +1,7 @@
 #include "alarms/alarm_menu.h"
 
-#include "app/program.h"
 #include "mainwin/form1.h"
+#include "program/program.h"
 
 #include <QAction>
 

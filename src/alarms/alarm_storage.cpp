@@ -2,7 +2,7 @@
 
 #include "alarms/alarm_file.h"
 #include "alarms/alarm_table.h"
-#include "app/program.h"
+#include "program/program.h"
 #include "storage/file_messages.h"
 
 namespace orvant {

@@ -2,7 +2,7 @@
 // The operations that reorder the alarm table. Positions count from 1; the table is held in
 // ascending gmtTime so that its first six entries are always the next alarms due.
 
-#include "alarms/alarm_state.h"
+#include "program/alarm_state.h"
 
 namespace orvant {
 

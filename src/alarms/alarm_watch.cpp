@@ -5,7 +5,7 @@
 #include "alarms/alarm_storage.h"
 #include "alarms/alarm_table.h"
 #include "alarms/xalarm.h"
-#include "app/program.h"
+#include "program/program.h"
 
 namespace orvant {
 
@@ -15,6 +15,7 @@ AlarmForm& loadedAlarmForm(Program& p) {
     if (p.alarmWindows.alarmform == nullptr) {
         auto* form = new AlarmForm(p);
         p.alarmWindows.alarmform = form;
+        p.adoptWindow(form); // it has no parent window to delete it
         form->load();
     }
     return *p.alarmWindows.alarmform;

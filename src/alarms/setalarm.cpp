@@ -6,9 +6,9 @@
 #include "alarms/alarm_table.h"
 #include "alarms/updown_bar.h"
 #include "alarms/xalarm.h"
-#include "app/program.h"
-#include "mainwin/click_label.h"
-#include "mainwin/ui_fonts.h"
+#include "program/program.h"
+#include "widgets/click_label.h"
+#include "widgets/ui_fonts.h"
 
 #include <QComboBox>
 #include <QEvent>

@@ -7,11 +7,11 @@
 #include "alarms/alarm_watch.h"
 #include "alarms/press_label.h"
 #include "alarms/setalarm.h"
-#include "app/program.h"
-#include "mainwin/edit_windows.h"
 #include "mainwin/form1.h"
-#include "mainwin/palette.h"
-#include "mainwin/ui_fonts.h"
+#include "program/edit_windows.h"
+#include "program/program.h"
+#include "widgets/palette.h"
+#include "widgets/ui_fonts.h"
 
 #include <QFrame>
 #include <QGridLayout>
@@ -286,7 +286,7 @@ void openAlarmList(Program& p, int alarmSlot) {
         return;
     }
     p.alarms.alarmSlot = static_cast<std::int16_t>(alarmSlot);
-    auto* list = new XAlarm(p, p.form1.get());
+    auto* list = new XAlarm(p, p.form1);
     p.alarmWindows.xalarm = list;
     if (p.form1) {
         p.form1->setCursor(Qt::WaitCursor);

@@ -2,11 +2,10 @@
 
 #include "app/command_line.h"
 #include "app/headless_print.h"
-#include "app/program.h"
+#include "app/startup.h"
 #include "core/system_clock.h"
-#include "mainwin/form1.h"
-#include "mainwin/startup.h"
 #include "platform/desktop_platform.h"
+#include "program/program.h"
 
 #include <QApplication>
 #include <QDir>
@@ -70,6 +69,8 @@ int main(int argc, char** argv) {
     if (!orvant::startUp(program)) {
         return 0; // the user refused the default settings
     }
-    QObject::connect(program.form1.get(), &orvant::Form1::closed, &app, &QApplication::quit);
+    // The program ends through its own quitting, not when some last window closes: an alarm
+    // window may outlive the main window.
+    QApplication::setQuitOnLastWindowClosed(false);
     return app.exec();
 }

@@ -1,6 +1,6 @@
 #include "locations/city_list_file.h"
 
-#include "app/program.h"
+#include "program/program.h"
 #include "storage/file_messages.h"
 
 #include <QComboBox>

@@ -1,7 +1,7 @@
 #include "locations/dialog_look.h"
 
-#include "mainwin/palette.h"
-#include "mainwin/ui_fonts.h"
+#include "widgets/palette.h"
+#include "widgets/ui_fonts.h"
 
 #include <QLabel>
 #include <QWidget>

@@ -2,7 +2,7 @@
 // The look the two location windows share: white windows, bold text, black on yellow for the
 // values the user reads, coloured step captions.
 
-#include "storage/setup.h"
+#include "program/setup.h"
 
 #include <QColor>
 

@@ -1,12 +1,12 @@
 #include "locations/form4.h"
 
-#include "app/program.h"
 #include "core/date_pattern.h"
 #include "locations/city_list_file.h"
 #include "locations/dialog_look.h"
 #include "locations/listedit.h"
-#include "mainwin/edit_windows.h"
-#include "mainwin/ui_fonts.h"
+#include "program/edit_windows.h"
+#include "program/program.h"
+#include "widgets/ui_fonts.h"
 
 #include <QComboBox>
 #include <QGridLayout>

@@ -1,11 +1,11 @@
 #include "locations/listedit.h"
 
-#include "app/program.h"
 #include "locations/city_list_file.h"
 #include "locations/dialog_look.h"
 #include "locations/location_choice.h"
 #include "locations/offset_figures.h"
 #include "locations/raising_bar.h"
+#include "program/program.h"
 
 #include <QButtonGroup>
 #include <QComboBox>

@@ -3,7 +3,7 @@
 #include "locations/dialog_look.h"
 #include "locations/listedit.h"
 #include "locations/raising_bar.h"
-#include "mainwin/ui_fonts.h"
+#include "widgets/ui_fonts.h"
 
 #include <QComboBox>
 #include <QFrame>

@@ -1,12 +1,12 @@
 // The editor's commands: Add, Change and Delete. Each asks first, then rewrites the whole city
 // list file; the list in memory changes only once the file has been written.
 
-#include "app/program.h"
 #include "locations/city_list_file.h"
 #include "locations/listedit.h"
 #include "locations/name_order.h"
 #include "locations/raising_bar.h"
 #include "platform/busy_pointer.h"
+#include "program/program.h"
 
 #include <QComboBox>
 #include <QLabel>

@@ -1,11 +1,11 @@
 #include "locations/row_location.h"
 
-#include "app/program.h"
 #include "locations/form4.h"
 #include "mainwin/form1.h"
 #include "mainwin/local_zone.h"
 #include "mainwin/main_display.h"
-#include "mainwin/menu_caption.h"
+#include "program/program.h"
+#include "widgets/menu_caption.h"
 
 #include <QAction>
 
@@ -45,7 +45,7 @@ void chooseRowLocation(Program& p, int row) {
         return;
     }
     p.form1->setCursor(Qt::WaitCursor);
-    openLocationSetup(p, p.form1.get(), [&p, row](const std::optional<ChosenLocation>& chosen) {
+    openLocationSetup(p, p.form1, [&p, row](const std::optional<ChosenLocation>& chosen) {
         rowLocationChosen(p, row, chosen);
     });
 }

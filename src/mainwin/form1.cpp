@@ -1,14 +1,9 @@
 #include "mainwin/form1.h"
 
-#include "accessories/user_program_start.h"
-#include "alarms/alarm_menu.h"
-#include "alarms/xalarm.h"
-#include "app/program.h"
-#include "locations/row_location.h"
 #include "mainwin/local_zone.h"
-#include "mainwin/main_tick.h"
 #include "mainwin/taskbar_time.h"
-#include "mainwin/ui_fonts.h"
+#include "program/program.h"
+#include "widgets/ui_fonts.h"
 
 #include <QCloseEvent>
 #include <QGridLayout>
@@ -28,7 +23,6 @@ Form1::Form1(Program& program) : program_(program) {
     buildMenus();
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
-    connect(Timer1, &QTimer::timeout, this, [this] { runTick(program_); });
 }
 
 void Form1::buildLabels() {
@@ -71,9 +65,6 @@ void Form1::buildLabels() {
         ort[static_cast<std::size_t>(i)] = name;
         zeit[static_cast<std::size_t>(i)] = time;
         connect(name, &ClickLabel::clicked, this, [this, i] { selectTaskbarRow(program_, i); });
-        connect(time, &ClickLabel::doubleClicked, this, [this, i] { openAlarmList(program_, i); });
-        connect(name, &ClickLabel::doubleClicked, this,
-                [this, i] { chooseRowLocation(program_, i); });
     }
     outer->addLayout(grid);
     outer->addStretch(1);
@@ -94,7 +85,6 @@ void Form1::buildMenus() {
     setupsave = addEntry(ende, "setupsave", QStringLiteral("&Save Setup"), false);
     ende->addSeparator();
     clockende = addEntry(ende, "clockende", QStringLiteral("&Quit"), true);
-    connect(clockende, &QAction::triggered, this, &QWidget::close);
 
     clocksetup = menuBar()->addMenu(QStringLiteral("&Settings"));
     clocksetup->setObjectName(QStringLiteral("clocksetup"));
@@ -138,9 +128,6 @@ void Form1::buildMenus() {
         toggle->setCheckable(true);
     }
     connect(showgmt, &QAction::triggered, this, [this] { toggleGmtDisplay(program_); });
-    connect(mn_cal, &QAction::triggered, this, [this] { setUserProgram(program_); });
-    connect(al_sound, &QAction::triggered, this, [this] { toggleAlarmSound(program_); });
-    connect(al_top, &QAction::triggered, this, [this] { toggleAlarmOnTop(program_); });
     connect(ic_time, &QAction::triggered, this, [this] { toggleTaskbarTime(program_); });
 
     clockmainmenu = menuBar()->addMenu(QStringLiteral("&Clocks   "));
@@ -170,9 +157,11 @@ void Form1::changeEvent(QEvent* event) {
 }
 
 void Form1::closeEvent(QCloseEvent* event) {
-    Timer1->stop();
+    if (closing && !closing()) {
+        event->ignore();
+        return;
+    }
     event->accept();
-    emit closed();
 }
 
 } // namespace orvant

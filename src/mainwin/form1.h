@@ -3,10 +3,11 @@
 // and the menu bar from which every other window and setting is reached.
 
 #include "core/slot_table.h"
-#include "mainwin/click_label.h"
+#include "widgets/click_label.h"
 
 #include <QMainWindow>
 #include <array>
+#include <functional>
 #include <map>
 
 class QAction;
@@ -61,9 +62,9 @@ public:
     // 1 while the start-up sequence runs.
     bool loading = false;
 
-signals:
-    // The user closed the window: the program ends.
-    void closed();
+    // Asked when the user closes the window; false keeps it open. The program's quitting
+    // sets it.
+    std::function<bool()> closing;
 
 protected:
     void changeEvent(QEvent* event) override;

@@ -2,23 +2,10 @@
 // The pattern elements from which every displayed time and date text is joined, built once per
 // change of the format settings rather than on every draw.
 
-#include "storage/setup.h"
-
-#include <string>
+#include "program/pattern_elements.h"
+#include "program/setup.h"
 
 namespace orvant {
-
-struct FormatPatterns {
-    std::string ampmPattern;
-    std::string mainTimePattern;
-    std::string mainSecondsPattern;
-    std::string localSecondsPattern;
-    std::string rowDatePattern;
-    std::string headerDatePattern;
-    std::string clockTimePattern;
-    std::string clockSecondsPattern;
-    std::string clockDatePattern;
-};
 
 // Sets every element from the format settings. A format number outside its choices leaves
 // that element as it was.

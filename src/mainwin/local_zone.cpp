@@ -1,9 +1,9 @@
 #include "mainwin/local_zone.h"
 
-#include "app/program.h"
 #include "mainwin/form1.h"
 #include "mainwin/main_display.h"
 #include "mainwin/main_texts.h"
+#include "program/program.h"
 
 #include <QAction>
 

@@ -1,10 +1,10 @@
 #include "mainwin/main_display.h"
 
-#include "app/program.h"
 #include "mainwin/form1.h"
 #include "mainwin/main_texts.h"
-#include "mainwin/palette.h"
-#include "mainwin/ui_fonts.h"
+#include "program/program.h"
+#include "widgets/palette.h"
+#include "widgets/ui_fonts.h"
 
 #include <QFontMetrics>
 #include <QPalette>

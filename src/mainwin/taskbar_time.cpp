@@ -1,8 +1,8 @@
 #include "mainwin/taskbar_time.h"
 
-#include "app/program.h"
 #include "mainwin/form1.h"
 #include "mainwin/main_texts.h"
+#include "program/program.h"
 
 #include <QAction>
 
@@ -21,6 +21,16 @@ void updateTaskbarCaption(Program& p) {
 void toggleTaskbarTime(Program& p) {
     p.setupChanged = 1;
     p.setup.taskbarTime = p.form1->ic_time->isChecked() ? 1 : 0;
+}
+
+void handleResize(Program& p) {
+    if (p.form1->isMinimized()) {
+        p.mainWindowState = kWindowMinimised;
+        updateTaskbarCaption(p);
+        return;
+    }
+    p.mainWindowState = kWindowNormal;
+    p.form1->setWindowTitle(QStringLiteral("ORVANT"));
 }
 
 } // namespace orvant

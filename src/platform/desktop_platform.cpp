@@ -94,4 +94,9 @@ void DesktopPlatform::setBusyCursor(bool busy) {
     }
 }
 
+void DesktopPlatform::endProgram() {
+    // Every event loop returns, nested ones included, whichever windows are still open.
+    QCoreApplication::exit(0);
+}
+
 } // namespace orvant

@@ -16,6 +16,7 @@ public:
     void playWave(const QString& file) override;
     void beep() override;
     CommandResult startCommand(const QString& commandLine) override;
+    void endProgram() override;
 
 private:
     SystemClock clock_;

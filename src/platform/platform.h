@@ -45,6 +45,8 @@ public:
     virtual void beep() = 0;
     // Starts a command line (program and arguments, no shell) and does not wait for it.
     virtual CommandResult startCommand(const QString& commandLine) = 0;
+    // Ends the program: its event loops return as soon as the caller does.
+    virtual void endProgram() = 0;
 };
 
 } // namespace orvant

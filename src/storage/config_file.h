@@ -3,9 +3,9 @@
 // positions, 35 record lines of 160 items.
 
 #include "core/slot_table.h"
+#include "program/setup.h"
 #include "storage/atomic_file.h"
 #include "storage/record_line.h"
-#include "storage/setup.h"
 
 #include <string>
 

@@ -1,6 +1,6 @@
 #include "storage/file_messages.h"
 
-#include "app/program.h"
+#include "program/program.h"
 
 namespace orvant {
 

@@ -1,7 +1,7 @@
 #include "storage/setup_loader.h"
 
-#include "app/program.h"
 #include "mainwin/main_display.h"
+#include "program/program.h"
 #include "storage/config_file.h"
 #include "storage/file_messages.h"
 

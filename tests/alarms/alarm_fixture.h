@@ -3,7 +3,7 @@
 
 #include "alarms/alarm_file.h"
 #include "alarms/alarm_offsets.h"
-#include "app/program.h"
+#include "program/program.h"
 #include "storage/config_file.h"
 #include "support/program_fixture.h"
 

@@ -5,8 +5,8 @@
 #include "alarms/press_label.h"
 #include "alarms/setalarm.h"
 #include "alarms/xalarm.h"
-#include "app/program.h"
 #include "mainwin/form1.h"
+#include "program/program.h"
 
 #include <QComboBox>
 #include <QLabel>

@@ -5,7 +5,7 @@
 #include "alarms/alarm_form.h"
 #include "alarms/updown_bar.h"
 #include "list_helpers.h"
-#include "mainwin/edit_windows.h"
+#include "program/edit_windows.h"
 
 #include <QPlainTextEdit>
 #include <QPushButton>

@@ -7,7 +7,7 @@
 #include "alarms/alarm_table.h"
 #include "alarms/updown_bar.h"
 #include "list_helpers.h"
-#include "mainwin/click_label.h"
+#include "widgets/click_label.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>

@@ -59,6 +59,10 @@ public:
     const std::vector<QString>& commands() const { return commands_; }
     void setCommandResult(const CommandResult& result) { commandResult_ = result; }
 
+    // The program asked to end; how often.
+    void endProgram() override { ++endRequests_; }
+    int endRequests() const { return endRequests_; }
+
 private:
     struct Expected {
         QString textPart;
@@ -77,6 +81,7 @@ private:
     double soundSeconds_ = 0;
     std::vector<QString> commands_;
     CommandResult commandResult_{true, {}};
+    int endRequests_ = 0;
 };
 
 } // namespace orvant::test

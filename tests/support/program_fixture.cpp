@@ -1,7 +1,7 @@
 #include "support/program_fixture.h"
 
-#include "mainwin/main_tick.h"
-#include "mainwin/startup.h"
+#include "app/main_tick.h"
+#include "app/startup.h"
 #include "storage/config_file.h"
 
 #include <QFile>

@@ -1,7 +1,7 @@
 #pragma once
 // A started program in a temporary data directory, with the fake platform behind it.
 
-#include "app/program.h"
+#include "program/program.h"
 #include "support/fake_platform.h"
 
 #include <QTemporaryDir>

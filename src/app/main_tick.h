@@ -9,7 +9,5 @@ class Program;
 inline constexpr int kTickIntervalMs = 207;
 
 void runTick(Program& program);
-// The main window was minimised or restored.
-void handleResize(Program& program);
 
 } // namespace orvant

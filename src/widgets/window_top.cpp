@@ -1,4 +1,4 @@
-#include "alarms/window_top.h"
+#include "widgets/window_top.h"
 
 #include <QWidget>
 #include <QWindow>

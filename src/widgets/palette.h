@@ -1,7 +1,7 @@
 #pragma once
 // The fixed 16-colour palette that every user-chosen colour indexes.
 
-#include "storage/setup.h"
+#include "program/setup.h"
 
 #include <array>
 #include <cstdint>

@@ -3,7 +3,7 @@
 // need it), the count that outlives it, the six pending copies the watch reads, and the values
 // the alarm windows pass between each other.
 
-#include "alarms/alarm_record.h"
+#include "program/alarm_record.h"
 
 #include <array>
 #include <cstdint>

@@ -1,15 +1,17 @@
-#include "mainwin/startup.h"
+#include "app/startup.h"
 
 #include "accessories/user_program_start.h"
 #include "alarms/alarm_storage.h"
-#include "app/program.h"
+#include "app/main_tick.h"
+#include "app/main_window_wiring.h"
 #include "mainwin/form1.h"
 #include "mainwin/local_zone.h"
 #include "mainwin/main_display.h"
-#include "mainwin/main_tick.h"
-#include "mainwin/menu_caption.h"
+#include "mainwin/taskbar_time.h"
 #include "platform/busy_pointer.h"
+#include "program/program.h"
 #include "storage/setup_loader.h"
+#include "widgets/menu_caption.h"
 
 #include <QAction>
 #include <QTimer>
@@ -67,8 +69,10 @@ void markSettings(Program& p) {
 
 bool startUp(Program& p) {
     BusyPointer busy(p.platform);
-    p.form1 = std::make_unique<Form1>(p);
+    p.form1 = new Form1(p);
+    p.adoptWindow(p.form1);
     Form1& form = *p.form1;
+    connectMainWindow(p);
     form.loading = true;
 
     if (!loadSetup(p)) {

@@ -3,7 +3,7 @@
 // the program when they open and close, so that the summer-time watch and the interval show
 // wait meanwhile. One flag, not a count: closing any of them clears it.
 
-#include "app/program.h"
+#include "program/program.h"
 
 namespace orvant {
 

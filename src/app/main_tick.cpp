@@ -1,10 +1,10 @@
-#include "mainwin/main_tick.h"
+#include "app/main_tick.h"
 
 #include "alarms/alarm_watch.h"
-#include "app/program.h"
 #include "mainwin/form1.h"
 #include "mainwin/main_display.h"
 #include "mainwin/taskbar_time.h"
+#include "program/program.h"
 
 #include <cmath>
 
@@ -63,16 +63,6 @@ void runTick(Program& p) {
     recomputeOffsets(p);
     m.lastMinute = kForceMinute; // the minute work runs once more on the next new second
     drawMainTimes(p);
-}
-
-void handleResize(Program& p) {
-    if (p.form1->isMinimized()) {
-        p.mainWindowState = kWindowMinimised;
-        updateTaskbarCaption(p);
-        return;
-    }
-    p.mainWindowState = kWindowNormal;
-    p.form1->setWindowTitle(QStringLiteral("ORVANT"));
 }
 
 } // namespace orvant

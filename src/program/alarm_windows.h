@@ -11,11 +11,6 @@ class XAlarm;
 class SetAlarm;
 
 struct AlarmWindows {
-    AlarmWindows() = default;
-    ~AlarmWindows(); // the alarm window has no parent window to delete it
-    AlarmWindows(const AlarmWindows&) = delete;
-    AlarmWindows& operator=(const AlarmWindows&) = delete;
-
     QPointer<AlarmForm> alarmform;
     QPointer<XAlarm> xalarm;
     QPointer<SetAlarm> setalarm;

@@ -2,20 +2,22 @@
 // The program's whole state: every subsystem's tables, settings and flags, and its windows.
 // main() creates one; each test creates a fresh one, so nothing is shared between runs.
 
-#include "accessories/user_program.h"
-#include "alarms/alarm_state.h"
-#include "alarms/alarm_windows.h"
 #include "core/rule_dates.h"
 #include "core/slot_table.h"
-#include "mainwin/format_patterns.h"
 #include "platform/platform.h"
-#include "storage/setup.h"
+#include "program/alarm_state.h"
+#include "program/alarm_windows.h"
+#include "program/pattern_elements.h"
+#include "program/setup.h"
+#include "program/user_program_state.h"
 
+#include <QPointer>
 #include <QString>
+#include <QWidget>
 #include <array>
 #include <cstdint>
-#include <memory>
 #include <string>
+#include <vector>
 
 namespace orvant {
 
@@ -96,7 +98,15 @@ public:
     // puts it.
     TwipsGeometry mainGeometry{1300, 2350, 4000, 4725};
 
-    std::unique_ptr<Form1> form1;
+    // The main window, from start-up on; owned as an adopted window.
+    Form1* form1 = nullptr;
+
+    // Takes a window without a parent (the main window, the alarm window) into the program's
+    // keeping: it is deleted with the program, the last adopted first, unless deleted before.
+    void adoptWindow(QWidget* window);
+
+private:
+    std::vector<QPointer<QWidget>> adoptedWindows_;
 };
 
 } // namespace orvant

@@ -1,0 +1,37 @@
+#include "app/main_window_wiring.h"
+
+#include "accessories/user_program_start.h"
+#include "alarms/alarm_menu.h"
+#include "alarms/xalarm.h"
+#include "app/main_tick.h"
+#include "app/quitting.h"
+#include "locations/row_location.h"
+#include "mainwin/form1.h"
+#include "program/program.h"
+
+#include <QAction>
+#include <QTimer>
+
+namespace orvant {
+
+void connectMainWindow(Program& p) {
+    Form1& form = *p.form1;
+    QObject::connect(form.Timer1, &QTimer::timeout, &form, [&p] { runTick(p); });
+    for (int i = 0; i < kRowCount; ++i) {
+        const auto row = static_cast<std::size_t>(i);
+        QObject::connect(form.zeit[row], &ClickLabel::doubleClicked, &form,
+                         [&p, i] { openAlarmList(p, i); });
+        QObject::connect(form.ort[row], &ClickLabel::doubleClicked, &form,
+                         [&p, i] { chooseRowLocation(p, i); });
+    }
+    QObject::connect(form.mn_cal, &QAction::triggered, &form, [&p] { setUserProgram(p); });
+    QObject::connect(form.al_sound, &QAction::triggered, &form, [&p] { toggleAlarmSound(p); });
+    QObject::connect(form.al_top, &QAction::triggered, &form, [&p] { toggleAlarmOnTop(p); });
+    QObject::connect(form.clockende, &QAction::triggered, &form, [&p] { quitFromMenu(p); });
+    form.closing = [&p] {
+        closeMainWindow(p);
+        return false; // the program ends by itself once the user has answered
+    };
+}
+
+} // namespace orvant

@@ -1,0 +1,18 @@
+#pragma once
+// Ending the program: the question whether to save when something changed, and the end itself,
+// which leaves no window and no process behind, whatever windows are open.
+
+namespace orvant {
+
+class Program;
+
+// "Quit" in the menu: the closing steps.
+void quitFromMenu(Program& program);
+// The user closes the main window: the closing steps, which may cancel the close.
+void closeMainWindow(Program& program);
+// Writes the layout file when savePositions is 1, then ends the program.
+void endProgram(Program& program);
+// Ends the program at once: the tick stops, every sound ends, every window goes.
+void finishProgram(Program& program);
+
+} // namespace orvant

@@ -1,0 +1,21 @@
+#pragma once
+// The pattern elements from which every displayed time and date text is joined, built once per
+// change of the format settings rather than on every draw.
+
+#include <string>
+
+namespace orvant {
+
+struct FormatPatterns {
+    std::string ampmPattern;
+    std::string mainTimePattern;
+    std::string mainSecondsPattern;
+    std::string localSecondsPattern;
+    std::string rowDatePattern;
+    std::string headerDatePattern;
+    std::string clockTimePattern;
+    std::string clockSecondsPattern;
+    std::string clockDatePattern;
+};
+
+} // namespace orvant
