@@ -85,6 +85,9 @@ public:
     std::int16_t localDstDue = 0;
     std::int16_t dstChangePending = 0;
     std::int16_t quietLocalChange = 0;
+    // The data folder held none of the data files at start-up: the defaults are taken without
+    // a question.
+    bool firstStart = false;
     std::int16_t previousTaskbarSlot = 0;
     std::string localZoneName;
     std::string taskbarRowCaption;
