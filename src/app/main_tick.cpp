@@ -49,7 +49,7 @@ void runTick(Program& p) {
         drawMainTimes(p);
     }
 
-    if (p.mainWindowState == kWindowMinimised) {
+    if (p.layout.mainWindowState == kWindowMinimised) {
         updateTaskbarCaption(p);
     }
 

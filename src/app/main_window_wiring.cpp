@@ -8,6 +8,7 @@
 #include "locations/row_location.h"
 #include "mainwin/form1.h"
 #include "program/program.h"
+#include "storage/setup_saving.h"
 
 #include <QAction>
 #include <QTimer>
@@ -27,6 +28,7 @@ void connectMainWindow(Program& p) {
     QObject::connect(form.mn_cal, &QAction::triggered, &form, [&p] { setUserProgram(p); });
     QObject::connect(form.al_sound, &QAction::triggered, &form, [&p] { toggleAlarmSound(p); });
     QObject::connect(form.al_top, &QAction::triggered, &form, [&p] { toggleAlarmOnTop(p); });
+    QObject::connect(form.setupsave, &QAction::triggered, &form, [&p] { saveSetupFromMenu(p); });
     QObject::connect(form.clockende, &QAction::triggered, &form, [&p] { quitFromMenu(p); });
     form.closing = [&p] {
         closeMainWindow(p);

@@ -2,21 +2,55 @@
 
 #include "alarms/alarm_form.h"
 #include "mainwin/form1.h"
+#include "platform/busy_pointer.h"
 #include "program/program.h"
+#include "storage/layout_storage.h"
+#include "storage/saveinfo.h"
+#include "storage/setup_loader.h"
 
+#include <QApplication>
 #include <QTimer>
 
 namespace orvant {
 
 namespace {
 
+// Quitting with Save writes the layout first, then the configuration.
+bool saveForQuit(Program& p) {
+    BusyPointer busy(p.platform);
+    const bool layoutSaved = saveLayout(p);
+    const bool setupSaved = saveSetup(p);
+    return layoutSaved && setupSaved;
+}
+
 void runClosingSteps(Program& p) {
-    endProgram(p);
+    if (p.setupChanged == 0) {
+        endProgram(p);
+        return;
+    }
+    p.quitMode = 1;
+    openSaveDialog(p, [&p](SaveAnswer answer) {
+        switch (answer) {
+        case kSaveQuit:
+            endProgram(p);
+            break;
+        case kSaveYes:
+            // When a file could not be written the user has been told why; the program stays,
+            // so that nothing is lost without a choice.
+            if (saveForQuit(p)) {
+                finishProgram(p);
+            }
+            break;
+        case kSaveCancel:
+            break;
+        }
+    });
 }
 
 } // namespace
 
 void quitFromMenu(Program& p) {
+    p.quitMode = -1;
     runClosingSteps(p);
 }
 
@@ -25,6 +59,9 @@ void closeMainWindow(Program& p) {
 }
 
 void endProgram(Program& p) {
+    if (p.setup.savePositions == 1) {
+        saveLayout(p);
+    }
     finishProgram(p);
 }
 
@@ -34,6 +71,10 @@ void finishProgram(Program& p) {
     }
     if (AlarmForm* alarm = p.alarmWindows.alarmform) {
         alarm->unload();
+    }
+    // No window stays on screen, whichever was open; they are deleted with the program.
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        window->hide();
     }
     p.platform.endProgram();
 }

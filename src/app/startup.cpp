@@ -10,7 +10,9 @@
 #include "mainwin/taskbar_time.h"
 #include "platform/busy_pointer.h"
 #include "program/program.h"
+#include "storage/layout_storage.h"
 #include "storage/setup_loader.h"
+#include "storage/window_places.h"
 #include "widgets/menu_caption.h"
 
 #include <QAction>
@@ -33,13 +35,9 @@ void captionRowsAndMenus(Program& p) {
     }
 }
 
-void applyMainGeometry(Program& p) {
-    const TwipsGeometry& g = p.mainGeometry;
-    p.form1->resize(g.width / kTwipsPerPixel, g.height / kTwipsPerPixel);
-    p.form1->move(g.left / kTwipsPerPixel, g.top / kTwipsPerPixel);
-    if (p.mainWindowState == kWindowMinimised) {
-        p.form1->setWindowState(Qt::WindowMinimized);
-    }
+void showMainWindow(Program& p) {
+    applyMainGeometry(p);
+    applyMainStayOnTop(p);
     handleResize(p);
     p.form1->show();
 }
@@ -75,7 +73,7 @@ bool startUp(Program& p) {
     connectMainWindow(p);
     form.loading = true;
 
-    if (!loadSetup(p)) {
+    if (!loadSetup(p) || !loadLayout(p)) {
         return false;
     }
     captionRowsAndMenus(p);
@@ -84,7 +82,7 @@ bool startUp(Program& p) {
     p.quietLocalChange = 1;
     selectLocal(p, p.slotTable.localSlot);
     p.quietLocalChange = 0;
-    applyMainGeometry(p);
+    showMainWindow(p);
     markInterval(p);
     loadAlarmsAtStartUp(p);
 

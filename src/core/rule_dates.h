@@ -1,10 +1,10 @@
 #pragma once
 // Summer-time rules and the days on which summer time starts and ends under each of them.
 
-#include <cstdint>
-
 #include "core/serial_date.h"
 #include "core/slot_table.h"
+
+#include <cstdint>
 
 namespace orvant {
 

@@ -2,12 +2,12 @@
 // The twenty locations on display and the time model that turns the system clock into the time
 // of any of them. Slots 0..11 are the main window's rows; slot 11 + k belongs to clock k.
 
+#include "core/clock.h"
+#include "core/serial_date.h"
+
 #include <array>
 #include <cstdint>
 #include <string>
-
-#include "core/clock.h"
-#include "core/serial_date.h"
 
 namespace orvant {
 
@@ -16,13 +16,13 @@ inline constexpr int kRowCount = 12;
 inline constexpr int kSeparateClockCount = 8;
 
 struct LocationSlot {
-    std::string name;           // UTF-8
-    double standardOffset = 0;  // hours to add to GMT outside summer time
-    double summerOffset = 0;    // hours to add to GMT during summer time
-    SerialDate dstStart = 0;    // whole day; 0 = no window
-    SerialDate dstEnd = 0;      // whole day; 0 = no window
-    double currentOffset = 0;   // written only by updateOffsets
-    std::int16_t dstRule = 0;   // a DstRule value
+    std::string name;          // UTF-8
+    double standardOffset = 0; // hours to add to GMT outside summer time
+    double summerOffset = 0;   // hours to add to GMT during summer time
+    SerialDate dstStart = 0;   // whole day; 0 = no window
+    SerialDate dstEnd = 0;     // whole day; 0 = no window
+    double currentOffset = 0;  // written only by updateOffsets
+    std::int16_t dstRule = 0;  // a DstRule value
 };
 
 struct SlotTable {

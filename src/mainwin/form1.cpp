@@ -82,7 +82,7 @@ QAction* Form1::addEntry(QMenu* menu, const char* name, const QString& caption, 
 void Form1::buildMenus() {
     ende = menuBar()->addMenu(QStringLiteral("E&xit"));
     ende->setObjectName(QStringLiteral("ende"));
-    setupsave = addEntry(ende, "setupsave", QStringLiteral("&Save Setup"), false);
+    setupsave = addEntry(ende, "setupsave", QStringLiteral("&Save Setup"), true);
     ende->addSeparator();
     clockende = addEntry(ende, "clockende", QStringLiteral("&Quit"), true);
 

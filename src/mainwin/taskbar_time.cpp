@@ -25,11 +25,11 @@ void toggleTaskbarTime(Program& p) {
 
 void handleResize(Program& p) {
     if (p.form1->isMinimized()) {
-        p.mainWindowState = kWindowMinimised;
+        p.layout.mainWindowState = kWindowMinimised;
         updateTaskbarCaption(p);
         return;
     }
-    p.mainWindowState = kWindowNormal;
+    p.layout.mainWindowState = kWindowNormal;
     p.form1->setWindowTitle(QStringLiteral("ORVANT"));
 }
 

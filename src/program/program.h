@@ -7,6 +7,7 @@
 #include "platform/platform.h"
 #include "program/alarm_state.h"
 #include "program/alarm_windows.h"
+#include "program/layout_state.h"
 #include "program/pattern_elements.h"
 #include "program/setup.h"
 #include "program/user_program_state.h"
@@ -22,6 +23,7 @@
 namespace orvant {
 
 class Form1;
+class SaveInfo;
 
 // Memories of the tick: the unit values at the last work done. A value no real unit can have
 // (61 for seconds and minutes, 25 for hours, 32 for days) forces that work on the next tick.
@@ -45,19 +47,6 @@ inline constexpr std::int16_t kForceMinute = 61;
 inline constexpr std::int16_t kForceHour = 25;
 inline constexpr std::int32_t kForceDay = 32;
 
-// A window's place in twips (15 per logical pixel).
-struct TwipsGeometry {
-    std::int16_t top = 0;
-    std::int16_t left = 0;
-    std::int16_t width = 0;
-    std::int16_t height = 0;
-};
-
-inline constexpr int kTwipsPerPixel = 15;
-inline constexpr int kClockWindowCount = 9; // 0 = local/GMT clock, 1..8 separate clocks
-
-enum MainWindowState : std::int16_t { kWindowNormal = 0, kWindowMinimised = 1 };
-
 class Program {
 public:
     explicit Program(Platform& platform, QString dataDir = QStringLiteral("."));
@@ -79,6 +68,11 @@ public:
     TickWorkCounts tickWork;
 
     std::int16_t setupChanged = 0;
+    // The save dialog: opened by "Save Setup" (0) or by quitting (not 0); the button that closed
+    // it (SaveAnswer); new main-window colours not saved yet.
+    std::int16_t quitMode = 0;
+    std::int16_t saveAnswer = 0;
+    std::int16_t newMainColors = 0;
     std::int16_t alarmsHeld = 0;
     std::int16_t editWindowOpen = 0;
     std::int16_t raiseOnly = 0;
@@ -95,11 +89,12 @@ public:
     AlarmWindows alarmWindows;
     UserProgramState userProgramState;
 
-    std::array<std::int16_t, kClockWindowCount> clockShown{};
-    std::int16_t mainWindowState = kWindowNormal;
-    // Until window positions are remembered, the main window opens where an arranged desktop
-    // puts it.
-    TwipsGeometry mainGeometry{1300, 2350, 4000, 4725};
+    LayoutState layout;
+    // The clock windows that exist, by clock index; the layout takes their places from them.
+    std::array<QPointer<QWidget>, kClockWindowCount> clockWindows{};
+
+    // The save dialog while it is open.
+    QPointer<SaveInfo> saveDialog;
 
     // The main window, from start-up on; owned as an adopted window.
     Form1* form1 = nullptr;

@@ -5,8 +5,9 @@
 
 namespace orvant {
 
-void makeTopmost(QWidget* window) {
-    const Qt::WindowFlags flags = window->windowFlags() | Qt::WindowStaysOnTopHint;
+void setStaysOnTop(QWidget* window, bool onTop) {
+    Qt::WindowFlags flags = window->windowFlags();
+    flags.setFlag(Qt::WindowStaysOnTopHint, onTop);
     if (flags != window->windowFlags()) {
         // Setting the flags on the widget would recreate and hide the window; the native window
         // takes them as they are.
@@ -15,6 +16,10 @@ void makeTopmost(QWidget* window) {
             handle->setFlags(flags);
         }
     }
+}
+
+void makeTopmost(QWidget* window) {
+    setStaysOnTop(window, true);
     window->raise();
 }
 

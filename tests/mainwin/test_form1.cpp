@@ -136,13 +136,13 @@ void Form1Test::menuBarHasEveryEntry() {
     QVERIFY(form.ortmenu[0]->isChecked());
     QVERIFY(!form.ortmenu[1]->isChecked());
     // What works is enabled; what has no window yet is shown disabled.
-    for (QAction* working : {form.clockende, form.showgmt, form.ic_time, form.ortmenu[5],
-                             form.mn_cal, form.al_sound, form.al_top}) {
+    for (QAction* working : {form.setupsave, form.clockende, form.showgmt, form.ic_time,
+                             form.ortmenu[5], form.mn_cal, form.al_sound, form.al_top}) {
         QVERIFY2(working->isEnabled(), qPrintable(working->objectName()));
     }
     for (QAction* later :
-         {form.setupsave, form.farben, form.sfarben, form.setdisplay24, form.clock_pos,
-          form.autodst, form.Cl[0], form.arrange, form.gethelp, form.userhelpmenu, form.logo}) {
+         {form.farben, form.sfarben, form.setdisplay24, form.clock_pos, form.autodst, form.Cl[0],
+          form.arrange, form.gethelp, form.userhelpmenu, form.logo}) {
         QVERIFY2(!later->isEnabled(), qPrintable(later->objectName()));
     }
     QCOMPARE(form.objectName(), "Form1");
@@ -298,14 +298,14 @@ void Form1Test::taskbarCaptionWhileMinimised() {
     QVERIFY(form.ic_time->isChecked()); // taskbarTime defaults to on
 
     form.setWindowState(Qt::WindowMinimized);
-    QCOMPARE(p.mainWindowState, kWindowMinimised);
+    QCOMPARE(p.layout.mainWindowState, kWindowMinimised);
     QCOMPARE(form.windowTitle(), "New York  03:30");
     f.platform.advanceSeconds(40); // a new minute while minimised
     f.tick();
     QCOMPARE(form.windowTitle(), "New York  03:31");
 
     form.setWindowState(Qt::WindowNoState);
-    QCOMPARE(p.mainWindowState, kWindowNormal);
+    QCOMPARE(p.layout.mainWindowState, kWindowNormal);
     QCOMPARE(form.windowTitle(), "ORVANT");
     f.platform.advanceSeconds(60);
     f.tick();

@@ -3,14 +3,17 @@
 #include "app/main_tick.h"
 #include "app/startup.h"
 #include "storage/config_file.h"
+#include "storage/layout_file.h"
 
 #include <QFile>
 
 namespace orvant::test {
 
 ProgramFixture::ProgramFixture() : program(std::make_unique<Program>(platform, dir.path())) {
-    // An empty alarm file, as after the first start; tests of a missing one remove it.
+    // An empty alarm file and the arranged window layout, as after the first start; tests of
+    // a missing one remove it.
     writeDataFile("orvant.alm", "0\r\n");
+    writeDataFile("orvant.ini", layoutFileBytes(LayoutState{}, ""));
 }
 
 ProgramFixture::~ProgramFixture() = default;

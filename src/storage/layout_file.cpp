@@ -1,0 +1,119 @@
+#include "storage/layout_file.h"
+
+#include <cstdint>
+
+namespace orvant {
+
+namespace {
+
+constexpr std::size_t kMainTopOffset = 0;
+constexpr std::size_t kMainLeftOffset = 2;
+constexpr std::size_t kMainWidthOffset = 4;
+constexpr std::size_t kMainHeightOffset = 6;
+constexpr std::size_t kMainStateOffset = 8;
+constexpr std::size_t kMainOnTopOffset = 10;
+constexpr std::size_t kLocalClockCityOffset = 59;
+constexpr std::size_t kClockGroupsOffset = 80;
+constexpr std::size_t kClockGroupSize = 12;
+
+constexpr std::int16_t kDefaultClockText = 0;
+constexpr std::int16_t kDefaultClockBack = 7;
+constexpr int kPaletteColors = 16;
+
+constexpr std::size_t groupOffset(int clock) {
+    return kClockGroupsOffset + kClockGroupSize * static_cast<std::size_t>(clock);
+}
+
+// Reads the field at `offset` into `field` when both its bytes are there.
+void readField(std::string_view bytes, std::size_t offset, std::int16_t& field) {
+    if (offset + 2 > bytes.size()) {
+        return;
+    }
+    const auto low = static_cast<std::uint8_t>(bytes[offset]);
+    const auto high = static_cast<std::uint8_t>(bytes[offset + 1]);
+    field = static_cast<std::int16_t>(static_cast<std::uint16_t>(low | (high << 8)));
+}
+
+void writeField(std::string& bytes, std::size_t offset, std::int16_t value) {
+    const auto bits = static_cast<std::uint16_t>(value);
+    bytes[offset] = static_cast<char>(bits & 0xFF);
+    bytes[offset + 1] = static_cast<char>(bits >> 8);
+}
+
+std::int16_t colourOrDefault(std::int16_t colour, std::int16_t fallback) {
+    return colour >= 0 && colour < kPaletteColors ? colour : fallback;
+}
+
+} // namespace
+
+LayoutState defaultLayout() {
+    LayoutState layout;
+    layout.mainTop = 500;
+    layout.mainLeft = 500;
+    layout.mainWidth = 4050;
+    layout.mainHeight = 5500;
+    layout.stayOnTop[kMainWindowTopIndex] = 0;
+    for (int i = 0; i < kClockWindowCount; ++i) {
+        const auto k = static_cast<std::size_t>(i);
+        layout.clockShown[k] = 1;
+        layout.clockTop[k] = 400;
+        layout.clockLeft[k] = 400;
+        layout.clockTextColor[k] = kDefaultClockText;
+        layout.clockBackColor[k] = kDefaultClockBack;
+        layout.stayOnTop[k] = 1;
+    }
+    layout.localClockCity = 1;
+    return layout;
+}
+
+bool readLayoutBytes(std::string_view bytes, LayoutState& layout) {
+    if (bytes.size() < kLayoutMinimumSize) {
+        return false;
+    }
+    readField(bytes, kMainTopOffset, layout.mainTop);
+    readField(bytes, kMainLeftOffset, layout.mainLeft);
+    readField(bytes, kMainWidthOffset, layout.mainWidth);
+    readField(bytes, kMainHeightOffset, layout.mainHeight);
+    readField(bytes, kMainStateOffset, layout.mainWindowState);
+    readField(bytes, kMainOnTopOffset, layout.stayOnTop[kMainWindowTopIndex]);
+    readField(bytes, kLocalClockCityOffset, layout.localClockCity);
+    for (int i = 0; i < kClockWindowCount; ++i) {
+        const auto k = static_cast<std::size_t>(i);
+        const std::size_t group = groupOffset(i);
+        readField(bytes, group + 0, layout.clockShown[k]);
+        readField(bytes, group + 2, layout.clockTop[k]);
+        readField(bytes, group + 4, layout.clockLeft[k]);
+        readField(bytes, group + 6, layout.clockTextColor[k]);
+        readField(bytes, group + 8, layout.clockBackColor[k]);
+        readField(bytes, group + 10, layout.stayOnTop[k]);
+        layout.clockTextColor[k] = colourOrDefault(layout.clockTextColor[k], kDefaultClockText);
+        layout.clockBackColor[k] = colourOrDefault(layout.clockBackColor[k], kDefaultClockBack);
+    }
+    return true;
+}
+
+std::string layoutFileBytes(const LayoutState& layout, std::string existing) {
+    if (existing.size() < kLayoutFileSize) {
+        existing.resize(kLayoutFileSize, '\0');
+    }
+    writeField(existing, kMainTopOffset, layout.mainTop);
+    writeField(existing, kMainLeftOffset, layout.mainLeft);
+    writeField(existing, kMainWidthOffset, layout.mainWidth);
+    writeField(existing, kMainHeightOffset, layout.mainHeight);
+    writeField(existing, kMainStateOffset, layout.mainWindowState);
+    writeField(existing, kMainOnTopOffset, layout.stayOnTop[kMainWindowTopIndex]);
+    writeField(existing, kLocalClockCityOffset, layout.localClockCity);
+    for (int i = 0; i < kClockWindowCount; ++i) {
+        const auto k = static_cast<std::size_t>(i);
+        const std::size_t group = groupOffset(i);
+        writeField(existing, group + 0, layout.clockShown[k]);
+        writeField(existing, group + 2, layout.clockTop[k]);
+        writeField(existing, group + 4, layout.clockLeft[k]);
+        writeField(existing, group + 6, layout.clockTextColor[k]);
+        writeField(existing, group + 8, layout.clockBackColor[k]);
+        writeField(existing, group + 10, layout.stayOnTop[k]);
+    }
+    return existing;
+}
+
+} // namespace orvant

@@ -1,0 +1,30 @@
+#include "storage/setup_saving.h"
+
+#include "platform/busy_pointer.h"
+#include "program/program.h"
+#include "storage/layout_storage.h"
+#include "storage/saveinfo.h"
+#include "storage/setup_loader.h"
+
+namespace orvant {
+
+bool saveSetupAndLayout(Program& p) {
+    BusyPointer busy(p.platform);
+    const bool setupSaved = saveSetup(p);
+    const bool layoutSaved = saveLayout(p);
+    return setupSaved && layoutSaved;
+}
+
+void saveSetupFromMenu(Program& p) {
+    p.quitMode = 0;
+    openSaveDialog(p, [&p](SaveAnswer answer) {
+        // A file that could not be written leaves the setup marked as changed, so that
+        // quitting still asks.
+        if (answer == kSaveYes && saveSetupAndLayout(p)) {
+            p.setupChanged = 0;
+            p.newMainColors = 0;
+        }
+    });
+}
+
+} // namespace orvant
