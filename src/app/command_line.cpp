@@ -106,13 +106,24 @@ std::string usageText() {
            "A world clock with alarms: the date and time of twelve locations at once.\n"
            "\n"
            "  --data-dir DIR  keep the data files in DIR (created if missing);\n"
-           "                  without it, in the current directory\n"
+           "                  without it, in $XDG_DATA_HOME/orvant\n"
+           "                  (~/.local/share/orvant)\n"
            "  --print         print the texts the windows would show, one line each,\n"
            "                  fields separated by a tab, and exit; shows no window and\n"
            "                  writes nothing\n"
            "  --at MOMENT     with --print: take MOMENT as the system clock's local time\n"
            "  --help          show this text\n"
            "  --version       show the version\n";
+}
+
+std::string defaultDataDir(const char* xdgDataHome, const char* home) {
+    if (xdgDataHome != nullptr && xdgDataHome[0] == '/') {
+        return std::string(xdgDataHome) + "/orvant";
+    }
+    if (home != nullptr && home[0] != '\0') {
+        return std::string(home) + "/.local/share/orvant";
+    }
+    return ".";
 }
 
 } // namespace orvant

@@ -12,7 +12,7 @@ namespace orvant {
 struct CommandLine {
     enum class Action { Run, Help, Version, Print, Error };
     Action action = Action::Run;
-    std::string dataDir;          // empty: the current directory
+    std::string dataDir;          // empty: not given, defaultDataDir()
     std::optional<SerialDate> at; // --at: the system clock for this run
     std::string error;            // for Action::Error
 };
@@ -23,5 +23,9 @@ CommandLine parseCommandLine(const std::vector<std::string>& args);
 std::optional<SerialDate> parseMoment(const std::string& text);
 
 std::string usageText();
+
+// Where the data files live when --data-dir is not given: $XDG_DATA_HOME/orvant when that is an
+// absolute path, else ~/.local/share/orvant; the current directory when there is no home.
+std::string defaultDataDir(const char* xdgDataHome, const char* home);
 
 } // namespace orvant

@@ -2,13 +2,16 @@
 
 #include "app/command_line.h"
 #include "app/headless_print.h"
+#include "app/single_instance.h"
 #include "app/startup.h"
 #include "core/system_clock.h"
+#include "mainwin/form1.h"
 #include "platform/desktop_platform.h"
 #include "program/program.h"
 
 #include <QApplication>
 #include <QDir>
+#include <cstdio>
 #include <cstdlib>
 #include <iostream>
 
@@ -24,12 +27,42 @@ void preferX11() {
     }
 }
 
+bool graphicalSessionVisible() {
+    return !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") ||
+           !qEnvironmentVariableIsEmpty("DISPLAY") ||
+           !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+}
+
+// Until the windows exist, a display that cannot be reached ends the program with a word and
+// status 1, not with Qt's abort and a core dump.
+QtMessageHandler previousHandler = nullptr;
+
+void startUpMessages(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    if (type == QtFatalMsg) {
+        std::fprintf(stderr, "orvant: cannot open a window: %s\n", qPrintable(text));
+        std::fprintf(stderr, "orvant: ORVANT needs a graphical session (X11 or Wayland)\n");
+        std::_Exit(1);
+    }
+    previousHandler(type, context, text);
+}
+
+void bringForward(orvant::Program& program) {
+    if (orvant::Form1* form = program.form1) {
+        form->setWindowState(form->windowState() & ~Qt::WindowMinimized);
+        form->show();
+        form->raise();
+        form->activateWindow();
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     using orvant::CommandLine;
-    const CommandLine line =
-        orvant::parseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+    CommandLine line = orvant::parseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+    if (line.dataDir.empty()) {
+        line.dataDir = orvant::defaultDataDir(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
+    }
     switch (line.action) {
     case CommandLine::Action::Error:
         std::cerr << "orvant: " << line.error << "\nTry 'orvant --help' for more.\n";
@@ -51,26 +84,43 @@ int main(int argc, char** argv) {
         break;
     }
 
-    QString dataDir = QStringLiteral(".");
-    if (!line.dataDir.empty()) {
-        dataDir = QString::fromStdString(line.dataDir);
-        if (!QDir().mkpath(dataDir)) {
-            std::cerr << "orvant: cannot create the directory \"" << line.dataDir << "\"\n";
-            return 1;
-        }
+    const QString dataDir = QString::fromStdString(line.dataDir);
+    if (!QDir().mkpath(dataDir)) {
+        std::cerr << "orvant: cannot create the directory \"" << line.dataDir << "\"\n";
+        return 1;
+    }
+    if (!graphicalSessionVisible()) {
+        std::cerr << "orvant: no graphical session (neither DISPLAY nor WAYLAND_DISPLAY is set);\n"
+                     "orvant: ORVANT is a desktop program and needs one. --print works without.\n";
+        return 1;
     }
     preferX11();
+    previousHandler = qInstallMessageHandler(startUpMessages);
     QApplication app(argc, argv);
+    qInstallMessageHandler(previousHandler);
     QApplication::setApplicationName(QStringLiteral("orvant"));
     QApplication::setApplicationVersion(QStringLiteral(ORVANT_VERSION));
-
-    orvant::DesktopPlatform platform;
-    orvant::Program program(platform, dataDir);
-    if (!orvant::startUp(program)) {
-        return 0; // the user refused the default settings
-    }
     // The program ends through its own quitting, not when some last window closes: an alarm
     // window may outlive the main window.
     QApplication::setQuitOnLastWindowClosed(false);
+
+    orvant::DesktopPlatform platform;
+    orvant::Program program(platform, dataDir);
+    orvant::SingleInstance instance(dataDir);
+    switch (instance.acquire([&program] { bringForward(program); })) {
+    case orvant::SingleInstance::Outcome::AlreadyHeld:
+        std::cerr << "orvant: ORVANT is already running on \"" << line.dataDir
+                  << "\"; it was brought forward\n";
+        return 0;
+    case orvant::SingleInstance::Outcome::Unlockable:
+        std::cerr << "orvant: cannot make sure that no other ORVANT runs on \"" << line.dataDir
+                  << "\": " << instance.lockProblem().toStdString() << '\n';
+        break;
+    case orvant::SingleInstance::Outcome::First:
+        break;
+    }
+    if (!orvant::startUp(program)) {
+        return 0; // the user refused the default settings
+    }
     return app.exec();
 }
