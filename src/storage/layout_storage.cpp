@@ -72,9 +72,14 @@ bool saveLayout(Program& p) {
     }
     rememberMainGeometry(p);
     l.mainWindowState = minimised ? kWindowMinimised : kWindowNormal;
-    const LayoutRead present = readLayoutFile(path);
-    return reportWriteFailure(
-        p, path, writeFileAtomically(path, layoutFileBytes(l, present.ok ? present.bytes : "")));
+    // The fields go into the file as it is, so that its reserved bytes and any tail stay; a file
+    // too short to be a layout is not built on.
+    LayoutRead present = readLayoutFile(path);
+    if (!present.ok || present.bytes.size() < kLayoutMinimumSize) {
+        present.bytes.clear();
+    }
+    return reportWriteFailure(p, path,
+                              writeFileAtomically(path, layoutFileBytes(l, present.bytes)));
 }
 
 } // namespace orvant

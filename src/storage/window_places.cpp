@@ -40,6 +40,14 @@ constexpr Place kLocalClockPlace{50, 6500};
 constexpr Place kFirstClockPlace{1300, 100};
 constexpr std::int16_t kClockColumnStep = 600;
 
+// A stored value takes the window's pixels only when they differ from what it was placed at, so
+// that twips that fall between two pixels survive a save unchanged.
+void remember(std::int16_t& stored, int windowPixels) {
+    if (pixels(stored) != windowPixels) {
+        stored = twips(windowPixels);
+    }
+}
+
 } // namespace
 
 void rememberClockPositions(Program& p) {
@@ -47,8 +55,8 @@ void rememberClockPositions(Program& p) {
     for (std::size_t i = 0; i < kClockWindowCount; ++i) {
         if (l.clockShown[i] == 1 && p.clockWindows[i] != nullptr) {
             const QPoint place = p.clockWindows[i]->pos();
-            l.clockTop[i] = twips(place.y());
-            l.clockLeft[i] = twips(place.x());
+            remember(l.clockTop[i], place.y());
+            remember(l.clockLeft[i], place.x());
         }
     }
 }
@@ -58,10 +66,10 @@ void rememberMainGeometry(Program& p) {
     // a window comes back exactly as it was left.
     LayoutState& l = p.layout;
     const Form1& form = *p.form1;
-    l.mainTop = twips(form.pos().y());
-    l.mainLeft = twips(form.pos().x());
-    l.mainWidth = twips(form.width());
-    l.mainHeight = twips(form.height());
+    remember(l.mainTop, form.pos().y());
+    remember(l.mainLeft, form.pos().x());
+    remember(l.mainWidth, form.width());
+    remember(l.mainHeight, form.height());
 }
 
 void applyMainGeometry(Program& p) {
@@ -96,10 +104,14 @@ void arrangeWindows(Program& p) {
         }
     }
     l.stayOnTop[0] = 1; // the local clock's "Stay on Top" box is ticked
+    l.mainTop = kArrangedMainTop;
+    l.mainLeft = kArrangedMainLeft;
+    l.mainWidth = kArrangedMainWidth;
+    l.mainHeight = kArrangedMainHeight;
     if (p.form1 != nullptr) {
         p.form1->setWindowState(p.form1->windowState() & ~Qt::WindowMinimized);
-        p.form1->resize(pixels(kArrangedMainWidth), pixels(kArrangedMainHeight));
-        p.form1->move(pixels(kArrangedMainLeft), pixels(kArrangedMainTop));
+        p.form1->resize(pixels(l.mainWidth), pixels(l.mainHeight));
+        p.form1->move(pixels(l.mainLeft), pixels(l.mainTop));
     }
 }
 
