@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds ORVANT in Release and starts it. The data files live in
-# the user's data directory; pass --data-dir DIR to use another one.
+# Installs what is missing, builds ORVANT in Release and starts it with the arguments given.
+# The data files live in the user's data directory unless --data-dir DIR says otherwise.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -8,8 +8,4 @@ scripts/install-deps.sh
 cmake --preset release >/dev/null
 cmake --build --preset release --target orvant -j "$(nproc)"
 
-data_dir="${XDG_DATA_HOME:-$HOME/.local/share}/orvant"
-if [ $# -gt 0 ]; then
-  exec build/release/src/app/orvant "$@"
-fi
-exec build/release/src/app/orvant --data-dir "$data_dir"
+exec build/release/src/app/orvant "$@"

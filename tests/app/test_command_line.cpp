@@ -52,6 +52,10 @@ private slots:
     void moments();
     void exitStatus_data();
     void exitStatus();
+    void defaultDataDir_data();
+    void defaultDataDir();
+    void withoutAGraphicalSession_data();
+    void withoutAGraphicalSession();
     void printAgreesWithTheWindow();
     void printWritesNothing();
 };
@@ -117,6 +121,69 @@ void CommandLineTest::moments() {
                  text.mid(2, 2) + " " + text.mid(8, 2) + " " +
                      QString::fromStdString(formatSerial(*moment, "mmm")) + " " + text.mid(11));
     }
+}
+
+void CommandLineTest::defaultDataDir_data() {
+    QTest::addColumn<QString>("xdgDataHome"); // "-": not set
+    QTest::addColumn<QString>("home");
+    QTest::addColumn<QString>("dir");
+    QTest::newRow("XDG_DATA_HOME") << "/srv/data"
+                                   << "/home/ann"
+                                   << "/srv/data/orvant";
+    QTest::newRow("not set") << "-"
+                             << "/home/ann"
+                             << "/home/ann/.local/share/orvant";
+    QTest::newRow("relative: ignored") << "data"
+                                       << "/home/ann"
+                                       << "/home/ann/.local/share/orvant";
+    QTest::newRow("empty: ignored") << ""
+                                    << "/home/ann"
+                                    << "/home/ann/.local/share/orvant";
+    QTest::newRow("no home") << "-"
+                             << "-"
+                             << ".";
+}
+
+void CommandLineTest::defaultDataDir() {
+    QFETCH(QString, xdgDataHome);
+    QFETCH(QString, home);
+    QFETCH(QString, dir);
+    const std::string xdg = xdgDataHome.toStdString();
+    const std::string homeDir = home.toStdString();
+    const std::string chosen = orvant::defaultDataDir(xdgDataHome == "-" ? nullptr : xdg.c_str(),
+                                                      home == "-" ? nullptr : homeDir.c_str());
+    QCOMPARE(QString::fromStdString(chosen), dir);
+}
+
+void CommandLineTest::withoutAGraphicalSession_data() {
+    QTest::addColumn<QString>("display"); // "-": not set
+    QTest::addColumn<QString>("stderrPart");
+    QTest::newRow("no display at all") << "-"
+                                       << "needs one";
+    QTest::newRow("a display nobody serves") << ":4711"
+                                             << "needs a graphical session";
+}
+
+void CommandLineTest::withoutAGraphicalSession() {
+    QFETCH(QString, display);
+    QFETCH(QString, stderrPart);
+    QTemporaryDir dir;
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
+        env.remove(QString::fromLatin1(name));
+    }
+    if (display != "-") {
+        env.insert("DISPLAY", display);
+    }
+    process.setProcessEnvironment(env);
+    process.start(QStringLiteral(ORVANT_BINARY), {"--data-dir", dir.path()});
+    QVERIFY(process.waitForFinished(20000));
+    // A plain exit with a word, not Qt's abort.
+    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(process.exitCode(), 1);
+    QVERIFY2(QString::fromUtf8(process.readAllStandardError()).contains(stderrPart),
+             qPrintable(stderrPart));
 }
 
 void CommandLineTest::exitStatus_data() {

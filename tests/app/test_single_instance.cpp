@@ -1,0 +1,158 @@
+// One ORVANT per data folder: the real executable started twice, after a clean end and after a
+// crash, and the lock and socket it uses, in one process.
+
+#include "app/single_instance.h"
+#include "locations/city_list.h"
+#include "storage/config_file.h"
+#include "storage/layout_file.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+#include <csignal>
+#include <sys/wait.h>
+#include <unistd.h>
+
+using namespace orvant;
+
+namespace {
+
+void writeFile(const QString& path, const std::string& bytes) {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes.data(), static_cast<qint64>(bytes.size()));
+}
+
+// Every data file, so that the program starts without a question.
+void writeDataFolder(const QTemporaryDir& dir) {
+    SlotTable table;
+    Setup setup;
+    applyDefaultSetupFields(table, setup);
+    writeFile(dir.filePath("orvant.cfg"), configFileBytes(table, setup));
+    writeFile(dir.filePath("orvant.ini"), layoutFileBytes(LayoutState{}, ""));
+    writeFile(dir.filePath("orvant.alm"), "0\r\n");
+    writeFile(dir.filePath("orvant.dat"), cityListFileBytes(defaultCityList()));
+}
+
+std::unique_ptr<QProcess> startOrvant(const QTemporaryDir& dir) {
+    auto process = std::make_unique<QProcess>();
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    process->setProcessEnvironment(env);
+    process->start(QStringLiteral(ORVANT_BINARY), {"--data-dir", dir.path()});
+    process->waitForStarted(10000);
+    return process;
+}
+
+// True when the process has taken the folder: its lock file is there and it still runs.
+bool holdsFolder(QProcess& process, const QTemporaryDir& dir) {
+    for (int i = 0; i < 100; ++i) {
+        if (process.state() != QProcess::Running) {
+            return false;
+        }
+        if (QFile::exists(dir.filePath("orvant.lock"))) {
+            QTest::qWait(300); // and goes on running past its start-up
+            return process.state() == QProcess::Running;
+        }
+        QTest::qWait(50);
+    }
+    return false;
+}
+
+void stop(QProcess& process, int signal) {
+    ::kill(static_cast<pid_t>(process.processId()), signal);
+    QVERIFY(process.waitForFinished(10000));
+}
+
+} // namespace
+
+class SingleInstanceTest : public QObject {
+    Q_OBJECT
+private slots:
+    void secondStartExitsAndTheFirstGoesOn();
+    void aCrashedHolderLeavesNoLock_data();
+    void aCrashedHolderLeavesNoLock();
+    void secondStartAsksTheFirstToComeForward();
+    void serverNames();
+};
+
+void SingleInstanceTest::secondStartExitsAndTheFirstGoesOn() {
+    QTemporaryDir dir;
+    writeDataFolder(dir);
+    auto first = startOrvant(dir);
+    QVERIFY(holdsFolder(*first, dir));
+
+    auto second = startOrvant(dir);
+    QVERIFY(second->waitForFinished(10000));
+    QCOMPARE(second->exitStatus(), QProcess::NormalExit);
+    QCOMPARE(second->exitCode(), 0);
+    QVERIFY(QString::fromUtf8(second->readAllStandardError()).contains("already running"));
+    QCOMPARE(first->state(), QProcess::Running);
+
+    // Another folder is another ORVANT.
+    QTemporaryDir other;
+    writeDataFolder(other);
+    auto elsewhere = startOrvant(other);
+    QVERIFY(holdsFolder(*elsewhere, other));
+    stop(*elsewhere, SIGTERM);
+    stop(*first, SIGTERM);
+}
+
+void SingleInstanceTest::aCrashedHolderLeavesNoLock_data() {
+    QTest::addColumn<int>("signal");
+    QTest::newRow("killed") << SIGKILL;
+    QTest::newRow("aborted") << SIGABRT;
+}
+
+void SingleInstanceTest::aCrashedHolderLeavesNoLock() {
+    QFETCH(int, signal);
+    QTemporaryDir dir;
+    writeDataFolder(dir);
+    auto first = startOrvant(dir);
+    QVERIFY(holdsFolder(*first, dir));
+    stop(*first, signal);
+    QVERIFY(QFile::exists(dir.filePath("orvant.lock"))); // left behind, stale
+
+    auto next = startOrvant(dir);
+    QVERIFY2(holdsFolder(*next, dir), next->readAllStandardError().constData());
+    stop(*next, SIGTERM);
+}
+
+void SingleInstanceTest::secondStartAsksTheFirstToComeForward() {
+    QTemporaryDir dir;
+    int raised = 0;
+    SingleInstance first(dir.path());
+    QCOMPARE(first.acquire([&raised] { ++raised; }), SingleInstance::Outcome::First);
+
+    // The second asks from a process of its own, as a real second start does.
+    const pid_t child = ::fork();
+    if (child == 0) {
+        SingleInstance second(dir.path());
+        const bool held = second.acquire([] {}) == SingleInstance::Outcome::AlreadyHeld;
+        ::_exit(held ? 0 : 1);
+    }
+    QVERIFY(child > 0);
+    QTRY_COMPARE_WITH_TIMEOUT(raised, 1, 10000);
+    int status = 0;
+    QCOMPARE(::waitpid(child, &status, 0), child);
+    QVERIFY(WIFEXITED(status));
+    QCOMPARE(WEXITSTATUS(status), 0);
+}
+
+void SingleInstanceTest::serverNames() {
+    QTemporaryDir dir;
+    QDir(dir.path()).mkdir("data");
+    const QString plain = dir.filePath("data");
+    QCOMPARE(SingleInstance::serverName(plain + "/."), SingleInstance::serverName(plain));
+    QCOMPARE(SingleInstance::serverName(dir.filePath("./data/")),
+             SingleInstance::serverName(plain));
+    QVERIFY(SingleInstance::serverName(dir.path()) != SingleInstance::serverName(plain));
+    QVERIFY(QFile::link(plain, dir.filePath("link")));
+    QCOMPARE(SingleInstance::serverName(dir.filePath("link")), SingleInstance::serverName(plain));
+}
+
+QTEST_GUILESS_MAIN(SingleInstanceTest)
+#include "test_single_instance.moc"
