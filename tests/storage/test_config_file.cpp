@@ -79,7 +79,7 @@ SlotTable defaultSlots(std::int16_t localSlot) {
     SlotTable table;
     for (LocationSlot& slot : table.slot) {
         slot.name = "London";
-        slot.dstRule = 2;
+        slot.dstRule = 4; // the UK rule
     }
     table.localSlot = localSlot;
     return table;
@@ -226,8 +226,8 @@ void ConfigFileTest::exactBytes() {
     const QByteArray expected =
         QByteArray("\"Z\xC3\xBCrich\",1,2,45381,45591,1\r\n"
                    "\"Say \xEF\xBC\x82Hi\xEF\xBC\x82, Town\",-3.5,-2.5,0,0,0\r\n"
-                   "\"London\",0,0,45381.083333333336,0,2\r\n") +
-        QByteArray("\"London\",0,0,0,0,2\r\n").repeated(17) +
+                   "\"London\",0,0,45381.083333333336,0,4\r\n") +
+        QByteArray("\"London\",0,0,0,0,4\r\n").repeated(17) +
         "1,2,15\r\n"
         "1,0,1,0,1\r\n"
         "1,1,0,1,1,0\r\n"
