@@ -109,7 +109,15 @@ WriteResult writeFileAtomically(const std::string& linkOrFile, std::string_view 
     }
     struct stat existing {};
     const bool exists = ::stat(path.c_str(), &existing) == 0;
-    if (exists && S_ISREG(existing.st_mode) && (existing.st_mode & S_IWUSR) == 0) {
+    // Only a regular file is replaced: renaming over a device or FIFO a link leads to would
+    // take it away from everyone else.
+    if (exists && S_ISDIR(existing.st_mode)) {
+        return failure(EISDIR);
+    }
+    if (exists && !S_ISREG(existing.st_mode)) {
+        return WriteResult{false, "not a regular file"};
+    }
+    if (exists && (existing.st_mode & S_IWUSR) == 0) {
         return WriteResult{false, "the file is read-only"};
     }
     const mode_t mode = exists ? (existing.st_mode & 07777) : modeForNewFile();

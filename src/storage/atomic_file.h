@@ -16,7 +16,8 @@ struct WriteResult {
 };
 
 // Keeps the permission bits of the file it replaces, and refuses to replace one the user made
-// read-only (no write permission for its owner), whoever runs the program.
+// read-only (no write permission for its owner), whoever runs the program, or anything that is
+// not a regular file.
 WriteResult writeFileAtomically(const std::string& path, std::string_view bytes);
 
 // The temporary file name a write of `path` starts from; mkstemp fills in the six X.

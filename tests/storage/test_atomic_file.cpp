@@ -57,6 +57,7 @@ private slots:
     void keepDamagedCopiesBytes();
     void keepDamagedWithoutFile();
     void keepDamagedOfUnreadable();
+    void linkToNoRegularFile();
     void writesThroughLinks_data();
     void writesThroughLinks();
     void readOnlyFileIsNotReplaced_data();
@@ -185,6 +186,23 @@ void AtomicFileTest::keepDamagedOfUnreadable() {
     QVERIFY(!result.ok);
     QCOMPARE(result.reason, std::string("not a regular file"));
     QCOMPARE(entries(dir.path()), QStringList{"orvant.cfg"});
+}
+
+// A link to something that is no regular file (here a FIFO, in a real case a device) is not
+// replaced through.
+void AtomicFileTest::linkToNoRegularFile() {
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString pipe = dir.filePath("pipe");
+    QVERIFY(::mkfifo(encoded(pipe).constData(), 0600) == 0);
+    QVERIFY(::symlink("pipe", encoded(dir.filePath("orvant.cfg")).constData()) == 0);
+    const WriteResult result = writeFileAtomically(dir.filePath("orvant.cfg").toStdString(), "x");
+    QVERIFY(!result.ok);
+    QCOMPARE(result.reason, std::string("not a regular file"));
+    struct stat info {};
+    QVERIFY(::lstat(encoded(pipe).constData(), &info) == 0);
+    QVERIFY(S_ISFIFO(info.st_mode));
+    QCOMPARE(entries(dir.path()), (QStringList{"orvant.cfg", "pipe"}));
 }
 
 void AtomicFileTest::writesThroughLinks_data() {

@@ -121,7 +121,7 @@ void FileGuardTest::fileThatCannotBeKeptIsNeverReplaced() {
 void FileGuardTest::unreadableFileIsNeverReplaced_data() {
     QTest::addColumn<QString>("kind");
     QTest::newRow("FIFO") << "fifo";
-    QTest::newRow("link to /dev/zero") << "zero";
+    QTest::newRow("link to a FIFO") << "link";
     QTest::newRow("too large") << "large";
 }
 
@@ -133,8 +133,10 @@ void FileGuardTest::unreadableFileIsNeverReplaced() {
     const QByteArray name = encoded(path);
     if (kind == "fifo") {
         QVERIFY(::mkfifo(name.constData(), 0600) == 0);
-    } else if (kind == "zero") {
-        QVERIFY(::symlink("/dev/zero", name.constData()) == 0);
+    } else if (kind == "link") {
+        // Never a link to a device here: a broken guard would replace it for the whole system.
+        QVERIFY(::mkfifo(encoded(dir.filePath("pipe")).constData(), 0600) == 0);
+        QVERIFY(::symlink("pipe", name.constData()) == 0);
     } else {
         QVERIFY(writeRaw(path, "x"));
         QVERIFY(::truncate(name.constData(), off_t(kMaxDataFileBytes) + 1) == 0);
@@ -154,7 +156,8 @@ void FileGuardTest::unreadableFileIsNeverReplaced() {
     QCOMPARE(after.st_ino, before.st_ino);
     QCOMPARE(after.st_mode, before.st_mode);
     QCOMPARE(after.st_size, before.st_size);
-    QCOMPARE(entries(dir.path()), QStringList{"orvant.cfg"});
+    QCOMPARE(entries(dir.path()).contains("orvant.cfg"), true);
+    QCOMPARE(entries(dir.path()).size(), kind == "link" ? 2 : 1);
 }
 
 void FileGuardTest::missingFileIsWritten() {
