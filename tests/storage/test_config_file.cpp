@@ -145,6 +145,7 @@ private slots:
     void nonNumericItem();
     void defaultsKeepTheOtherFields();
     void defaultColors();
+    void byteOrderMark();
 };
 
 void ConfigFileTest::roundTrip_data() {
@@ -453,6 +454,24 @@ void ConfigFileTest::defaultColors() {
     QVERIFY(setup.colorTable == kExpectedDefaultColors);
     setup.colorTable = before.colorTable;
     QVERIFY(setup == before);
+}
+
+// A file saved by an editor that starts UTF-8 with a byte-order mark reads as without one.
+void ConfigFileTest::byteOrderMark() {
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(kConfigFileName);
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("\xEF\xBB\xBF" + knownFile());
+    file.close();
+    SlotTable table;
+    Setup setup;
+    readConfigFile(path.toStdString(), table, setup);
+    QCOMPARE(table.slot[0].name, std::string("City 0"));
+    const QString difference = slotDifference(table, knownSlots());
+    QVERIFY2(difference.isEmpty(), qPrintable(difference));
+    QVERIFY(setup == knownSetup());
 }
 
 QTEST_APPLESS_MAIN(ConfigFileTest)
