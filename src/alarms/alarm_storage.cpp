@@ -3,16 +3,18 @@
 #include "alarms/alarm_file.h"
 #include "alarms/alarm_table.h"
 #include "program/program.h"
+#include "storage/data_file_access.h"
 #include "storage/file_messages.h"
 
 namespace orvant {
 
 namespace {
 
-bool askCreateNewFile(Program& p) {
+bool askCreateNewFile(Program& p, const QString& unreadable) {
     MessageRequest request;
     request.text = QStringLiteral("ORVANT.ALM Alarmsettings File not found or corrupted\r\n\r\n"
-                                  "Create New File ?");
+                                  "Create New File ?") +
+                   unreadable;
     request.title = QStringLiteral("ORVANT Alarms");
     request.buttons = MessageButtons::OkCancel;
     request.icon = MessageIcon::Question;
@@ -24,18 +26,25 @@ bool askCreateNewFile(Program& p) {
 void loadAlarmFile(Program& p) {
     const std::string path = p.dataPath(kAlarmFileName);
     for (;;) {
-        try {
-            readAlarmFile(path, p.alarms);
-            return;
-        } catch (const RecordReadError&) {
-            if (!askCreateNewFile(p)) {
-                continue;
+        const ReadResult file = readDataFile(p, path);
+        if (file.ok) {
+            try {
+                readAlarmBytes(file.bytes, p.alarms);
+                return;
+            } catch (const RecordReadError&) {
+                noteDamagedFile(p, path);
             }
+        }
+        // A new user gets an empty alarm file without being asked about a file never made.
+        const bool silent = file.missing && p.firstStart;
+        if (!silent && !askCreateNewFile(p, unreadableFileLines(path, file))) {
+            continue;
         }
         p.alarms.alarmCount = 0;
         makeAlarmRoom(p.alarms, 0);
         // Asking again would not help when the new file cannot be made: go on without alarms.
-        if (!keepDamagedFileOrSay(p, path) || !saveAlarmFile(p)) {
+        // A damaged file is kept aside first; one that cannot be is left as it was, untouched.
+        if (!saveAlarmFile(p)) {
             return;
         }
     }
@@ -43,7 +52,7 @@ void loadAlarmFile(Program& p) {
 
 bool saveAlarmFile(Program& p) {
     const std::string path = p.dataPath(kAlarmFileName);
-    return reportWriteFailure(p, path, writeAlarmFile(path, p.alarms));
+    return writeDataFile(p, path, alarmFileBytes(p.alarms));
 }
 
 void loadAlarmsAtStartUp(Program& p) {

@@ -10,6 +10,7 @@
 #include "mainwin/taskbar_time.h"
 #include "platform/busy_pointer.h"
 #include "program/program.h"
+#include "storage/data_folder.h"
 #include "storage/layout_storage.h"
 #include "storage/setup_loader.h"
 #include "storage/window_places.h"
@@ -66,6 +67,8 @@ void markSettings(Program& p) {
 } // namespace
 
 bool startUp(Program& p) {
+    removeStaleTemporaries(p.dataDir.toStdString());
+    p.firstStart = holdsNoDataFiles(p.dataDir.toStdString());
     BusyPointer busy(p.platform);
     p.form1 = new Form1(p);
     p.adoptWindow(p.form1);

@@ -1,6 +1,7 @@
 #include "locations/city_list_file.h"
 
 #include "program/program.h"
+#include "storage/data_file_access.h"
 #include "storage/file_messages.h"
 
 #include <QComboBox>
@@ -11,10 +12,11 @@ namespace orvant {
 
 namespace {
 
-bool askForDefaultList(Program& p) {
+bool askForDefaultList(Program& p, const QString& unreadable) {
     MessageRequest request;
     request.text = QStringLiteral("Data File ORVANT.DAT not found or corrupted !\r\n\r\n"
-                                  "Create ORVANT.DAT ?");
+                                  "Create ORVANT.DAT ?") +
+                   unreadable;
     request.buttons = MessageButtons::OkCancel;
     request.icon = MessageIcon::Question;
     return p.platform.messageBox(request) == MessageAnswer::Ok;
@@ -36,23 +38,31 @@ void fillChooser(QComboBox& chooser, const CityList& list) {
 
 void loadCityList(Program& p, CityList& list, QComboBox& chooser) {
     const std::string path = p.dataPath(kCityListFileName);
-    CityListRead read = readCityListFile(path);
+    const ReadResult file = readDataFile(p, path);
+    CityListRead read = file.ok ? readCityListBytes(file.bytes) : CityListRead{};
     list = std::move(read.list);
     fillChooser(chooser, list);
-    if (read.ok() || !askForDefaultList(p)) {
+    if (file.ok && read.ok()) {
+        return;
+    }
+    if (file.ok) {
+        // Also after Cancel: the editor's next save must not lose what could not be read.
+        noteDamagedFile(p, path);
+    }
+    // A new user gets the default list without being asked about a file never made.
+    const bool silent = file.missing && p.firstStart;
+    if (!silent && !askForDefaultList(p, unreadableFileLines(path, file))) {
         return;
     }
     list = defaultCityList();
     fillChooser(chooser, list);
-    // The damaged file is kept aside first; if that fails it stays where it is, untouched.
-    if (keepDamagedFileOrSay(p, path)) {
-        saveCityList(p, list);
-    }
+    // A damaged file is kept aside first; one that cannot be is left as it was, untouched.
+    saveCityList(p, list);
 }
 
 bool saveCityList(Program& p, const CityList& list) {
     const std::string path = p.dataPath(kCityListFileName);
-    return reportWriteFailure(p, path, writeCityListFile(path, list));
+    return writeDataFile(p, path, cityListFileBytes(list));
 }
 
 } // namespace orvant

@@ -7,6 +7,7 @@
 #include "platform/platform.h"
 #include "program/alarm_state.h"
 #include "program/alarm_windows.h"
+#include "program/data_file_safety.h"
 #include "program/layout_state.h"
 #include "program/pattern_elements.h"
 #include "program/setup.h"
@@ -82,6 +83,8 @@ public:
     // The data folder held none of the data files at start-up: the defaults are taken without
     // a question.
     bool firstStart = false;
+    // Data files not to be replaced in this run, and damaged ones still to be kept aside.
+    DataFileSafety fileSafety;
     std::int16_t previousTaskbarSlot = 0;
     std::string localZoneName;
     std::string taskbarRowCaption;

@@ -1,7 +1,9 @@
 #include "storage/atomic_file.h"
 
+#include "storage/data_file_read.h"
+
 #include <cerrno>
-#include <cstdio>
+#include <climits>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
@@ -28,6 +30,39 @@ std::string directoryOf(const std::string& path) {
 std::string baseNameOf(const std::string& path) {
     const auto slash = path.rfind('/');
     return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// The file a write replaces: `path` itself, or the end of the chain of links it names (which
+// may not exist yet). Empty, with `error` set, when the chain cannot be followed.
+std::string writeTarget(const std::string& path, int& error) {
+    std::string current = path;
+    for (int hop = 0; hop < 40; ++hop) {
+        struct stat info {};
+        if (::lstat(current.c_str(), &info) != 0) {
+            if (errno == ENOENT) {
+                return current;
+            }
+            error = errno;
+            return {};
+        }
+        if (!S_ISLNK(info.st_mode)) {
+            return current;
+        }
+        char buffer[PATH_MAX];
+        const ssize_t length = ::readlink(current.c_str(), buffer, sizeof buffer);
+        if (length < 0) {
+            error = errno;
+            return {};
+        }
+        if (static_cast<std::size_t>(length) == sizeof buffer) {
+            error = ENAMETOOLONG;
+            return {};
+        }
+        const std::string target(buffer, static_cast<std::size_t>(length));
+        current = target.starts_with('/') ? target : directoryOf(current) + "/" + target;
+    }
+    error = ELOOP;
+    return {};
 }
 
 // The mode a newly created file would get, so that the replacement is not left at mkstemp's 0600.
@@ -62,9 +97,33 @@ void syncDirectory(const std::string& directory) {
 
 } // namespace
 
-WriteResult writeFileAtomically(const std::string& path, std::string_view bytes) {
+std::string temporaryNamePattern(const std::string& baseName) {
+    return "." + baseName + ".XXXXXX";
+}
+
+WriteResult writeFileAtomically(const std::string& linkOrFile, std::string_view bytes) {
+    int linkError = 0;
+    const std::string path = writeTarget(linkOrFile, linkError);
+    if (path.empty()) {
+        return failure(linkError);
+    }
+    struct stat existing {};
+    const bool exists = ::stat(path.c_str(), &existing) == 0;
+    // Only a regular file is replaced: renaming over a device or FIFO a link leads to would
+    // take it away from everyone else.
+    if (exists && S_ISDIR(existing.st_mode)) {
+        return failure(EISDIR);
+    }
+    if (exists && !S_ISREG(existing.st_mode)) {
+        return WriteResult{false, "not a regular file"};
+    }
+    if (exists && (existing.st_mode & S_IWUSR) == 0) {
+        return WriteResult{false, "the file is read-only"};
+    }
+    const mode_t mode = exists ? (existing.st_mode & 07777) : modeForNewFile();
+
     const std::string directory = directoryOf(path);
-    std::string temporary = directory + "/." + baseNameOf(path) + ".XXXXXX";
+    std::string temporary = directory + "/" + temporaryNamePattern(baseNameOf(path));
     std::vector<char> name(temporary.begin(), temporary.end());
     name.push_back('\0');
     const int fd = ::mkstemp(name.data());
@@ -79,9 +138,6 @@ WriteResult writeFileAtomically(const std::string& path, std::string_view bytes)
         return failure(error);
     };
 
-    struct stat existing {};
-    const mode_t mode =
-        ::stat(path.c_str(), &existing) == 0 ? (existing.st_mode & 07777) : modeForNewFile();
     if (::fchmod(fd, mode) != 0) {
         return abandon(errno);
     }
@@ -106,28 +162,15 @@ WriteResult writeFileAtomically(const std::string& path, std::string_view bytes)
 }
 
 WriteResult keepDamagedFile(const std::string& path) {
-    struct stat info {};
-    if (::stat(path.c_str(), &info) != 0) {
-        return errno == ENOENT ? WriteResult{} : failure(errno);
+    const ReadResult damaged = readDataFileBytes(path);
+    if (damaged.missing) {
+        return {};
     }
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (file == nullptr) {
-        return failure(errno);
-    }
-    std::string bytes;
-    char buffer[16384];
-    std::size_t got = 0;
-    while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0) {
-        bytes.append(buffer, got);
-    }
-    const bool readFailed = std::ferror(file) != 0;
-    const int error = errno;
-    std::fclose(file);
-    if (readFailed) {
-        return failure(error);
+    if (!damaged.ok) {
+        return WriteResult{false, damaged.reason};
     }
     // A copy, not a rename: the damaged file stays in place until its replacement is written.
-    return writeFileAtomically(path + ".damaged", bytes);
+    return writeFileAtomically(path + ".damaged", damaged.bytes);
 }
 
 } // namespace orvant

@@ -107,7 +107,7 @@ void applyDefaultSetupFields(SlotTable& slots, Setup& setup) {
         slot.summerOffset = 0;
         slot.dstStart = 0;
         slot.dstEnd = 0;
-        slot.dstRule = kDstUs;
+        slot.dstRule = kDstUk;
     }
     setup.alarmSound = 0;
     setup.intervalSound = 0;

@@ -1,6 +1,7 @@
 #include "storage/file_messages.h"
 
 #include "program/program.h"
+#include "storage/file_guard.h"
 
 namespace orvant {
 
@@ -16,25 +17,34 @@ void sayFileProblem(Program& p, const QString& text) {
 } // namespace
 
 bool reportWriteFailure(Program& p, const std::string& path, const WriteResult& result) {
-    if (!result.ok) {
-        sayFileProblem(
-            p, QStringLiteral("The file \"%1\" could not be written:\r\n%2\r\n\r\n"
-                              "The previous file is left as it was.")
-                   .arg(QString::fromStdString(path), QString::fromStdString(result.reason)));
+    if (result.ok) {
+        return true;
     }
-    return result.ok;
+    const QString file = QString::fromStdString(path);
+    const QString reason = QString::fromStdString(result.reason);
+    if (result.refused) {
+        sayFileProblem(p, QStringLiteral("The file \"%1\" is left as it was and not replaced "
+                                         "in this run:\r\n%2.")
+                              .arg(file, reason));
+    } else {
+        sayFileProblem(p, QStringLiteral("The file \"%1\" could not be written:\r\n%2\r\n\r\n"
+                                         "The previous file is left as it was.")
+                              .arg(file, reason));
+    }
+    return false;
 }
 
 bool keepDamagedFileOrSay(Program& p, const std::string& path) {
-    const WriteResult kept = keepDamagedFile(path);
-    if (!kept.ok) {
-        sayFileProblem(p,
-                       QStringLiteral("The damaged file \"%1\" could not be kept as "
-                                      "\"%1.damaged\":\r\n%2\r\n\r\nIt is left as it was and "
-                                      "not replaced.")
-                           .arg(QString::fromStdString(path), QString::fromStdString(kept.reason)));
+    noteDamaged(p.fileSafety, path);
+    return reportWriteFailure(p, path, keepAsideGuarded(p.fileSafety, path));
+}
+
+QString unreadableFileLines(const std::string& path, const ReadResult& read) {
+    if (read.ok || read.missing) {
+        return {};
     }
-    return kept.ok;
+    return QStringLiteral("\r\n\r\n\"%1\" cannot be read: %2")
+        .arg(QString::fromStdString(path), QString::fromStdString(read.reason));
 }
 
 } // namespace orvant

@@ -1,17 +1,24 @@
 #pragma once
-// Telling the user that a data file could not be written or kept aside.
+// Telling the user that a data file could not be written, kept aside or read.
 
 #include "storage/atomic_file.h"
+#include "storage/data_file_read.h"
 
+#include <QString>
 #include <string>
 
 namespace orvant {
 
 class Program;
 
-// Shows a message naming the file and the reason when `result` failed; returns result.ok.
+// Shows a message naming the file and the reason when `result` failed (or was refused because
+// the file is not to be replaced in this run); returns result.ok.
 bool reportWriteFailure(Program& program, const std::string& path, const WriteResult& result);
-// Keeps `path` as `path`.damaged before defaults replace it; says so when that fails.
+// Keeps `path` as `path`.damaged before defaults replace it; says so when that fails, and then
+// nothing replaces the file in this run.
 bool keepDamagedFileOrSay(Program& program, const std::string& path);
+// For a file that exists but could not be read: the lines a loader's question adds after its
+// own text, naming the file and the reason. Empty for a file that was read or is missing.
+QString unreadableFileLines(const std::string& path, const ReadResult& read);
 
 } // namespace orvant

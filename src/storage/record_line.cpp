@@ -1,13 +1,10 @@
 #include "storage/record_line.h"
 
+#include "storage/data_file_read.h"
 #include "storage/text_codec.h"
 
-#include <cerrno>
 #include <charconv>
 #include <cmath>
-#include <cstdio>
-#include <cstring>
-#include <memory>
 #include <optional>
 
 namespace orvant {
@@ -59,33 +56,16 @@ double roundHalfEven(double value) {
     return std::fmod(floor, 2.0) == 0 ? floor : floor + 1;
 }
 
-struct FileCloser {
-    void operator()(std::FILE* file) const { std::fclose(file); }
-};
-
-std::string readWholeFile(const std::string& path) {
-    std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));
-    if (!file) {
-        throw RecordReadError(path + ": " + std::strerror(errno));
-    }
-    std::string bytes;
-    char buffer[16384];
-    std::size_t got = 0;
-    while ((got = std::fread(buffer, 1, sizeof buffer, file.get())) > 0) {
-        bytes.append(buffer, got);
-    }
-    if (std::ferror(file.get())) {
-        throw RecordReadError(path + ": " + std::strerror(errno));
-    }
-    return bytes;
-}
-
 } // namespace
 
 RecordLineReader::RecordLineReader(std::string text) : text_(std::move(text)) {}
 
 RecordLineReader RecordLineReader::fromFile(const std::string& path) {
-    return fromBytes(readWholeFile(path));
+    const ReadResult file = readDataFileBytes(path);
+    if (!file.ok) {
+        throw RecordReadError(path + ": " + file.reason);
+    }
+    return fromBytes(file.bytes);
 }
 
 RecordLineReader RecordLineReader::fromBytes(std::string_view bytes) {

@@ -20,7 +20,8 @@ public:
 
 class RecordLineReader {
 public:
-    // Reads the whole file at once; throws RecordReadError when it cannot be read.
+    // Reads the whole file at once (see readDataFileBytes); throws RecordReadError when it
+    // cannot be read.
     static RecordLineReader fromFile(const std::string& path);
     // Reads from bytes already in memory (UTF-8, or Windows-1252 when not valid UTF-8).
     static RecordLineReader fromBytes(std::string_view bytes);

@@ -3,19 +3,28 @@
 #include "mainwin/main_display.h"
 #include "program/program.h"
 #include "storage/config_file.h"
+#include "storage/data_file_access.h"
 #include "storage/file_messages.h"
 
 namespace orvant {
 
 bool loadSetup(Program& p) {
     const std::string path = p.dataPath(kConfigFileName);
-    try {
-        readConfigFile(path, p.slotTable, p.setup);
-        return true;
-    } catch (const RecordReadError&) {
+    const ReadResult file = readDataFile(p, path);
+    if (file.ok) {
+        try {
+            readConfigBytes(file.bytes, p.slotTable, p.setup);
+            return true;
+        } catch (const RecordReadError&) {
+            noteDamagedFile(p, path);
+        }
+    }
+    // A new user gets the defaults without being asked about a file never made.
+    if (!(file.missing && p.firstStart)) {
         MessageRequest request;
         request.text = QStringLiteral("Config File ORVANT.CFG not found or corrupted !\r\n\r\n"
-                                      "Start with default settings ?");
+                                      "Start with default settings ?") +
+                       unreadableFileLines(path, file);
         request.buttons = MessageButtons::OkCancel;
         request.icon = MessageIcon::Question;
         if (p.platform.messageBox(request) != MessageAnswer::Ok) {
@@ -23,16 +32,14 @@ bool loadSetup(Program& p) {
         }
     }
     applyDefaultSetup(p);
-    // The damaged file is kept aside first; if that fails it stays where it is, untouched.
-    if (keepDamagedFileOrSay(p, path)) {
-        saveSetup(p);
-    }
+    // A damaged file is kept aside first; one that cannot be is left as it was, untouched.
+    saveSetup(p);
     return true;
 }
 
 bool saveSetup(Program& p) {
     const std::string path = p.dataPath(kConfigFileName);
-    return reportWriteFailure(p, path, writeConfigFile(path, p.slotTable, p.setup));
+    return writeDataFile(p, path, configFileBytes(p.slotTable, p.setup));
 }
 
 void applyDefaultSetup(Program& p) {

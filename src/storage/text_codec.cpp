@@ -83,6 +83,11 @@ bool isValidUtf8(std::string_view bytes) {
 }
 
 std::string decodeFileText(std::string_view bytes) {
+    // Editors on Windows start a UTF-8 file with a byte-order mark; it is no part of the text.
+    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+    if (bytes.starts_with(kByteOrderMark)) {
+        bytes.remove_prefix(kByteOrderMark.size());
+    }
     if (isValidUtf8(bytes)) {
         return std::string(bytes);
     }

@@ -9,7 +9,8 @@
 namespace orvant {
 
 bool isValidUtf8(std::string_view bytes);
-// UTF-8 text of `bytes`: the bytes themselves when valid UTF-8, else decoded as Windows-1252.
+// UTF-8 text of `bytes`: the bytes themselves when valid UTF-8, else decoded as Windows-1252;
+// a leading UTF-8 byte-order mark is dropped.
 std::string decodeFileText(std::string_view bytes);
 
 // A string item's text as stored: '"' becomes U+FF02, each line break (CR LF, LF or CR) U+2028.

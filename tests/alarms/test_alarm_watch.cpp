@@ -123,10 +123,12 @@ void TestAlarmWatch::newFileThatCannotBeMadeEndsTheQuestion() {
     QFile::remove(f.dir.filePath(kAlarmFileName));
     QVERIFY(QDir(f.dir.path()).mkpath(QStringLiteral("orvant.alm/inside")));
     f.platform.expectMessage(kCreateQuestion, MessageAnswer::Ok);
-    f.platform.expectMessage(QStringLiteral("could not be kept"), MessageAnswer::Ok);
+    f.platform.expectMessage(QStringLiteral("not replaced in this run"), MessageAnswer::Ok);
     QVERIFY(f.start());
     QVERIFY(f.platform.allExpectedShown());
     QCOMPARE(f.platform.messages().size(), std::size_t{2});
+    QVERIFY(f.platform.messages().front().text.endsWith(QStringLiteral("not a regular file")));
+    QVERIFY(f.platform.messages().back().text.contains(QStringLiteral("could not be read")));
     QCOMPARE(f.program->alarms.alarmCount, 0);
     QVERIFY(QFileInfo(f.dir.filePath(kAlarmFileName)).isDir());
 }

@@ -5,7 +5,10 @@
 #include "locations/city_list_file.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QTest>
+#include <cerrno>
+#include <cstring>
 
 using namespace orvant;
 using namespace orvant::test;
@@ -16,6 +19,10 @@ const QString kDamaged = QStringLiteral("Data File ORVANT.DAT not found or corru
                                         "Create ORVANT.DAT ?");
 const std::string kDefaultFile = "2\r\n\"London\",0,0,0,0,1\r\n\"New York\",-5,0,0,0,2\r\n";
 
+QString notReplaced(const QString& path, const QString& why) {
+    return "The file \"" + path + "\" is left as it was and not replaced in this run:\r\nit " + why;
+}
+
 } // namespace
 
 class CityListFileTest : public QObject {
@@ -25,6 +32,9 @@ private slots:
     void damagedOrMissing();
     void goodFileAsksNothing();
     void defaultListThatCannotBeWritten();
+    void saveAfterCancelKeepsDamagedFile_data();
+    void saveAfterCancelKeepsDamagedFile();
+    void unreadableFileSaysWhy();
 };
 
 void CityListFileTest::damagedOrMissing_data() {
@@ -107,6 +117,67 @@ void CityListFileTest::defaultListThatCannotBeWritten() {
     QVERIFY2(shown.contains(QStringLiteral("No such file")), qPrintable(shown));
     // The list to pick from is there all the same.
     QCOMPARE(chooserNames(chooser), (QStringList{"London", "New York"}));
+}
+
+void CityListFileTest::saveAfterCancelKeepsDamagedFile_data() {
+    QTest::addColumn<bool>("damagedIsDirectory");
+    QTest::newRow("kept before the first save") << false;
+    QTest::newRow("cannot be kept: every save refused") << true;
+}
+
+// After Cancel the editor goes on with the records read before the damage; its next command
+// saves that list, which must not cost the user the rest of the file.
+void CityListFileTest::saveAfterCancelKeepsDamagedFile() {
+    QFETCH(bool, damagedIsDirectory);
+    ProgramFixture f;
+    std::string damaged = cityFile({"\"Oslo\",1,2,0,0,1", "\"Lima\",-5,-5,0,0,0"});
+    damaged[0] = '3';
+    damaged += "\"Perth\",8,x\r\n";
+    f.writeDataFile(kCityListFileName, damaged);
+    if (damagedIsDirectory) {
+        QVERIFY(QDir(f.dir.path()).mkdir("orvant.dat.damaged"));
+    }
+    f.platform.expectMessage(kDamaged, MessageAnswer::Cancel);
+    CityList list;
+    QComboBox chooser;
+    loadCityList(*f.program, list, chooser);
+    QCOMPARE(chooserNames(chooser), (QStringList{"Oslo", "Lima"}));
+
+    list.erase(list.begin()); // what a command does before it saves
+    if (damagedIsDirectory) {
+        const QString path = f.dir.filePath(kCityListFileName);
+        f.platform.expectMessage(notReplaced(path, "could not be kept"), MessageAnswer::Ok);
+        QVERIFY(!saveCityList(*f.program, list));
+        f.platform.expectMessage(notReplaced(path, "could not be kept"), MessageAnswer::Ok);
+        QVERIFY(!saveCityList(*f.program, list));
+        QVERIFY(f.platform.allExpectedShown());
+        QCOMPARE(f.readDataFile(kCityListFileName), damaged);
+        return;
+    }
+    QVERIFY(saveCityList(*f.program, list));
+    QVERIFY(f.platform.allExpectedShown());
+    QCOMPARE(f.readDataFile("orvant.dat.damaged"), damaged);
+    QCOMPARE(f.readDataFile(kCityListFileName), cityFile({"\"Lima\",-5,-5,0,0,0"}));
+    // Kept once: a second command does not overwrite the kept copy with the new list.
+    QVERIFY(saveCityList(*f.program, list));
+    QCOMPARE(f.readDataFile("orvant.dat.damaged"), damaged);
+}
+
+// Root reads any file, so "cannot be read" is shown here with a directory in the file's place.
+void CityListFileTest::unreadableFileSaysWhy() {
+    ProgramFixture f;
+    QVERIFY(QDir(f.dir.path()).mkdir(kCityListFileName));
+    const QString path = f.dir.filePath(kCityListFileName);
+    f.platform.expectMessage(kDamaged, MessageAnswer::Ok);
+    f.platform.expectMessage(notReplaced(path, "could not be read"), MessageAnswer::Ok);
+    CityList list;
+    QComboBox chooser;
+    loadCityList(*f.program, list, chooser);
+    QVERIFY(f.platform.allExpectedShown());
+    QCOMPARE(f.platform.messages().front().text,
+             kDamaged + "\r\n\r\n\"" + path + "\" cannot be read: not a regular file");
+    QCOMPARE(chooserNames(chooser), (QStringList{"London", "New York"}));
+    QVERIFY(QFileInfo(path).isDir());
 }
 
 QTEST_MAIN(CityListFileTest)

@@ -1,14 +1,14 @@
 #include "byte_text.h"
+#include "file_size_limit.h"
 #include "storage/atomic_file.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
-#include <csignal>
 #include <cstring>
-#include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace orvant;
 
@@ -28,31 +28,19 @@ bool writeRaw(const QString& path, const QByteArray& bytes) {
 }
 
 QStringList entries(const QString& directory) {
-    return QDir(directory).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
-                                     QDir::Name);
+    // System: FIFOs and dangling links as well.
+    return QDir(directory).entryList(
+        QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
 }
 
-// Files larger than `limit` bytes cannot be written while it lives (root included).
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t limit) {
-        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-        ::getrlimit(RLIMIT_FSIZE, &previous_);
-        rlimit lowered = previous_;
-        lowered.rlim_cur = limit;
-        ::setrlimit(RLIMIT_FSIZE, &lowered);
-    }
-    ~FileSizeLimit() {
-        ::setrlimit(RLIMIT_FSIZE, &previous_);
-        std::signal(SIGXFSZ, previousHandler_);
-    }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+QByteArray encoded(const QString& path) {
+    return QFile::encodeName(path);
+}
 
-private:
-    rlimit previous_{};
-    void (*previousHandler_)(int) = nullptr;
-};
+mode_t modeOf(const QString& path) {
+    struct stat info {};
+    return ::stat(encoded(path).constData(), &info) == 0 ? info.st_mode & 07777 : mode_t(-1);
+}
 
 } // namespace
 
@@ -68,6 +56,12 @@ private slots:
     void failedWriteOfTooLargeFile();
     void keepDamagedCopiesBytes();
     void keepDamagedWithoutFile();
+    void keepDamagedOfUnreadable();
+    void linkToNoRegularFile();
+    void writesThroughLinks_data();
+    void writesThroughLinks();
+    void readOnlyFileIsNotReplaced_data();
+    void readOnlyFileIsNotReplaced();
 };
 
 void AtomicFileTest::createsFile() {
@@ -180,6 +174,120 @@ void AtomicFileTest::keepDamagedWithoutFile() {
     const WriteResult result = keepDamagedFile(dir.filePath("orvant.alm").toStdString());
     QVERIFY(result.ok);
     QVERIFY(entries(dir.path()).isEmpty());
+}
+
+// A FIFO cannot be copied aside: it fails at once, and nothing is made.
+void AtomicFileTest::keepDamagedOfUnreadable() {
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath("orvant.cfg");
+    QVERIFY(::mkfifo(encoded(path).constData(), 0600) == 0);
+    const WriteResult result = keepDamagedFile(path.toStdString());
+    QVERIFY(!result.ok);
+    QCOMPARE(result.reason, std::string("not a regular file"));
+    QCOMPARE(entries(dir.path()), QStringList{"orvant.cfg"});
+}
+
+// A link to something that is no regular file (here a FIFO, in a real case a device) is not
+// replaced through.
+void AtomicFileTest::linkToNoRegularFile() {
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString pipe = dir.filePath("pipe");
+    QVERIFY(::mkfifo(encoded(pipe).constData(), 0600) == 0);
+    QVERIFY(::symlink("pipe", encoded(dir.filePath("orvant.cfg")).constData()) == 0);
+    const WriteResult result = writeFileAtomically(dir.filePath("orvant.cfg").toStdString(), "x");
+    QVERIFY(!result.ok);
+    QCOMPARE(result.reason, std::string("not a regular file"));
+    struct stat info {};
+    QVERIFY(::lstat(encoded(pipe).constData(), &info) == 0);
+    QVERIFY(S_ISFIFO(info.st_mode));
+    QCOMPARE(entries(dir.path()), (QStringList{"orvant.cfg", "pipe"}));
+}
+
+void AtomicFileTest::writesThroughLinks_data() {
+    QTest::addColumn<QString>("link");   // what the data file's link points to
+    QTest::addColumn<QString>("second"); // a second link in the chain, or empty
+    QTest::addColumn<bool>("targetExists");
+    QTest::newRow("relative link") << "real/orvant.cfg"
+                                   << "" << true;
+    QTest::newRow("absolute link") << "<abs>/real/orvant.cfg"
+                                   << "" << true;
+    QTest::newRow("chain of two links") << "real/step"
+                                        << "orvant.cfg" << true;
+    QTest::newRow("dangling link: its target is made") << "real/orvant.cfg"
+                                                       << "" << false;
+}
+
+void AtomicFileTest::writesThroughLinks() {
+    QFETCH(QString, link);
+    QFETCH(QString, second);
+    QFETCH(bool, targetExists);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QVERIFY(QDir(dir.path()).mkdir("real"));
+    const QString target = dir.filePath("real/orvant.cfg");
+    if (targetExists) {
+        QVERIFY(writeRaw(target, "old target\r\n"));
+        QVERIFY(::chmod(encoded(target).constData(), 0604) == 0);
+    }
+    link.replace("<abs>", dir.path());
+    const QString path = dir.filePath("orvant.cfg");
+    QVERIFY(::symlink(encoded(link).constData(), encoded(path).constData()) == 0);
+    if (!second.isEmpty()) {
+        QVERIFY(::symlink(encoded(second).constData(),
+                          encoded(dir.filePath("real/step")).constData()) == 0);
+    }
+    const QStringList linksFolder = entries(dir.path());
+    const QStringList targetFolder = targetExists ? entries(dir.filePath("real"))
+                                                  : entries(dir.filePath("real")) << "orvant.cfg";
+
+    const mode_t previousMask = ::umask(022);
+    const WriteResult result = writeFileAtomically(path.toStdString(), "new\r\n");
+    ::umask(previousMask);
+    QVERIFY2(result.ok, result.reason.c_str());
+    // The link stays a link to the same place, and its target has the new bytes and old mode.
+    QVERIFY(QFileInfo(path).isSymLink());
+    char pointsTo[4096] = {};
+    QVERIFY(::readlink(encoded(path).constData(), pointsTo, sizeof pointsTo - 1) > 0);
+    QCOMPARE(QString::fromLocal8Bit(pointsTo), link);
+    QCOMPARE(QFileInfo(path).canonicalFilePath(), QFileInfo(target).canonicalFilePath());
+    QCOMPARE(readAll(target), QByteArray("new\r\n"));
+    QCOMPARE(modeOf(target), targetExists ? mode_t(0604) : mode_t(0644));
+    // No temporary file is left on either side.
+    QCOMPARE(entries(dir.path()), linksFolder);
+    QCOMPARE(entries(dir.filePath("real")), targetFolder);
+}
+
+void AtomicFileTest::readOnlyFileIsNotReplaced_data() {
+    QTest::addColumn<bool>("throughLink");
+    QTest::addColumn<int>("mode");
+    QTest::newRow("read-only file") << false << 0444;
+    QTest::newRow("only others may write") << false << 0466;
+    QTest::newRow("read-only target of a link") << true << 0400;
+}
+
+// The mode bits are the user's word, also for root, who could write any file.
+void AtomicFileTest::readOnlyFileIsNotReplaced() {
+    QFETCH(bool, throughLink);
+    QFETCH(int, mode);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString target = dir.filePath(throughLink ? "kept.cfg" : "orvant.cfg");
+    QVERIFY(writeRaw(target, "kept\r\n"));
+    QVERIFY(::chmod(encoded(target).constData(), mode_t(mode)) == 0);
+    const QString path = dir.filePath("orvant.cfg");
+    if (throughLink) {
+        QVERIFY(::symlink("kept.cfg", encoded(path).constData()) == 0);
+    }
+    const QStringList before = entries(dir.path());
+
+    const WriteResult result = writeFileAtomically(path.toStdString(), "new\r\n");
+    QVERIFY(!result.ok);
+    QCOMPARE(result.reason, std::string("the file is read-only"));
+    QCOMPARE(readAll(path), QByteArray("kept\r\n"));
+    QCOMPARE(modeOf(target), mode_t(mode));
+    QCOMPARE(entries(dir.path()), before);
 }
 
 QTEST_APPLESS_MAIN(AtomicFileTest)

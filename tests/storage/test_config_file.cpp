@@ -79,7 +79,7 @@ SlotTable defaultSlots(std::int16_t localSlot) {
     SlotTable table;
     for (LocationSlot& slot : table.slot) {
         slot.name = "London";
-        slot.dstRule = 2;
+        slot.dstRule = 4; // the UK rule
     }
     table.localSlot = localSlot;
     return table;
@@ -145,6 +145,7 @@ private slots:
     void nonNumericItem();
     void defaultsKeepTheOtherFields();
     void defaultColors();
+    void byteOrderMark();
 };
 
 void ConfigFileTest::roundTrip_data() {
@@ -226,8 +227,8 @@ void ConfigFileTest::exactBytes() {
     const QByteArray expected =
         QByteArray("\"Z\xC3\xBCrich\",1,2,45381,45591,1\r\n"
                    "\"Say \xEF\xBC\x82Hi\xEF\xBC\x82, Town\",-3.5,-2.5,0,0,0\r\n"
-                   "\"London\",0,0,45381.083333333336,0,2\r\n") +
-        QByteArray("\"London\",0,0,0,0,2\r\n").repeated(17) +
+                   "\"London\",0,0,45381.083333333336,0,4\r\n") +
+        QByteArray("\"London\",0,0,0,0,4\r\n").repeated(17) +
         "1,2,15\r\n"
         "1,0,1,0,1\r\n"
         "1,1,0,1,1,0\r\n"
@@ -453,6 +454,24 @@ void ConfigFileTest::defaultColors() {
     QVERIFY(setup.colorTable == kExpectedDefaultColors);
     setup.colorTable = before.colorTable;
     QVERIFY(setup == before);
+}
+
+// A file saved by an editor that starts UTF-8 with a byte-order mark reads as without one.
+void ConfigFileTest::byteOrderMark() {
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(kConfigFileName);
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("\xEF\xBB\xBF" + knownFile());
+    file.close();
+    SlotTable table;
+    Setup setup;
+    readConfigFile(path.toStdString(), table, setup);
+    QCOMPARE(table.slot[0].name, std::string("City 0"));
+    const QString difference = slotDifference(table, knownSlots());
+    QVERIFY2(difference.isEmpty(), qPrintable(difference));
+    QVERIFY(setup == knownSetup());
 }
 
 QTEST_APPLESS_MAIN(ConfigFileTest)

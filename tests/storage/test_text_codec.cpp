@@ -84,6 +84,14 @@ void TextCodecTest::decodeFile_data() {
     // One invalid byte makes the whole file Windows-1252, including bytes that looked like UTF-8.
     QTest::newRow("mixed file decoded as a whole")
         << QByteArray("\xC3\xBC \xFC") << QByteArray("\xC3\x83\xC2\xBC \xC3\xBC");
+    // A byte-order mark, as Notepad writes it, is no part of the text; only a leading one is.
+    QTest::newRow("byte-order mark dropped")
+        << QByteArray("\xEF\xBB\xBF\"Z\xC3\xBCrich\"") << QByteArray("\"Z\xC3\xBCrich\"");
+    QTest::newRow("byte-order mark before windows-1252 text")
+        << QByteArray("\xEF\xBB\xBF\"Z\xFCrich\"") << QByteArray("\"Z\xC3\xBCrich\"");
+    QTest::newRow("only a byte-order mark") << QByteArray("\xEF\xBB\xBF") << QByteArray("");
+    QTest::newRow("byte-order mark inside kept")
+        << QByteArray("a\xEF\xBB\xBF") << QByteArray("a\xEF\xBB\xBF");
 }
 
 void TextCodecTest::decodeFile() {

@@ -1,0 +1,24 @@
+#pragma once
+// Every read and write of a data file goes through here. A file that could not be read, or not
+// be kept aside while damaged, is never replaced in this run; a damaged file is kept as
+// NAME.damaged before its first replacement; every refusal or failure is shown to the user,
+// naming the file and the reason. The per-run knowledge lives in Program::fileSafety.
+
+#include "storage/data_file_read.h"
+
+#include <string>
+#include <string_view>
+
+namespace orvant {
+
+class Program;
+
+// The whole file (see readDataFileBytes); one that exists but cannot be read is held.
+ReadResult readDataFile(Program& program, const std::string& path);
+// The file was read but its contents are damaged: the next write keeps it aside first.
+void noteDamagedFile(Program& program, const std::string& path);
+// Replaces the file with `bytes`, atomically; false (the user has been told, the old file and
+// whatever the caller holds in memory stay as they were) when refused or failed.
+bool writeDataFile(Program& program, const std::string& path, std::string_view bytes);
+
+} // namespace orvant

@@ -1,0 +1,71 @@
+#include "storage/data_file_read.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace orvant {
+
+namespace {
+
+const char* const kTooLarge = "larger than 64 MiB";
+
+ReadResult failed(std::string reason) {
+    ReadResult result;
+    result.reason = std::move(reason);
+    return result;
+}
+
+struct FdCloser {
+    int fd;
+    ~FdCloser() { ::close(fd); }
+};
+
+} // namespace
+
+ReadResult readDataFileBytes(const std::string& path) {
+    // Without O_NONBLOCK, opening a FIFO would wait for a writer that never comes.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
+        ReadResult result = failed(std::strerror(errno));
+        result.missing = errno == ENOENT;
+        return result;
+    }
+    const FdCloser closer{fd};
+    struct stat info {};
+    if (::fstat(fd, &info) != 0) {
+        return failed(std::strerror(errno));
+    }
+    if (!S_ISREG(info.st_mode)) {
+        return failed("not a regular file");
+    }
+    if (static_cast<std::size_t>(info.st_size) > kMaxDataFileBytes) {
+        return failed(kTooLarge);
+    }
+    ReadResult result;
+    result.bytes.reserve(static_cast<std::size_t>(info.st_size));
+    char buffer[16384];
+    for (;;) {
+        const ssize_t got = ::read(fd, buffer, sizeof buffer);
+        if (got < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return failed(std::strerror(errno));
+        }
+        if (got == 0) {
+            break;
+        }
+        // The file may grow while it is read.
+        if (result.bytes.size() + static_cast<std::size_t>(got) > kMaxDataFileBytes) {
+            return failed(kTooLarge);
+        }
+        result.bytes.append(buffer, static_cast<std::size_t>(got));
+    }
+    result.ok = true;
+    return result;
+}
+
+} // namespace orvant

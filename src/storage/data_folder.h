@@ -1,0 +1,22 @@
+#pragma once
+// The data folder as a whole: which names are ORVANT's data files, whether it holds any of them
+// (none: a first start), and the temporary files that interrupted saves left behind.
+
+#include <array>
+#include <string>
+#include <string_view>
+
+namespace orvant {
+
+inline constexpr std::array<const char*, 5> kDataFileNames = {
+    "orvant.cfg", "orvant.ini", "orvant.dat", "orvant.alm", "orvant.not"};
+
+// True when none of the data files is there (a link, even a dangling one, is there).
+bool holdsNoDataFiles(const std::string& directory);
+
+// Whether `name` is a temporary file the atomic writer makes for a data file or its .damaged copy.
+bool isStaleTemporaryName(std::string_view name);
+// Removes such temporary files (regular files only) from `directory`; the number removed.
+int removeStaleTemporaries(const std::string& directory);
+
+} // namespace orvant

@@ -1,0 +1,60 @@
+#include "storage/file_guard.h"
+
+namespace orvant {
+
+namespace {
+
+WriteResult refusal(const std::string& reason) {
+    WriteResult result{false, reason};
+    result.refused = true;
+    return result;
+}
+
+} // namespace
+
+ReadResult readGuarded(DataFileSafety& safety, const std::string& path) {
+    ReadResult read = readDataFileBytes(path);
+    if (!read.ok && !read.missing) {
+        // What cannot be read cannot be kept aside either.
+        hold(safety, path, "it could not be read (" + read.reason + ")");
+    }
+    return read;
+}
+
+void noteDamaged(DataFileSafety& safety, const std::string& path) {
+    if (safety.held.count(path) == 0) {
+        safety.damaged.insert(path);
+    }
+}
+
+void hold(DataFileSafety& safety, const std::string& path, std::string reason) {
+    safety.damaged.erase(path);
+    safety.held.emplace(path, std::move(reason));
+}
+
+WriteResult keepAsideGuarded(DataFileSafety& safety, const std::string& path) {
+    if (const auto held = safety.held.find(path); held != safety.held.end()) {
+        return refusal(held->second);
+    }
+    if (safety.damaged.count(path) == 0) {
+        return {};
+    }
+    const WriteResult kept = keepDamagedFile(path);
+    if (!kept.ok) {
+        hold(safety, path,
+             "it could not be kept as \"" + path + ".damaged\" (" + kept.reason + ")");
+        return refusal(safety.held.at(path));
+    }
+    safety.damaged.erase(path);
+    return {};
+}
+
+WriteResult writeGuarded(DataFileSafety& safety, const std::string& path, std::string_view bytes) {
+    const WriteResult kept = keepAsideGuarded(safety, path);
+    if (!kept.ok) {
+        return kept;
+    }
+    return writeFileAtomically(path, bytes);
+}
+
+} // namespace orvant

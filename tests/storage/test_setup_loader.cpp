@@ -1,0 +1,161 @@
+// The configuration file with the user in the loop, when it cannot be read or kept aside: the
+// question says why, and nothing replaces the file in that run.
+
+#include "child_process.h"
+#include "file_size_limit.h"
+#include "storage/config_file.h"
+#include "storage/setup_loader.h"
+#include "support/program_fixture.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTest>
+#include <cerrno>
+#include <cstring>
+#include <sys/stat.h>
+
+using namespace orvant;
+using namespace orvant::test;
+
+namespace {
+
+const QString kQuestion = QStringLiteral("Config File ORVANT.CFG not found or corrupted !\r\n\r\n"
+                                         "Start with default settings ?");
+const QString kNotReplaced = QStringLiteral("not replaced in this run");
+
+QByteArray encoded(const QString& path) {
+    return QFile::encodeName(path);
+}
+
+struct stat statOf(const QString& path) {
+    struct stat info {};
+    ::lstat(encoded(path).constData(), &info);
+    return info;
+}
+
+} // namespace
+
+class SetupLoaderTest : public QObject {
+    Q_OBJECT
+private slots:
+    void unreadableFileIsNeverReplaced_data();
+    void unreadableFileIsNeverReplaced();
+    void damagedFileThatCannotBeKept_data();
+    void damagedFileThatCannotBeKept();
+    void forbiddenFileSaysWhy();
+};
+
+void SetupLoaderTest::unreadableFileIsNeverReplaced_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("FIFO") << "fifo";
+    QTest::newRow("directory") << "directory";
+    QTest::newRow("larger than 64 MiB") << "large";
+}
+
+void SetupLoaderTest::unreadableFileIsNeverReplaced() {
+    QFETCH(QString, kind);
+    ProgramFixture f;
+    const QString path = f.dir.filePath(kConfigFileName);
+    QString reason = QStringLiteral("not a regular file");
+    if (kind == "fifo") {
+        QVERIFY(::mkfifo(encoded(path).constData(), 0600) == 0);
+    } else if (kind == "directory") {
+        QVERIFY(QDir(f.dir.path()).mkdir(kConfigFileName));
+    } else {
+        f.writeDataFile(kConfigFileName, "x");
+        QVERIFY(::truncate(encoded(path).constData(), 64 * 1024 * 1024 + 1) == 0);
+        reason = QStringLiteral("larger than 64 MiB");
+    }
+    const struct stat before = statOf(path);
+    f.platform.expectMessage(kQuestion, MessageAnswer::Ok);
+    f.platform.expectMessage(kNotReplaced, MessageAnswer::Ok);
+    QVERIFY(f.start());
+    QVERIFY(f.platform.allExpectedShown());
+    // The question keeps its own text and adds the file and the reason.
+    QCOMPARE(f.platform.messages()[0].text,
+             kQuestion + "\r\n\r\n\"" + path + "\" cannot be read: " + reason);
+    QCOMPARE(f.platform.messages()[1].text, "The file \"" + path +
+                                                "\" is left as it was and not replaced in this "
+                                                "run:\r\nit could not be read (" +
+                                                reason + ").");
+    // The defaults are in use, and every later save is refused as well.
+    QCOMPARE(f.program->slotTable.slot[0].name, std::string("London"));
+    f.platform.expectMessage(kNotReplaced, MessageAnswer::Ok);
+    QVERIFY(!saveSetup(*f.program));
+    QVERIFY(f.platform.allExpectedShown());
+    const struct stat after = statOf(path);
+    QCOMPARE(after.st_ino, before.st_ino);
+    QCOMPARE(after.st_mode, before.st_mode);
+    QCOMPARE(after.st_size, before.st_size);
+    QVERIFY(!f.dataFileExists("orvant.cfg.damaged"));
+}
+
+void SetupLoaderTest::damagedFileThatCannotBeKept_data() {
+    QTest::addColumn<bool>("damagedIsDirectory"); // else there is no room for the copy
+    QTest::addColumn<QString>("reason");
+    QTest::newRow(".damaged is a directory") << true << QString(std::strerror(EISDIR));
+    QTest::newRow("no room for the copy") << false << QString(std::strerror(EFBIG));
+}
+
+void SetupLoaderTest::damagedFileThatCannotBeKept() {
+    QFETCH(bool, damagedIsDirectory);
+    QFETCH(QString, reason);
+    ProgramFixture f;
+    const std::string damaged = "\"Berlin\",1,2,0,0,1\r\n\"Paris\",x\r\n";
+    f.writeDataFile(kConfigFileName, damaged);
+    if (damagedIsDirectory) {
+        QVERIFY(QDir(f.dir.path()).mkdir("orvant.cfg.damaged"));
+    }
+    f.platform.expectMessage(kQuestion, MessageAnswer::Ok);
+    f.platform.expectMessage(QStringLiteral("could not be kept"), MessageAnswer::Ok);
+    {
+        // Too small for the copy of the damaged file; the defaults are then never tried.
+        FileSizeLimit limit(damagedIsDirectory ? RLIM_INFINITY : 20);
+        QVERIFY(f.start());
+    }
+    QVERIFY(f.platform.allExpectedShown());
+    const QString path = f.dir.filePath(kConfigFileName);
+    QCOMPARE(f.platform.messages()[0].text, kQuestion);
+    QCOMPARE(f.platform.messages()[1].text,
+             "The file \"" + path +
+                 "\" is left as it was and not replaced in this run:\r\nit "
+                 "could not be kept as \"" +
+                 path + ".damaged\" (" + reason + ").");
+    QCOMPARE(f.readDataFile(kConfigFileName), damaged);
+
+    // A later save (the save dialog's, or quitting's) is refused too: the file is still the
+    // only copy of what the user had.
+    f.program->setup.taskbarTime = 0;
+    f.platform.expectMessage(kNotReplaced, MessageAnswer::Ok);
+    QVERIFY(!saveSetup(*f.program));
+    QVERIFY(f.platform.allExpectedShown());
+    QCOMPARE(f.readDataFile(kConfigFileName), damaged);
+    QCOMPARE(f.program->setup.taskbarTime, 0);
+}
+
+// Root reads any file: the reader here is a child that dropped to an unprivileged user.
+void SetupLoaderTest::forbiddenFileSaysWhy() {
+    ProgramFixture f;
+    writeWorldConfig(f);
+    const QString path = f.dir.filePath(kConfigFileName);
+    QVERIFY(::chmod(encoded(f.dir.path()).constData(), 0777) == 0);
+    QVERIFY(::chmod(encoded(path).constData(), 0600) == 0);
+    const std::string before = f.readDataFile(kConfigFileName);
+    f.platform.expectMessage(kQuestion, MessageAnswer::Cancel);
+    const QByteArray report = runInChild(
+        [&] {
+            const bool loaded = loadSetup(*f.program);
+            std::string shown;
+            for (const MessageRequest& m : f.platform.messages()) {
+                shown += m.text.toStdString() + "|";
+            }
+            return std::string(loaded ? "loaded " : "ended ") + shown;
+        },
+        ChildRights::Unprivileged);
+    QCOMPARE(QString::fromUtf8(report), "ended " + kQuestion + "\r\n\r\n\"" + path +
+                                            "\" cannot be read: " + std::strerror(EACCES) + "|");
+    QCOMPARE(f.readDataFile(kConfigFileName), before);
+}
+
+QTEST_MAIN(SetupLoaderTest)
+#include "test_setup_loader.moc"
