@@ -2,38 +2,20 @@
 
 #include "mainwin/form1.h"
 #include "program/program.h"
+#include "storage/data_file_access.h"
 #include "storage/file_messages.h"
 #include "storage/layout_file.h"
 #include "storage/window_places.h"
-
-#include <QFile>
 
 namespace orvant {
 
 namespace {
 
-struct LayoutRead {
-    bool present = false; // the file exists
-    bool ok = false;      // and could be read
-    std::string bytes;
-};
-
-LayoutRead readLayoutFile(const std::string& path) {
-    LayoutRead read;
-    QFile file(QString::fromStdString(path));
-    read.present = file.exists();
-    if (read.present && file.open(QIODevice::ReadOnly)) {
-        const QByteArray bytes = file.readAll();
-        read.ok = file.error() == QFileDevice::NoError;
-        read.bytes.assign(bytes.constData(), static_cast<std::size_t>(bytes.size()));
-    }
-    return read;
-}
-
-bool askStartWithoutSettings(Program& p) {
+bool askStartWithoutSettings(Program& p, const std::string& path, const ReadResult& file) {
     MessageRequest request;
     request.text = QStringLiteral(" ORVANT.INI  File not found or corrupted !\r\n\r\n"
-                                  "Start without settings ?");
+                                  "Start without settings ?") +
+                   unreadableFileLines(path, file);
     request.buttons = MessageButtons::OkCancel;
     request.icon = MessageIcon::Question;
     return p.platform.messageBox(request) == MessageAnswer::Ok;
@@ -43,21 +25,23 @@ bool askStartWithoutSettings(Program& p) {
 
 bool loadLayout(Program& p) {
     const std::string path = p.dataPath(kLayoutFileName);
-    const LayoutRead read = readLayoutFile(path);
+    const ReadResult file = readDataFile(p, path);
     LayoutState layout = defaultLayout();
-    if (read.ok && readLayoutBytes(read.bytes, layout)) {
-        p.layout = layout;
-        return true;
+    if (file.ok) {
+        if (readLayoutBytes(file.bytes, layout)) {
+            p.layout = layout;
+            return true;
+        }
+        noteDamagedFile(p, path); // too short: kept aside before the defaults replace it
     }
-    if (!p.firstStart && !askStartWithoutSettings(p)) {
+    // A new user gets the defaults without being asked about a file never made.
+    if (!(file.missing && p.firstStart) && !askStartWithoutSettings(p, path, file)) {
         return false;
     }
+    layout.mainWindowState = p.layout.mainWindowState;
     p.layout = layout;
     arrangeWindows(p);
-    // A damaged file is kept aside first; if that fails it stays where it is, untouched.
-    if (!read.present || keepDamagedFileOrSay(p, path)) {
-        saveLayout(p);
-    }
+    saveLayout(p);
     return true;
 }
 
@@ -66,7 +50,7 @@ bool saveLayout(Program& p) {
     rememberClockPositions(p);
     LayoutState& l = p.layout;
     const bool minimised = l.mainWindowState == kWindowMinimised;
-    if (minimised && p.form1->isVisible()) {
+    if (minimised) {
         // Only a restored window has a normal place to take; it stays restored.
         p.form1->showNormal();
     }
@@ -74,12 +58,11 @@ bool saveLayout(Program& p) {
     l.mainWindowState = minimised ? kWindowMinimised : kWindowNormal;
     // The fields go into the file as it is, so that its reserved bytes and any tail stay; a file
     // too short to be a layout is not built on.
-    LayoutRead present = readLayoutFile(path);
+    ReadResult present = readDataFileBytes(path);
     if (!present.ok || present.bytes.size() < kLayoutMinimumSize) {
         present.bytes.clear();
     }
-    return reportWriteFailure(p, path,
-                              writeFileAtomically(path, layoutFileBytes(l, present.bytes)));
+    return writeDataFile(p, path, layoutFileBytes(l, present.bytes));
 }
 
 } // namespace orvant

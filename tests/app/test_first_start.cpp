@@ -4,6 +4,7 @@
 #include "alarms/alarm_file.h"
 #include "locations/city_list_file.h"
 #include "storage/config_file.h"
+#include "storage/layout_file.h"
 #include "support/program_fixture.h"
 
 #include <QComboBox>
@@ -37,6 +38,7 @@ private slots:
 void FirstStartTest::emptyFolderAsksNothing() {
     ProgramFixture f;
     QVERIFY(QFile::remove(f.dir.filePath(kAlarmFileName)));
+    QVERIFY(QFile::remove(f.dir.filePath(kLayoutFileName)));
     f.platform.setNow(2026, 7, 1, 12, 0, 0);
     QVERIFY(f.start());
     QVERIFY(f.program->firstStart);
@@ -54,7 +56,9 @@ void FirstStartTest::emptyFolderAsksNothing() {
     QVERIFY(f.platform.messages().empty());
     QCOMPARE(f.readDataFile(kCityListFileName),
              std::string("2\r\n\"London\",0,0,0,0,1\r\n\"New York\",-5,0,0,0,2\r\n"));
-    QCOMPARE(entries(f.dir.path()), (QStringList{"orvant.alm", "orvant.cfg", "orvant.dat"}));
+    QCOMPARE(entries(f.dir.path()),
+             (QStringList{"orvant.alm", "orvant.cfg", "orvant.dat", "orvant.ini"}));
+    QCOMPARE(f.readDataFile(kLayoutFileName).size(), kLayoutFileSize);
 }
 
 void FirstStartTest::anyDataFileMeansNoFirstStart_data() {
@@ -73,8 +77,10 @@ void FirstStartTest::anyDataFileMeansNoFirstStart() {
     QFETCH(QString, question);
     ProgramFixture f;
     QVERIFY(QFile::remove(f.dir.filePath(kAlarmFileName)));
+    QVERIFY(QFile::remove(f.dir.filePath(kLayoutFileName)));
     if (present == "orvant.cfg") {
         writeWorldConfig(f);
+        f.writeDataFile(kLayoutFileName, layoutFileBytes(LayoutState{}, ""));
     } else {
         f.writeDataFile(present.toUtf8().constData(), "0\r\n");
     }
@@ -102,7 +108,7 @@ void FirstStartTest::staleTemporariesGoAtStartUp() {
     QVERIFY(f.platform.messages().empty());
     QCOMPARE(entries(f.dir.path()),
              (QStringList{".hidden", ".orvant.cfg.a1B2", ".orvant.cfg.a1B2c3.bak", "orvant.alm",
-                          "orvant.cfg"}));
+                          "orvant.cfg", "orvant.ini"}));
 }
 
 QTEST_MAIN(FirstStartTest)

@@ -15,6 +15,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -84,6 +86,7 @@ private slots:
     void savingWhileMinimised();
     void layoutQuestion_data();
     void layoutQuestion();
+    void unreadableLayoutIsNeverReplaced();
 };
 
 void QuittingTest::quitWithoutChangesAsksNothing_data() {
@@ -489,6 +492,29 @@ void QuittingTest::layoutQuestion() {
     }
     const Form1& form = *f.program->form1;
     QCOMPARE(form.pos(), QPoint(157, 87)); // 2350 and 1300 twips
+}
+
+void QuittingTest::unreadableLayoutIsNeverReplaced() {
+    ProgramFixture f;
+    writeWorldConfig(f);
+    const QString layoutPath = f.dir.filePath(QString::fromLatin1(kLayoutFileName));
+    QVERIFY(QFile::remove(layoutPath));
+    QVERIFY(QDir(f.dir.path()).mkdir(QString::fromLatin1(kLayoutFileName)));
+    f.platform.expectMessage(kLayoutMessage, MessageAnswer::Ok);
+    f.platform.expectMessage(QStringLiteral("not replaced in this run"), MessageAnswer::Ok);
+    QVERIFY(f.start());
+    QVERIFY(f.platform.messages().front().text.contains("not a regular file"));
+    QVERIFY(QFileInfo(layoutPath).isDir());
+
+    // Saving later is refused with a word, and the program goes on.
+    changeSomething(*f.program);
+    f.platform.expectMessage(QStringLiteral("orvant.ini"), MessageAnswer::Ok);
+    f.program->form1->setupsave->trigger();
+    click(f.program->saveDialog->saveyes);
+    QVERIFY(f.platform.allExpectedShown());
+    QVERIFY(QFileInfo(layoutPath).isDir());
+    QCOMPARE(readSetup(f).gmtDisplay, std::int16_t{1}); // the configuration was written
+    QCOMPARE(f.program->setupChanged, std::int16_t{1}); // but not everything was
 }
 
 QTEST_MAIN(QuittingTest)
