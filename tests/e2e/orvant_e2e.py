@@ -290,8 +290,11 @@ class Session:
 
     def _x(self, *args, check=False):
         """Runs an X tool on this session's display; its output, or None when it failed."""
-        done = subprocess.run(list(args), env=self._x_env(), capture_output=True, text=True,
-                              timeout=10)
+        try:
+            done = subprocess.run(list(args), env=self._x_env(), capture_output=True, text=True,
+                                  timeout=10)
+        except subprocess.TimeoutExpired:
+            raise Failure(f"{' '.join(args)} did not return within 10 s") from None
         if done.returncode != 0:
             if check:
                 raise Failure(f"{' '.join(args)} failed: {done.stderr.strip()}")
@@ -411,12 +414,18 @@ class Session:
         self._x("xdotool", "key", "--clearmodifiers", entry_key, check=True)
 
 
+def _terminated(number, frame):
+    raise Failure("terminated from outside")
+
+
 def run(test):
     """Runs test(binary) with the executable named on the command line; exit status 0 when it
     passes, 1 with the reason when it fails."""
     if len(sys.argv) != 2:
         print(f"usage: {sys.argv[0]} ORVANT_EXECUTABLE", file=sys.stderr)
         sys.exit(2)
+    # A test runner that gives up on the test sends SIGTERM: stop what was started first.
+    signal.signal(signal.SIGTERM, _terminated)
     try:
         test(sys.argv[1])
     except Failure as failure:

@@ -22,8 +22,8 @@ def test(binary):
 
         app = s.start_orvant(fake_start=START)
         # The layout file is not written by the test; a box about it may be answered.
-        main = s.wait_for_window("ORVANT", app, timeout=30, kind="NORMAL", boxes=1)
-        s.wait_for_window("ORVANT - ALARM", app, timeout=40)
+        main = s.wait_for_window("ORVANT", app, timeout=20, kind="NORMAL", boxes=1)
+        s.wait_for_window("ORVANT - ALARM", app, timeout=30)
         # The watch has taken the fired alarm out of the file.
         e2e.wait_until("the alarm file to lose the fired alarm",
                        lambda: s.read("orvant.alm") == b"0\r\n", 10, alive=app.check_running)
