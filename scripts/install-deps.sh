@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building, running and testing ORVANT need, when any is
-# missing. Uses sudo when not run as root.
+# missing: the end-to-end tests need a virtual X server, xdotool, xprop, libfaketime and
+# Python 3. Uses sudo when not run as root.
 set -euo pipefail
 
 packages=(
@@ -9,6 +10,7 @@ packages=(
   libsndfile1-dev libasound2-dev
   libbenchmark-dev
   fonts-dejavu-core tzdata
+  python3 xvfb xdotool x11-utils faketime
 )
 
 missing=()
@@ -22,5 +24,7 @@ done
 echo "Installing: ${missing[*]}"
 as_root=()
 [ "$(id -u)" -ne 0 ] && as_root=(sudo)
-"${as_root[@]}" apt-get update -q
-DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
+# sudo resets the environment, so the setting goes on the command it runs.
+"${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -q
+"${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
+  apt-get install -y -q --no-install-recommends "${missing[@]}"

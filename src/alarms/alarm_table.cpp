@@ -59,6 +59,30 @@ void compactAlarms(AlarmState& a) {
     a.alarmCount = static_cast<std::int16_t>(a.alarmCount - dropped);
 }
 
+void removeFiredAlarms(AlarmState& a, const std::vector<PendingAlarm>& fired) {
+    const int count = std::max<int>(a.alarmCount, 0);
+    alarmAt(a, count);
+    std::vector<PendingAlarm> unmatched = fired;
+    int kept = 0;
+    for (int i = 1; i <= count; ++i) {
+        AlarmRecord& r = a.table[index(i)];
+        const auto match = std::find(unmatched.begin(), unmatched.end(), pendingCopy(r));
+        if (match != unmatched.end()) {
+            unmatched.erase(match); // one fired copy takes one alarm, also among equal ones
+            continue;
+        }
+        if (r.gmtTime == 0) {
+            continue;
+        }
+        ++kept;
+        if (kept != i) {
+            a.table[index(kept)] = std::move(r);
+        }
+    }
+    std::fill(a.table.begin() + kept + 1, a.table.begin() + count + 1, AlarmRecord{});
+    a.alarmCount = static_cast<std::int16_t>(kept);
+}
+
 void insertLastInOrder(AlarmState& a) {
     const int last = a.alarmCount;
     if (last < 1) {

@@ -4,6 +4,8 @@
 
 #include "program/alarm_state.h"
 
+#include <vector>
+
 namespace orvant {
 
 // The record at `position` (1-based); the table grows to hold it when needed.
@@ -18,6 +20,10 @@ void refreshPendingAlarms(AlarmState& alarms);
 // Writes the pending entries back over positions 1..6, so that fired alarms get gmtTime 0, then
 // removes every alarm with gmtTime 0 and lowers alarmCount. Neither saves nor refreshes.
 void compactAlarms(AlarmState& alarms);
+// Removes from the table as it stands one alarm for each fired copy that matches its stored
+// copy fields, and every alarm marked fired (gmtTime 0); the rest keep their order. For a table
+// read afresh from the file, whose positions the pending copies may no longer match.
+void removeFiredAlarms(AlarmState& alarms, const std::vector<PendingAlarm>& fired);
 // Moves the entry at position alarmCount before every entry with an equal or later gmtTime;
 // refreshes the pending entries when it lands among the first six.
 void insertLastInOrder(AlarmState& alarms);

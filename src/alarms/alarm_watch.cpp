@@ -30,6 +30,18 @@ void compactLoadedTable(Program& p) {
     }
 }
 
+// The file may have changed since the pending copies were taken (edited by hand, or by another
+// program): the fired alarms are taken out of the table as read by what they hold, not by
+// their old positions, so that alarms put in meanwhile survive.
+void compactFileTable(Program& p) {
+    AlarmState& a = p.alarms;
+    loadAlarmFile(p);
+    removeFiredAlarms(a, a.firedAlarms);
+    refreshPendingAlarms(a);
+    saveAlarmFile(p);
+    releaseAlarmTable(a);
+}
+
 } // namespace
 
 void checkAlarms(Program& p) {
@@ -51,6 +63,7 @@ void checkAlarms(Program& p) {
             locationTimeNow(p.platform.now(), entry.alarmOffset, p.slotTable.localOffset);
         form.showAlarm(entry, locationNow);
         presentAlarmWindow(form);
+        a.firedAlarms.push_back(entry);
         entry = PendingAlarm{};
         a.alarmFired = 1;
     }
@@ -80,13 +93,10 @@ void processFiredAlarms(Program& p) {
         }
         break;
     default:
-        loadAlarmFile(p);
-        compactAlarms(a);
-        refreshPendingAlarms(a);
-        saveAlarmFile(p);
-        releaseAlarmTable(a);
+        compactFileTable(p);
         break;
     }
+    a.firedAlarms.clear();
     a.alarmFired = 0;
     p.alarmsHeld = 0;
 }

@@ -1,6 +1,7 @@
 #include "mainwin/form1.h"
 
 #include "mainwin/local_zone.h"
+#include "mainwin/save_positions.h"
 #include "mainwin/taskbar_time.h"
 #include "program/program.h"
 #include "widgets/ui_fonts.h"
@@ -120,7 +121,7 @@ void Form1::buildMenus() {
     clocksetup->addSeparator();
     showgmt = addEntry(clocksetup, "showgmt", QStringLiteral("&GMT Display"), true);
     ic_time = addEntry(clocksetup, "ic_time", QStringLiteral("&Time at Taskbar"), true);
-    clock_pos = addEntry(clocksetup, "clock_pos", QStringLiteral("Save &Positions"), false);
+    clock_pos = addEntry(clocksetup, "clock_pos", QStringLiteral("Save &Positions"), true);
     al_sound = addEntry(clocksetup, "al_sound", QStringLiteral("Alarm &Sound"), true);
     al_top = addEntry(clocksetup, "al_top", QStringLiteral("Alarm al&ways top"), true);
     autodst = addEntry(clocksetup, "autodst", QStringLiteral("&Autochange"), false);
@@ -129,6 +130,7 @@ void Form1::buildMenus() {
     }
     connect(showgmt, &QAction::triggered, this, [this] { toggleGmtDisplay(program_); });
     connect(ic_time, &QAction::triggered, this, [this] { toggleTaskbarTime(program_); });
+    connect(clock_pos, &QAction::triggered, this, [this] { toggleSavePositions(program_); });
 
     clockmainmenu = menuBar()->addMenu(QStringLiteral("&Clocks   "));
     clockmainmenu->setObjectName(QStringLiteral("clockmainmenu"));

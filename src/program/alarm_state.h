@@ -34,6 +34,8 @@ struct AlarmState {
     std::array<PendingAlarm, kPendingCount> pending{}; // positions 1..6 at index 0..5
 
     std::int16_t alarmFired = 0;
+    // Copies of the alarms the watch has fired and not yet removed from the table or the file.
+    std::vector<PendingAlarm> firedAlarms;
     std::int16_t alarmDialogState = kNoAlarmDialog;
     std::int16_t alarmSlot = 0; // the location a new alarm starts with
     double localOffsetAtAlarm = 0;

@@ -76,6 +76,8 @@ private slots:
     void moveSelectedToEnd();
     void compactDropsFiredAlarmsOnly_data();
     void compactDropsFiredAlarmsOnly();
+    void removeFiredAlarmsByWhatTheyHold_data();
+    void removeFiredAlarmsByWhatTheyHold();
     void releaseKeepsCountAndPending();
 };
 
@@ -191,6 +193,59 @@ void TestAlarmTable::compactDropsFiredAlarmsOnly() {
     }
     QCOMPARE(a.alarmCount, static_cast<std::int16_t>(order.size()));
     QVERIFY(a.pending == pendingBefore); // refreshing them is the caller's part
+}
+
+void TestAlarmTable::removeFiredAlarmsByWhatTheyHold_data() {
+    QTest::addColumn<std::vector<int>>("table");
+    QTest::addColumn<std::vector<int>>("fired"); // alarms whose pending copies fired
+    QTest::addColumn<QString>("changed");        // a field the fired copies hold otherwise
+    QTest::addColumn<std::vector<int>>("order");
+    using ids = std::vector<int>;
+    QTest::newRow("one of three") << ids{1, 2, 3} << ids{2} << "" << ids{1, 3};
+    QTest::newRow("two, out of position") << ids{4, 1, 5, 2} << ids{1, 2} << "" << ids{4, 5};
+    QTest::newRow("one of two equal") << ids{1, 1, 2} << ids{1} << "" << ids{1, 2};
+    QTest::newRow("both of two equal") << ids{1, 2, 1} << ids{1, 1} << "" << ids{2};
+    QTest::newRow("no longer in the table") << ids{1, 2} << ids{3} << "" << ids{1, 2};
+    QTest::newRow("other message") << ids{1, 2} << ids{1} << "message" << ids{1, 2};
+    QTest::newRow("other location") << ids{1, 2} << ids{1} << "locationName" << ids{1, 2};
+    QTest::newRow("other GMT moment") << ids{1, 2} << ids{1} << "gmtTime" << ids{1, 2};
+    QTest::newRow("empty table") << ids{} << ids{1} << "" << ids{};
+}
+
+void TestAlarmTable::removeFiredAlarmsByWhatTheyHold() {
+    QFETCH(std::vector<int>, table);
+    QFETCH(std::vector<int>, fired);
+    QFETCH(QString, changed);
+    QFETCH(std::vector<int>, order);
+    std::vector<AlarmRecord> records;
+    for (int id : table) {
+        records.push_back(alarm(id, id));
+    }
+    AlarmState a = tableOf(records);
+    std::vector<PendingAlarm> copies;
+    for (int id : fired) {
+        const AlarmRecord r = alarm(id, id);
+        PendingAlarm copy{r.gmtTime, r.alarmTime, r.alarmOffset, r.locationName, r.message};
+        if (changed == "message") {
+            copy.message += " ";
+        } else if (changed == "locationName") {
+            copy.locationName = "Elsewhere";
+        } else if (changed == "gmtTime") {
+            copy.gmtTime += 1.0 / 1440;
+        }
+        copies.push_back(copy);
+    }
+    markPending(a);
+    removeFiredAlarms(a, copies);
+    QCOMPARE(idsInOrder(a), order);
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        QCOMPARE(a.table[i + 1], alarm(order[i], order[i]));
+    }
+    for (std::size_t i = order.size() + 1; i <= table.size(); ++i) {
+        QCOMPARE(a.table[i], AlarmRecord{});
+    }
+    QCOMPARE(a.alarmCount, static_cast<std::int16_t>(order.size()));
+    QCOMPARE(a.pending[0], kMarker); // refreshing them is the caller's part
 }
 
 void TestAlarmTable::releaseKeepsCountAndPending() {

@@ -15,6 +15,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
+#include <map>
 
 using namespace orvant;
 using namespace orvant::test;
@@ -50,6 +51,8 @@ private slots:
     void twoHoursAheadFiresAtTheLocalMinute();
     void twoAlarmsInOnePass();
     void alarmPassedWhileNotRunningFiresAtStart();
+    void firedAlarmLeavesTheFileAsItIsNow_data();
+    void firedAlarmLeavesTheFileAsItIsNow();
     void noAlarmsNoWatch();
     void soundRepeatsEvery15Seconds_data();
     void soundRepeatsEvery15Seconds();
@@ -226,6 +229,74 @@ void TestAlarmWatch::alarmPassedWhileNotRunningFiresAtStart() {
     QVERIFY(alarmWindow(f) != nullptr);
     QCOMPARE(alarmWindow(f)->altime_label->text(), " 19 Jan 27   06:00  New York");
     QCOMPARE(alarmWindow(f)->nowtime_label->text(), " 20 Jan 27   03:10  New York");
+}
+
+void TestAlarmWatch::firedAlarmLeavesTheFileAsItIsNow_data() {
+    // Alarms by message: A falls due at 10:00, C at 11:00 and B at 12:00, all in Berlin.
+    QTest::addColumn<QString>("atStart");   // the file the program loads
+    QTest::addColumn<QString>("meanwhile"); // what another writer leaves in it before 10:00
+    QTest::addColumn<QString>("after");     // the file once A has fired
+    QTest::newRow("unchanged") << "AB"
+                               << "AB"
+                               << "B";
+    QTest::newRow("C put in before B") << "AB"
+                                       << "ACB"
+                                       << "CB";
+    QTest::newRow("A already taken out") << "AB"
+                                         << "CB"
+                                         << "CB";
+    QTest::newRow("B taken out, C put in") << "AB"
+                                           << "AC"
+                                           << "C";
+}
+
+void TestAlarmWatch::firedAlarmLeavesTheFileAsItIsNow() {
+    QFETCH(QString, atStart);
+    QFETCH(QString, meanwhile);
+    QFETCH(QString, after);
+    const std::map<QChar, AlarmRecord> alarms = {
+        {'A', alarmAtLocation(kBerlin, makeDateTime(2027, 1, 20, 10, 0, 0), "A")},
+        {'C', alarmAtLocation(kBerlin, makeDateTime(2027, 1, 20, 11, 0, 0), "C")},
+        {'B', alarmAtLocation(kBerlin, makeDateTime(2027, 1, 20, 12, 0, 0), "B")},
+    };
+    const auto fileOf = [&](const QString& names) {
+        std::vector<AlarmRecord> records;
+        for (const QChar name : names) {
+            records.push_back(alarms.at(name));
+        }
+        return alarmFileFor(records);
+    };
+    ProgramFixture f;
+    writeZoneConfig(f);
+    f.writeDataFile(kAlarmFileName, fileOf(atStart));
+    f.platform.setNow(2027, 1, 20, 9, 59, 30);
+    QVERIFY(f.start());
+    f.tick();
+    QVERIFY(alarmWindow(f) == nullptr);
+
+    f.writeDataFile(kAlarmFileName, fileOf(meanwhile));
+    f.platform.setNow(2027, 1, 20, 10, 0, 0);
+    f.tick();
+    QVERIFY(alarmWindow(f) != nullptr);
+    QCOMPARE(alarmWindow(f)->al_textbox->toPlainText(), "A");
+
+    // The lines the other writer left are kept as they were, in their order; only A's goes.
+    const QStringList written =
+        QString::fromStdString(f.readDataFile(kAlarmFileName)).split("\r\n");
+    const QStringList theirs = QString::fromStdString(fileOf(meanwhile)).split("\r\n");
+    QStringList expected{QString::number(after.size())};
+    for (const QChar name : after) {
+        expected << theirs[meanwhile.indexOf(name) + 1];
+    }
+    expected << QString();
+    QCOMPARE(written, expected);
+    const AlarmState& a = f.program->alarms;
+    QCOMPARE(a.alarmCount, after.size());
+    for (int i = 0; i < kPendingCount; ++i) {
+        const std::string message = i < after.size() ? QString(after[i]).toStdString() : "";
+        QCOMPARE(a.pending[static_cast<std::size_t>(i)].message, message);
+    }
+    QVERIFY(a.table.empty());
 }
 
 void TestAlarmWatch::noAlarmsNoWatch() {

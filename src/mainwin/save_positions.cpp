@@ -1,0 +1,15 @@
+#include "mainwin/save_positions.h"
+
+#include "mainwin/form1.h"
+#include "program/program.h"
+
+#include <QAction>
+
+namespace orvant {
+
+void toggleSavePositions(Program& p) {
+    p.setupChanged = 1;
+    p.setup.savePositions = p.form1->clock_pos->isChecked() ? 1 : 0;
+}
+
+} // namespace orvant

@@ -1,0 +1,434 @@
+"""Runs the real orvant executable on a private X server and drives it as a user would.
+
+A test opens a Session, writes the data files it wants into session.data, starts the program
+(optionally on a clock of its own through libfaketime), waits for windows by their titles,
+types on the keyboard and waits for the program to end. Everything the session starts is
+stopped by its process id when the session closes; every wait has a limit and says what it
+waited for when it runs out.
+"""
+
+import datetime
+import glob
+import os
+import re
+import select
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+
+# CTest counts a test that exits with this code as skipped.
+SKIP = 77
+
+TOOLS = {"Xvfb": "xvfb", "xdotool": "xdotool", "xprop": "x11-utils"}
+FAKETIME_LIBRARIES = (
+    "/usr/lib/*/faketime/libfaketimeMT.so.1",
+    "/usr/lib/faketime/libfaketimeMT.so.1",
+    "/usr/local/lib/faketime/libfaketimeMT.so.1",
+)
+
+
+class Failure(Exception):
+    """A step of an end-to-end test did not happen as expected."""
+
+
+def log(text):
+    print(f"[{time.strftime('%H:%M:%S')}] {text}", flush=True)
+
+
+def missing_tools():
+    """The Debian packages to install for the tools that are not on PATH."""
+    return sorted({package for tool, package in TOOLS.items() if shutil.which(tool) is None})
+
+
+def faketime_library():
+    for pattern in FAKETIME_LIBRARIES:
+        found = sorted(glob.glob(pattern))
+        if found:
+            return found[0]
+    return None
+
+
+def skip_unless_ready(need_faketime=False):
+    """Exits as skipped, saying what to install, when a tool the harness needs is missing."""
+    packages = missing_tools()
+    if need_faketime and faketime_library() is None:
+        packages.append("faketime")
+    if packages:
+        print(f"skipped: install {' '.join(packages)} (scripts/install-deps.sh does)")
+        sys.exit(SKIP)
+
+
+def wait_until(what, condition, timeout, interval=0.05, alive=None):
+    """Polls condition() until it returns something true and returns that; fails after timeout
+    seconds, or as soon as alive() (when given) returns false."""
+    deadline = time.monotonic() + timeout
+    while True:
+        result = condition()
+        if result:
+            return result
+        if alive is not None:
+            alive()
+        if time.monotonic() >= deadline:
+            raise Failure(f"timed out after {timeout:g} s waiting for {what}")
+        time.sleep(interval)
+
+
+# --- data files ---------------------------------------------------------------------------
+
+
+def serial_date(moment):
+    """Days since 30 December 1899, the time of day as the fraction."""
+    delta = moment - datetime.datetime(1899, 12, 30)
+    return delta.days + (delta.seconds + delta.microseconds / 1e6) / 86400
+
+
+def _item(value):
+    if isinstance(value, str):
+        return '"' + value + '"'
+    if float(value).is_integer():
+        return str(int(value))
+    return repr(float(value))
+
+
+def record_lines(lines):
+    """Comma-separated items, strings in double quotes, each line ended by CR LF."""
+    return "".join(",".join(_item(v) for v in line) + "\r\n" for line in lines).encode("utf-8")
+
+
+# Twenty slots on GMT without summer time, so that the test's clock is every row's clock.
+GMT_SLOTS = [("London", 0, 0, 0, 0, 0)] * 20
+DEFAULT_COLORS = [(0, 7), (0, 7), (14, 1), (10, 0), (15, 3), (15, 3), (14, 3), (14, 3)]
+
+
+def config_bytes(slots=None, settings=None):
+    """The 35 lines of "orvant.cfg". settings override the defaults below by name."""
+    s = {
+        "localSlot": 0, "taskbarSlot": 0, "showInterval": 0,
+        "localClockSeconds": 0, "smallClocks": 0, "smallLocalClock": 0, "autoChange": 0,
+        "localDstNow": 0,
+        "alarmSound": 0, "alarmOnTop": 0, "intervalSound": 0, "taskbarTime": 1,
+        "savePositions": 0, "gmtDisplay": 0,
+        "userProgram": "",
+        "hourMode": -1, "mainTimeFormat": 0, "mainDateFormat": 0,
+        "mainLocalSeconds": 0, "clockTimeFormat": 0, "clockDateFormat": 0,
+        "mainBold": 0, "clockBold": 0, "localClockGmt": 0,
+    }
+    unknown = set(settings or {}) - set(s)
+    if unknown:
+        raise ValueError(f"no such settings: {sorted(unknown)}")
+    s.update(settings or {})
+    slots = list(slots or GMT_SLOTS)
+    if len(slots) != 20:
+        raise ValueError("the configuration holds twenty slots")
+    lines = [list(slot) for slot in slots]
+    lines.append([s["localSlot"], s["taskbarSlot"], s["showInterval"]])
+    lines.append([s[k] for k in ("localClockSeconds", "smallClocks", "smallLocalClock",
+                                 "autoChange", "localDstNow")])
+    lines.append([s[k] for k in ("alarmSound", "alarmOnTop", "intervalSound", "taskbarTime",
+                                 "savePositions", "gmtDisplay")])
+    lines.append([s["userProgram"]])
+    lines.extend(list(pair) for pair in DEFAULT_COLORS)
+    lines.append([s["hourMode"], s["mainTimeFormat"], s["mainDateFormat"]])
+    lines.append([s["mainLocalSeconds"], s["clockTimeFormat"], s["clockDateFormat"]])
+    lines.append([s["mainBold"], s["clockBold"], s["localClockGmt"]])
+    return record_lines(lines)
+
+
+def city_list_bytes(cities=(("London", 0, 0, 0, 0, 1), ("New York", -5, 0, 0, 0, 2))):
+    """"orvant.dat": the number of cities, then one line for each."""
+    return record_lines([[len(cities)]] + [list(city) for city in cities])
+
+
+def alarm_record(moment, location="London", offset=0.0, message="Wake up"):
+    """One alarm at `moment` on the clock of a location `offset` hours ahead of GMT, without
+    summer time."""
+    local = serial_date(moment)
+    return [local, location, local - offset / 24, offset, offset, offset, 0, 0, 0, message]
+
+
+def alarm_file_bytes(records):
+    """"orvant.alm": the number of alarms, then the alarms in ascending GMT moment."""
+    ordered = sorted(records, key=lambda r: r[2])
+    return record_lines([[len(ordered)]] + ordered)
+
+
+# --- processes ----------------------------------------------------------------------------
+
+
+def _stop(process, name, grace=3.0):
+    """Ends a process this harness started, by its id: SIGTERM, then SIGKILL."""
+    if process is None or process.poll() is not None:
+        return
+    log(f"stopping {name} (pid {process.pid})")
+    process.send_signal(signal.SIGTERM)
+    try:
+        process.wait(timeout=grace)
+    except subprocess.TimeoutExpired:
+        process.kill()
+        process.wait(timeout=grace)
+
+
+class Orvant:
+    """A running orvant process."""
+
+    def __init__(self, process, log_path):
+        self.process = process
+        self.log_path = log_path
+
+    @property
+    def pid(self):
+        return self.process.pid
+
+    def output(self):
+        try:
+            with open(self.log_path, encoding="utf-8", errors="replace") as f:
+                return f.read()
+        except OSError:
+            return ""
+
+    def check_running(self):
+        code = self.process.poll()
+        if code is not None:
+            raise Failure(f"orvant ended early with status {code}; its output:\n{self.output()}")
+
+    def wait_exit(self, timeout):
+        """The exit status once the process has ended; fails if it runs on past timeout."""
+        try:
+            code = self.process.wait(timeout=timeout)
+        except subprocess.TimeoutExpired:
+            raise Failure(f"orvant (pid {self.pid}) still running {timeout:g} s later") from None
+        log(f"orvant ended with status {code}")
+        return code
+
+
+class Session:
+    """A private X server, a fresh data folder, and the programs started on them."""
+
+    def __init__(self, binary):
+        self.binary = os.path.abspath(binary)
+        if not os.access(self.binary, os.X_OK):
+            raise Failure(f"no executable {self.binary}")
+        self.work = tempfile.mkdtemp(prefix="orvant-e2e-")
+        self.data = os.path.join(self.work, "data")
+        os.mkdir(self.data)
+        self.xvfb = None
+        self.display = None
+        self.apps = []
+        self.answered_boxes = 0
+
+    def __enter__(self):
+        try:
+            self._start_xvfb()
+        except BaseException:
+            self.close()
+            raise
+        return self
+
+    def __exit__(self, kind, value, trace):
+        if kind is not None:
+            for app in self.apps:
+                text = app.output().strip()
+                if text:
+                    log(f"output of orvant (pid {app.pid}):\n{text}")
+        self.close()
+        return False
+
+    def close(self):
+        for app in self.apps:
+            _stop(app.process, "orvant")
+        _stop(self.xvfb, "Xvfb")
+        shutil.rmtree(self.work, ignore_errors=True)
+
+    # X server
+
+    def _start_xvfb(self, timeout=10):
+        # Xvfb takes the first free display number and writes it to the descriptor when ready.
+        read_end, write_end = os.pipe()
+        try:
+            with open(os.path.join(self.work, "xvfb.log"), "wb") as xlog:
+                self.xvfb = subprocess.Popen(
+                    ["Xvfb", "-displayfd", str(write_end), "-nolisten", "tcp",
+                     "-screen", "0", "1280x1024x24"],
+                    pass_fds=(write_end,), stdout=xlog, stderr=subprocess.STDOUT,
+                    stdin=subprocess.DEVNULL)
+            os.close(write_end)
+            write_end = None
+            number = b""
+            deadline = time.monotonic() + timeout
+            while not number.endswith(b"\n"):
+                left = deadline - time.monotonic()
+                if left <= 0 or self.xvfb.poll() is not None:
+                    raise Failure(f"Xvfb reported no display within {timeout} s: "
+                                  f"{self._xvfb_log()}")
+                ready, _, _ = select.select([read_end], [], [], left)
+                if ready:
+                    chunk = os.read(read_end, 64)
+                    if not chunk:
+                        raise Failure(f"Xvfb ended before reporting a display: "
+                                      f"{self._xvfb_log()}")
+                    number += chunk
+        finally:
+            os.close(read_end)
+            if write_end is not None:
+                os.close(write_end)
+        self.display = ":" + number.decode().strip()
+        log(f"Xvfb (pid {self.xvfb.pid}) on display {self.display}")
+
+    def _xvfb_log(self):
+        with open(os.path.join(self.work, "xvfb.log"), errors="replace") as f:
+            return f.read().strip()
+
+    def _x_env(self):
+        env = dict(os.environ)
+        for name in ("WAYLAND_DISPLAY", "XAUTHORITY", "LD_PRELOAD", "FAKETIME"):
+            env.pop(name, None)
+        env["DISPLAY"] = self.display
+        return env
+
+    def _x(self, *args, check=False):
+        """Runs an X tool on this session's display; its output, or None when it failed."""
+        try:
+            done = subprocess.run(list(args), env=self._x_env(), capture_output=True, text=True,
+                                  timeout=10)
+        except subprocess.TimeoutExpired:
+            raise Failure(f"{' '.join(args)} did not return within 10 s") from None
+        if done.returncode != 0:
+            if check:
+                raise Failure(f"{' '.join(args)} failed: {done.stderr.strip()}")
+            return None
+        return done.stdout
+
+    # orvant
+
+    def write(self, name, data):
+        with open(os.path.join(self.data, name), "wb") as f:
+            f.write(data)
+
+    def read(self, name):
+        with open(os.path.join(self.data, name), "rb") as f:
+            return f.read()
+
+    def start_orvant(self, *args, fake_start=None):
+        """Starts orvant on the data folder. With fake_start (a datetime) its clock starts
+        there and runs on at the normal rate; the machine's clock is never touched."""
+        env = self._x_env()
+        env.update({
+            "QT_QPA_PLATFORM": "xcb", "TZ": "UTC", "LANG": "C.UTF-8", "LC_ALL": "C.UTF-8",
+            "HOME": self.work, "XDG_RUNTIME_DIR": os.path.join(self.work, "runtime"),
+            "XDG_CONFIG_HOME": os.path.join(self.work, "config"),
+            "XDG_DATA_HOME": os.path.join(self.work, "share"),
+        })
+        os.makedirs(env["XDG_RUNTIME_DIR"], mode=0o700, exist_ok=True)
+        if fake_start is not None:
+            library = faketime_library()
+            if library is None:
+                raise Failure("libfaketime not found (Debian package faketime)")
+            # Preloaded here rather than through the faketime command, which would stand
+            # between this harness and the program's process id.
+            env["LD_PRELOAD"] = library
+            env["FAKETIME"] = "@" + fake_start.strftime("%Y-%m-%d %H:%M:%S")
+            # Timers keep the real monotonic clock.
+            env["FAKETIME_DONT_FAKE_MONOTONIC"] = "1"
+            # A sanitizer build would refuse a library loaded before its runtime.
+            env["ASAN_OPTIONS"] = ":".join(
+                filter(None, [env.get("ASAN_OPTIONS"), "verify_asan_link_order=0"]))
+        index = len(self.apps)
+        log_path = os.path.join(self.work, f"orvant-{index}.log")
+        with open(log_path, "wb") as out:
+            process = subprocess.Popen([self.binary, "--data-dir", self.data, *args], env=env,
+                                       cwd=self.work, stdout=out, stderr=subprocess.STDOUT,
+                                       stdin=subprocess.DEVNULL)
+        app = Orvant(process, log_path)
+        self.apps.append(app)
+        clock = f", clock from {fake_start}" if fake_start else ""
+        log(f"orvant started (pid {app.pid}{clock})")
+        return app
+
+    # windows
+
+    def windows(self, title):
+        """Ids of the visible windows with exactly this title."""
+        out = self._x("xdotool", "search", "--onlyvisible", "--name", "^" + re.escape(title) + "$")
+        return [int(w) for w in out.split()] if out else []
+
+    def window_type(self, window):
+        out = self._x("xprop", "-id", str(window), "_NET_WM_WINDOW_TYPE") or ""
+        found = re.search(r"_NET_WM_WINDOW_TYPE_(\w+)", out)
+        return found.group(1) if found else ""
+
+    def wait_for_window(self, title, app, timeout=20, kind=None, boxes=0):
+        """The id of a visible window with this title and, when kind is given, this window type
+        ("NORMAL" for a main window, "DIALOG" for a message box). Message boxes titled "ORVANT"
+        that appear meanwhile are answered with Enter, at most `boxes` of them."""
+        def look():
+            for window in self.windows(title):
+                if kind is None or self.window_type(window) == kind:
+                    return window
+            self._answer_box(app, boxes)
+            return None
+
+        window = wait_until(f'a window "{title}"', look, timeout, alive=app.check_running)
+        log(f'window "{title}" shown ({window})')
+        return window
+
+    def _answer_box(self, app, allowed):
+        for window in self.windows("ORVANT"):
+            if self.window_type(window) != "DIALOG":
+                continue
+            if self.answered_boxes >= allowed:
+                raise Failure("an unexpected message box titled \"ORVANT\" is shown")
+            log(f"answering a message box ({window}) with Enter")
+            self.keys(window, "Return")
+            self.answered_boxes += 1
+            wait_until("the message box to close", lambda: window not in self.windows("ORVANT"),
+                       5, alive=app.check_running)
+
+    def app_windows(self, app):
+        """Ids of the visible windows of the process."""
+        out = self._x("xdotool", "search", "--onlyvisible", "--pid", str(app.pid))
+        return [int(w) for w in out.split()] if out else []
+
+    def wait_for_popup(self, app, timeout=5):
+        """The id of an open menu of the process."""
+        def look():
+            for window in self.app_windows(app):
+                if self.window_type(window) in ("DROPDOWN_MENU", "POPUP_MENU"):
+                    return window
+            return None
+
+        return wait_until("a menu to open", look, timeout, alive=app.check_running)
+
+    def keys(self, window, *keys):
+        """Gives the window the keyboard focus and types the keys on the real keyboard."""
+        self._x("xdotool", "windowfocus", str(window), check=True)
+        self._x("xdotool", "key", "--clearmodifiers", *keys, check=True)
+
+    def choose_menu(self, window, app, menu_key, entry_key):
+        """Opens a menu of the window by its Alt key and chooses an entry by its letter."""
+        self.keys(window, menu_key)
+        popup = self.wait_for_popup(app)
+        log(f"menu open ({popup}); choosing {entry_key}")
+        self._x("xdotool", "key", "--clearmodifiers", entry_key, check=True)
+
+
+def _terminated(number, frame):
+    raise Failure("terminated from outside")
+
+
+def run(test):
+    """Runs test(binary) with the executable named on the command line; exit status 0 when it
+    passes, 1 with the reason when it fails."""
+    if len(sys.argv) != 2:
+        print(f"usage: {sys.argv[0]} ORVANT_EXECUTABLE", file=sys.stderr)
+        sys.exit(2)
+    # A test runner that gives up on the test sends SIGTERM: stop what was started first.
+    signal.signal(signal.SIGTERM, _terminated)
+    try:
+        test(sys.argv[1])
+    except Failure as failure:
+        log(f"FAIL: {failure}")
+        sys.exit(1)
+    log("PASS")
