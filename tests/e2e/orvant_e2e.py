@@ -406,6 +406,18 @@ class Session:
         self._x("xdotool", "windowfocus", str(window), check=True)
         self._x("xdotool", "key", "--clearmodifiers", *keys, check=True)
 
+    def move_window(self, window, x, y):
+        """Moves the window's top-left corner to x, y and waits until it stands there."""
+        self._x("xdotool", "windowmove", "--sync", str(window), str(x), str(y), check=True)
+        wait_until(f"the window to stand at {x}, {y}", lambda: self.window_place(window) == (x, y),
+                   5)
+
+    def window_place(self, window):
+        """The window's top-left corner on the screen."""
+        out = self._x("xdotool", "getwindowgeometry", "--shell", str(window), check=True)
+        values = dict(line.split("=", 1) for line in out.split() if "=" in line)
+        return int(values["X"]), int(values["Y"])
+
     def choose_menu(self, window, app, menu_key, entry_key):
         """Opens a menu of the window by its Alt key and chooses an entry by its letter."""
         self.keys(window, menu_key)
