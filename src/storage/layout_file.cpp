@@ -44,6 +44,27 @@ std::int16_t colourOrDefault(std::int16_t colour, std::int16_t fallback) {
     return colour >= 0 && colour < kPaletteColors ? colour : fallback;
 }
 
+// Calls visit(offset, field) for every field of the file; `Layout` is LayoutState or its const.
+template <typename Layout, typename Visit> void forEachField(Layout& layout, Visit visit) {
+    visit(kMainTopOffset, layout.mainTop);
+    visit(kMainLeftOffset, layout.mainLeft);
+    visit(kMainWidthOffset, layout.mainWidth);
+    visit(kMainHeightOffset, layout.mainHeight);
+    visit(kMainStateOffset, layout.mainWindowState);
+    visit(kMainOnTopOffset, layout.stayOnTop[kMainWindowTopIndex]);
+    visit(kLocalClockCityOffset, layout.localClockCity);
+    for (int i = 0; i < kClockWindowCount; ++i) {
+        const auto k = static_cast<std::size_t>(i);
+        const std::size_t group = groupOffset(i);
+        visit(group + 0, layout.clockShown[k]);
+        visit(group + 2, layout.clockTop[k]);
+        visit(group + 4, layout.clockLeft[k]);
+        visit(group + 6, layout.clockTextColor[k]);
+        visit(group + 8, layout.clockBackColor[k]);
+        visit(group + 10, layout.stayOnTop[k]);
+    }
+}
+
 } // namespace
 
 LayoutState defaultLayout() {
@@ -70,22 +91,9 @@ bool readLayoutBytes(std::string_view bytes, LayoutState& layout) {
     if (bytes.size() < kLayoutMinimumSize) {
         return false;
     }
-    readField(bytes, kMainTopOffset, layout.mainTop);
-    readField(bytes, kMainLeftOffset, layout.mainLeft);
-    readField(bytes, kMainWidthOffset, layout.mainWidth);
-    readField(bytes, kMainHeightOffset, layout.mainHeight);
-    readField(bytes, kMainStateOffset, layout.mainWindowState);
-    readField(bytes, kMainOnTopOffset, layout.stayOnTop[kMainWindowTopIndex]);
-    readField(bytes, kLocalClockCityOffset, layout.localClockCity);
-    for (int i = 0; i < kClockWindowCount; ++i) {
-        const auto k = static_cast<std::size_t>(i);
-        const std::size_t group = groupOffset(i);
-        readField(bytes, group + 0, layout.clockShown[k]);
-        readField(bytes, group + 2, layout.clockTop[k]);
-        readField(bytes, group + 4, layout.clockLeft[k]);
-        readField(bytes, group + 6, layout.clockTextColor[k]);
-        readField(bytes, group + 8, layout.clockBackColor[k]);
-        readField(bytes, group + 10, layout.stayOnTop[k]);
+    forEachField(layout,
+                 [&](std::size_t offset, std::int16_t& field) { readField(bytes, offset, field); });
+    for (std::size_t k = 0; k < kClockWindowCount; ++k) {
         layout.clockTextColor[k] = colourOrDefault(layout.clockTextColor[k], kDefaultClockText);
         layout.clockBackColor[k] = colourOrDefault(layout.clockBackColor[k], kDefaultClockBack);
     }
@@ -96,23 +104,9 @@ std::string layoutFileBytes(const LayoutState& layout, std::string existing) {
     if (existing.size() < kLayoutFileSize) {
         existing.resize(kLayoutFileSize, '\0');
     }
-    writeField(existing, kMainTopOffset, layout.mainTop);
-    writeField(existing, kMainLeftOffset, layout.mainLeft);
-    writeField(existing, kMainWidthOffset, layout.mainWidth);
-    writeField(existing, kMainHeightOffset, layout.mainHeight);
-    writeField(existing, kMainStateOffset, layout.mainWindowState);
-    writeField(existing, kMainOnTopOffset, layout.stayOnTop[kMainWindowTopIndex]);
-    writeField(existing, kLocalClockCityOffset, layout.localClockCity);
-    for (int i = 0; i < kClockWindowCount; ++i) {
-        const auto k = static_cast<std::size_t>(i);
-        const std::size_t group = groupOffset(i);
-        writeField(existing, group + 0, layout.clockShown[k]);
-        writeField(existing, group + 2, layout.clockTop[k]);
-        writeField(existing, group + 4, layout.clockLeft[k]);
-        writeField(existing, group + 6, layout.clockTextColor[k]);
-        writeField(existing, group + 8, layout.clockBackColor[k]);
-        writeField(existing, group + 10, layout.stayOnTop[k]);
-    }
+    forEachField(layout, [&](std::size_t offset, const std::int16_t& field) {
+        writeField(existing, offset, field);
+    });
     return existing;
 }
 

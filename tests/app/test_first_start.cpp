@@ -6,6 +6,7 @@
 #include "storage/config_file.h"
 #include "storage/layout_file.h"
 #include "support/program_fixture.h"
+#include "support/raw_files.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -18,11 +19,6 @@ using namespace orvant::test;
 namespace {
 
 const QString kConfigQuestion = QStringLiteral("Config File ORVANT.CFG not found or corrupted !");
-
-QStringList entries(const QString& directory) {
-    return QDir(directory).entryList(
-        QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
-}
 
 } // namespace
 

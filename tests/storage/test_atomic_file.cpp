@@ -1,6 +1,7 @@
 #include "byte_text.h"
 #include "file_size_limit.h"
 #include "storage/atomic_file.h"
+#include "support/raw_files.h"
 
 #include <QDir>
 #include <QFile>
@@ -11,31 +12,9 @@
 #include <unistd.h>
 
 using namespace orvant;
+using namespace orvant::test;
 
 namespace {
-
-QByteArray readAll(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        return "<cannot open>";
-    }
-    return file.readAll();
-}
-
-bool writeRaw(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
-QStringList entries(const QString& directory) {
-    // System: FIFOs and dangling links as well.
-    return QDir(directory).entryList(
-        QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
-}
-
-QByteArray encoded(const QString& path) {
-    return QFile::encodeName(path);
-}
 
 mode_t modeOf(const QString& path) {
     struct stat info {};

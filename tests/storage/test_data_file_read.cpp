@@ -3,6 +3,7 @@
 
 #include "child_process.h"
 #include "storage/data_file_read.h"
+#include "support/raw_files.h"
 
 #include <QDir>
 #include <QFile>
@@ -14,17 +15,9 @@
 #include <unistd.h>
 
 using namespace orvant;
+using namespace orvant::test;
 
 namespace {
-
-QByteArray encoded(const QString& path) {
-    return QFile::encodeName(path);
-}
-
-bool writeRaw(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
 
 // A file of `size` bytes of which only the first few are stored (a hole after them).
 bool makeSparse(const QString& path, off_t size) {

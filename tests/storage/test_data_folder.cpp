@@ -3,6 +3,7 @@
 
 #include "storage/atomic_file.h"
 #include "storage/data_folder.h"
+#include "support/raw_files.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,22 +14,9 @@
 #include <vector>
 
 using namespace orvant;
+using namespace orvant::test;
 
 namespace {
-
-QByteArray encoded(const QString& path) {
-    return QFile::encodeName(path);
-}
-
-bool writeRaw(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
-QStringList entries(const QString& directory) {
-    return QDir(directory).entryList(
-        QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
-}
 
 // The name the atomic writer's mkstemp really gives a temporary file of `base`.
 QString madeTemporary(const QString& directory, const std::string& base) {

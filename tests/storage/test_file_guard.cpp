@@ -4,6 +4,7 @@
 #include "child_process.h"
 #include "file_size_limit.h"
 #include "storage/file_guard.h"
+#include "support/raw_files.h"
 
 #include <QDir>
 #include <QFile>
@@ -14,30 +15,9 @@
 #include <sys/stat.h>
 
 using namespace orvant;
+using namespace orvant::test;
 
 namespace {
-
-QByteArray encoded(const QString& path) {
-    return QFile::encodeName(path);
-}
-
-QByteArray readAll(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        return "<cannot open>";
-    }
-    return file.readAll();
-}
-
-bool writeRaw(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
-QStringList entries(const QString& directory) {
-    return QDir(directory).entryList(
-        QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
-}
 
 const QByteArray kDamaged = "3\r\n\"Oslo\",1,2,0,0,1\r\n";
 

@@ -6,6 +6,7 @@
 #include "storage/config_file.h"
 #include "storage/setup_loader.h"
 #include "support/program_fixture.h"
+#include "support/raw_files.h"
 
 #include <QDir>
 #include <QFile>
@@ -22,10 +23,6 @@ namespace {
 const QString kQuestion = QStringLiteral("Config File ORVANT.CFG not found or corrupted !\r\n\r\n"
                                          "Start with default settings ?");
 const QString kNotReplaced = QStringLiteral("not replaced in this run");
-
-QByteArray encoded(const QString& path) {
-    return QFile::encodeName(path);
-}
 
 struct stat statOf(const QString& path) {
     struct stat info {};
