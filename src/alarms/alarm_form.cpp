@@ -2,6 +2,7 @@
 
 #include "alarms/alarm_due.h"
 #include "program/program.h"
+#include "widgets/help_key.h"
 #include "widgets/ui_fonts.h"
 #include "widgets/window_top.h"
 
@@ -31,6 +32,7 @@ QString text(const std::string& s) {
 
 AlarmForm::AlarmForm(Program& program) : program_(program) {
     setObjectName(QStringLiteral("alarmform"));
+    addHelpKey(this, program_.platform, helppage::alarmWindow);
     setWindowTitle(QStringLiteral("ORVANT - ALARM"));
     // A title and no buttons in it: only the window's own buttons close it.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);

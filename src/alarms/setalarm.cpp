@@ -8,6 +8,7 @@
 #include "alarms/xalarm.h"
 #include "program/program.h"
 #include "widgets/click_label.h"
+#include "widgets/help_key.h"
 #include "widgets/ui_fonts.h"
 
 #include <QComboBox>
@@ -70,6 +71,7 @@ private:
 
 SetAlarm::SetAlarm(Program& program, XAlarm* list) : QDialog(list), program_(program), list_(list) {
     setObjectName(QStringLiteral("setalarm"));
+    addHelpKey(this, program_.platform, helppage::alarmSetup);
     setWindowTitle(QStringLiteral("Alarm Setup"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setFont(sansSerifFont(8.25, false));

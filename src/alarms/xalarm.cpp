@@ -10,6 +10,7 @@
 #include "mainwin/form1.h"
 #include "program/edit_windows.h"
 #include "program/program.h"
+#include "widgets/help_key.h"
 #include "widgets/palette.h"
 #include "widgets/ui_fonts.h"
 
@@ -46,6 +47,7 @@ QString text(const std::string& s) {
 
 XAlarm::XAlarm(Program& program, QWidget* parent) : QDialog(parent), program_(program) {
     setObjectName(QStringLiteral("xalarm"));
+    addHelpKey(this, program_.platform, helppage::alarmList);
     setWindowTitle(QStringLiteral("Alarms"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setFont(sansSerifFont(8.25, false));

@@ -24,12 +24,14 @@ bool saveForQuit(Program& p) {
 }
 
 void runClosingSteps(Program& p) {
+    p.platform.closeHelp();
     if (p.setupChanged == 0) {
         endProgram(p);
         return;
     }
     p.quitMode = 1;
     openSaveDialog(p, [&p](SaveAnswer answer) {
+        p.platform.closeHelp(); // the help may have been opened from the dialog
         switch (answer) {
         case kSaveQuit:
             endProgram(p);

@@ -6,6 +6,7 @@
 #include "locations/listedit.h"
 #include "program/edit_windows.h"
 #include "program/program.h"
+#include "widgets/help_key.h"
 #include "widgets/ui_fonts.h"
 
 #include <QComboBox>
@@ -31,6 +32,7 @@ QString dayPart(const std::optional<SerialDate>& day, const char* pattern) {
 
 Form4::Form4(Program& program, QWidget* parent) : QDialog(parent), program_(program) {
     setObjectName(QStringLiteral("Form4"));
+    addHelpKey(this, program_.platform, helppage::locationSetup);
     setWindowTitle(QStringLiteral("ORVANT Location Setup"));
     lookLikeLocationWindow(*this);
     setModal(true);

@@ -6,6 +6,7 @@
 #include "locations/offset_figures.h"
 #include "locations/raising_bar.h"
 #include "program/program.h"
+#include "widgets/help_key.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -31,6 +32,7 @@ QString textAt(const char* const* texts, int index) {
 
 ListEdit::ListEdit(Program& program, QWidget* parent) : QDialog(parent), program_(program) {
     setObjectName(QStringLiteral("listedit"));
+    addHelpKey(this, program_.platform, helppage::cityListEditor);
     setWindowTitle(QStringLiteral("City / Country List Editor"));
     lookLikeLocationWindow(*this);
     setModal(true);
@@ -90,6 +92,9 @@ void ListEdit::connectBehaviour() {
     connect(change_entry, &QPushButton::clicked, this, &ListEdit::changeEntry);
     connect(loesch, &QPushButton::clicked, this, &ListEdit::deleteEntry);
     connect(cancel, &QPushButton::clicked, this, &ListEdit::reject);
+    // As F1 does in this window.
+    connect(bn_Help, &QPushButton::clicked, this,
+            [this] { program_.platform.openHelp(helppage::cityListEditor); });
 }
 
 void ListEdit::updateBarLabels() {

@@ -106,8 +106,6 @@ void ListEdit::buildControls() {
     change_entry = makeButton(this, "change_entry", QStringLiteral("Change entry"));
     loesch = makeButton(this, "loesch", QStringLiteral("Delete entry"));
     bn_Help = makeButton(this, "bn_Help", QStringLiteral("Help"));
-    // The program's help does not exist yet.
-    bn_Help->setEnabled(false);
     cancel = makeButton(this, "cancel", QStringLiteral("Done"));
     cancel->setDefault(true);
 }

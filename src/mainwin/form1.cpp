@@ -4,6 +4,7 @@
 #include "mainwin/save_positions.h"
 #include "mainwin/taskbar_time.h"
 #include "program/program.h"
+#include "widgets/help_key.h"
 #include "widgets/ui_fonts.h"
 
 #include <QCloseEvent>
@@ -16,6 +17,7 @@ namespace orvant {
 
 Form1::Form1(Program& program) : program_(program) {
     setObjectName(QStringLiteral("Form1"));
+    addHelpKey(this, program_.platform, helppage::mainWindow);
     setWindowTitle(QStringLiteral("ORVANT"));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
@@ -145,7 +147,9 @@ void Form1::buildMenus() {
 
     help = menuBar()->addMenu(QStringLiteral("&Help"));
     help->setObjectName(QStringLiteral("help"));
-    gethelp = addEntry(help, "gethelp", QStringLiteral("ORVANT &Help"), false);
+    gethelp = addEntry(help, "gethelp", QStringLiteral("ORVANT &Help"), true);
+    connect(gethelp, &QAction::triggered, this,
+            [this] { program_.platform.openHelp(kHelpContents); });
     userhelpmenu = addEntry(help, "userhelpmenu", QStringLiteral("&User Note"), false);
     help->addSeparator();
     logo = addEntry(help, "logo", QStringLiteral("&About..."), false);

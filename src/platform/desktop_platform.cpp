@@ -1,5 +1,7 @@
 #include "platform/desktop_platform.h"
 
+#include "platform/help_window.h"
+
 #include <QApplication>
 #include <QInputDialog>
 #include <QMessageBox>
@@ -91,6 +93,22 @@ void DesktopPlatform::setBusyCursor(bool busy) {
         QApplication::setOverrideCursor(Qt::WaitCursor);
     } else {
         QApplication::restoreOverrideCursor();
+    }
+}
+
+DesktopPlatform::DesktopPlatform() = default;
+DesktopPlatform::~DesktopPlatform() = default;
+
+void DesktopPlatform::openHelp(const QString& page) {
+    if (!help_) {
+        help_ = std::make_unique<HelpWindow>();
+    }
+    help_->showPage(page);
+}
+
+void DesktopPlatform::closeHelp() {
+    if (help_) {
+        help_->close();
     }
 }
 

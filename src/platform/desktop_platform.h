@@ -4,7 +4,11 @@
 #include "core/system_clock.h"
 #include "platform/platform.h"
 
+#include <memory>
+
 namespace orvant {
+
+class HelpWindow;
 
 class DesktopPlatform : public Platform {
 public:
@@ -17,9 +21,14 @@ public:
     void beep() override;
     CommandResult startCommand(const QString& commandLine) override;
     void endProgram() override;
+    void openHelp(const QString& page) override;
+    void closeHelp() override;
+    DesktopPlatform();
+    ~DesktopPlatform() override;
 
 private:
     SystemClock clock_;
+    std::unique_ptr<HelpWindow> help_; // made when first asked for
 };
 
 } // namespace orvant

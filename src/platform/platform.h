@@ -27,6 +27,9 @@ struct CommandResult {
     QString error;
 };
 
+// The help's contents page.
+inline const QString kHelpContents = QStringLiteral("contents");
+
 class Platform : public Clock {
 public:
     // The local date and time now.
@@ -47,6 +50,11 @@ public:
     virtual CommandResult startCommand(const QString& commandLine) = 0;
     // Ends the program: its event loops return as soon as the caller does.
     virtual void endProgram() = 0;
+    // Shows the program's help at one of its pages (kHelpContents for the contents), above
+    // every window, also above a modal one.
+    virtual void openHelp(const QString& page) = 0;
+    // Closes the help when it is open.
+    virtual void closeHelp() = 0;
 };
 
 } // namespace orvant

@@ -3,6 +3,7 @@
 #include "mainwin/form1.h"
 #include "program/edit_windows.h"
 #include "program/program.h"
+#include "widgets/help_key.h"
 #include "widgets/palette.h"
 #include "widgets/ui_fonts.h"
 #include "widgets/window_top.h"
@@ -61,6 +62,7 @@ SaveInfo::SaveInfo(Program& program, QWidget* parent)
                           Qt::MSWindowsFixedSizeDialogHint),
       program_(program) {
     setObjectName(QStringLiteral("saveinfo"));
+    addHelpKey(this, program_.platform, helppage::saveSetup);
     setWindowTitle(QStringLiteral("Save to Config File"));
     setFont(sansSerifFont(8.25, true));
     setAutoFillBackground(true);

@@ -59,6 +59,12 @@ public:
     const std::vector<QString>& commands() const { return commands_; }
     void setCommandResult(const CommandResult& result) { commandResult_ = result; }
 
+    // Help pages opened, in order, and how often the help was closed.
+    void openHelp(const QString& page) override { helpPages_.push_back(page); }
+    void closeHelp() override { ++helpCloses_; }
+    const std::vector<QString>& helpPages() const { return helpPages_; }
+    int helpCloses() const { return helpCloses_; }
+
     // The program asked to end; how often.
     void endProgram() override { ++endRequests_; }
     int endRequests() const { return endRequests_; }
@@ -82,6 +88,8 @@ private:
     std::vector<QString> commands_;
     CommandResult commandResult_{true, {}};
     int endRequests_ = 0;
+    std::vector<QString> helpPages_;
+    int helpCloses_ = 0;
 };
 
 } // namespace orvant::test

@@ -1,0 +1,74 @@
+#include "platform/help_window.h"
+
+#include "platform/platform.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QTextBrowser>
+#include <QVBoxLayout>
+
+namespace orvant {
+
+HelpWindow::HelpWindow() : QWidget(nullptr, Qt::Window) {
+    setObjectName(QStringLiteral("orvanthelp"));
+    setWindowTitle(QStringLiteral("ORVANT Help"));
+    resize(640, 560);
+
+    auto* layout = new QVBoxLayout(this);
+    auto* buttons = new QHBoxLayout;
+    contents = new QPushButton(QStringLiteral("&Contents"), this);
+    back = new QPushButton(QStringLiteral("&Back"), this);
+    forward = new QPushButton(QStringLiteral("&Forward"), this);
+    for (QPushButton* button : {contents, back, forward}) {
+        buttons->addWidget(button);
+    }
+    buttons->addStretch(1);
+    layout->addLayout(buttons);
+
+    browser = new QTextBrowser(this);
+    browser->setObjectName(QStringLiteral("browser"));
+    browser->setOpenExternalLinks(false);
+    layout->addWidget(browser);
+
+    back->setEnabled(false);
+    forward->setEnabled(false);
+    connect(contents, &QPushButton::clicked, this, [this] { showPage(kHelpContents); });
+    connect(back, &QPushButton::clicked, browser, &QTextBrowser::backward);
+    connect(forward, &QPushButton::clicked, browser, &QTextBrowser::forward);
+    connect(browser, &QTextBrowser::backwardAvailable, back, &QPushButton::setEnabled);
+    connect(browser, &QTextBrowser::forwardAvailable, forward, &QPushButton::setEnabled);
+    connect(browser, &QTextBrowser::sourceChanged, this, [this] {
+        setWindowTitle(QStringLiteral("ORVANT Help - %1").arg(browser->documentTitle()));
+    });
+}
+
+QUrl HelpWindow::pageUrl(const QString& page) {
+    return QUrl(QStringLiteral("qrc:/help/%1.html").arg(page));
+}
+
+void HelpWindow::showPage(const QString& page) {
+    const QString shown =
+        QFile::exists(QStringLiteral(":/help/%1.html").arg(page)) ? page : kHelpContents;
+    browser->setSource(pageUrl(shown));
+
+    const Qt::WindowModality wanted =
+        QApplication::activeModalWidget() != nullptr && QApplication::activeModalWidget() != this
+            ? Qt::ApplicationModal
+            : Qt::NonModal;
+    if (windowModality() != wanted) {
+        hide(); // a shown window does not take a new modality
+        setWindowModality(wanted);
+    }
+    show();
+    raise();
+    activateWindow();
+}
+
+QString HelpWindow::pageShown() const {
+    const QString name = browser->source().fileName();
+    return name.left(name.lastIndexOf(QLatin1Char('.')));
+}
+
+} // namespace orvant

@@ -1,0 +1,226 @@
+// The program's help: every page shipped and every link leading to one, the help window, F1 in
+// each window opening that window's page, the menu entry and the editor's Help button, and the
+// help closed when the program quits.
+
+#include "alarms/alarm_fixture.h"
+#include "alarms/alarm_form.h"
+#include "alarms/list_helpers.h"
+#include "alarms/setalarm.h"
+#include "alarms/xalarm.h"
+#include "locations/city_list.h"
+#include "locations/form4.h"
+#include "locations/listedit.h"
+#include "mainwin/form1.h"
+#include "platform/help_window.h"
+#include "storage/saveinfo.h"
+#include "support/program_fixture.h"
+#include "widgets/help_key.h"
+
+#include <QAction>
+#include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTest>
+#include <QTextBrowser>
+
+using namespace orvant;
+using namespace orvant::test;
+
+namespace {
+
+QStringList shippedPages() {
+    QStringList pages;
+    for (const QString& file : QDir(QStringLiteral(":/help")).entryList({"*.html"})) {
+        pages << file.left(file.size() - 5);
+    }
+    return pages;
+}
+
+QString pageText(const QString& page) {
+    QFile file(QStringLiteral(":/help/%1.html").arg(page));
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+// Presses F1 in the window as a user does: the window is the active one.
+void pressF1(QWidget* window) {
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    QTest::keyClick(window, Qt::Key_F1);
+}
+
+} // namespace
+
+class HelpTest : public QObject {
+    Q_OBJECT
+private slots:
+    void everyWindowsPageIsShipped();
+    void everyLinkLeadsToAPage();
+    void helpWindowShowsThePage();
+    void helpComesUpOverAModalWindow();
+    void f1OpensTheWindowsPage_data();
+    void f1OpensTheWindowsPage();
+    void menuAndEditorButtonOpenTheHelp();
+    void quittingClosesTheHelp();
+};
+
+void HelpTest::everyWindowsPageIsShipped() {
+    const QStringList pages = shippedPages();
+    for (const QString& page :
+         {kHelpContents, helppage::mainWindow, helppage::locationSetup, helppage::cityListEditor,
+          helppage::alarmList, helppage::alarmSetup, helppage::alarmWindow, helppage::saveSetup,
+          helppage::userNote, helppage::about}) {
+        QVERIFY2(pages.contains(page), qPrintable(page));
+        QVERIFY2(pageText(page).contains("<title>"), qPrintable(page));
+    }
+}
+
+void HelpTest::everyLinkLeadsToAPage() {
+    const QStringList pages = shippedPages();
+    const QRegularExpression link(QStringLiteral("href=\"([^\"]+)\""));
+    int links = 0;
+    for (const QString& page : pages) {
+        auto found = link.globalMatch(pageText(page));
+        while (found.hasNext()) {
+            const QString target = found.next().captured(1);
+            QVERIFY2(QFile::exists(QStringLiteral(":/help/") + target),
+                     qPrintable(page + " links to " + target));
+            ++links;
+        }
+    }
+    QVERIFY(links > 0); // the pattern found the links at all
+    // Every page can be reached from the contents, directly or through another page.
+    QStringList reached{kHelpContents};
+    for (int i = 0; i < reached.size(); ++i) {
+        auto found = link.globalMatch(pageText(reached[i]));
+        while (found.hasNext()) {
+            const QString target = found.next().captured(1);
+            if (target.endsWith(".html") && !reached.contains(target.chopped(5))) {
+                reached << target.chopped(5);
+            }
+        }
+    }
+    for (const QString& page : pages) {
+        QVERIFY2(reached.contains(page), qPrintable(page + " is not reached from the contents"));
+    }
+}
+
+void HelpTest::helpWindowShowsThePage() {
+    HelpWindow help;
+    help.showPage(helppage::alarmList);
+    QVERIFY(help.isVisible());
+    QCOMPARE(help.pageShown(), helppage::alarmList);
+    QCOMPARE(help.browser->documentTitle(), "The alarm list");
+    QVERIFY(help.browser->toPlainText().contains("ten a page"));
+    QVERIFY(help.windowTitle().contains("The alarm list"));
+
+    help.showPage(QStringLiteral("no-such-page"));
+    QCOMPARE(help.pageShown(), kHelpContents);
+    QVERIFY(help.back->isEnabled());
+    QTest::mouseClick(help.back, Qt::LeftButton);
+    QCOMPARE(help.pageShown(), helppage::alarmList);
+    QTest::mouseClick(help.contents, Qt::LeftButton);
+    QCOMPARE(help.pageShown(), kHelpContents);
+}
+
+void HelpTest::helpComesUpOverAModalWindow() {
+    HelpWindow help;
+    help.showPage(kHelpContents);
+    QCOMPARE(help.windowModality(), Qt::NonModal);
+    QDialog dialog;
+    dialog.setModal(true);
+    dialog.show();
+    QCOMPARE(QApplication::activeModalWidget(), &dialog);
+    help.showPage(helppage::saveSetup);
+    // Else the modal window would keep every key and click from the help.
+    QCOMPARE(help.windowModality(), Qt::ApplicationModal);
+    QVERIFY(help.isVisible());
+    QCOMPARE(QApplication::activeModalWidget(), &help);
+}
+
+void HelpTest::f1OpensTheWindowsPage_data() {
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("page");
+    QTest::newRow("main window") << "Form1" << helppage::mainWindow;
+    QTest::newRow("location setup") << "Form4" << helppage::locationSetup;
+    QTest::newRow("city list editor") << "listedit" << helppage::cityListEditor;
+    QTest::newRow("alarm list") << "xalarm" << helppage::alarmList;
+    QTest::newRow("alarm setup") << "setalarm" << helppage::alarmSetup;
+    QTest::newRow("alarm window") << "alarmform" << helppage::alarmWindow;
+    QTest::newRow("save dialog") << "saveinfo" << helppage::saveSetup;
+}
+
+void HelpTest::f1OpensTheWindowsPage() {
+    QFETCH(QString, window);
+    QFETCH(QString, page);
+    ProgramFixture f;
+    writeZoneConfig(f);
+    f.writeDataFile(kCityListFileName, cityListFileBytes(defaultCityList()));
+    f.platform.setNow(2027, 3, 10, 9, 0, 30);
+    const LocationSlot berlin{"Berlin", 1, 2, 0, 0, 0, kDstEuropean};
+    f.writeDataFile(
+        kAlarmFileName,
+        alarmFileFor({alarmAtLocation(berlin, makeDateTime(2027, 3, 10, 9, 1, 0), "Meet")}));
+    QVERIFY(f.start());
+    Program& p = *f.program;
+    QWidget* shown = nullptr;
+    std::unique_ptr<QWidget> owned;
+    if (window == "Form1") {
+        shown = p.form1;
+    } else if (window == "Form4") {
+        shown = openLocationSetup(p, p.form1, [](const std::optional<ChosenLocation>&) {});
+    } else if (window == "listedit") {
+        owned.reset(openListEditor(p, nullptr, [](bool) {}));
+        shown = owned.get();
+    } else if (window == "xalarm") {
+        shown = openListFromRow(p, 0);
+    } else if (window == "setalarm") {
+        openListFromRow(p, 0);
+        shown = openSetupAt(p, 2); // an empty line: a new alarm
+    } else if (window == "alarmform") {
+        f.tick();
+        f.platform.setNow(2027, 3, 10, 9, 1, 0);
+        f.tick();
+        shown = p.alarmWindows.alarmform;
+    } else if (window == "saveinfo") {
+        p.setupChanged = 1;
+        p.form1->setupsave->trigger();
+        shown = p.saveDialog;
+    }
+    QVERIFY(shown != nullptr);
+    QCOMPARE(shown->objectName(), window);
+    pressF1(shown);
+    QCOMPARE(f.platform.helpPages(), std::vector<QString>{page});
+}
+
+void HelpTest::menuAndEditorButtonOpenTheHelp() {
+    ProgramFixture f;
+    writeWorldConfig(f);
+    f.writeDataFile(kCityListFileName, cityListFileBytes(defaultCityList()));
+    QVERIFY(f.start());
+    Program& p = *f.program;
+    QVERIFY(p.form1->gethelp->isEnabled());
+    p.form1->gethelp->trigger();
+    std::unique_ptr<ListEdit> editor(openListEditor(p, nullptr, [](bool) {}));
+    QVERIFY(editor->bn_Help->isEnabled());
+    QTest::mouseClick(editor->bn_Help, Qt::LeftButton);
+    QCOMPARE(f.platform.helpPages(),
+             (std::vector<QString>{kHelpContents, helppage::cityListEditor}));
+}
+
+void HelpTest::quittingClosesTheHelp() {
+    ProgramFixture f;
+    writeWorldConfig(f);
+    QVERIFY(f.start());
+    Program& p = *f.program;
+    p.setupChanged = 1;
+    p.form1->clockende->trigger();
+    QCOMPARE(f.platform.helpCloses(), 1); // before the question
+    QTest::mouseClick(p.saveDialog->saveno, Qt::LeftButton);
+    QCOMPARE(f.platform.helpCloses(), 2); // and again after it
+    QCOMPARE(f.platform.endRequests(), 1);
+}
+
+QTEST_MAIN(HelpTest)
+#include "test_help.moc"
