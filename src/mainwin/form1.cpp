@@ -146,9 +146,9 @@ void Form1::buildMenus() {
     help = menuBar()->addMenu(QStringLiteral("&Help"));
     help->setObjectName(QStringLiteral("help"));
     gethelp = addEntry(help, "gethelp", QStringLiteral("ORVANT &Help"), false);
-    userhelpmenu = addEntry(help, "userhelpmenu", QStringLiteral("&User Note"), false);
+    userhelpmenu = addEntry(help, "userhelpmenu", QStringLiteral("&User Note"), true);
     help->addSeparator();
-    logo = addEntry(help, "logo", QStringLiteral("&About..."), false);
+    logo = addEntry(help, "logo", QStringLiteral("&About..."), true);
 }
 
 void Form1::changeEvent(QEvent* event) {
