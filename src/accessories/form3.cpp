@@ -4,6 +4,7 @@
 #include "mainwin/form1.h"
 #include "program/edit_windows.h"
 #include "program/program.h"
+#include "widgets/centre_over.h"
 #include "widgets/click_label.h"
 #include "widgets/palette.h"
 #include "widgets/ui_fonts.h"
@@ -171,6 +172,7 @@ Form3* openAboutBox(Program& p) {
     auto* box = new Form3(p);
     p.adoptWindow(box);
     p.form3 = box;
+    centreOver(*box, p.form1); // where the main window stood, before it goes
     box->load();
     box->show();
     QCursor::setPos(box->mapToGlobal(kPointerPlace));

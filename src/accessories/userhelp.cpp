@@ -4,6 +4,7 @@
 #include "mainwin/form1.h"
 #include "program/program.h"
 #include "storage/data_file_access.h"
+#include "widgets/centre_over.h"
 #include "widgets/palette.h"
 #include "widgets/ui_fonts.h"
 
@@ -149,6 +150,8 @@ UserHelp* openUserNote(Program& p) {
     auto* note = new UserHelp(p, p.form1);
     p.userhelp = note;
     note->load();
+    note->adjustSize();
+    centreOver(*note, p.form1);
     note->show();
     return note;
 }
