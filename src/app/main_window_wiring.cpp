@@ -1,6 +1,8 @@
 #include "app/main_window_wiring.h"
 
+#include "accessories/form3.h"
 #include "accessories/user_program_start.h"
+#include "accessories/userhelp.h"
 #include "alarms/alarm_menu.h"
 #include "alarms/xalarm.h"
 #include "app/main_tick.h"
@@ -30,6 +32,8 @@ void connectMainWindow(Program& p) {
     QObject::connect(form.al_top, &QAction::triggered, &form, [&p] { toggleAlarmOnTop(p); });
     QObject::connect(form.setupsave, &QAction::triggered, &form, [&p] { saveSetupFromMenu(p); });
     QObject::connect(form.clockende, &QAction::triggered, &form, [&p] { quitFromMenu(p); });
+    QObject::connect(form.userhelpmenu, &QAction::triggered, &form, [&p] { openUserNote(p); });
+    QObject::connect(form.logo, &QAction::triggered, &form, [&p] { openAboutBox(p); });
     form.closing = [&p] {
         closeMainWindow(p);
         return false; // the program ends by itself once the user has answered

@@ -150,9 +150,9 @@ void Form1::buildMenus() {
     gethelp = addEntry(help, "gethelp", QStringLiteral("ORVANT &Help"), true);
     connect(gethelp, &QAction::triggered, this,
             [this] { program_.platform.openHelp(kHelpContents); });
-    userhelpmenu = addEntry(help, "userhelpmenu", QStringLiteral("&User Note"), false);
+    userhelpmenu = addEntry(help, "userhelpmenu", QStringLiteral("&User Note"), true);
     help->addSeparator();
-    logo = addEntry(help, "logo", QStringLiteral("&About..."), false);
+    logo = addEntry(help, "logo", QStringLiteral("&About..."), true);
 }
 
 void Form1::changeEvent(QEvent* event) {

@@ -24,7 +24,9 @@
 namespace orvant {
 
 class Form1;
+class Form3;
 class SaveInfo;
+class UserHelp;
 
 // Memories of the tick: the unit values at the last work done. A value no real unit can have
 // (61 for seconds and minutes, 25 for hours, 32 for days) forces that work on the next tick.
@@ -98,6 +100,9 @@ public:
 
     // The save dialog while it is open.
     QPointer<SaveInfo> saveDialog;
+    // The user note and the about box while they are open; there is one of each at most.
+    QPointer<UserHelp> userhelp;
+    QPointer<Form3> form3;
 
     // The main window, from start-up on; owned as an adopted window.
     Form1* form1 = nullptr;

@@ -136,13 +136,13 @@ void Form1Test::menuBarHasEveryEntry() {
     QVERIFY(form.ortmenu[0]->isChecked());
     QVERIFY(!form.ortmenu[1]->isChecked());
     // What works is enabled; what has no window yet is shown disabled.
-    for (QAction* working :
-         {form.setupsave, form.clockende, form.showgmt, form.ic_time, form.clock_pos,
-          form.ortmenu[5], form.mn_cal, form.al_sound, form.al_top, form.gethelp}) {
+    for (QAction* working : {form.setupsave, form.clockende, form.showgmt, form.ic_time,
+                             form.clock_pos, form.ortmenu[5], form.mn_cal, form.al_sound,
+                             form.al_top, form.gethelp, form.userhelpmenu, form.logo}) {
         QVERIFY2(working->isEnabled(), qPrintable(working->objectName()));
     }
-    for (QAction* later : {form.farben, form.sfarben, form.setdisplay24, form.autodst, form.Cl[0],
-                           form.arrange, form.userhelpmenu, form.logo}) {
+    for (QAction* later :
+         {form.farben, form.sfarben, form.setdisplay24, form.autodst, form.Cl[0], form.arrange}) {
         QVERIFY2(!later->isEnabled(), qPrintable(later->objectName()));
     }
     QCOMPARE(form.objectName(), "Form1");

@@ -1,0 +1,58 @@
+#include "accessories/user_note_file.h"
+
+#include "storage/text_codec.h"
+
+namespace orvant {
+
+std::string withNewlines(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c != '\r' && c != '\n') {
+            out += c;
+            continue;
+        }
+        const char partner = c == '\r' ? '\n' : '\r';
+        if (i + 1 < text.size() && text[i + 1] == partner) {
+            ++i;
+        }
+        out += '\n';
+    }
+    return out;
+}
+
+std::optional<std::string> noteFromFileBytes(std::string_view bytes) {
+    // An editor's byte-order mark stands before the opening quote; it is no part of the line.
+    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+    if (bytes.starts_with(kByteOrderMark)) {
+        bytes.remove_prefix(kByteOrderMark.size());
+    }
+    // Everything but the closing line end, then everything but the first and last character;
+    // a single character left has no text between them.
+    if (bytes.size() < 2) {
+        return std::nullopt;
+    }
+    const std::string_view line = bytes.substr(0, bytes.size() - 2);
+    if (line.size() < 2) {
+        return std::nullopt;
+    }
+    return withNewlines(decodeFileText(line.substr(1, line.size() - 2)));
+}
+
+std::string noteFileBytes(std::string_view note) {
+    std::string out;
+    out.reserve(note.size() + note.size() / 16 + 4);
+    out += '"';
+    for (const char c : note) {
+        if (c == '\n') {
+            out += "\r\n";
+        } else {
+            out += c;
+        }
+    }
+    out += "\"\r\n";
+    return out;
+}
+
+} // namespace orvant

@@ -1,0 +1,274 @@
+// The about box opened from the main window's menu: its texts, and the picture game played
+// with real mouse clicks, down to the only way out and back to the main window.
+
+#include "accessories/form3.h"
+#include "mainwin/form1.h"
+#include "storage/saveinfo.h"
+#include "support/program_fixture.h"
+#include "widgets/click_label.h"
+
+#include <QAction>
+#include <QCursor>
+#include <QPushButton>
+#include <QTest>
+
+using namespace orvant;
+using namespace orvant::test;
+
+namespace {
+
+// The places in pixels, from their twips (left 1070, middle 2130, right 3230; top 240, the
+// bottom place 4800) at 15 twips to the pixel.
+QPoint placeOf(char place) {
+    switch (place) {
+    case 'L':
+        return {71, 16};
+    case 'M':
+        return {142, 16};
+    case 'R':
+        return {215, 16};
+    default:
+        return {142, 320};
+    }
+}
+
+struct Started {
+    ProgramFixture f;
+    Started() {
+        writeWorldConfig(f);
+        if (!f.start()) {
+            qFatal("start-up failed");
+        }
+    }
+    Program& p() { return *f.program; }
+};
+
+Form3* openBox(Program& p) {
+    p.form1->logo->trigger();
+    return p.form3;
+}
+
+std::array<ClickLabel*, 5> picturesOf(const Form3& box) {
+    return {box.Picture1, box.Picture2, box.Picture3, box.Picture4, box.Picture5};
+}
+
+void click(QWidget* widget) {
+    QVERIFY2(widget->isVisible(), qPrintable(widget->objectName()));
+    QTest::mouseClick(widget, Qt::LeftButton);
+}
+
+// `places` gives Picture1 to Picture5 as L, M, R or B; `shown` marks the visible ones with 1.
+void checkLayout(const Form3& box, const char* places, const char* shown, bool picture3Enabled) {
+    const auto pictures = picturesOf(box);
+    for (std::size_t i = 0; i < pictures.size(); ++i) {
+        const QString name = pictures[i]->objectName();
+        QVERIFY2(pictures[i]->pos() == placeOf(places[i]), qPrintable(name));
+        QCOMPARE(pictures[i]->size(), QSize(32, 32));
+        QVERIFY2(pictures[i]->isVisible() == (shown[i] == '1'), qPrintable(name));
+    }
+    QCOMPARE(box.Picture3->isEnabled(), picture3Enabled);
+}
+
+void checkOpeningLayout(const Form3& box, bool standIn) {
+    checkLayout(box, "LRMBB", standIn ? "11101" : "11110", true);
+}
+
+// Clicks the moving picture, whichever stands for it now.
+void clickMovingPicture(Form3& box) {
+    click(box.Picture4->isVisible() ? static_cast<QWidget*>(box.Picture4) : box.Picture5);
+}
+
+bool boxGone(Program& p) {
+    QTest::qWait(0);
+    return p.form3 == nullptr;
+}
+
+} // namespace
+
+class AboutBoxTest : public QObject {
+    Q_OBJECT
+private slots:
+    void theBox();
+    void openingHidesTheMainWindow();
+    void pictureGame();
+    void closesOnlyInTheOpeningLayout_data();
+    void closesOnlyInTheOpeningLayout();
+    void windowManagerCloseActsAsPicture3();
+    void quittingWhileOpen_data();
+    void quittingWhileOpen();
+};
+
+void AboutBoxTest::theBox() {
+    Started s;
+    QVERIFY(s.p().form1->logo->isEnabled());
+    Form3* box = openBox(s.p());
+    QVERIFY(box != nullptr);
+    QCOMPARE(box->objectName(), "Form3");
+    QCOMPARE(box->windowTitle(), "About   ORVANT");
+    QVERIFY(!box->isModal());
+    const Qt::WindowFlags flags = box->windowFlags();
+    QCOMPARE(flags & Qt::WindowType_Mask, Qt::Tool); // no taskbar entry
+    QVERIFY(!(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint |
+                       Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint)));
+    QCOMPARE(box->minimumSize(), box->maximumSize()); // a fixed border
+
+    QCOMPARE(box->Label3->text(), QStringLiteral("ORVANT  Vers. ") +
+                                      QStringLiteral(ORVANT_VERSION) +
+                                      QStringLiteral("  for Linux"));
+    QCOMPARE(box->Label3->palette().color(QPalette::WindowText), QColor(0, 0, 128));
+    QVERIFY(box->qtversion->text().contains(QString::fromLatin1(qVersion())));
+    QVERIFY(box->qtversion->text().contains(QStringLiteral("built with Qt " QT_VERSION_STR)));
+    QVERIFY(!box->Label4->text().isEmpty());
+    QCOMPARE(box->presented->text(), "Presented by");
+    QCOMPARE(box->presented->palette().color(QPalette::WindowText), QColor(0, 0, 128));
+    QVERIFY(box->adresse->isVisible());
+    QCOMPARE(box->adresse->frameShape(), QFrame::Box);
+    QCOMPARE(box->adresse->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+    QVERIFY(box->adresse->text().contains(QStringLiteral("see the README that comes with ORVANT")));
+    for (QLabel* centred : {box->Label3, box->Label4, box->presented, box->adresse}) {
+        QVERIFY2(centred->alignment() & Qt::AlignHCenter, qPrintable(centred->objectName()));
+    }
+    // Every picture is drawn: none is a blank square.
+    for (ClickLabel* picture : picturesOf(*box)) {
+        const QImage image = picture->pixmap().toImage();
+        QCOMPARE(image.size(), QSize(32, 32));
+        QVERIFY2(image.pixelColor(16, 16).alpha() > 0, qPrintable(picture->objectName()));
+    }
+    QVERIFY(picturesOf(*box)[3]->pixmap().toImage() != picturesOf(*box)[4]->pixmap().toImage());
+
+    // A second "About..." brings the same box forward.
+    QCOMPARE(openBox(s.p()), box);
+}
+
+void AboutBoxTest::openingHidesTheMainWindow() {
+    Started s;
+    Program& p = s.p();
+    QVERIFY(p.form1->isVisible());
+    p.raiseOnly = 1;
+    Form3* box = openBox(p);
+    QVERIFY(box->isVisible());
+    QVERIFY(!p.form1->isVisible());
+    QCOMPARE(p.editWindowOpen, std::int16_t{1});
+    QCOMPARE(p.raiseOnly, std::int16_t{0});
+    checkOpeningLayout(*box, false);
+    QCOMPARE(QCursor::pos(), box->mapToGlobal(QPoint(200, 110)));
+}
+
+void AboutBoxTest::pictureGame() {
+    Started s;
+    Program& p = s.p();
+    Form3* box = openBox(p);
+    // Pictures 1 and 2 never do anything.
+    click(box->Picture1);
+    click(box->Picture2);
+    checkOpeningLayout(*box, false);
+
+    click(box->Picture4);
+    checkLayout(*box, "RMBLB", "11110", false);
+    click(box->Picture3); // disabled: nothing
+    click(box->Picture1);
+    click(box->Picture2);
+    checkLayout(*box, "RMBLB", "11110", false);
+
+    click(box->Picture4);
+    checkLayout(*box, "BMLRB", "11110", false);
+    click(box->Picture3);
+    click(box->Picture1);
+    click(box->Picture2);
+    checkLayout(*box, "BMLRB", "11110", false);
+
+    click(box->Picture4);
+    checkOpeningLayout(*box, true); // Picture5 stands in for Picture4
+    click(box->Picture5);
+    checkLayout(*box, "RMBLB", "11110", false);
+    click(box->Picture4);
+    click(box->Picture4);
+    checkOpeningLayout(*box, true);
+
+    QVERIFY(box->isVisible());
+    QVERIFY(!p.form1->isVisible());
+    QCOMPARE(p.editWindowOpen, std::int16_t{1});
+}
+
+void AboutBoxTest::closesOnlyInTheOpeningLayout_data() {
+    QTest::addColumn<int>("movingClicks");
+    QTest::newRow("at once") << 0;
+    QTest::newRow("after one click") << 1;
+    QTest::newRow("after two clicks") << 2;
+    QTest::newRow("after three clicks") << 3;
+    QTest::newRow("after six clicks") << 6;
+}
+
+void AboutBoxTest::closesOnlyInTheOpeningLayout() {
+    QFETCH(int, movingClicks);
+    Started s;
+    Program& p = s.p();
+    Form3* box = openBox(p);
+    for (int i = 0; i < movingClicks; ++i) {
+        clickMovingPicture(*box);
+    }
+    p.tick.lastMinute = 5;
+    click(box->Picture3);
+    if (movingClicks % 3 != 0) {
+        QVERIFY(!boxGone(p));
+        QVERIFY(box->isVisible());
+        QVERIFY(!p.form1->isVisible());
+        QCOMPARE(p.editWindowOpen, std::int16_t{1});
+        QCOMPARE(p.tick.lastMinute, std::int16_t{5});
+        return;
+    }
+    QVERIFY(boxGone(p));
+    QVERIFY(p.form1->isVisible());
+    QCOMPARE(p.editWindowOpen, std::int16_t{0});
+    QCOMPARE(p.tick.lastMinute, kForceMinute);
+    // The box opens afresh next time.
+    box = openBox(p);
+    checkOpeningLayout(*box, false);
+    QVERIFY(!p.form1->isVisible());
+}
+
+void AboutBoxTest::windowManagerCloseActsAsPicture3() {
+    Started s;
+    Program& p = s.p();
+    Form3* box = openBox(p);
+    click(box->Picture4);
+    QVERIFY(!box->close());
+    QVERIFY(box->isVisible());
+    QVERIFY(!p.form1->isVisible());
+    click(box->Picture4);
+    click(box->Picture4);
+    QVERIFY(box->close());
+    QVERIFY(boxGone(p));
+    QVERIFY(p.form1->isVisible());
+    QCOMPARE(p.editWindowOpen, std::int16_t{0});
+}
+
+void AboutBoxTest::quittingWhileOpen_data() {
+    QTest::addColumn<bool>("changed");
+    QTest::newRow("nothing changed") << false;
+    QTest::newRow("changed, Quit in the save dialog") << true;
+}
+
+void AboutBoxTest::quittingWhileOpen() {
+    QFETCH(bool, changed);
+    Started s;
+    Program& p = s.p();
+    Form3* box = openBox(p);
+    click(box->Picture4); // in a layout that does not close
+    if (changed) {
+        p.form1->showgmt->trigger();
+    }
+    p.form1->clockende->trigger();
+    if (changed) {
+        QVERIFY(p.saveDialog != nullptr);
+        QVERIFY(p.saveDialog->isVisible());
+        QCOMPARE(s.f.platform.endRequests(), 0);
+        QTest::mouseClick(p.saveDialog->saveno, Qt::LeftButton);
+    }
+    QCOMPARE(s.f.platform.endRequests(), 1);
+    QVERIFY(!box->isVisible());
+    QVERIFY(!p.form1->isVisible());
+}
+
+QTEST_MAIN(AboutBoxTest)
+#include "test_about_box.moc"

@@ -1,0 +1,322 @@
+// The user note window driven through the main window's menu: what it shows for each file,
+// the bytes a save writes, and what closing asks.
+
+#include "accessories/userhelp.h"
+#include "mainwin/form1.h"
+#include "storage/byte_text.h"
+#include "support/program_fixture.h"
+#include "support/raw_files.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <sys/stat.h>
+
+using namespace orvant;
+using namespace orvant::test;
+
+namespace {
+
+const QString kNotFound = QStringLiteral("  ORVANT.NOT User Note File not found !  \n\n"
+                                         "  Insert Informations and save New Text  ");
+const QString kQuestion = QStringLiteral("Text Changed ! Save Changes ?");
+
+const QColor kBlack(0, 0, 0);
+const QColor kLightYellow(255, 255, 0);
+const QColor kBrightWhite(255, 255, 255);
+const QColor kLightBlue(0, 0, 255);
+
+UserHelp* openNote(Program& p) {
+    p.form1->userhelpmenu->trigger();
+    return p.userhelp;
+}
+
+QByteArray noteFile(const ProgramFixture& f) {
+    return readAll(f.dir.filePath(QStringLiteral("orvant.not")));
+}
+
+void click(QPushButton* button) {
+    QVERIFY(button->isVisible());
+    QTest::mouseClick(button, Qt::LeftButton);
+}
+
+// The window was closed and is gone.
+bool closedAndGone(Program& p) {
+    QTest::qWait(0);
+    return p.userhelp == nullptr;
+}
+
+void compareColors(const UserHelp& note, const QColor& text, const QColor& back) {
+    QCOMPARE(note.Text1->palette().color(QPalette::Text), text);
+    QCOMPARE(note.Text1->palette().color(QPalette::Base), back);
+}
+
+struct Started {
+    ProgramFixture f;
+    Started() {
+        writeWorldConfig(f);
+        if (!f.start()) {
+            qFatal("start-up failed");
+        }
+    }
+    Program& p() { return *f.program; }
+};
+
+} // namespace
+
+class UserNoteTest : public QObject {
+    Q_OBJECT
+private slots:
+    void theWindow();
+    void saveAndReopen_data();
+    void saveAndReopen();
+    void whatTheFileShows_data();
+    void whatTheFileShows();
+    void notFoundTextSavedAsTheNote();
+    void closing_data();
+    void closing();
+    void failedSaveKeepsTheText();
+    void unreadableFileIsNotReplaced();
+    void oneWindowAtATime();
+};
+
+void UserNoteTest::theWindow() {
+    Started s;
+    QVERIFY(s.p().form1->userhelpmenu->isEnabled());
+    UserHelp* note = openNote(s.p());
+    QVERIFY(note != nullptr);
+    QVERIFY(note->isVisible());
+    QVERIFY(!note->isModal());
+    QCOMPARE(note->objectName(), "userhelp");
+    QCOMPARE(note->windowTitle(), "User Note");
+    QCOMPARE(note->save->text(), "Save NewText");
+    QCOMPARE(note->done->text(), "Done");
+    QCOMPARE(note->Text1->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    const Qt::WindowFlags flags = note->windowFlags();
+    QCOMPARE(flags & Qt::WindowType_Mask, Qt::Tool); // no taskbar entry
+    QVERIFY(flags & Qt::WindowMinimizeButtonHint);
+    // (Qt gives a window with a minimise button the system menu hint as well.)
+    QVERIFY(!(flags & (Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint)));
+    // Opening the note is no editing window: the watches do not wait for it.
+    QCOMPARE(s.p().editWindowOpen, std::int16_t{0});
+
+    note->setWindowState(Qt::WindowMinimized);
+    QCOMPARE(note->windowTitle(), "Orvant Note");
+    note->setWindowState(Qt::WindowNoState);
+    QCOMPARE(note->windowTitle(), "User Note");
+}
+
+void UserNoteTest::saveAndReopen_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QByteArray>("file");
+    QTest::newRow("one line") << "Dentist on Friday" << QByteArray("\"Dentist on Friday\"\r\n");
+    QTest::newRow("line breaks") << "first\nsecond\n\nfourth"
+                                 << QByteArray("\"first\r\nsecond\r\n\r\nfourth\"\r\n");
+    QTest::newRow("double quotes")
+        << "say \"hi\", \"\" and \"" << QByteArray("\"say \"hi\", \"\" and \"\"\r\n");
+    QTest::newRow("quote at both ends") << "\"quoted\"" << QByteArray("\"\"quoted\"\"\r\n");
+    QTest::newRow("break at both ends") << "\nmiddle\n" << QByteArray("\"\r\nmiddle\r\n\"\r\n");
+    QTest::newRow("blanks and commas") << "  a, b ,c  " << QByteArray("\"  a, b ,c  \"\r\n");
+    QTest::newRow("non-ASCII, non-breaking space")
+        << QString::fromUtf8("Grüße\u00A0€ 東京") << QByteArray("\"Grüße\xC2\xA0€ 東京\"\r\n");
+    QTest::newRow("empty") << "" << QByteArray("\"\"\r\n");
+}
+
+void UserNoteTest::saveAndReopen() {
+    QFETCH(QString, text);
+    QFETCH(QByteArray, file);
+    Started s;
+    UserHelp* note = openNote(s.p());
+    note->Text1->setPlainText(text);
+    QCOMPARE(note->noteChanged, std::int16_t{1});
+    click(note->save);
+    QCOMPARE(note->noteChanged, std::int16_t{0});
+    QCOMPARE(noteFile(s.f), file);
+    click(note->done); // saved: nothing to ask
+    QVERIFY(closedAndGone(s.p()));
+
+    note = openNote(s.p());
+    QCOMPARE(note->Text1->toPlainText(), QString(text).replace(QChar::Nbsp, QLatin1Char(' ')));
+    compareColors(*note, kBlack, kLightYellow);
+    QCOMPARE(note->noteChanged, std::int16_t{0});
+    // Saved again as it was read, the file stays byte for byte the same.
+    click(note->save);
+    QCOMPARE(noteFile(s.f), file);
+}
+
+void UserNoteTest::whatTheFileShows_data() {
+    QTest::addColumn<bool>("exists");
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QString>("shown"); // empty: the not-found text
+    QTest::addColumn<bool>("isNote");
+    QTest::newRow("no file") << false << QByteArray() << QString() << false;
+    QTest::newRow("empty file") << true << QByteArray() << QString() << false;
+    QTest::newRow("only a line end") << true << QByteArray("\r\n") << QString() << false;
+    QTest::newRow("one byte") << true << QByteArray("\"") << QString() << false;
+    QTest::newRow("one byte and a line end") << true << QByteArray("\"\r\n") << QString() << false;
+    QTest::newRow("empty note") << true << QByteArray("\"\"\r\n") << "" << true;
+    QTest::newRow("a note") << true << QByteArray("\"Call Anna\"\r\n") << "Call Anna" << true;
+    // The line is not parsed: its last two bytes and the two around the text are dropped.
+    QTest::newRow("no line end") << true << QByteArray("\"abcd\"") << "ab" << true;
+    QTest::newRow("not in quotes") << true << QByteArray("abcd\r\n") << "bc" << true;
+    QTest::newRow("Windows-1252") << true << QByteArray("\"caf\xE9 \x80 5\"\r\n")
+                                  << QString::fromUtf8("café € 5") << true;
+    QTest::newRow("byte-order mark") << true << QByteArray("\xEF\xBB\xBF\"na\xC3\xAFve\"\r\n")
+                                     << QString::fromUtf8("naïve") << true;
+    QTest::newRow("LF CR breaks") << true << QByteArray("\"a\n\r\n\rb\"\r\n") << "a\n\nb" << true;
+    QTest::newRow("LF and CR breaks") << true << QByteArray("\"a\nb\rc\"\r\n") << "a\nb\nc" << true;
+}
+
+void UserNoteTest::whatTheFileShows() {
+    QFETCH(bool, exists);
+    QFETCH(QByteArray, file);
+    QFETCH(QString, shown);
+    QFETCH(bool, isNote);
+    Started s;
+    if (exists) {
+        s.f.writeDataFile("orvant.not", toStd(file));
+    }
+    UserHelp* note = openNote(s.p());
+    QCOMPARE(note->Text1->toPlainText(), isNote ? shown : kNotFound);
+    if (isNote) {
+        compareColors(*note, kBlack, kLightYellow);
+    } else {
+        compareColors(*note, kBrightWhite, kLightBlue);
+    }
+    QCOMPARE(note->noteChanged, std::int16_t{0});
+    click(note->done); // showing the text is no change: nothing is asked, nothing written
+    QVERIFY(closedAndGone(s.p()));
+    QCOMPARE(s.f.dataFileExists("orvant.not"), exists);
+    if (exists) {
+        QCOMPARE(noteFile(s.f), file);
+    }
+}
+
+void UserNoteTest::notFoundTextSavedAsTheNote() {
+    Started s;
+    UserHelp* note = openNote(s.p());
+    click(note->save);
+    QCOMPARE(noteFile(s.f), QByteArray("\"  ORVANT.NOT User Note File not found !  \r\n\r\n"
+                                       "  Insert Informations and save New Text  \"\r\n"));
+    click(note->done);
+    QVERIFY(closedAndGone(s.p()));
+    note = openNote(s.p());
+    QCOMPARE(note->Text1->toPlainText(), kNotFound);
+    compareColors(*note, kBlack, kLightYellow); // now it is the note
+}
+
+void UserNoteTest::closing_data() {
+    QTest::addColumn<bool>("byDone"); // else the window manager's close
+    QTest::addColumn<bool>("typed");
+    QTest::addColumn<int>("answer"); // to the question, when asked
+    QTest::addColumn<bool>("written");
+    QTest::newRow("Done, unchanged") << true << false << 0 << false;
+    QTest::newRow("close, unchanged") << false << false << 0 << false;
+    QTest::newRow("Done, changed, Yes") << true << true << int(MessageAnswer::Yes) << true;
+    QTest::newRow("Done, changed, No") << true << true << int(MessageAnswer::No) << false;
+    QTest::newRow("close, changed, Yes") << false << true << int(MessageAnswer::Yes) << true;
+    QTest::newRow("close, changed, No") << false << true << int(MessageAnswer::No) << false;
+}
+
+void UserNoteTest::closing() {
+    QFETCH(bool, byDone);
+    QFETCH(bool, typed);
+    QFETCH(int, answer);
+    QFETCH(bool, written);
+    Started s;
+    const QByteArray before("\"old\"\r\n");
+    s.f.writeDataFile("orvant.not", toStd(before));
+    UserHelp* note = openNote(s.p());
+    if (typed) {
+        note->Text1->moveCursor(QTextCursor::End);
+        QTest::keyClicks(note->Text1, " and new");
+        QCOMPARE(note->noteChanged, std::int16_t{1});
+        s.f.platform.expectMessage(kQuestion, static_cast<MessageAnswer>(answer));
+    }
+    if (byDone) {
+        click(note->done);
+    } else {
+        note->close();
+    }
+    QVERIFY(s.f.platform.allExpectedShown());
+    if (typed) {
+        const MessageRequest& asked = s.f.platform.messages().back();
+        QCOMPARE(asked.text, kQuestion);
+        QCOMPARE(asked.buttons, MessageButtons::YesNo);
+        QCOMPARE(asked.icon, MessageIcon::Question);
+    }
+    QVERIFY(closedAndGone(s.p()));
+    QCOMPARE(noteFile(s.f), written ? QByteArray("\"old and new\"\r\n") : before);
+}
+
+void UserNoteTest::failedSaveKeepsTheText() {
+    Started s;
+    Program& p = s.p();
+    UserHelp* note = openNote(p);
+    note->Text1->setPlainText(QStringLiteral("keep me"));
+    const QString dataDir = p.dataDir;
+    p.dataDir = s.f.dir.filePath(QStringLiteral("gone")); // nothing can be written there
+    const QString failed = QStringLiteral("orvant.not\" could not be written");
+
+    s.f.platform.expectMessage(failed, MessageAnswer::Ok);
+    click(note->save);
+    QCOMPARE(note->noteChanged, std::int16_t{1});
+
+    // Yes to the question, and the save fails: the window stays with its text.
+    s.f.platform.expectMessage(kQuestion, MessageAnswer::Yes);
+    s.f.platform.expectMessage(failed, MessageAnswer::Ok);
+    click(note->done);
+    QVERIFY(s.f.platform.allExpectedShown());
+    QTest::qWait(0);
+    QVERIFY(p.userhelp == note);
+    QVERIFY(note->isVisible());
+    QCOMPARE(note->noteChanged, std::int16_t{1});
+    QCOMPARE(note->Text1->toPlainText(), "keep me");
+    QVERIFY(!s.f.dataFileExists("orvant.not"));
+
+    // Once the folder is back, the same question saves it.
+    p.dataDir = dataDir;
+    s.f.platform.expectMessage(kQuestion, MessageAnswer::Yes);
+    click(note->done);
+    QVERIFY(closedAndGone(p));
+    QCOMPARE(noteFile(s.f), QByteArray("\"keep me\"\r\n"));
+}
+
+void UserNoteTest::unreadableFileIsNotReplaced() {
+    Started s;
+    const QString path = s.f.dir.filePath(QStringLiteral("orvant.not"));
+    QVERIFY(::mkfifo(encoded(path).constData(), 0600) == 0);
+    UserHelp* note = openNote(s.p()); // a FIFO is not waited on
+    QCOMPARE(note->Text1->toPlainText(), kNotFound);
+    QTest::keyClicks(note->Text1, "new");
+    s.f.platform.expectMessage(QStringLiteral("is left as it was and not replaced"),
+                               MessageAnswer::Ok);
+    click(note->save);
+    QVERIFY(s.f.platform.allExpectedShown());
+    QCOMPARE(note->noteChanged, std::int16_t{1});
+    struct stat after {};
+    QVERIFY(::lstat(encoded(path).constData(), &after) == 0);
+    QVERIFY(S_ISFIFO(after.st_mode));
+}
+
+void UserNoteTest::oneWindowAtATime() {
+    Started s;
+    Program& p = s.p();
+    UserHelp* note = openNote(p);
+    note->Text1->setPlainText(QStringLiteral("unsaved"));
+    note->setWindowState(Qt::WindowMinimized);
+    QCOMPARE(openNote(p), note);
+    QVERIFY(!note->isMinimized());
+    QCOMPARE(note->windowTitle(), "User Note");
+    QCOMPARE(note->Text1->toPlainText(), "unsaved"); // not read again
+    int windows = 0;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        windows += window->objectName() == "userhelp" ? 1 : 0;
+    }
+    QCOMPARE(windows, 1);
+}
+
+QTEST_MAIN(UserNoteTest)
+#include "test_user_note.moc"
