@@ -57,6 +57,7 @@ private slots:
     void firedAlarmLeavesTheFileAsItIsNow();
     void failedRemovalFiresOnce_data();
     void failedRemovalFiresOnce();
+    void damagedFileCancelledWhileRinging();
     void noAlarmsNoWatch();
     void soundRepeatsEvery15Seconds_data();
     void soundRepeatsEvery15Seconds();
@@ -389,6 +390,38 @@ void TestAlarmWatch::failedRemovalFiresOnce() {
     QCOMPARE(file.table[1].message, std::string("C"));
     QCOMPARE(p.alarms.alarmCount, 1);
     QCOMPARE(p.alarms.pending[0].message, std::string("C"));
+}
+
+void TestAlarmWatch::damagedFileCancelledWhileRinging() {
+    ProgramFixture f;
+    writeZoneConfig(f);
+    f.writeDataFile(
+        kAlarmFileName,
+        alarmFileFor({alarmAtLocation(kBerlin, makeDateTime(2027, 1, 20, 10, 0, 0), "A"),
+                      alarmAtLocation(kBerlin, makeDateTime(2027, 1, 20, 10, 5, 0), "B")}));
+    f.platform.setNow(2027, 1, 20, 9, 59, 30);
+    QVERIFY(f.start());
+    f.tick();
+    f.writeDataFile(kAlarmFileName, "damaged meanwhile");
+    // Cancel: the file stays as it is, and the alarms still to ring go on ringing.
+    f.platform.expectMessage(kCreateQuestion, MessageAnswer::Cancel);
+    f.platform.setNow(2027, 1, 20, 10, 0, 0);
+    f.tick();
+    QVERIFY(f.platform.allExpectedShown());
+    QVERIFY(alarmWindow(f) != nullptr);
+    QCOMPARE(alarmWindow(f)->al_textbox->toPlainText(), "A");
+    QTest::mouseClick(alarmWindow(f)->endalarm, Qt::LeftButton);
+    QCOMPARE(f.readDataFile(kAlarmFileName), std::string("damaged meanwhile"));
+    QVERIFY(f.program->alarms.table.empty());
+    QCOMPARE(f.program->alarms.pending[1].message, std::string("B"));
+    f.platform.expectMessage(kCreateQuestion, MessageAnswer::Cancel);
+    f.platform.setNow(2027, 1, 20, 10, 5, 1);
+    f.tick();
+    QVERIFY(f.platform.allExpectedShown());
+    QVERIFY(alarmWindow(f) != nullptr);
+    QCOMPARE(alarmWindow(f)->al_textbox->toPlainText(), "B");
+    QCOMPARE(f.readDataFile(kAlarmFileName), std::string("damaged meanwhile"));
+    QVERIFY(!f.dataFileExists("orvant.alm.damaged"));
 }
 
 void TestAlarmWatch::noAlarmsNoWatch() {
