@@ -25,6 +25,11 @@ void readInto(RecordLineReader& in, AlarmState& alarms) {
         r.dstEnd = in.readDouble();
         r.dstRule = in.readInt();
         r.message = in.readString();
+        // Such an alarm would never fall due, and so never leave the file.
+        if (!(r.alarmTime > 0)) {
+            throw RecordReadError("alarm " + std::to_string(i) + " has no time after the start " +
+                                  "of the calendar");
+        }
     }
     alarms.table = std::move(read.table);
     alarms.alarmCount = count;

@@ -10,49 +10,63 @@ namespace orvant {
 
 namespace {
 
-bool askCreateNewFile(Program& p, const QString& unreadable) {
+bool askCreateNewFile(Program& p, const QString& addedLines) {
     MessageRequest request;
     request.text = QStringLiteral("ORVANT.ALM Alarmsettings File not found or corrupted\r\n\r\n"
                                   "Create New File ?") +
-                   unreadable;
+                   addedLines;
     request.title = QStringLiteral("ORVANT Alarms");
     request.buttons = MessageButtons::OkCancel;
     request.icon = MessageIcon::Question;
     return p.platform.messageBox(request) == MessageAnswer::Ok;
 }
 
+// Where the alarms of a damaged file go when a new file replaces it.
+QString keptCopyLines(const std::string& path) {
+    return QStringLiteral("\r\n\r\nOK keeps the damaged file as \"%1.damaged\".")
+        .arg(QString::fromStdString(path));
+}
+
 } // namespace
 
-void loadAlarmFile(Program& p) {
+bool loadAlarmFile(Program& p) {
+    AlarmState& a = p.alarms;
     const std::string path = p.dataPath(kAlarmFileName);
-    for (;;) {
-        const ReadResult file = readDataFile(p, path);
-        if (file.ok) {
-            try {
-                readAlarmBytes(file.bytes, p.alarms);
-                return;
-            } catch (const RecordReadError&) {
-                noteDamagedFile(p, path);
+    const ReadResult file = readDataFile(p, path);
+    QString addedLines = unreadableFileLines(path, file);
+    if (file.ok) {
+        try {
+            readAlarmBytes(file.bytes, a);
+            // Alarms rung in this run whose removal could not be written stay rung.
+            if (!a.firedAlarms.empty()) {
+                removeFiredAlarms(a, a.firedAlarms);
             }
-        }
-        // A new user gets an empty alarm file without being asked about a file never made.
-        const bool silent = file.missing && p.firstStart;
-        if (!silent && !askCreateNewFile(p, unreadableFileLines(path, file))) {
-            continue;
-        }
-        p.alarms.alarmCount = 0;
-        makeAlarmRoom(p.alarms, 0);
-        // Asking again would not help when the new file cannot be made: go on without alarms.
-        // A damaged file is kept aside first; one that cannot be is left as it was, untouched.
-        if (!saveAlarmFile(p)) {
-            return;
+            return true;
+        } catch (const RecordReadError&) {
+            noteDamagedFile(p, path);
+            addedLines = keptCopyLines(path);
         }
     }
+    a.alarmCount = 0;
+    makeAlarmRoom(a, 0);
+    // A new user gets an empty alarm file without being asked about a file never made. The
+    // question is asked once: asking again would only repeat the answer, or a failure to write.
+    const bool silent = file.missing && p.firstStart;
+    if (!silent && !askCreateNewFile(p, addedLines)) {
+        return false;
+    }
+    // A damaged file is kept aside first; one that cannot be is left as it was, untouched.
+    return saveAlarmFile(p);
 }
 
 bool saveAlarmFile(Program& p) {
     const std::string path = p.dataPath(kAlarmFileName);
-    return writeDataFile(p, path, alarmFileBytes(p.alarms));
+    if (!writeDataFile(p, path, alarmFileBytes(p.alarms))) {
+        return false;
+    }
+    // The table written has every rung alarm taken out: the file no longer holds them.
+    p.alarms.firedAlarms.clear();
+    return true;
 }
 
 void loadAlarmsAtStartUp(Program& p) {

@@ -6,13 +6,14 @@ namespace orvant {
 
 class Program;
 
-// Replaces the table with the file's contents. A file that cannot be read brings the question
-// whether to create a new one, again and again until the load succeeds; OK keeps the damaged
-// file aside and writes an empty one. If that fails too (the user has been told), the table
-// is left empty in memory.
-void loadAlarmFile(Program& program);
+// Replaces the table with the file's contents, less the alarms rung in this run that are still
+// in it because their removal could not be written. A file that cannot be read brings the
+// question whether to create a new one, once: OK keeps a damaged file aside and writes an empty
+// one, Cancel leaves the file as it is. Either way the table is then empty, and the result false
+// when no new file was written.
+bool loadAlarmFile(Program& program);
 // Replaces the file with alarmCount and positions 1..alarmCount; false (the user has been told,
-// the old file is kept) when it cannot be written.
+// the old file is kept) when it cannot be written. Once written, the file holds no rung alarm.
 bool saveAlarmFile(Program& program);
 // Start-up: with the watch held, load the file, take the pending copies, release the table.
 void loadAlarmsAtStartUp(Program& program);

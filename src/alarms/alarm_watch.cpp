@@ -31,15 +31,45 @@ void compactLoadedTable(Program& p) {
 }
 
 // The file may have changed since the pending copies were taken (edited by hand, or by another
-// program): the fired alarms are taken out of the table as read by what they hold, not by
-// their old positions, so that alarms put in meanwhile survive.
+// program): the load takes the fired alarms out of the table as read by what they hold, not by
+// their old positions, so that alarms put in meanwhile survive. Until a write succeeds they stay
+// noted as rung, so that no later load brings them back.
 void compactFileTable(Program& p) {
     AlarmState& a = p.alarms;
-    loadAlarmFile(p);
-    removeFiredAlarms(a, a.firedAlarms);
-    refreshPendingAlarms(a);
-    saveAlarmFile(p);
+    const std::int16_t count = a.alarmCount;
+    if (loadAlarmFile(p)) {
+        removeFiredAlarms(a, {}); // alarms the file marks as rung
+        refreshPendingAlarms(a);
+        saveAlarmFile(p);
+    } else {
+        // No table to compact: the pending copies go on as they are, the fired ones cleared.
+        a.alarmCount = count;
+    }
     releaseAlarmTable(a);
+}
+
+// Where the alarm at `position` stands once compactAlarms has run, and whether it is still there.
+struct CompactedPlace {
+    int position = 0;
+    bool removed = false;
+};
+
+CompactedPlace placeAfterCompaction(const AlarmState& a, int position) {
+    CompactedPlace place{position, false};
+    for (int i = 1; i <= a.alarmCount && i <= position; ++i) {
+        const auto at = static_cast<std::size_t>(i);
+        const SerialDate gmt = i <= kPendingCount    ? a.pending[at - 1].gmtTime
+                               : at < a.table.size() ? a.table[at].gmtTime
+                                                     : 0;
+        if (gmt == 0) {
+            if (i == position) {
+                place.removed = true;
+            } else {
+                --place.position;
+            }
+        }
+    }
+    return place;
 }
 
 } // namespace
@@ -80,10 +110,13 @@ void processFiredAlarms(Program& p) {
     }
     switch (a.alarmDialogState) {
     case kAlarmSetupOpen: {
-        const int before = a.alarmCount;
+        const CompactedPlace place = placeAfterCompaction(a, a.selectedAlarm);
         compactLoadedTable(p);
-        // The setup dialog goes on editing the same alarm, now higher up.
-        a.selectedAlarm = static_cast<std::int16_t>(a.selectedAlarm + a.alarmCount - before);
+        // The setup dialog goes on editing the same alarm, now higher up; if that alarm has
+        // rung itself, with it as a new alarm: Set Alarm stores it again, Delete Alarm has
+        // nothing to remove.
+        a.selectedAlarm =
+            static_cast<std::int16_t>(place.removed ? a.alarmCount + 1 : place.position);
         break;
     }
     case kAlarmListOpen:
@@ -96,7 +129,6 @@ void processFiredAlarms(Program& p) {
         compactFileTable(p);
         break;
     }
-    a.firedAlarms.clear();
     a.alarmFired = 0;
     p.alarmsHeld = 0;
 }

@@ -221,6 +221,7 @@ void SetAlarm::load() {
     if (a.selectedAlarm > a.alarmCount || stored.alarmTime == 0) {
         chooseLocation(a.alarmSlot);
     } else {
+        opened_ = stored;
         settingText_ = true;
         ortsliste->setCurrentIndex(-1);
         ortsliste->setEditText(QString::fromStdString(stored.locationName));
@@ -320,7 +321,7 @@ OffsetSource SetAlarm::locationSource() {
         return sourceOf(
             program_.slotTable.slot[static_cast<std::size_t>(program_.alarms.alarmSlot)]);
     }
-    const AlarmRecord& r = alarmAt(program_.alarms, program_.alarms.selectedAlarm);
+    const AlarmRecord& r = opened_;
     return {r.dstRule, r.dstStart, r.dstEnd, r.standardOffset, r.summerOffset};
 }
 
@@ -380,6 +381,13 @@ void SetAlarm::clickSetAlarm() {
             r.standardOffset = slot.standardOffset;
             r.summerOffset = slot.summerOffset;
             r.dstRule = slot.dstRule;
+        } else {
+            // The same as the record holds, unless the alarm rang meanwhile and this is its
+            // new place.
+            r.locationName = opened_.locationName;
+            r.standardOffset = opened_.standardOffset;
+            r.summerOffset = opened_.summerOffset;
+            r.dstRule = opened_.dstRule;
         }
         r.dstStart = p.ruleDates.yearRuleStart;
         r.dstEnd = p.ruleDates.yearRuleEnd;

@@ -5,6 +5,7 @@
 // removes it; the table reaches the file when the alarm list closes.
 
 #include "alarms/alarm_offsets.h"
+#include "program/alarm_record.h"
 
 #include <QDialog>
 #include <string>
@@ -85,6 +86,9 @@ private:
 
     Program& program_;
     XAlarm* list_;
+    // The stored alarm as the dialog opened on it (empty for a new one): its location serves
+    // while no entry of the list is chosen, also once the alarm has rung and left the table.
+    AlarmRecord opened_;
     // An entry of the location list stands in the box (chosen, or typed to the letter).
     bool entrySelected_ = false;
     bool settingControls_ = false;

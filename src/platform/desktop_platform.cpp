@@ -5,7 +5,9 @@
 #include <QApplication>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
+#include <algorithm>
 #include <vector>
 
 namespace orvant {
@@ -35,10 +37,35 @@ QString shownText(QString text) {
         .replace(QLatin1Char('\r'), QLatin1Char('\n'));
 }
 
+// A box opens over the modal window that blocks all others (the alarm window over the list,
+// say), else over the active window, so that it never falls behind the window it blocks.
+QWidget* ownerWindow() {
+    if (QWidget* modal = QApplication::activeModalWidget()) {
+        return modal;
+    }
+    return QApplication::activeWindow();
+}
+
+// A window kept on top would cover a box that blocks it; the box then stays on top too.
+void placeAboveAll(QDialog& box) {
+    box.setWindowModality(Qt::ApplicationModal);
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    const bool topmostShown = std::any_of(windows.begin(), windows.end(), [&box](QWidget* w) {
+        return w != &box && w->isVisible() && w->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+    });
+    if (topmostShown) {
+        box.setWindowFlag(Qt::WindowStaysOnTopHint, true);
+    }
+}
+
 } // namespace
 
 MessageAnswer DesktopPlatform::messageBox(const MessageRequest& request) {
-    QMessageBox box(qtIcon(request.icon), request.title, shownText(request.text));
+    // On the heap: the window it opens over may close meanwhile and take the box with it.
+    QPointer<QMessageBox> owned =
+        new QMessageBox(qtIcon(request.icon), request.title, shownText(request.text),
+                        QMessageBox::NoButton, ownerWindow());
+    QMessageBox& box = *owned;
     struct Choice {
         QMessageBox::StandardButton button;
         MessageAnswer answer;
@@ -68,7 +95,9 @@ MessageAnswer DesktopPlatform::messageBox(const MessageRequest& request) {
     if (defaultIndex < choices.size()) {
         box.setDefaultButton(choices[defaultIndex].button);
     }
+    placeAboveAll(box);
     const int pressed = box.exec();
+    delete owned.data();
     for (const Choice& c : choices) {
         if (pressed == c.button) {
             return c.answer;
@@ -79,9 +108,14 @@ MessageAnswer DesktopPlatform::messageBox(const MessageRequest& request) {
 
 std::optional<QString> DesktopPlatform::inputBox(const QString& prompt, const QString& title,
                                                  const QString& preset) {
-    bool ok = false;
-    const QString text =
-        QInputDialog::getText(nullptr, title, shownText(prompt), QLineEdit::Normal, preset, &ok);
+    QPointer<QInputDialog> dialog = new QInputDialog(ownerWindow());
+    dialog->setWindowTitle(title);
+    dialog->setLabelText(shownText(prompt));
+    dialog->setTextValue(preset);
+    placeAboveAll(*dialog);
+    const bool ok = dialog->exec() == QDialog::Accepted && dialog;
+    const QString text = dialog ? dialog->textValue() : QString();
+    delete dialog.data();
     if (!ok) {
         return std::nullopt;
     }

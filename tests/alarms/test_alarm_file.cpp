@@ -133,6 +133,17 @@ void TestAlarmFile::damagedFiles_data() {
         << QByteArray("1\r\n46583.5,\"x\",46583.5,0,0,0,0,0,40000,\"m\"\r\n");
     QTest::newRow("negative count") << QByteArray("-1\r\n");
     QTest::newRow("count not a number") << QByteArray("\"two\"\r\n");
+    // An alarm whose time is not after the calendar's start never falls due, and no
+    // compaction would ever take it out of the file.
+    const auto withSecondTime = [](SerialDate alarmTime) {
+        AlarmRecord late = sample(2);
+        late.alarmTime = alarmTime;
+        late.gmtTime = alarmTime - late.alarmOffset / 24;
+        return QByteArray::fromStdString(alarmFileBytes(stateOf({sample(1), late})));
+    };
+    QTest::newRow("negative alarm time") << withSecondTime(-1.25);
+    QTest::newRow("zero alarm time") << withSecondTime(0);
+    QTest::newRow("alarm time in the year 0") << withSecondTime(makeDateTime(0, 6, 1, 8, 0, 0));
 }
 
 void TestAlarmFile::damagedFiles() {

@@ -6,6 +6,7 @@
 #include "alarms/updown_bar.h"
 #include "list_helpers.h"
 #include "program/edit_windows.h"
+#include "storage/file_size_limit.h"
 
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -64,6 +65,8 @@ private slots:
     void otherCallersGiveTheirSlot();
     void alarmFiresWhileOnlyTheListIsOpen();
     void escapeIsDone();
+    void missingFileAskedOncePerOpening_data();
+    void missingFileAskedOncePerOpening();
 };
 
 void TestAlarmList::opensFromRowTimeAndCloses() {
@@ -297,6 +300,40 @@ void TestAlarmList::escapeIsDone() {
     QVERIFY(p.alarmWindows.xalarm == nullptr);
     QCOMPARE(readAlarms(s.f).alarmCount, 1);
     QCOMPARE(p.alarms.alarmDialogState, kNoAlarmDialog);
+}
+
+void TestAlarmList::missingFileAskedOncePerOpening_data() {
+    QTest::addColumn<bool>("ok"); // OK, with a folder where no file can be written; else Cancel
+    QTest::newRow("Cancel") << false;
+    QTest::newRow("OK, the new file cannot be made") << true;
+}
+
+void TestAlarmList::missingFileAskedOncePerOpening() {
+    QFETCH(bool, ok);
+    StartedList s(dailyAlarms(2));
+    Program& p = *s.f.program;
+    QTest::mouseClick(s.list->bn_done, Qt::LeftButton);
+    QFile::remove(s.f.dir.filePath(kAlarmFileName));
+    // Nothing can be written, as in a folder without the right to write.
+    FileSizeLimit limit(0);
+    for (int opening = 1; opening <= 2; ++opening) {
+        const std::size_t shownBefore = s.f.platform.messages().size();
+        s.f.platform.expectMessage(QStringLiteral("Create New File ?"),
+                                   ok ? MessageAnswer::Ok : MessageAnswer::Cancel);
+        if (ok) {
+            s.f.platform.expectMessage(QStringLiteral("could not be written"), MessageAnswer::Ok);
+        }
+        XAlarm* list = openListFromRow(p, 0);
+        QVERIFY(s.f.platform.allExpectedShown());
+        QCOMPARE(s.f.platform.messages().size(), shownBefore + (ok ? 2 : 1));
+        QVERIFY(list != nullptr);
+        QVERIFY(list->isVisible());
+        QCOMPARE(p.alarms.alarmCount, 0);
+        QCOMPARE(background(list->alarmx[0]), kLightGreen);
+        QTest::mouseClick(list->bn_done, Qt::LeftButton);
+        QVERIFY(p.alarmWindows.xalarm == nullptr);
+        QVERIFY(!s.f.dataFileExists(kAlarmFileName));
+    }
 }
 
 QTEST_MAIN(TestAlarmList)

@@ -5,7 +5,9 @@
 #include "alarms/alarm_form.h"
 #include "alarms/alarm_watch.h"
 #include "core/date_pattern.h"
+#include "list_helpers.h"
 #include "mainwin/form1.h"
+#include "storage/file_size_limit.h"
 
 #include <QAction>
 #include <QDir>
@@ -53,6 +55,9 @@ private slots:
     void alarmPassedWhileNotRunningFiresAtStart();
     void firedAlarmLeavesTheFileAsItIsNow_data();
     void firedAlarmLeavesTheFileAsItIsNow();
+    void failedRemovalFiresOnce_data();
+    void failedRemovalFiresOnce();
+    void damagedFileCancelledWhileRinging();
     void noAlarmsNoWatch();
     void soundRepeatsEvery15Seconds_data();
     void soundRepeatsEvery15Seconds();
@@ -83,35 +88,52 @@ void TestAlarmWatch::startUpLoadsAndReleases() {
 
 void TestAlarmWatch::unreadableFile_data() {
     QTest::addColumn<QByteArray>("bytes"); // empty: no file
-    QTest::addColumn<int>("cancels");      // Cancel answers before OK
-    QTest::newRow("missing, OK") << QByteArray() << 0;
-    QTest::newRow("missing, Cancel twice, then OK") << QByteArray() << 2;
-    QTest::newRow("damaged, OK") << QByteArray("3\r\n46583.5,\"Oslo\",46583.5\r\n") << 0;
-    QTest::newRow("damaged, Cancel, then OK") << QByteArray("x\r\n") << 1;
+    QTest::addColumn<bool>("ok");          // the answer to the question
+    QTest::newRow("missing, OK") << QByteArray() << true;
+    QTest::newRow("missing, Cancel") << QByteArray() << false;
+    QTest::newRow("damaged, OK") << QByteArray("3\r\n46583.5,\"Oslo\",46583.5\r\n") << true;
+    QTest::newRow("damaged, Cancel") << QByteArray("x\r\n") << false;
+    // One bad line among good ones: the good alarms are in the kept copy.
+    const AlarmRecord good = alarmAtLocation(kBerlin, makeDateTime(2027, 2, 1, 8, 0, 0), "Good");
+    QByteArray oneBadLine = QByteArray::fromStdString(alarmFileFor({good, good}));
+    oneBadLine.insert(oneBadLine.indexOf("\r\n", oneBadLine.indexOf("\r\n") + 2) + 2, "x");
+    QTest::newRow("one damaged line, OK") << oneBadLine << true;
 }
 
 void TestAlarmWatch::unreadableFile() {
     QFETCH(QByteArray, bytes);
-    QFETCH(int, cancels);
+    QFETCH(bool, ok);
     ProgramFixture f;
     writeZoneConfig(f);
     QFile::remove(f.dir.filePath(kAlarmFileName));
     if (!bytes.isEmpty()) {
         f.writeDataFile(kAlarmFileName, bytes.toStdString());
     }
-    for (int i = 0; i < cancels; ++i) {
-        f.platform.expectMessage(kCreateQuestion, MessageAnswer::Cancel);
-    }
-    f.platform.expectMessage(kCreateQuestion, MessageAnswer::Ok);
+    // Asked once: Cancel goes on without alarms and leaves the file as it is.
+    f.platform.expectMessage(kCreateQuestion, ok ? MessageAnswer::Ok : MessageAnswer::Cancel);
     QVERIFY(f.start());
     QVERIFY(f.platform.allExpectedShown());
+    QCOMPARE(f.platform.messages().size(), std::size_t{1});
     const MessageRequest& asked = f.platform.messages().back();
-    QCOMPARE(asked.text, kCreateQuestion + "\r\n\r\nCreate New File ?");
+    QString question = kCreateQuestion + "\r\n\r\nCreate New File ?";
+    if (!bytes.isEmpty()) {
+        // The user is told where the alarms of the damaged file are kept.
+        question += "\r\n\r\nOK keeps the damaged file as \"" +
+                    f.dir.filePath(QStringLiteral("orvant.alm.damaged")) + "\".";
+    }
+    QCOMPARE(asked.text, question);
     QCOMPARE(asked.title, "ORVANT Alarms");
     QVERIFY(asked.buttons == MessageButtons::OkCancel);
     QVERIFY(asked.icon == MessageIcon::Question);
-    QCOMPARE(f.readDataFile(kAlarmFileName), std::string("0\r\n"));
     QCOMPARE(f.program->alarms.alarmCount, 0);
+    QVERIFY(f.program->alarms.table.empty());
+    if (!ok) {
+        QCOMPARE(f.dataFileExists(kAlarmFileName), !bytes.isEmpty());
+        QCOMPARE(QByteArray::fromStdString(f.readDataFile(kAlarmFileName)), bytes);
+        QVERIFY(!f.dataFileExists("orvant.alm.damaged"));
+        return;
+    }
+    QCOMPARE(f.readDataFile(kAlarmFileName), std::string("0\r\n"));
     // A damaged file is kept aside before the new one replaces it; a missing one leaves nothing.
     QCOMPARE(f.dataFileExists("orvant.alm.damaged"), !bytes.isEmpty());
     if (!bytes.isEmpty()) {
@@ -297,6 +319,109 @@ void TestAlarmWatch::firedAlarmLeavesTheFileAsItIsNow() {
         QCOMPARE(a.pending[static_cast<std::size_t>(i)].message, message);
     }
     QVERIFY(a.table.empty());
+}
+
+void TestAlarmWatch::failedRemovalFiresOnce_data() {
+    QTest::addColumn<bool>("listOpen");    // A fires while the list is open; its Done fails
+    QTest::addColumn<bool>("listBetween"); // the list is opened and closed after the failure
+    QTest::newRow("removal fails, then B fires") << false << false;
+    QTest::newRow("removal fails, list used, then B fires") << false << true;
+    QTest::newRow("Done of the list fails, then B fires") << true << false;
+}
+
+void TestAlarmWatch::failedRemovalFiresOnce() {
+    QFETCH(bool, listOpen);
+    QFETCH(bool, listBetween);
+    ProgramFixture f;
+    writeZoneConfig(f);
+    f.writeDataFile(
+        kAlarmFileName,
+        alarmFileFor({alarmAtLocation(kBerlin, makeDateTime(2027, 1, 20, 10, 0, 0), "A"),
+                      alarmAtLocation(kBerlin, makeDateTime(2027, 1, 20, 10, 5, 0), "B"),
+                      alarmAtLocation(kBerlin, makeDateTime(2027, 1, 20, 12, 0, 0), "C")}));
+    const std::string fileBefore = f.readDataFile(kAlarmFileName);
+    f.platform.setNow(2027, 1, 20, 9, 59, 30);
+    QVERIFY(f.start());
+    f.tick();
+    Program& p = *f.program;
+    XAlarm* list = listOpen ? openListFromRow(p, 0) : nullptr;
+    {
+        // No alarm file can be written now: A stays in it.
+        FileSizeLimit limit(16);
+        f.platform.expectMessage(QStringLiteral("could not be written"), MessageAnswer::Ok);
+        f.platform.setNow(2027, 1, 20, 10, 0, 0);
+        f.tick();
+        QVERIFY(alarmWindow(f) != nullptr);
+        QCOMPARE(alarmWindow(f)->al_textbox->toPlainText(), "A");
+        QTest::mouseClick(alarmWindow(f)->endalarm, Qt::LeftButton);
+        if (list != nullptr) {
+            QTest::mouseClick(list->bn_done, Qt::LeftButton);
+        }
+        QVERIFY(f.platform.allExpectedShown());
+    }
+    QCOMPARE(f.readDataFile(kAlarmFileName), fileBefore);
+    QCOMPARE(p.alarms.alarmCount, 2);
+    QCOMPARE(p.alarms.pending[0].message, std::string("B"));
+    QCOMPARE(p.alarms.pending[2], PendingAlarm{});
+    if (listBetween) {
+        // The list shows what is left to ring, and its Done writes that.
+        XAlarm* again = openListFromRow(p, 0);
+        QCOMPARE(p.alarms.alarmCount, 2);
+        QCOMPARE(again->alxlab[0]->text(), "20 Jan 27  10:05 Berlin");
+        QCOMPARE(again->alxlab[2]->text(), QString());
+        QTest::mouseClick(openSetupAt(p, 3)->bn_cancel, Qt::LeftButton);
+        QTest::mouseClick(again->bn_done, Qt::LeftButton);
+        QCOMPARE(readAlarms(f).alarmCount, 2);
+    }
+    QVERIFY(alarmWindow(f) == nullptr); // A has not fired again
+    // The tick works on a new second only.
+    f.platform.setNow(2027, 1, 20, 10, 5, 1);
+    f.tick();
+    QVERIFY(alarmWindow(f) != nullptr);
+    QCOMPARE(alarmWindow(f)->al_textbox->toPlainText(), "B");
+    QTest::mouseClick(alarmWindow(f)->endalarm, Qt::LeftButton);
+    for (int minute = 6; minute < 10; ++minute) {
+        f.platform.setNow(2027, 1, 20, 10, minute, minute);
+        f.tick();
+    }
+    QVERIFY(alarmWindow(f) == nullptr);
+    const AlarmState file = readAlarms(f);
+    QCOMPARE(file.alarmCount, 1);
+    QCOMPARE(file.table[1].message, std::string("C"));
+    QCOMPARE(p.alarms.alarmCount, 1);
+    QCOMPARE(p.alarms.pending[0].message, std::string("C"));
+}
+
+void TestAlarmWatch::damagedFileCancelledWhileRinging() {
+    ProgramFixture f;
+    writeZoneConfig(f);
+    f.writeDataFile(
+        kAlarmFileName,
+        alarmFileFor({alarmAtLocation(kBerlin, makeDateTime(2027, 1, 20, 10, 0, 0), "A"),
+                      alarmAtLocation(kBerlin, makeDateTime(2027, 1, 20, 10, 5, 0), "B")}));
+    f.platform.setNow(2027, 1, 20, 9, 59, 30);
+    QVERIFY(f.start());
+    f.tick();
+    f.writeDataFile(kAlarmFileName, "damaged meanwhile");
+    // Cancel: the file stays as it is, and the alarms still to ring go on ringing.
+    f.platform.expectMessage(kCreateQuestion, MessageAnswer::Cancel);
+    f.platform.setNow(2027, 1, 20, 10, 0, 0);
+    f.tick();
+    QVERIFY(f.platform.allExpectedShown());
+    QVERIFY(alarmWindow(f) != nullptr);
+    QCOMPARE(alarmWindow(f)->al_textbox->toPlainText(), "A");
+    QTest::mouseClick(alarmWindow(f)->endalarm, Qt::LeftButton);
+    QCOMPARE(f.readDataFile(kAlarmFileName), std::string("damaged meanwhile"));
+    QVERIFY(f.program->alarms.table.empty());
+    QCOMPARE(f.program->alarms.pending[1].message, std::string("B"));
+    f.platform.expectMessage(kCreateQuestion, MessageAnswer::Cancel);
+    f.platform.setNow(2027, 1, 20, 10, 5, 1);
+    f.tick();
+    QVERIFY(f.platform.allExpectedShown());
+    QVERIFY(alarmWindow(f) != nullptr);
+    QCOMPARE(alarmWindow(f)->al_textbox->toPlainText(), "B");
+    QCOMPARE(f.readDataFile(kAlarmFileName), std::string("damaged meanwhile"));
+    QVERIFY(!f.dataFileExists("orvant.alm.damaged"));
 }
 
 void TestAlarmWatch::noAlarmsNoWatch() {

@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 
 using namespace orvant;
 using namespace orvant::test;
@@ -90,6 +91,8 @@ private slots:
     void failedSaveKeepsTheAdditions();
     void editingAPendingAlarmHoldsTheWatch();
     void editingALaterAlarmWhileOneFires();
+    void editedAlarmFiresWithOthers_data();
+    void editedAlarmFiresWithOthers();
     void userProgramButton();
 };
 
@@ -390,6 +393,67 @@ void TestSetAlarm::editingALaterAlarmWhileOneFires() {
     QCOMPARE(file.table[7].message, std::string("Edited eighth"));
     QCOMPARE(file.table[7].alarmTime, makeDateTime(2027, 3, 8, 8, 0, 0));
     QCOMPARE(file.table[6].message, std::string("Day 7"));
+}
+
+void TestSetAlarm::editedAlarmFiresWithOthers_data() {
+    QTest::addColumn<int>("due");        // alarms due in one minute, the edited seventh among them
+    QTest::addColumn<QString>("action"); // "move": Set Alarm at a later time; "keep": Set Alarm
+                                         // as shown; "delete": Delete Alarm
+    for (const int due : {7, 8}) {
+        for (const char* action : {"move", "keep", "delete"}) {
+            QTest::addRow("%d due, %s", due, action) << due << QString::fromLatin1(action);
+        }
+    }
+}
+
+void TestSetAlarm::editedAlarmFiresWithOthers() {
+    QFETCH(int, due);
+    QFETCH(QString, action);
+    std::vector<AlarmRecord> alarms = berlinAlarms(2);
+    for (int i = 1; i <= due; ++i) {
+        alarms.push_back(alarmAtLocation(kBerlin, makeDateTime(2027, 1, 20, 9, 30 + i, 0),
+                                         "Due " + std::to_string(i)));
+    }
+    Started s(alarms, 2027, 1, 20, 9, 30, 40);
+    s.list = openListFromRow(*s.p, 0);
+    s.list->alarmscroll->setValue(0);
+    SetAlarm* setup = openSetupAt(*s.p, 7); // not one of the pending six: the watch goes on
+    QCOMPARE(setup->alarmmessage->toPlainText(), "Due 7");
+    QCOMPARE(s.p->alarmsHeld, 0);
+    s.f.platform.setNow(2027, 1, 20, 9, 45, 0);
+    s.f.tick();
+    QVERIFY(s.p->alarmWindows.alarmform != nullptr);
+    QCOMPARE(s.p->alarms.alarmCount, 2);
+    QCOMPARE(s.list->alxlab[0]->text(), "01 Mar 27  08:00 Berlin");
+    // The edited alarm has rung and left the table; the dialog goes on with it as a new one.
+    QCOMPARE(s.p->alarms.selectedAlarm, 3);
+    QVERIFY(s.p->alarmWindows.setalarm == setup);
+
+    std::vector<AlarmRecord> expected = berlinAlarms(2);
+    if (action == "delete") {
+        QTest::mouseClick(setup->alarmdelete, Qt::LeftButton);
+    } else if (action == "keep") {
+        s.f.platform.expectMessage(QStringLiteral("Alarm Date and Time has passed !"),
+                                   MessageAnswer::Ok);
+        QTest::mouseClick(setup->alarmyes, Qt::LeftButton);
+        QVERIFY(s.f.platform.allExpectedShown());
+        QVERIFY(setup->isVisible());
+        QTest::mouseClick(setup->bn_cancel, Qt::LeftButton);
+    } else {
+        setControls(setup, 20, 3, 2027, 8, 0);
+        setup->alarmmessage->setPlainText(QStringLiteral("Moved"));
+        QTest::mouseClick(setup->alarmyes, Qt::LeftButton);
+        // Stored whole, with the location it had, as Set Alarm stores a new alarm there.
+        expected.push_back(alarmAtLocation(kBerlin, makeDateTime(2027, 3, 20, 8, 0, 0), "Moved"));
+    }
+    QVERIFY(s.p->alarmWindows.setalarm == nullptr);
+    QCOMPARE(s.p->alarms.alarmCount, static_cast<int>(expected.size()));
+    QTest::mouseClick(s.list->bn_done, Qt::LeftButton);
+    const AlarmState file = readAlarms(s.f);
+    QCOMPARE(file.alarmCount, static_cast<int>(expected.size()));
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        QCOMPARE(file.table[i + 1], expected[i]);
+    }
 }
 
 void TestSetAlarm::userProgramButton() {

@@ -83,8 +83,9 @@ void FirstStartTest::anyDataFileMeansNoFirstStart() {
     const QStringList before = entries(f.dir.path());
     f.platform.expectMessage(question, MessageAnswer::Cancel);
     if (present == "orvant.cfg") {
-        f.platform.expectMessage(question, MessageAnswer::Ok); // the alarm file asks until OK
+        // The alarm file asks once; Cancel goes on without alarms and writes no file.
         QVERIFY(f.start());
+        QVERIFY(!f.dataFileExists(kAlarmFileName));
     } else {
         QVERIFY(!f.start());
         QCOMPARE(entries(f.dir.path()), before); // Cancel ends the program, nothing written
