@@ -246,11 +246,13 @@ class Session:
 
     def _start_xvfb(self, timeout=10):
         # Xvfb takes the first free display number and writes it to the descriptor when ready.
+        # -noreset: without it the server resets when its last client leaves, and a program
+        # started again at that moment cannot connect.
         read_end, write_end = os.pipe()
         try:
             with open(os.path.join(self.work, "xvfb.log"), "wb") as xlog:
                 self.xvfb = subprocess.Popen(
-                    ["Xvfb", "-displayfd", str(write_end), "-nolisten", "tcp",
+                    ["Xvfb", "-displayfd", str(write_end), "-nolisten", "tcp", "-noreset",
                      "-screen", "0", "1280x1024x24"],
                     pass_fds=(write_end,), stdout=xlog, stderr=subprocess.STDOUT,
                     stdin=subprocess.DEVNULL)
