@@ -2,7 +2,6 @@
 
 #include "app/command_line.h"
 #include "app/headless_print.h"
-#include "core/date_pattern.h"
 #include "mainwin/form1.h"
 #include "storage/config_file.h"
 #include "support/program_fixture.h"
@@ -10,6 +9,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cmath>
 #include <sstream>
 
 using namespace orvant;
@@ -118,9 +118,13 @@ void CommandLineTest::moments() {
     const auto moment = parseMoment(text.toStdString());
     QCOMPARE(moment.has_value(), valid);
     if (valid) {
-        QCOMPARE(QString::fromStdString(formatSerial(*moment, "yy dd mmm hh:mm:ss")),
-                 text.mid(2, 2) + " " + text.mid(8, 2) + " " +
-                     QString::fromStdString(formatSerial(*moment, "mmm")) + " " + text.mid(11));
+        // Days since 30 December 1899 and the fraction of the day, by Qt's own calendar.
+        const QDateTime expected = QDateTime::fromString(text, "yyyy-MM-dd HH:mm:ss");
+        QVERIFY(expected.isValid());
+        const double days = double(QDate(1899, 12, 30).daysTo(expected.date()));
+        const double dayFraction = expected.time().msecsSinceStartOfDay() / 86400000.0;
+        QCOMPARE(std::floor(*moment), days);
+        QVERIFY(std::abs(*moment - (days + dayFraction)) < 0.5 / 86400);
     }
 }
 
