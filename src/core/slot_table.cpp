@@ -43,7 +43,9 @@ void updateOffsets(SlotTable& table, const Clock& clock, std::int16_t localDstNo
                                   ? localSlot.summerOffset
                                   : localSlot.standardOffset;
 
-    // The other slots see the local offset of the previous call; it is stored only below.
+    // The other slots are judged against the local offset just found, so that one call is
+    // always consistent, whatever the previous call left behind.
+    table.localOffset = localSlot.currentOffset;
     for (int i = 0; i < kSlotCount; ++i) {
         if (i == local) {
             continue;
@@ -54,7 +56,6 @@ void updateOffsets(SlotTable& table, const Clock& clock, std::int16_t localDstNo
                               ? s.summerOffset
                               : s.standardOffset;
     }
-    table.localOffset = localSlot.currentOffset;
 }
 
 SerialDate gmtNow(const SlotTable& table, SerialDate now) {

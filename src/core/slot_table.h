@@ -31,9 +31,9 @@ struct SlotTable {
     double localOffset = 0;     // currentOffset of the local slot at the latest updateOffsets
 };
 
-// Decides for every slot whether its standard or summer offset is in effect now, then takes
-// localOffset from the local slot. localDstNow tells the repeated hour at the end of local
-// summer time apart (1: the clock has not been set back yet).
+// Decides whether the local slot's standard or summer offset is in effect now, takes localOffset
+// from it, then decides every other slot against that offset. localDstNow tells the repeated hour
+// at the end of local summer time apart (1: the clock has not been set back yet).
 void updateOffsets(SlotTable& table, const Clock& clock, std::int16_t localDstNow);
 
 // GMT at the system time `now`.

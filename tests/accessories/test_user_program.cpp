@@ -81,8 +81,10 @@ void TestUserProgram::check_data() {
                                               << "RUN" << 1;
     QTest::newRow("not executable") << "plain"
                                     << "" << 0;
-    QTest::newRow("a directory is no program") << "@/bin/folder.exe"
-                                               << "FOLDER" << 1;
+    // An accepted extension is never looked for on disk; only a line the extensions refuse
+    // needs an executable file.
+    QTest::newRow("a directory named like a program passes by its extension") << "@/bin/folder.exe"
+                                                                              << "FOLDER" << 1;
     QTest::newRow("a directory without accepted extension") << "@/bin"
                                                             << "" << 0;
     QTest::newRow("missing path") << "@/bin/nothing"

@@ -84,8 +84,19 @@ void TestAlarmList::opensFromRowTimeAndCloses() {
     QCOMPARE(p.form1->cursor().shape(), Qt::WaitCursor);
     QCOMPARE(list->bn_local->text(), "Berlin");
     QVERIFY(list->bn_done->isDefault());
-    QCOMPARE(p.alarms.table.size() > 2, true); // loaded
     QCOMPARE(p.alarms.loadedAlarmCount, 2);
+    // The file's two alarms, on their location's clock, on the first page.
+    QCOMPARE(list->lab_12->text(), "1  -  10");
+    QCOMPARE(list->alxlab[0]->text(), "01 Mar 27  08:00 Berlin");
+    QCOMPARE(list->alxlab[1]->text(), "02 Mar 27  08:00 Berlin");
+    for (int i = 0; i < kListRows; ++i) {
+        const auto row = static_cast<std::size_t>(i);
+        QCOMPARE(list->alarmx[row]->text(), QString::number(i + 1));
+        QCOMPARE(background(list->alarmx[row]), i < 2 ? kLightRed : kLightGreen);
+        if (i >= 2) {
+            QCOMPARE(list->alxlab[row]->text(), "");
+        }
+    }
 
     QTest::mouseClick(list->bn_done, Qt::LeftButton);
     QVERIFY(p.alarmWindows.xalarm == nullptr);

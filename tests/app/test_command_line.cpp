@@ -2,7 +2,6 @@
 
 #include "app/command_line.h"
 #include "app/headless_print.h"
-#include "core/date_pattern.h"
 #include "mainwin/form1.h"
 #include "storage/config_file.h"
 #include "support/program_fixture.h"
@@ -10,6 +9,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cmath>
 #include <sstream>
 
 using namespace orvant;
@@ -56,6 +56,7 @@ private slots:
     void defaultDataDir();
     void withoutAGraphicalSession_data();
     void withoutAGraphicalSession();
+    void printAgreesWithTheWindow_data();
     void printAgreesWithTheWindow();
     void printWritesNothing();
 };
@@ -117,9 +118,13 @@ void CommandLineTest::moments() {
     const auto moment = parseMoment(text.toStdString());
     QCOMPARE(moment.has_value(), valid);
     if (valid) {
-        QCOMPARE(QString::fromStdString(formatSerial(*moment, "yy dd mmm hh:mm:ss")),
-                 text.mid(2, 2) + " " + text.mid(8, 2) + " " +
-                     QString::fromStdString(formatSerial(*moment, "mmm")) + " " + text.mid(11));
+        // Days since 30 December 1899 and the fraction of the day, by Qt's own calendar.
+        const QDateTime expected = QDateTime::fromString(text, "yyyy-MM-dd HH:mm:ss");
+        QVERIFY(expected.isValid());
+        const double days = double(QDate(1899, 12, 30).daysTo(expected.date()));
+        const double dayFraction = expected.time().msecsSinceStartOfDay() / 86400000.0;
+        QCOMPARE(std::floor(*moment), days);
+        QVERIFY(std::abs(*moment - (days + dayFraction)) < 0.5 / 86400);
     }
 }
 
@@ -212,41 +217,70 @@ void CommandLineTest::exitStatus() {
     QVERIFY2(run.err.contains(stderrPart), qPrintable(run.err));
 }
 
+void CommandLineTest::printAgreesWithTheWindow_data() {
+    QTest::addColumn<int>("localSlot");
+    QTest::addColumn<QString>("at");     // on the system clock, which shows the local zone
+    QTest::addColumn<QString>("berlin"); // Berlin's row and clock, as the zone database has it
+    QTest::addColumn<QString>("berlinClock");
+    // Tokyo, east of GMT, around Berlin's start of summer time at 01:00 GMT on 29 March.
+    QTest::newRow("east, before a change") << 0 << "2026-03-29 09:59:30"
+                                           << "29 Mar  01:59:30"
+                                           << "29 Mar  01:59";
+    QTest::newRow("east, after a change") << 0 << "2026-03-29 10:00:30"
+                                          << "29 Mar  03:00:30"
+                                          << "29 Mar  03:00";
+    // New York, west of GMT, around Berlin's end of summer time at 01:00 GMT on 25 October.
+    QTest::newRow("west, before a change") << 1 << "2026-10-24 20:59:30"
+                                           << "25 Oct  02:59:30"
+                                           << "25 Oct  02:59";
+    QTest::newRow("west, after a change") << 1 << "2026-10-24 21:00:30"
+                                          << "25 Oct  02:00:30"
+                                          << "25 Oct  02:00";
+}
+
 void CommandLineTest::printAgreesWithTheWindow() {
+    QFETCH(int, localSlot);
+    QFETCH(QString, at);
+    QFETCH(QString, berlin);
+    QFETCH(QString, berlinClock);
     ProgramFixture f;
     SlotTable table;
     Setup setup;
     applyDefaultSetupFields(table, setup);
-    table.slot[0] = {"Sydney", 10, 11, 0, 0, 0, 4121};
-    table.slot[1] = {"Kathmandu", 5.75, 5.75, 0, 0, 0, 0};
-    table.slot[2] = {"New York", -5, -4, 0, 0, 0, 2};
+    table.slot[0] = {"Tokyo", 9, 9, 0, 0, 0, 0};
+    table.slot[1] = {"New York", -5, -4, 0, 0, 0, 2};
+    table.slot[2] = {"Berlin", 1, 2, 0, 0, 0, 1};
+    table.slot[3] = {"London", 0, 1, 0, 0, 0, 4};
+    table.slot[4] = {"Sydney", 10, 11, 0, 0, 0, 4121};
+    table.slot[5] = {"Kathmandu", 5.75, 5.75, 0, 0, 0, 0};
     table.slot[12] = {"Berlin", 1, 2, 0, 0, 0, 1};
-    table.localSlot = 2;
-    setup.mainTimeFormat = 3;
-    setup.localDstNow = 1;
+    table.localSlot = static_cast<std::int16_t>(localSlot);
+    setup.hourMode = -1;
+    setup.mainTimeFormat = 2;
+    setup.localDstNow = localSlot == 1 ? 1 : 0; // New York is on summer time in October
     f.writeDataFile(kConfigFileName, configFileBytes(table, setup));
-    f.platform.setNow(2026, 10, 4, 21, 7, 45);
+    const QDateTime moment = QDateTime::fromString(at, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    QVERIFY(moment.isValid());
+    f.platform.setNow(moment.date().year(), moment.date().month(), moment.date().day(),
+                      moment.time().hour(), moment.time().minute(), moment.time().second());
     QVERIFY(f.start());
     const Form1& form = *f.program->form1;
 
-    QStringList expected;
-    expected << "systemtime\t" + form.systemtime->text() << "gmttime\t" + form.gmttime->text();
+    QStringList shown;
+    shown << "systemtime\t" + form.systemtime->text() << "gmttime\t" + form.gmttime->text();
     for (int i = 0; i < kRowCount; ++i) {
-        expected << QStringLiteral("row%1\t%2\t%3")
-                        .arg(i)
-                        .arg(form.ort[static_cast<std::size_t>(i)]->text(),
-                             form.zeit[static_cast<std::size_t>(i)]->text());
+        shown << QStringLiteral("row%1\t%2\t%3")
+                     .arg(i)
+                     .arg(form.ort[static_cast<std::size_t>(i)]->text(),
+                          form.zeit[static_cast<std::size_t>(i)]->text());
     }
-    const Run run =
-        runOrvant({"--data-dir", f.dir.path(), "--print", "--at", "2026-10-04 21:07:45"});
+    const Run run = runOrvant({"--data-dir", f.dir.path(), "--print", "--at", at});
     QCOMPARE(run.status, 0);
     const QStringList lines = run.out.split('\n', Qt::SkipEmptyParts);
     QCOMPARE(lines.size(), 2 + 12 + 8);
-    QCOMPARE(lines.mid(0, 14), expected);
-    QCOMPARE(lines[1], "gmttime\tGMT :  05 Oct 26   1:07 a");
-    QCOMPARE(lines[2], "row0\tSydney\t05 Oct  12:07:45 p"); // summer time since that morning
-    QCOMPARE(lines[4], "row2\t* New York\t04 Oct  9:07:45 p");
-    QCOMPARE(lines[14], "clock1\tBerlin\t05 Oct  03:07 a");
+    QCOMPARE(lines.mid(0, 14), shown);
+    QCOMPARE(lines[4], "row2\tBerlin\t" + berlin);
+    QCOMPARE(lines[14], "clock1\tBerlin\t" + berlinClock);
 }
 
 void CommandLineTest::printWritesNothing() {

@@ -33,7 +33,7 @@ private slots:
     void localSlot();
     void otherSlot_data();
     void otherSlot();
-    void otherSlotsSeeThePreviousLocalOffset();
+    void otherSlotsSeeTheNewLocalOffset();
     void changingTheLocalZoneMovesEveryTime();
 };
 
@@ -177,7 +177,7 @@ void TestOffsets::otherSlot() {
     }
 }
 
-void TestOffsets::otherSlotsSeeThePreviousLocalOffset() {
+void TestOffsets::otherSlotsSeeTheNewLocalOffset() {
     // Local +1/+2 and another zone 0/+1 that switch on the same day.
     SlotTable table;
     table.localSlot = 0;
@@ -189,15 +189,23 @@ void TestOffsets::otherSlotsSeeThePreviousLocalOffset() {
     QCOMPARE(table.localOffset, 1.0);
     QCOMPARE(table.slot[1].currentOffset, 0.0);
 
-    // At 03:00 local the local zone is on summer time. Judged with the previous local offset
-    // the other zone's standard time is 02:00:10, past its boundary; with the new one it is
-    // 01:00:10.
+    // At 03:00 local the local zone is on summer time, so the other zone's standard time is
+    // 01:00:10, short of its boundary; judged with the previous local offset it would be
+    // 02:00:10, past it.
     clock.value = at(kNorthStart, 3, 0, 0);
     updateOffsets(table, clock, 0);
     QCOMPARE(table.localOffset, 2.0);
-    QCOMPARE(table.slot[1].currentOffset, 1.0);
-    updateOffsets(table, clock, 1);
     QCOMPARE(table.slot[1].currentOffset, 0.0);
+    // One call gives what any number of calls gives, also from a table never computed.
+    updateOffsets(table, clock, 0);
+    QCOMPARE(table.slot[1].currentOffset, 0.0);
+    table.localOffset = 0;
+    updateOffsets(table, clock, 0);
+    QCOMPARE(table.slot[1].currentOffset, 0.0);
+    // An hour later the other zone has reached its own 02:00.
+    clock.value = at(kNorthStart, 4, 0, 0);
+    updateOffsets(table, clock, 0);
+    QCOMPARE(table.slot[1].currentOffset, 1.0);
 }
 
 void TestOffsets::changingTheLocalZoneMovesEveryTime() {

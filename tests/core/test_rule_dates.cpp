@@ -364,6 +364,11 @@ void TestRuleDates::refreshSlots_data() {
     QTest::newRow("special 29 Feb, leap year")
         << 3 << QDate(2028, 1, 1) << QDate(2024, 2, 29) << QDate(2024, 10, 1) << QDate(2028, 2, 29)
         << QDate(2028, 10, 1) << 7.5;
+    // A date of 0 is no window, and a refresh must not turn it into 30 December.
+    QTest::newRow("special dates without a start")
+        << 3 << y2025 << kDayZero << oldEnd << kDayZero << QDate(2025, 9, 30) << 7.5;
+    QTest::newRow("special dates without an end")
+        << 3 << y2025 << oldStart << kDayZero << QDate(2025, 4, 1) << kDayZero << 7.5;
     QTest::newRow("week code 4121")
         << 4121 << y2025 << oldStart << oldEnd << QDate(2025, 10, 5) << QDate(2025, 4, 6) << 7.5;
     QTest::newRow("week code 1545") << 1545 << QDate(2027, 7, 7) << oldStart << oldEnd

@@ -71,8 +71,10 @@ void TestTzCrosscheck::cityTime() {
     QFETCH(int, firstYear);
     QFETCH(int, lastYear);
 
+    // Without the database this check would pass on nothing; the install step brings it.
     if (!zoneDatabaseHas(zone.toStdString())) {
-        QSKIP(qPrintable(QString("no time-zone database entry %1 under %2")
+        QFAIL(qPrintable(QString("the time-zone database has no entry %1 under %2: install "
+                                 "tzdata (scripts/install-deps.sh)")
                              .arg(zone, QString::fromStdString(zoneDatabaseDir()))));
     }
     const ScopedZone tz(zone.toStdString());

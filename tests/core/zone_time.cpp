@@ -1,5 +1,6 @@
 #include "zone_time.h"
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 
@@ -34,4 +35,22 @@ std::string zoneDatabaseDir() {
 bool zoneDatabaseHas(const std::string& zone) {
     std::error_code error;
     return std::filesystem::is_regular_file(std::filesystem::path(zoneDatabaseDir()) / zone, error);
+}
+
+ZoneHours zoneHoursIn(const std::string& zone, int year) {
+    using namespace std::chrono;
+    const ScopedZone tz(zone);
+    const auto first = sys_seconds{sys_days{std::chrono::year{year} / January / 1}} + hours{12};
+    const auto last = sys_seconds{sys_days{std::chrono::year{year + 1} / January / 1}};
+    ZoneHours found;
+    for (auto t = first; t < last; t += days{1}) {
+        const std::tm tm = tz.localAt(static_cast<std::time_t>(t.time_since_epoch().count()));
+        const int hour = static_cast<int>(tm.tm_gmtoff / 3600);
+        if (tm.tm_isdst > 0) {
+            found.summer = hour;
+        } else {
+            found.standard = hour;
+        }
+    }
+    return found;
 }

@@ -20,6 +20,14 @@ private:
     std::optional<std::string> previous_;
 };
 
+// A zone's offsets over a year in whole hours, by the database's own summer-time flag: its
+// standard hour, and its summer hour when it has summer time that year.
+struct ZoneHours {
+    int standard = 0;
+    std::optional<int> summer;
+};
+ZoneHours zoneHoursIn(const std::string& zone, int year);
+
 // Whether the database holds `zone`; the C library silently falls back to GMT for a zone it
 // cannot find.
 bool zoneDatabaseHas(const std::string& zone);

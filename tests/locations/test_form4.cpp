@@ -88,18 +88,46 @@ void Form4Test::opensWithTheFirstEntry() {
     QCOMPARE(dialog->windowTitle(), "ORVANT Location Setup");
     QCOMPARE(s.program().editWindowOpen, 1);
     QCOMPARE(s.form().cursor().shape(), Qt::WaitCursor);
-    QCOMPARE(chooserNames(*dialog->orteingabe).size(), 7);
+    QStringList listed;
+    for (const CityRecord& city : worldCities()) {
+        listed << QString::fromStdString(city.name);
+    }
+    QCOMPARE(chooserNames(*dialog->orteingabe), listed);
     QCOMPARE(dialog->orteingabe->currentIndex(), 0);
+    QCOMPARE(dialog->orteingabe->currentText(), "Adelaide (SA), Australia");
     QCOMPARE(dialog->selectedEntry(), 0);
+    // Adelaide's figures: 9:30 hours, summer from 4 October to 5 April at 10:30.
     QCOMPARE(text(dialog->timediff), "9");
-    QCOMPARE(text(dialog->startmon), "Oct");
+    QCOMPARE(text(dialog->minuten), "30");
+    QCOMPARE(text(dialog->startmon) + " " + text(dialog->startday), "Oct 4");
+    QCOMPARE(text(dialog->endmon) + " " + text(dialog->endday), "Apr 5");
+    QCOMPARE(text(dialog->summerhour), "10");
+    QCOMPARE(text(dialog->summerminute), "30");
+    for (const QLabel* minutes :
+         {dialog->minuten, dialog->label7, dialog->summerminute, dialog->Label16}) {
+        QVERIFY2(minutes->isVisible(), qPrintable(minutes->objectName()));
+    }
     QCOMPARE(dialog->orteingabe->palette().color(QPalette::Base), QColor(255, 255, 0));
     QCOMPARE(dialog->timediff->palette().color(QPalette::Window), QColor(255, 255, 0));
-    for (const char* name : {"Label3", "Label5", "timediff", "minuten", "label7", "startmon",
-                             "startday", "endmon", "endday", "summerhour", "Label14",
-                             "summerminute", "Label16", "openlistedit", "Label1", "ok", "cancel"}) {
-        QVERIFY2(dialog->findChild<QWidget*>(QString::fromLatin1(name)), name);
+    const std::pair<QLabel*, const char*> captions[] = {
+        {dialog->Label3, " Select Location : "},
+        {dialog->Label5, "Time Difference   to GMT"},
+        {dialog->Label2, "Hours"},
+        {dialog->label7, "Minutes"},
+        {dialog->Label4, "Summer Time starts"},
+        {dialog->Label6, "Summer Time ends"},
+        {dialog->Label8, "Summer Time Diff.   to GMT"},
+        {dialog->Label14, "Hours"},
+        {dialog->Label16, "Minutes"},
+        {dialog->Label1, "Set selected Location to Orvant Display"},
+    };
+    for (const auto& [label, caption] : captions) {
+        QVERIFY2(label->isVisible(), qPrintable(label->objectName()));
+        QCOMPARE(text(label), QString::fromLatin1(caption));
     }
+    QCOMPARE(dialog->openlistedit->text(), "City/Country List Editor");
+    QCOMPARE(dialog->ok->text(), "OK");
+    QCOMPARE(dialog->cancel->text(), "Cancel");
     dialog->cancel->click();
 }
 

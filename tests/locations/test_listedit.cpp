@@ -2,6 +2,7 @@
 // the bars, picking entries of each rule, and the Add, Change and Delete commands with their
 // questions, refusals and messages, checked in the list, the chooser and the file.
 
+#include "core/zone_time.h"
 #include "location_fixture.h"
 #include "locations/listedit.h"
 #include "locations/raising_bar.h"
@@ -111,10 +112,13 @@ void ListEditTest::opensOnTheList() {
     QCOMPARE(text(e.timediff), "0");
     QCOMPARE(text(e.minuten), "0");
     QVERIFY(e.cancel->isDefault());
+    // The hour bars reach the zone furthest east and no further.
+    QVERIFY(zoneDatabaseHas("Pacific/Kiritimati"));
+    const int eastmost = zoneHoursIn("Pacific/Kiritimati", 2026).standard;
     QCOMPARE(e.VScroll1->minimum(), -14);
-    QCOMPARE(e.VScroll1->maximum(), 14);
+    QCOMPARE(e.VScroll1->maximum(), eastmost);
     QCOMPARE(e.shour->minimum(), -14);
-    QCOMPARE(e.shour->maximum(), 14);
+    QCOMPARE(e.shour->maximum(), eastmost);
     QVERIFY(!e.cityListChanged);
     QTest::mouseClick(e.cancel, Qt::LeftButton);
     QVERIFY(!e.isVisible());
@@ -226,11 +230,19 @@ void ListEditTest::barCouplings() {
     QCOMPARE(text(e.minuten), "-45");
     QCOMPARE(e.sminute->value(), -45);
 
+    // Elsewhere the summer hour is the one real zones have, up to the zone furthest east,
+    // which has no summer time and nothing beyond it.
     e.opt_stand[3]->setChecked(true);
-    const std::pair<int, int> hours[] = {{13, 14}, {14, 14}, {-13, -12}, {-14, -13}, {0, 1}};
-    for (const auto& [standard, summerHour] : hours) {
-        e.VScroll1->setValue(standard);
-        QCOMPARE(e.shour->value(), summerHour);
+    const std::pair<const char*, int> zones[] = {{"Europe/London", 2026},
+                                                 {"America/New_York", 2026},
+                                                 {"Pacific/Apia", 2015},
+                                                 {"Pacific/Kiritimati", 2026}};
+    for (const auto& [zone, year] : zones) {
+        QVERIFY2(zoneDatabaseHas(zone), zone);
+        const ZoneHours hours = zoneHoursIn(zone, year);
+        const int summerHour = hours.summer.value_or(hours.standard);
+        e.VScroll1->setValue(hours.standard);
+        QVERIFY2(e.shour->value() == summerHour, zone);
         QCOMPARE(text(e.summerhour), QString::number(summerHour));
     }
     e.VScroll1->setValue(99); // a bar keeps to its range

@@ -2,6 +2,7 @@
 // what the setup dialog shows and hands back for each rule, and the entry the editor makes of
 // its controls.
 
+#include "core/zone_time.h"
 #include "locations/city_entry.h"
 #include "locations/location_choice.h"
 #include "locations/location_name.h"
@@ -44,6 +45,7 @@ private slots:
     void chosenLocation();
     void offsetFigures_data();
     void offsetFigures();
+    void summerHourFollowsTheStandardHour_data();
     void summerHourFollowsTheStandardHour();
     void weekRuleCodes();
     void weekPartsOfStandardDays();
@@ -253,13 +255,26 @@ void LocationModelTest::offsetFigures() {
     QCOMPARE(f.minutes, minutes);
 }
 
+void LocationModelTest::summerHourFollowsTheStandardHour_data() {
+    QTest::addColumn<QString>("zone");
+    QTest::addColumn<int>("year");
+    QTest::newRow("London") << "Europe/London" << 2026;
+    QTest::newRow("New York") << "America/New_York" << 2026;
+    QTest::newRow("Auckland, +12") << "Pacific/Auckland" << 2026;
+    QTest::newRow("Apia, +13") << "Pacific/Apia" << 2015;
+    QTest::newRow("Tongatapu, +13") << "Pacific/Tongatapu" << 2016;
+    // The zone furthest east has no summer time, and no zone is ahead of it.
+    QTest::newRow("Kiritimati, +14") << "Pacific/Kiritimati" << 2026;
+}
+
 void LocationModelTest::summerHourFollowsTheStandardHour() {
-    QCOMPARE(summerHourAfter(0), 1);
-    QCOMPARE(summerHourAfter(-5), -4);
-    QCOMPARE(summerHourAfter(-14), -13);
-    QCOMPARE(summerHourAfter(12), 13);
-    QCOMPARE(summerHourAfter(13), 14); // Kiritimati's hour
-    QCOMPARE(summerHourAfter(14), 14);
+    QFETCH(QString, zone);
+    QFETCH(int, year);
+    if (!zoneDatabaseHas(zone.toStdString())) {
+        QFAIL(qPrintable("the time-zone database has no entry " + zone + ": install tzdata"));
+    }
+    const ZoneHours hours = zoneHoursIn(zone.toStdString(), year);
+    QCOMPARE(summerHourAfter(hours.standard), hours.summer.value_or(hours.standard));
 }
 
 void LocationModelTest::weekRuleCodes() {

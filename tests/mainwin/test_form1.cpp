@@ -2,11 +2,13 @@
 // menus, a click on a row name, the local zone, the GMT label and the taskbar caption.
 
 #include "mainwin/form1.h"
+#include "mainwin/main_display.h"
 #include "storage/config_file.h"
 #include "storage/setup_loader.h"
 #include "support/program_fixture.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
@@ -21,6 +23,78 @@ const QString kConfigMessage = QStringLiteral("Config File ORVANT.CFG not found 
 
 QString text(QLabel* label) {
     return label->text();
+}
+
+// The entries of a menu and of its submenus that do something when chosen.
+void collectEntries(QMenu* menu, QList<QAction*>& entries) {
+    for (QAction* a : menu->actions()) {
+        if (a->menu() != nullptr) {
+            collectEntries(a->menu(), entries);
+        } else if (!a->isSeparator()) {
+            entries << a;
+        }
+    }
+}
+
+QWidgetList visibleWindows() {
+    QWidgetList shown;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w->isVisible()) {
+            shown << w;
+        }
+    }
+    return shown;
+}
+
+// Whether choosing the entry named `name` in a freshly started program has any effect a user
+// could notice: a changed setting, a question, a new window or the end of the program. The
+// entry is enabled first, so that a disabled one shows whether anything stands behind it.
+bool entryDoesSomething(const QString& name) {
+    ProgramFixture f;
+    writeWorldConfig(f);
+    f.platform.setNow(2026, 1, 15, 9, 30, 0);
+    if (!f.start()) {
+        return false;
+    }
+    Program& p = *f.program;
+    f.platform.answerUnexpectedWithCancel();
+    const QWidgetList before = visibleWindows();
+    QAction* entry = p.form1->findChild<QAction*>(name);
+    entry->setEnabled(true);
+    entry->trigger();
+    bool newWindow = false;
+    for (QWidget* w : visibleWindows()) {
+        newWindow = newWindow || !before.contains(w);
+    }
+    return p.setupChanged != 0 || !f.platform.messages().empty() || !f.platform.inputs().empty() ||
+           f.platform.endRequests() > 0 || !f.platform.helpPages().empty() || newWindow;
+}
+
+// The colours of the palette by index, as the colour dialog names them.
+const QColor kPaletteColors[16] = {{0, 0, 0},       {0, 0, 128},   {0, 128, 0},   {0, 128, 128},
+                                   {128, 0, 0},     {128, 0, 128}, {128, 128, 0}, {192, 192, 192},
+                                   {128, 128, 128}, {0, 0, 255},   {0, 255, 0},   {0, 255, 255},
+                                   {255, 0, 0},     {255, 0, 255}, {255, 255, 0}, {255, 255, 255}};
+
+// Every colour item its own text and background, so that no label passes with another
+// item's colours: item k is colour 15 - k on colour k.
+void distinctColors(SlotTable&, Setup& setup) {
+    for (int k = 0; k < kColorItemCount; ++k) {
+        setup.colorTable[static_cast<std::size_t>(k)] = {static_cast<PaletteIndex>(15 - k),
+                                                         static_cast<PaletteIndex>(k)};
+    }
+}
+
+// The item of distinctColors() whose pair a label shows, or -1.
+int colorItemOf(const QWidget* label) {
+    const QPalette& palette = label->palette();
+    for (int k = 0; k < kColorItemCount; ++k) {
+        if (palette.color(QPalette::WindowText) == kPaletteColors[15 - k] &&
+            palette.color(QPalette::Window) == kPaletteColors[k]) {
+            return k;
+        }
+    }
+    return -1;
 }
 
 QStringList entryCaptions(QMenu* menu) {
@@ -45,8 +119,15 @@ private slots:
     void localChange_data();
     void localChange();
     void rowClickChoosesTaskbarRow();
+    void windowAndHeaderColours();
+    void rowFontsFollowMainBold_data();
+    void rowFontsFollowMainBold();
     void gmtDisplaySwitchesLabels();
     void taskbarCaptionWhileMinimised();
+    void secondsAreDrawnEverySecond_data();
+    void secondsAreDrawnEverySecond();
+    void startUpKeepsTheStoredSummerState_data();
+    void startUpKeepsTheStoredSummerState();
     void tickDoesWorkOnlyWhenUnitsChange();
     void dayChangeRunsMinuteWorkTwice();
     void failedSaveIsReported();
@@ -135,15 +216,18 @@ void Form1Test::menuBarHasEveryEntry() {
              QStringList({"Berlin", "New York", "Kolkata"}));
     QVERIFY(form.ortmenu[0]->isChecked());
     QVERIFY(!form.ortmenu[1]->isChecked());
-    // What works is enabled; what has no window yet is shown disabled.
-    for (QAction* working : {form.setupsave, form.clockende, form.showgmt, form.ic_time,
-                             form.clock_pos, form.ortmenu[5], form.mn_cal, form.al_sound,
-                             form.al_top, form.gethelp, form.userhelpmenu, form.logo}) {
-        QVERIFY2(working->isEnabled(), qPrintable(working->objectName()));
+    // An entry is enabled exactly when something stands behind it; the others belong to
+    // windows not built yet.
+    QList<QAction*> entries;
+    for (QAction* menu : form.menuBar()->actions()) {
+        collectEntries(menu->menu(), entries);
     }
-    for (QAction* later :
-         {form.farben, form.sfarben, form.setdisplay24, form.autodst, form.Cl[0], form.arrange}) {
-        QVERIFY2(!later->isEnabled(), qPrintable(later->objectName()));
+    QVERIFY(entries.contains(form.clockende) && entries.contains(form.ortmenu[11]));
+    for (QAction* entry : entries) {
+        QVERIFY2(entryDoesSomething(entry->objectName()) == entry->isEnabled(),
+                 qPrintable(entry->objectName() + (entry->isEnabled()
+                                                       ? " is enabled but does nothing"
+                                                       : " is disabled but does something")));
     }
     QCOMPARE(form.objectName(), "Form1");
     QCOMPARE(form.ort[11]->objectName(), "ort11");
@@ -182,38 +266,49 @@ void Form1Test::summerTimeFollowsTheDate() {
     f.platform.setNow(2026, 3, 29, 3, 0, 11); // the local clock was set forward at 02:00
     f.tick();
     QCOMPARE(text(form.zeit[0]), "29 Mar  03:00");
-    QCOMPARE(text(form.zeit[3]), "29 Mar  02:00"); // London on BST: GMT 01:00 + 1
     QCOMPARE(text(form.gmttime), "GMT :  29 Mar 26   01:00");
+    // Each zone switches at 02:00 of its own standard time: London at 02:00 GMT.
+    QCOMPARE(text(form.zeit[3]), "29 Mar  01:00");
+    f.platform.setNow(2026, 3, 29, 4, 1, 12);
+    f.tick();
+    QCOMPARE(text(form.zeit[3]), "29 Mar  03:01");
 }
 
 void Form1Test::localChange_data() {
+    QTest::addColumn<int>("row");
     QTest::addColumn<int>("alarms");
     QTest::addColumn<bool>("askOk");
     QTest::addColumn<bool>("changes");
-    QTest::newRow("no alarms: no question") << 0 << false << true;
-    QTest::newRow("alarms, OK") << 3 << true << true;
-    QTest::newRow("alarms, Cancel") << 3 << false << false;
+    QTest::newRow("no alarms: no question") << 1 << 0 << false << true;
+    QTest::newRow("alarms, OK") << 1 << 3 << true << true;
+    QTest::newRow("alarms, Cancel") << 1 << 3 << false << false;
+    QTest::newRow("the local row again, alarms, OK") << 0 << 3 << true << true;
+    QTest::newRow("the local row again, alarms, Cancel") << 0 << 3 << false << false;
 }
 
 void Form1Test::localChange() {
+    QFETCH(int, row);
     QFETCH(int, alarms);
     QFETCH(bool, askOk);
     QFETCH(bool, changes);
     ProgramFixture f;
-    writeWorldConfig(f);
+    // Saved while Berlin was on winter time; on 1 July it is on summer time.
+    writeWorldConfig(f, 0, [](SlotTable&, Setup& setup) { setup.localDstNow = 0; });
     f.platform.setNow(2026, 7, 1, 12, 0, 0); // Berlin summer: GMT 10:00
     QVERIFY(f.start());
     Program& p = *f.program;
     Form1& form = *p.form1;
+    QCOMPARE(p.setup.localDstNow, 0);
     p.alarms.alarmCount = static_cast<std::int16_t>(alarms);
     if (alarms != 0) {
         f.platform.expectMessage(QStringLiteral("Changing current Local Time Base\r\n\r\n"
                                                 "Some Alarm Time settings maybe set to the past"),
                                  askOk ? MessageAnswer::Ok : MessageAnswer::Cancel);
     }
-    // The system clock now shows New York's time.
-    f.platform.setNow(2026, 7, 1, 6, 0, 0);
-    form.ortmenu[1]->trigger();
+    if (row == 1) {
+        f.platform.setNow(2026, 7, 1, 6, 0, 0); // the system clock now shows New York's time
+    }
+    form.ortmenu[static_cast<std::size_t>(row)]->trigger();
     QVERIFY(f.platform.allExpectedShown());
     if (alarms != 0) {
         const MessageRequest& asked = f.platform.messages().back();
@@ -222,48 +317,100 @@ void Form1Test::localChange() {
         QCOMPARE(asked.defaultButton, 1);
         QVERIFY(asked.icon == MessageIcon::Exclamation);
     }
+    const int local = changes ? row : 0;
+    QCOMPARE(p.slotTable.localSlot, local);
+    QCOMPARE(text(form.ort[static_cast<std::size_t>(local)]),
+             local == 0 ? "* Berlin" : "* New York");
+    QCOMPARE(text(form.ort[static_cast<std::size_t>(1 - local)]),
+             local == 0 ? "New York" : "Berlin");
+    for (int i = 0; i < 2; ++i) {
+        QCOMPARE(form.ortmenu[static_cast<std::size_t>(i)]->isChecked(), i == local);
+    }
+    QCOMPARE(text(form.zeit[0]), "01 Jul  12:00");
+    QCOMPARE(text(form.zeit[1]), "01 Jul  06:00");
+    QCOMPARE(p.setupChanged, changes ? 1 : 0);
+    // A chosen zone is taken in its present summer-time state; Cancel keeps the stored one.
+    QCOMPARE(p.setup.localDstNow, changes ? 1 : 0);
     if (changes) {
-        QCOMPARE(p.slotTable.localSlot, 1);
-        QCOMPARE(text(form.ort[1]), "* New York");
-        QCOMPARE(text(form.ort[0]), "Berlin");
-        QVERIFY(form.ortmenu[1]->isChecked());
-        QVERIFY(!form.ortmenu[0]->isChecked());
-        QCOMPARE(text(form.zeit[0]), "01 Jul  12:00");
-        QCOMPARE(text(form.zeit[1]), "01 Jul  06:00");
-        QCOMPARE(p.setup.localDstNow, 1);
-        QCOMPARE(p.localZoneName, std::string("New York"));
-        QCOMPARE(p.setupChanged, 1);
-    } else {
-        QCOMPARE(p.slotTable.localSlot, 0);
-        QCOMPARE(text(form.ort[0]), "* Berlin");
-        QVERIFY(form.ortmenu[0]->isChecked());
-        QVERIFY(!form.ortmenu[1]->isChecked());
-        QCOMPARE(p.setupChanged, 0);
+        QCOMPARE(p.localZoneName, std::string(local == 0 ? "Berlin" : "New York"));
     }
 }
 
 void Form1Test::rowClickChoosesTaskbarRow() {
     ProgramFixture f;
-    writeWorldConfig(f);
+    writeWorldConfig(f, 0, distinctColors);
     QVERIFY(f.start());
     Program& p = *f.program;
     Form1& form = *p.form1;
-    const QColor taskbarBack(0, 128, 128); // item 4 default: bright white on cyan
-    const QColor rowBack(0, 0, 128);       // item 2 default: light yellow on blue
-    QCOMPARE(form.ort[1]->palette().color(QPalette::Window), taskbarBack);
+    // Each row's name and time take their items: the taskbar row's, the local row's or the
+    // ordinary ones.
+    auto checkRows = [&](int taskbar) {
+        for (int i = 0; i < kRowCount; ++i) {
+            const int name = i == taskbar ? kColorTaskbarName
+                             : i == 0     ? kColorLocalName
+                                          : kColorRowName;
+            const auto row = static_cast<std::size_t>(i);
+            QVERIFY2(colorItemOf(form.ort[row]) == name, qPrintable(form.ort[row]->objectName()));
+            QVERIFY2(colorItemOf(form.zeit[row]) == name + 1,
+                     qPrintable(form.zeit[row]->objectName()));
+        }
+    };
+    checkRows(1);
+    if (QTest::currentTestFailed()) {
+        return;
+    }
     QTest::mouseClick(form.ort[4], Qt::LeftButton);
     QCOMPARE(p.setup.taskbarSlot, 4);
     QCOMPARE(p.previousTaskbarSlot, 1);
     QCOMPARE(p.taskbarRowCaption, std::string("Greenwich"));
     QCOMPARE(p.setupChanged, 1);
-    QCOMPARE(form.ort[4]->palette().color(QPalette::Window), taskbarBack);
-    QCOMPARE(form.ort[4]->palette().color(QPalette::WindowText), QColor(255, 255, 255));
-    QCOMPARE(form.ort[1]->palette().color(QPalette::Window), rowBack);
-    // The local row keeps its own colours until it is the taskbar row too.
-    QCOMPARE(form.ort[0]->palette().color(QPalette::WindowText), QColor(255, 255, 0));
+    checkRows(4);
+    if (QTest::currentTestFailed()) {
+        return;
+    }
+    // The local row as taskbar row too shows the taskbar colours, and keeps its mark.
     QTest::mouseClick(form.ort[0], Qt::LeftButton);
-    QCOMPARE(form.ort[0]->palette().color(QPalette::WindowText), QColor(255, 255, 255));
+    checkRows(0);
     QCOMPARE(p.taskbarRowCaption, std::string("* Berlin"));
+}
+
+void Form1Test::windowAndHeaderColours() {
+    ProgramFixture f;
+    writeWorldConfig(f, 0, distinctColors);
+    QVERIFY(f.start());
+    Form1& form = *f.program->form1;
+    // Item 0 colours the window's background only.
+    QCOMPARE(form.centralWidget()->palette().color(QPalette::Window), kPaletteColors[0]);
+    QVERIFY(form.centralWidget()->autoFillBackground());
+    QCOMPARE(colorItemOf(form.systemtime), int(kColorSystemTime));
+    QCOMPARE(colorItemOf(form.gmttime), int(kColorSystemTime));
+}
+
+void Form1Test::rowFontsFollowMainBold_data() {
+    QTest::addColumn<int>("mainBold");
+    QTest::newRow("bold") << 1;
+    QTest::newRow("normal") << 0;
+}
+
+void Form1Test::rowFontsFollowMainBold() {
+    QFETCH(int, mainBold);
+    ProgramFixture f;
+    writeWorldConfig(f, 0, [mainBold](SlotTable&, Setup& setup) {
+        setup.mainBold = static_cast<std::int16_t>(mainBold);
+    });
+    QVERIFY(f.start());
+    Form1& form = *f.program->form1;
+    for (int i = 0; i < kRowCount; ++i) {
+        const auto row = static_cast<std::size_t>(i);
+        QCOMPARE(form.ort[row]->font().bold(), mainBold != 0);
+        QCOMPARE(form.zeit[row]->font().bold(), mainBold != 0);
+        QCOMPARE(form.ort[row]->font().pointSizeF(), 8.25);
+    }
+    // The format dialog rebuilds the patterns, and the fonts with them.
+    f.program->setup.mainBold = static_cast<std::int16_t>(1 - mainBold);
+    buildFormatPatterns(*f.program);
+    QCOMPARE(form.ort[5]->font().bold(), mainBold == 0);
+    QCOMPARE(form.zeit[11]->font().bold(), mainBold == 0);
 }
 
 void Form1Test::gmtDisplaySwitchesLabels() {
@@ -315,6 +462,63 @@ void Form1Test::taskbarCaptionWhileMinimised() {
     QCOMPARE(p.setup.taskbarTime, 0);
     form.setWindowState(Qt::WindowMinimized);
     QCOMPARE(form.windowTitle(), "ORVANT");
+}
+
+void Form1Test::secondsAreDrawnEverySecond_data() {
+    QTest::addColumn<int>("mainTimeFormat");
+    QTest::addColumn<int>("mainLocalSeconds");
+    QTest::addColumn<QString>("row");
+    QTest::addColumn<QString>("header");
+    QTest::newRow("seconds in the rows") << 2 << 0 << "15 Jan  09:30:22"
+                                         << "Thu  15 Jan 26   09:30";
+    QTest::newRow("seconds in the header") << 0 << 1 << "15 Jan  09:30"
+                                           << "Thu  15 Jan 26   09:30:22";
+}
+
+void Form1Test::secondsAreDrawnEverySecond() {
+    QFETCH(int, mainTimeFormat);
+    QFETCH(int, mainLocalSeconds);
+    QFETCH(QString, row);
+    QFETCH(QString, header);
+    ProgramFixture f;
+    writeWorldConfig(f, 0, [&](SlotTable&, Setup& setup) {
+        setup.mainTimeFormat = static_cast<std::int16_t>(mainTimeFormat);
+        setup.mainLocalSeconds = static_cast<std::int16_t>(mainLocalSeconds);
+    });
+    f.platform.setNow(2026, 1, 15, 9, 30, 20);
+    QVERIFY(f.start());
+    f.tick();
+    f.platform.advanceSeconds(1);
+    f.tick(); // the minute work once more after the first day work
+    f.platform.advanceSeconds(1);
+    f.tick(); // a new second within the same minute
+    QCOMPARE(text(f.program->form1->zeit[0]), row);
+    QCOMPARE(text(f.program->form1->systemtime), header);
+}
+
+void Form1Test::startUpKeepsTheStoredSummerState_data() {
+    QTest::addColumn<int>("localDstNow");
+    QTest::addColumn<int>("month");
+    // The summer-time watch compares the stored state with the zone's present one; start-up
+    // must not overwrite it with the present one.
+    QTest::newRow("saved in summer, started in winter") << 1 << 12;
+    QTest::newRow("saved in winter, started in summer") << 0 << 7;
+}
+
+void Form1Test::startUpKeepsTheStoredSummerState() {
+    QFETCH(int, localDstNow);
+    QFETCH(int, month);
+    ProgramFixture f;
+    writeWorldConfig(f, 0, [localDstNow](SlotTable& table, Setup& setup) {
+        table.slot[0].dstStart = makeDate(2026, 3, 29);
+        table.slot[0].dstEnd = makeDate(2026, 10, 25);
+        setup.localDstNow = static_cast<std::int16_t>(localDstNow);
+    });
+    f.platform.setNow(2026, month, 1, 12, 0, 0);
+    QVERIFY(f.start());
+    QCOMPARE(f.program->setup.localDstNow, localDstNow);
+    // The rows show the zone's present offset all the same.
+    QCOMPARE(text(f.program->form1->zeit[3]), month == 7 ? "01 Jul  11:00" : "01 Dec  11:00");
 }
 
 void Form1Test::tickDoesWorkOnlyWhenUnitsChange() {

@@ -14,6 +14,9 @@ void FakePlatform::expectMessage(const QString& textPart, MessageAnswer answer) 
 
 MessageAnswer FakePlatform::messageBox(const MessageRequest& request) {
     shown_.push_back(request);
+    if (expected_.empty() && tolerant_) {
+        return MessageAnswer::Cancel;
+    }
     if (expected_.empty()) {
         QTest::qFail(qPrintable(QStringLiteral("unexpected message box: ") + request.text),
                      __FILE__, __LINE__);
@@ -37,6 +40,9 @@ MessageAnswer FakePlatform::messageBox(const MessageRequest& request) {
 std::optional<QString> FakePlatform::inputBox(const QString& prompt, const QString& title,
                                               const QString& preset) {
     inputs_.push_back({prompt, title, preset});
+    if (expectedInputs_.empty() && tolerant_) {
+        return std::nullopt;
+    }
     if (expectedInputs_.empty()) {
         QTest::qFail(qPrintable(QStringLiteral("unexpected input box: ") + title), __FILE__,
                      __LINE__);

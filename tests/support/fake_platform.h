@@ -26,6 +26,10 @@ public:
     // True when every expected message box was shown.
     bool allExpectedShown() const { return expected_.empty() && expectedInputs_.empty(); }
 
+    // From now on message and input boxes nobody expected are recorded and answered with
+    // Cancel instead of failing the test.
+    void answerUnexpectedWithCancel() { tolerant_ = true; }
+
     // The next input box is answered with `answer` (nullopt: Cancel); an unexpected one fails.
     void expectInput(std::optional<QString> answer) { expectedInputs_.push_back(answer); }
     std::optional<QString> inputBox(const QString& prompt, const QString& title,
@@ -75,6 +79,7 @@ private:
         MessageAnswer answer;
     };
     SerialDate now_ = 0;
+    bool tolerant_ = false;
     std::deque<Expected> expected_;
     std::vector<MessageRequest> shown_;
     static constexpr int kUnexpectedLimit = 50;

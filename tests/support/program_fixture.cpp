@@ -45,7 +45,7 @@ void ProgramFixture::tick() {
     runTick(*program);
 }
 
-void writeWorldConfig(ProgramFixture& f, std::int16_t localSlot) {
+void writeWorldConfig(ProgramFixture& f, std::int16_t localSlot, const ConfigAdjustment& adjust) {
     SlotTable table;
     Setup setup;
     applyDefaultSetupFields(table, setup);
@@ -61,6 +61,9 @@ void writeWorldConfig(ProgramFixture& f, std::int16_t localSlot) {
     setup.hourMode = -1;
     setup.gmtDisplay = 0;
     setup.taskbarSlot = 1;
+    if (adjust) {
+        adjust(table, setup);
+    }
     f.writeDataFile(kConfigFileName, configFileBytes(table, setup));
 }
 

@@ -5,6 +5,7 @@
 #include "support/fake_platform.h"
 
 #include <QTemporaryDir>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -29,7 +30,10 @@ struct ProgramFixture {
 };
 
 // Berlin (local by default), New York, Kolkata and London on rows 0 to 3, Tokyo on clock 1,
-// Greenwich elsewhere; 24-hour clock, system-time label, New York the taskbar row.
-void writeWorldConfig(ProgramFixture& f, std::int16_t localSlot = 0);
+// Greenwich elsewhere; 24-hour clock, system-time label, New York the taskbar row. `adjust`
+// changes the table and settings before they are written.
+using ConfigAdjustment = std::function<void(SlotTable&, Setup&)>;
+void writeWorldConfig(ProgramFixture& f, std::int16_t localSlot = 0,
+                      const ConfigAdjustment& adjust = {});
 
 } // namespace orvant::test
