@@ -28,12 +28,15 @@ std::optional<std::string> noteFromFileBytes(std::string_view bytes) {
     if (bytes.starts_with(kByteOrderMark)) {
         bytes.remove_prefix(kByteOrderMark.size());
     }
-    // Everything but the closing line end, then everything but the first and last character;
-    // a single character left has no text between them.
-    if (bytes.size() < 2) {
-        return std::nullopt;
+    // Everything but the closing line end, then everything but the first and last character
+    // (the quotes); a single character left has no text between them. A file whose line end
+    // is missing, or is an editor's bare LF, loses no character of the note for it.
+    std::string_view line = bytes;
+    if (line.ends_with("\r\n")) {
+        line.remove_suffix(2);
+    } else if (line.ends_with('\n') || line.ends_with('\r')) {
+        line.remove_suffix(1);
     }
-    const std::string_view line = bytes.substr(0, bytes.size() - 2);
     if (line.size() < 2) {
         return std::nullopt;
     }

@@ -159,7 +159,8 @@ void UserNoteTest::whatTheFileShows_data() {
     QTest::newRow("empty note") << true << QByteArray("\"\"\r\n") << "" << true;
     QTest::newRow("a note") << true << QByteArray("\"Call Anna\"\r\n") << "Call Anna" << true;
     // The line is not parsed: its last two bytes and the two around the text are dropped.
-    QTest::newRow("no line end") << true << QByteArray("\"abcd\"") << "ab" << true;
+    QTest::newRow("no line end") << true << QByteArray("\"abcd\"") << "abcd" << true;
+    QTest::newRow("a bare LF line end") << true << QByteArray("\"abcd\"\n") << "abcd" << true;
     QTest::newRow("not in quotes") << true << QByteArray("abcd\r\n") << "bc" << true;
     QTest::newRow("Windows-1252") << true << QByteArray("\"caf\xE9 \x80 5\"\r\n")
                                   << QString::fromUtf8("café € 5") << true;
