@@ -32,17 +32,6 @@ QPoint placeOf(char place) {
     }
 }
 
-struct Started {
-    ProgramFixture f;
-    Started() {
-        writeWorldConfig(f);
-        if (!f.start()) {
-            qFatal("start-up failed");
-        }
-    }
-    Program& p() { return *f.program; }
-};
-
 Form3* openBox(Program& p) {
     p.form1->logo->trigger();
     return p.form3;
@@ -99,7 +88,7 @@ private slots:
 };
 
 void AboutBoxTest::theBox() {
-    Started s;
+    StartedWorld s;
     QVERIFY(s.p().form1->logo->isEnabled());
     Form3* box = openBox(s.p());
     QVERIFY(box != nullptr);
@@ -141,7 +130,7 @@ void AboutBoxTest::theBox() {
 }
 
 void AboutBoxTest::openingHidesTheMainWindow() {
-    Started s;
+    StartedWorld s;
     Program& p = s.p();
     QVERIFY(p.form1->isVisible());
     p.raiseOnly = 1;
@@ -155,7 +144,7 @@ void AboutBoxTest::openingHidesTheMainWindow() {
 }
 
 void AboutBoxTest::pictureGame() {
-    Started s;
+    StartedWorld s;
     Program& p = s.p();
     Form3* box = openBox(p);
     // Pictures 1 and 2 never do anything.
@@ -201,7 +190,7 @@ void AboutBoxTest::closesOnlyInTheOpeningLayout_data() {
 
 void AboutBoxTest::closesOnlyInTheOpeningLayout() {
     QFETCH(int, movingClicks);
-    Started s;
+    StartedWorld s;
     Program& p = s.p();
     Form3* box = openBox(p);
     for (int i = 0; i < movingClicks; ++i) {
@@ -228,7 +217,7 @@ void AboutBoxTest::closesOnlyInTheOpeningLayout() {
 }
 
 void AboutBoxTest::windowManagerCloseActsAsPicture3() {
-    Started s;
+    StartedWorld s;
     Program& p = s.p();
     Form3* box = openBox(p);
     click(box->Picture4);
@@ -251,7 +240,7 @@ void AboutBoxTest::quittingWhileOpen_data() {
 
 void AboutBoxTest::quittingWhileOpen() {
     QFETCH(bool, changed);
-    Started s;
+    StartedWorld s;
     Program& p = s.p();
     Form3* box = openBox(p);
     click(box->Picture4); // in a layout that does not close

@@ -53,17 +53,6 @@ void compareColors(const UserHelp& note, const QColor& text, const QColor& back)
     QCOMPARE(note.Text1->palette().color(QPalette::Base), back);
 }
 
-struct Started {
-    ProgramFixture f;
-    Started() {
-        writeWorldConfig(f);
-        if (!f.start()) {
-            qFatal("start-up failed");
-        }
-    }
-    Program& p() { return *f.program; }
-};
-
 } // namespace
 
 class UserNoteTest : public QObject {
@@ -83,7 +72,7 @@ private slots:
 };
 
 void UserNoteTest::theWindow() {
-    Started s;
+    StartedWorld s;
     QVERIFY(s.p().form1->userhelpmenu->isEnabled());
     UserHelp* note = openNote(s.p());
     QVERIFY(note != nullptr);
@@ -127,7 +116,7 @@ void UserNoteTest::saveAndReopen_data() {
 void UserNoteTest::saveAndReopen() {
     QFETCH(QString, text);
     QFETCH(QByteArray, file);
-    Started s;
+    StartedWorld s;
     UserHelp* note = openNote(s.p());
     note->Text1->setPlainText(text);
     QCOMPARE(note->noteChanged, std::int16_t{1});
@@ -175,7 +164,7 @@ void UserNoteTest::whatTheFileShows() {
     QFETCH(QByteArray, file);
     QFETCH(QString, shown);
     QFETCH(bool, isNote);
-    Started s;
+    StartedWorld s;
     if (exists) {
         s.f.writeDataFile("orvant.not", toStd(file));
     }
@@ -196,7 +185,7 @@ void UserNoteTest::whatTheFileShows() {
 }
 
 void UserNoteTest::notFoundTextSavedAsTheNote() {
-    Started s;
+    StartedWorld s;
     UserHelp* note = openNote(s.p());
     click(note->save);
     QCOMPARE(noteFile(s.f), QByteArray("\"  ORVANT.NOT User Note File not found !  \r\n\r\n"
@@ -226,7 +215,7 @@ void UserNoteTest::closing() {
     QFETCH(bool, typed);
     QFETCH(int, answer);
     QFETCH(bool, written);
-    Started s;
+    StartedWorld s;
     const QByteArray before("\"old\"\r\n");
     s.f.writeDataFile("orvant.not", toStd(before));
     UserHelp* note = openNote(s.p());
@@ -253,7 +242,7 @@ void UserNoteTest::closing() {
 }
 
 void UserNoteTest::failedSaveKeepsTheText() {
-    Started s;
+    StartedWorld s;
     Program& p = s.p();
     UserHelp* note = openNote(p);
     note->Text1->setPlainText(QStringLiteral("keep me"));
@@ -286,7 +275,7 @@ void UserNoteTest::failedSaveKeepsTheText() {
 }
 
 void UserNoteTest::unreadableFileIsNotReplaced() {
-    Started s;
+    StartedWorld s;
     const QString path = s.f.dir.filePath(QStringLiteral("orvant.not"));
     QVERIFY(::mkfifo(encoded(path).constData(), 0600) == 0);
     UserHelp* note = openNote(s.p()); // a FIFO is not waited on
@@ -303,7 +292,7 @@ void UserNoteTest::unreadableFileIsNotReplaced() {
 }
 
 void UserNoteTest::oneWindowAtATime() {
-    Started s;
+    StartedWorld s;
     Program& p = s.p();
     UserHelp* note = openNote(p);
     note->Text1->setPlainText(QStringLiteral("unsaved"));

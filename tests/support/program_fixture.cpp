@@ -45,6 +45,13 @@ void ProgramFixture::tick() {
     runTick(*program);
 }
 
+StartedWorld::StartedWorld() {
+    writeWorldConfig(f);
+    if (!f.start()) {
+        qFatal("start-up failed");
+    }
+}
+
 void writeWorldConfig(ProgramFixture& f, std::int16_t localSlot, const ConfigAdjustment& adjust) {
     SlotTable table;
     Setup setup;

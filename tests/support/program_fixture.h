@@ -29,6 +29,13 @@ struct ProgramFixture {
     std::unique_ptr<Program> program;
 };
 
+// A program started on the world of writeWorldConfig; a start-up that fails ends the test run.
+struct StartedWorld {
+    StartedWorld();
+    ProgramFixture f;
+    Program& p() { return *f.program; }
+};
+
 // Berlin (local by default), New York, Kolkata and London on rows 0 to 3, Tokyo on clock 1,
 // Greenwich elsewhere; 24-hour clock, system-time label, New York the taskbar row. `adjust`
 // changes the table and settings before they are written.
