@@ -20,6 +20,9 @@ using namespace orvant;
 namespace {
 
 constexpr int kYear = 2027;
+// Around a real change the engine switches at its own hour of the same night, at most three
+// hours away.
+constexpr std::int64_t kNight = 3 * 3600;
 
 class StaticClock : public Clock {
 public:
@@ -68,23 +71,37 @@ const WorldCity* cityOfZone(const std::string& zone) {
     return nullptr;
 }
 
-// The database's offset every `step` seconds over the two years, with the moments within the
-// engine's allowance of a real change left out; each as (moment, offset in seconds).
+// The database's offset every `step` seconds over the two years, and half an hour beyond the
+// night of each real change on either side; the moments within a night of a change are left
+// out. Each as (moment, offset in seconds).
 std::vector<std::pair<std::int64_t, long>> databaseOffsets(const std::string& zone,
                                                            std::int64_t step) {
     const ScopedZone tz(zone);
+    const auto offsetAt = [&](std::int64_t t) { return tz.localAt(std::time_t(t)).tm_gmtoff; };
     const std::int64_t from = std::int64_t(
         std::chrono::sys_seconds{std::chrono::sys_days{std::chrono::year{kYear} / 1 / 1}}
             .time_since_epoch()
             .count());
     const std::int64_t to = from + 730 * 86400;
-    std::vector<std::pair<std::int64_t, long>> samples;
+    std::vector<std::int64_t> moments;
     for (std::int64_t t = from + 1800; t < to; t += step) {
-        const long offset = tz.localAt(std::time_t(t)).tm_gmtoff;
-        // Around a change the engine switches at its own hour of the same night.
-        const long before = tz.localAt(std::time_t(t - kSwitchTolerance)).tm_gmtoff;
-        const long after = tz.localAt(std::time_t(t + kSwitchTolerance)).tm_gmtoff;
-        if (before == offset && after == offset) {
+        moments.push_back(t);
+    }
+    for (std::int64_t day = from; day < to; day += 86400) {
+        if (offsetAt(day) == offsetAt(day + 86400)) {
+            continue;
+        }
+        std::int64_t change = day;
+        while (offsetAt(change) == offsetAt(day)) {
+            change += 600;
+        }
+        moments.push_back(change - kNight - 1800);
+        moments.push_back(change + kNight + 1800);
+    }
+    std::vector<std::pair<std::int64_t, long>> samples;
+    for (std::int64_t t : moments) {
+        const long offset = offsetAt(t);
+        if (offsetAt(t - kNight) == offset && offsetAt(t + kNight) == offset) {
             samples.emplace_back(t, offset);
         }
     }
@@ -141,7 +158,7 @@ void ZoneWorldTest::initTestCase() {
 
 void ZoneWorldTest::exactEntriesKeepTheDatabaseOffset() {
     // Every 11 days and 5 hours: some seventy moments over the two years, at every hour of the
-    // day in turn.
+    // day in turn, and the hours either side of each change.
     constexpr std::int64_t kStep = 11 * 86400 + 5 * 3600;
     QStringList wrong;
     int checked = 0;
