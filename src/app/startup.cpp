@@ -4,6 +4,8 @@
 #include "alarms/alarm_storage.h"
 #include "app/main_tick.h"
 #include "app/main_window_wiring.h"
+#include "locations/first_start_world.h"
+#include "locations/zone_law.h"
 #include "mainwin/form1.h"
 #include "mainwin/local_zone.h"
 #include "mainwin/main_display.h"
@@ -76,7 +78,9 @@ bool startUp(Program& p) {
     connectMainWindow(p);
     form.loading = true;
 
-    if (!loadSetup(p) || !loadLayout(p)) {
+    // A new user starts in a world made from the computer's zone database.
+    const bool worldMade = p.firstStart && startWithZoneWorld(p, systemZoneDir());
+    if (!(worldMade || loadSetup(p)) || !loadLayout(p)) {
         return false;
     }
     captionRowsAndMenus(p);

@@ -115,6 +115,9 @@ void ListEdit::updateBarLabels() {
 void ListEdit::load() {
     cityListChanged = false;
     loadCityList(program_, list_, *orteingabe);
+    const std::string zoneDir = systemZoneDir();
+    approximate_.emplace(zoneDir, yearOf(program_.platform.now()), databaseLawSource(zoneDir));
+    dstNote->hide();
     neuort->setText(orteingabe->currentText());
     showCount();
     selected_ = -1;
@@ -270,11 +273,13 @@ void ListEdit::selectOption(int option) {
 
 void ListEdit::entryPicked(int index) {
     neuort->setText(orteingabe->currentText());
+    dstNote->hide();
     if (index < 0 || index >= static_cast<int>(list_.size())) {
         return;
     }
     selected_ = index;
     const CityRecord& city = list_[static_cast<std::size_t>(index)];
+    dstNote->setVisible(approximate_ && approximate_->approximate(city));
     // Values of a hand-edited file beyond the bars are shown at the bar's end; the entry is
     // written only when the user changes it.
     const OffsetFigures offset = offsetFigures(city.standardOffset);

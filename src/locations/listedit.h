@@ -3,12 +3,14 @@
 // summer-time rule with the dates and summer offset the rule needs) and the Add, Change and
 // Delete commands, each of which rewrites the city list file at once.
 
+#include "locations/approximate_cities.h"
 #include "locations/city_entry.h"
 #include "locations/city_list.h"
 
 #include <QDialog>
 #include <array>
 #include <functional>
+#include <optional>
 
 class QComboBox;
 class QFrame;
@@ -67,6 +69,8 @@ public:
     QLabel* summerminute = nullptr;
     RaisingBar* sminute = nullptr;
     QLabel* minlab = nullptr;
+    // "summer time dates approximate", shown while such a city is picked.
+    QLabel* dstNote = nullptr;
     QFrame* Shape1 = nullptr;
     std::array<QFrame*, 5> Line{}; // Line1 .. Line5
     QPushButton* dazu = nullptr;
@@ -120,6 +124,8 @@ private:
     Program& program_;
     CityList list_;
     int selected_ = -1;
+    // Made from the zone database at each opening.
+    std::optional<ApproximateCities> approximate_;
 };
 
 // Opens the editor modally over `parent` and returns at once; `done` runs after it has closed,

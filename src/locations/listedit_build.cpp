@@ -139,6 +139,10 @@ void ListEdit::buildRuleControls() {
     sminute = new RaisingBar("sminute", kMinuteLow, kMinuteHigh, this);
     minlab = makeLabel(this, "minlab", QStringLiteral("min"));
 
+    // Beside the rule of a city whose zone changes on days no rule gives.
+    dstNote = makeLabel(this, "dstNote", QStringLiteral("summer time dates approximate"));
+    paintText(*dstNote, kRed);
+    dstNote->hide();
     Shape1 = new QFrame(this);
     Shape1->setObjectName(QStringLiteral("Shape1"));
     Shape1->setFrameShape(QFrame::Box);
@@ -181,7 +185,11 @@ void ListEdit::layOut() {
     outer->addLayout(difference);
     outer->addSpacing(6);
 
-    outer->addWidget(Label12);
+    auto* step3 = new QHBoxLayout;
+    step3->addWidget(Label12);
+    step3->addStretch(1);
+    step3->addWidget(dstNote);
+    outer->addLayout(step3);
     auto* frame = new QGridLayout(Shape1);
     frame->setContentsMargins(8, 8, 8, 8);
     frame->setHorizontalSpacing(8);

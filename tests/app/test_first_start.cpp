@@ -1,7 +1,9 @@
 // Start-up in a data folder without any of the data files: the defaults are written without a
-// question. With any data file there, a missing one is asked about as ever.
+// question, the city list and the slots made from the computer's zone database around its own
+// zone. With any data file there, a missing one is asked about as ever.
 
 #include "alarms/alarm_file.h"
+#include "core/zone_time.h"
 #include "locations/city_list_file.h"
 #include "storage/config_file.h"
 #include "storage/layout_file.h"
@@ -11,7 +13,9 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
+#include <set>
 
 using namespace orvant;
 using namespace orvant::test;
@@ -20,12 +24,52 @@ namespace {
 
 const QString kConfigQuestion = QStringLiteral("Config File ORVANT.CFG not found or corrupted !");
 
+// Sets an environment variable for the test's lifetime and puts the old value back.
+class ScopedEnv {
+public:
+    ScopedEnv(const char* name, const QByteArray& value)
+        : name_(name), had_(qEnvironmentVariableIsSet(name)), old_(qgetenv(name)) {
+        qputenv(name, value);
+    }
+    ~ScopedEnv() {
+        if (had_) {
+            qputenv(name_, old_);
+        } else {
+            qunsetenv(name_);
+        }
+    }
+    ScopedEnv(const ScopedEnv&) = delete;
+    ScopedEnv& operator=(const ScopedEnv&) = delete;
+
+private:
+    const char* name_;
+    bool had_;
+    QByteArray old_;
+};
+
+void removeFirstStartFiles(const ProgramFixture& f) {
+    QVERIFY(QFile::remove(f.dir.filePath(kAlarmFileName)));
+    QVERIFY(QFile::remove(f.dir.filePath(kLayoutFileName)));
+}
+
+// 1 July 2027, 10:00 GMT, as the computer's clock in `zone` shows it, by the database.
+SerialDate localMoment(const std::string& zone, long& offsetSeconds, bool& summer) {
+    constexpr std::time_t kGmt = 1814436000; // 2027-07-01 10:00:00 GMT
+    const std::tm local = ScopedZone(zone).localAt(kGmt);
+    offsetSeconds = local.tm_gmtoff;
+    summer = local.tm_isdst > 0;
+    return makeDateTime(2027, 7, 1, 10, 0, 0) + double(offsetSeconds) / 86400.0;
+}
+
 } // namespace
 
 class FirstStartTest : public QObject {
     Q_OBJECT
 private slots:
     void emptyFolderAsksNothing();
+    void worldAroundTheComputersZone_data();
+    void worldAroundTheComputersZone();
+    void noZoneDatabaseTakesTheOldDefaults();
     void anyDataFileMeansNoFirstStart_data();
     void anyDataFileMeansNoFirstStart();
     void staleTemporariesGoAtStartUp();
@@ -33,28 +77,133 @@ private slots:
 
 void FirstStartTest::emptyFolderAsksNothing() {
     ProgramFixture f;
-    QVERIFY(QFile::remove(f.dir.filePath(kAlarmFileName)));
-    QVERIFY(QFile::remove(f.dir.filePath(kLayoutFileName)));
+    removeFirstStartFiles(f);
     f.platform.setNow(2026, 7, 1, 12, 0, 0);
     QVERIFY(f.start());
     QVERIFY(f.program->firstStart);
     QVERIFY(f.platform.messages().empty());
-    // The defaults are on disk: twenty London slots under the UK rule, no alarms.
+    // Every file is on disk: the configuration, the city list, the layout, no alarms.
     const std::string config = f.readDataFile(kConfigFileName);
-    QVERIFY(config.starts_with("\"London\",0,0,0,0,4\r\n"));
     QCOMPARE(std::count(config.begin(), config.end(), '\n'), 35);
     QCOMPARE(f.readDataFile(kAlarmFileName), std::string("0\r\n"));
+    QCOMPARE(entries(f.dir.path()),
+             (QStringList{"orvant.alm", "orvant.cfg", "orvant.dat", "orvant.ini"}));
+    QCOMPARE(f.readDataFile(kLayoutFileName).size(), kLayoutFileSize);
 
-    // The city list is read when a dialog first needs it; it is made without a question too.
+    // The city list written is read by the dialogs without a question.
+    CityList list;
+    QComboBox chooser;
+    loadCityList(*f.program, list, chooser);
+    QVERIFY(f.platform.messages().empty());
+    QVERIFY(list.size() > 300);
+    QCOMPARE(chooser.count(), int(list.size()));
+}
+
+void FirstStartTest::worldAroundTheComputersZone_data() {
+    QTest::addColumn<QByteArray>("tz");
+    QTest::addColumn<QString>("zone");
+    QTest::addColumn<QString>("row0");
+    QTest::addColumn<QString>("listed"); // the city list's entry of the zone, if any
+    QTest::newRow("Berlin") << QByteArray("Europe/Berlin") << "Europe/Berlin"
+                            << "Berlin"
+                            << "Berlin, Germany";
+    QTest::newRow("New York, TZ with a colon")
+        << QByteArray(":America/New_York") << "America/New_York"
+        << "New York"
+        << "New York, United States";
+    QTest::newRow("Sydney, southern summer time")
+        << QByteArray("Australia/Sydney") << "Australia/Sydney"
+        << "Sydney"
+        << "Sydney, Australia";
+    QTest::newRow("UTC, in no table") << QByteArray("Etc/UTC") << "Etc/UTC"
+                                      << "UTC"
+                                      << "";
+}
+
+void FirstStartTest::worldAroundTheComputersZone() {
+    QFETCH(QByteArray, tz);
+    QFETCH(QString, zone);
+    QFETCH(QString, row0);
+    QFETCH(QString, listed);
+    QVERIFY2(zoneDatabaseHas(zone.toStdString()), "install tzdata");
+    long offset = 0;
+    bool summerNow = false;
+    const SerialDate now = localMoment(zone.toStdString(), offset, summerNow);
+    const ScopedEnv computerZone("TZ", tz);
+    ProgramFixture f;
+    removeFirstStartFiles(f);
+    f.platform.setNow(now);
+    QVERIFY(f.start());
+    QVERIFY(f.platform.messages().empty());
+
+    // Row 0 is the computer's zone and the local row: its offset now is the database's, so the
+    // clock shows its time from the first second.
+    const SlotTable& table = f.program->slotTable;
+    QCOMPARE(table.localSlot, 0);
+    QCOMPARE(QString::fromStdString(table.slot[0].name), row0);
+    QCOMPARE(table.localOffset, double(offset) / 3600.0);
+    // In summer time by the database's own flag: the watch sees no change to report.
+    QCOMPARE(f.program->setup.localDstNow, std::int16_t(summerNow ? 1 : 0));
+
+    // Nineteen other distinct cities, none of them the local one.
+    std::set<std::string> names;
+    for (const LocationSlot& s : table.slot) {
+        QVERIFY2(names.insert(s.name).second, s.name.c_str());
+    }
+    // Rows and clocks spread around the world: offsets on both sides of GMT, far apart.
+    double west = 0;
+    double east = 0;
+    for (int i = 1; i < kSlotCount; ++i) {
+        west = std::min(west, table.slot[std::size_t(i)].standardOffset);
+        east = std::max(east, table.slot[std::size_t(i)].standardOffset);
+    }
+    QVERIFY(west <= -5 && east >= 9);
+
+    // The configuration on disk holds the same slots and the rule dates of this year.
+    SlotTable read;
+    Setup setup;
+    readConfigBytes(f.readDataFile(kConfigFileName), read, setup);
+    for (std::size_t i = 0; i < table.slot.size(); ++i) {
+        QCOMPARE(read.slot[i].name, table.slot[i].name);
+        QCOMPARE(read.slot[i].dstStart, table.slot[i].dstStart);
+        QCOMPARE(read.slot[i].summerOffset, table.slot[i].summerOffset);
+        if (table.slot[i].dstStart > 0) {
+            QCOMPARE(yearOf(table.slot[i].dstStart), 2027);
+        }
+    }
+    QCOMPARE(read.localSlot, 0);
+
+    const CityListRead list = readCityListBytes(f.readDataFile(kCityListFileName));
+    QVERIFY(list.ok());
+    const auto entry = std::find_if(list.list.begin(), list.list.end(), [&](const CityRecord& c) {
+        return QString::fromStdString(c.name) == listed;
+    });
+    QCOMPARE(entry != list.list.end(), !listed.isEmpty());
+    if (entry != list.list.end()) {
+        QCOMPARE(entry->standardOffset, table.slot[0].standardOffset);
+        QCOMPARE(entry->dstRule, table.slot[0].dstRule);
+    }
+}
+
+void FirstStartTest::noZoneDatabaseTakesTheOldDefaults() {
+    QTemporaryDir empty;
+    const ScopedEnv noDatabase("TZDIR", QFile::encodeName(empty.path()));
+    const ScopedEnv computerZone("TZ", "Europe/Berlin");
+    ProgramFixture f;
+    removeFirstStartFiles(f);
+    f.platform.setNow(2027, 7, 1, 12, 0, 0);
+    QVERIFY(f.start());
+    QVERIFY(f.program->firstStart);
+    QVERIFY(f.platform.messages().empty());
+    // Twenty London slots under the UK rule; the city list is made when a dialog needs it.
+    QVERIFY(f.readDataFile(kConfigFileName).starts_with("\"London\",0,0,0,0,4\r\n"));
+    QVERIFY(!f.dataFileExists(kCityListFileName));
     CityList list;
     QComboBox chooser;
     loadCityList(*f.program, list, chooser);
     QVERIFY(f.platform.messages().empty());
     QCOMPARE(f.readDataFile(kCityListFileName),
              std::string("2\r\n\"London\",0,0,0,0,1\r\n\"New York\",-5,0,0,0,2\r\n"));
-    QCOMPARE(entries(f.dir.path()),
-             (QStringList{"orvant.alm", "orvant.cfg", "orvant.dat", "orvant.ini"}));
-    QCOMPARE(f.readDataFile(kLayoutFileName).size(), kLayoutFileSize);
 }
 
 void FirstStartTest::anyDataFileMeansNoFirstStart_data() {
@@ -72,8 +221,7 @@ void FirstStartTest::anyDataFileMeansNoFirstStart() {
     QFETCH(QString, present);
     QFETCH(QString, question);
     ProgramFixture f;
-    QVERIFY(QFile::remove(f.dir.filePath(kAlarmFileName)));
-    QVERIFY(QFile::remove(f.dir.filePath(kLayoutFileName)));
+    removeFirstStartFiles(f);
     if (present == "orvant.cfg") {
         writeWorldConfig(f);
         f.writeDataFile(kLayoutFileName, layoutFileBytes(LayoutState{}, ""));

@@ -74,6 +74,8 @@ class ListEditTest : public QObject {
     Q_OBJECT
 private slots:
     void opensOnTheList();
+    void approximateNote_data();
+    void approximateNote();
     void ruleOptions_data();
     void ruleOptions();
     void europeanEndBefore1996();
@@ -335,6 +337,33 @@ void ListEditTest::pickingEntries_data() {
     QTest::newRow("negative rule shown as none")
         << CityRecord{"Edited", 1, 2, 0, 0, -7} << 0 << QList<int>{1, 0, 0, 1, 0, 1, 0, 0}
         << QStringList{"-", "-", "-", "-"};
+}
+
+void ListEditTest::approximateNote_data() {
+    QTest::addColumn<CityRecord>("city");
+    QTest::addColumn<bool>("noted");
+    // Israel changes on the Friday before the last Sunday of March, Egypt on Fridays and
+    // Thursdays: the database's zones get the nearest rule, which the note owns up to.
+    QTest::newRow("Jerusalem as made") << CityRecord{"Jerusalem, Israel", 2, 3, 0, 0, 1} << true;
+    QTest::newRow("Cairo as made") << CityRecord{"Cairo, Egypt", 2, 3, 0, 0, 2545} << true;
+    QTest::newRow("Jerusalem, rule changed by the user")
+        << CityRecord{"Jerusalem, Israel", 2, 2, 0, 0, 0} << false;
+    QTest::newRow("Berlin, exact") << CityRecord{"Berlin, Germany", 1, 2, 0, 0, 1} << false;
+    QTest::newRow("no zone of that name") << CityRecord{"Jerusalem", 2, 3, 0, 0, 1} << false;
+}
+
+void ListEditTest::approximateNote() {
+    QFETCH(CityRecord, city);
+    QFETCH(bool, noted);
+    QVERIFY2(zoneDatabaseHas("Asia/Jerusalem"), "install tzdata");
+    Editor ed(cityListFileBytes({city, {"Zagreb", 1, 2, 1, 1, 1}}), 2027);
+    ListEdit& e = ed.e();
+    QVERIFY(e.dstNote->isHidden());
+    pick(*e.orteingabe, 0);
+    QCOMPARE(!e.dstNote->isHidden(), noted);
+    QCOMPARE(text(e.dstNote), QStringLiteral("summer time dates approximate"));
+    pick(*e.orteingabe, 1);
+    QVERIFY(e.dstNote->isHidden());
 }
 
 void ListEditTest::pickingEntries() {

@@ -1,0 +1,27 @@
+#include "locations/approximate_cities.h"
+
+namespace orvant {
+
+ApproximateCities::ApproximateCities(const std::string& zoneDir, int year, ZoneLawSource source)
+    : year_(year), source_(std::move(source)) {
+    for (NamedZone& named : namedZones(listedZones(zoneDir))) {
+        zones_.emplace(std::move(named.name), std::move(named.listed));
+    }
+}
+
+bool ApproximateCities::approximate(const CityRecord& entry) const {
+    const auto zone = zones_.find(entry.name);
+    if (zone == zones_.end()) {
+        return false;
+    }
+    const std::optional<RuleFit> fit = fitListedZone(zone->second, year_, source_);
+    if (!fit || fit->exact) {
+        return false;
+    }
+    // The days an entry stores carry no meaning outside rule 3; the editor writes the code there.
+    const CityRecord made = cityRecordOf(entry.name, *fit);
+    return entry.standardOffset == made.standardOffset && entry.summerOffset == made.summerOffset &&
+           entry.dstRule == made.dstRule;
+}
+
+} // namespace orvant

@@ -1,0 +1,37 @@
+#include "locations/first_start_world.h"
+
+#include "locations/city_list_file.h"
+#include "locations/computer_zone.h"
+#include "locations/first_start_slots.h"
+#include "program/program.h"
+#include "storage/config_file.h"
+#include "storage/setup_loader.h"
+
+namespace orvant {
+
+bool startWithZoneWorld(Program& p, const std::string& zoneDir) {
+    const SerialDate now = p.platform.now();
+    const int year = yearOf(now);
+    const ZoneLawSource source = databaseLawSource(zoneDir);
+    const std::vector<WorldCity> world = buildZoneWorld(listedZones(zoneDir), year, source);
+    if (world.empty()) {
+        return false;
+    }
+    const CityRecord local = localCityOf(world, computerZoneName(zoneDir), year, source);
+
+    applyDefaultSetupFields(p.slotTable, p.setup);
+    fillFirstStartSlots(p.slotTable, world, local, p.ruleDates, now);
+    p.setup.taskbarSlot = 0;
+    updateOffsets(p.slotTable, p.platform, 0);
+    // The clock already shows the local zone's present time, summer or not.
+    const LocationSlot& row0 = p.slotTable.slot[0];
+    p.setup.localDstNow =
+        row0.dstRule != kDstNone && row0.currentOffset == row0.summerOffset ? 1 : 0;
+    updateOffsets(p.slotTable, p.platform, p.setup.localDstNow);
+
+    saveCityList(p, cityListOf(world));
+    saveSetup(p);
+    return true;
+}
+
+} // namespace orvant

@@ -1,0 +1,171 @@
+// The rule fitted to a zone's law, on laws made by hand: what counts as the same change, the
+// nearest rule where none fits, and the computer's zone as its settings name it.
+
+#include "core/rule_dates.h"
+#include "core/zone_time.h"
+#include "locations/computer_zone.h"
+#include "locations/zone_rule_fit.h"
+
+#include <QTest>
+
+using namespace orvant;
+
+namespace {
+
+constexpr int kYear = 2027;
+
+std::int64_t at(int year, int month, int day, int hour, int minute = 0) {
+    using namespace std::chrono;
+    const sys_days d{std::chrono::year{year} / month / day};
+    return std::int64_t{d.time_since_epoch().count()} * 86400 + hour * 3600 + minute * 60;
+}
+
+// A northern law from `on` to `off` in each of the two years (GMT moments by year), offsets in
+// hours.
+ZoneLaw northernLaw(double standard, double summer, std::array<std::int64_t, 4> changes) {
+    const int s = int(standard * 3600);
+    const int u = int(summer * 3600);
+    return {startOfYearGmt(kYear),
+            startOfYearGmt(kYear + 2),
+            s,
+            {{changes[0], s, u}, {changes[1], u, s}, {changes[2], s, u}, {changes[3], u, s}}};
+}
+
+} // namespace
+
+class ZoneRuleFitTest : public QObject {
+    Q_OBJECT
+private slots:
+    void fits_data();
+    void fits();
+    void computerZone_data();
+    void computerZone();
+};
+
+void ZoneRuleFitTest::fits_data() {
+    QTest::addColumn<ZoneLaw>("law");
+    QTest::addColumn<int>("rule");
+    QTest::addColumn<double>("standard");
+    QTest::addColumn<double>("summer");
+    QTest::addColumn<bool>("exact");
+
+    // Last Sundays of March and October 2027 (28th, 31st) and 2028 (26th, 29th).
+    QTest::newRow("European, 01:00 GMT at +1")
+        << northernLaw(
+               1, 2,
+               {at(2027, 3, 28, 1), at(2027, 10, 31, 1), at(2028, 3, 26, 1), at(2028, 10, 29, 1)})
+        << 1 << 1.0 << 2.0 << true;
+    // The engine's 02:00 standard time at -1 is 03:00 GMT: two hours after the zone.
+    QTest::newRow("European days, two hours apart")
+        << northernLaw(
+               -1, 0,
+               {at(2027, 3, 28, 1), at(2027, 10, 31, 1), at(2028, 3, 26, 1), at(2028, 10, 29, 1)})
+        << 1 << -1.0 << 0.0 << true;
+    // At -4 the engine switches at 06:00 GMT, more than three hours after 01:00 GMT.
+    QTest::newRow("European days, five hours apart")
+        << northernLaw(
+               -4, -3,
+               {at(2027, 3, 28, 1), at(2027, 10, 31, 1), at(2028, 3, 26, 1), at(2028, 10, 29, 1)})
+        << 1 << -4.0 << -3.0 << false;
+    QTest::newRow("half an hour: a week rule, no standard one")
+        << northernLaw(1, 1.5,
+                       {at(2027, 3, 28, 1), at(2027, 10, 31, 1, 30), at(2028, 3, 26, 1),
+                        at(2028, 10, 29, 1, 30)})
+        << weekRuleCode(1, 5, 4, 5) << 1.0 << 1.5 << true;
+    // Fridays before the last Sundays: the European days are the nearest.
+    QTest::newRow("Fridays") << northernLaw(2, 3,
+                                            {at(2027, 3, 26, 0), at(2027, 10, 31, 0),
+                                             at(2028, 3, 24, 0), at(2028, 10, 29, 0)})
+                             << 1 << 2.0 << 3.0 << false;
+    // Second Sunday of March to first Sunday of November 2027 (14th, 7th) and 2028 (12th, 5th).
+    QTest::newRow("US") << northernLaw(-5, -4,
+                                       {at(2027, 3, 14, 7), at(2027, 11, 7, 6), at(2028, 3, 12, 7),
+                                        at(2028, 11, 5, 6)})
+                        << 2 << -5.0 << -4.0 << true;
+    QTest::newRow("no change") << ZoneLaw{startOfYearGmt(kYear),
+                                          startOfYearGmt(kYear + 2),
+                                          19800,
+                                          {}}
+                               << 0 << 5.5 << 5.5 << true;
+    // One step for good in April 2027: no rule has it; the offset of most of the time.
+    QTest::newRow("a new standard offset") << ZoneLaw{startOfYearGmt(kYear),
+                                                      startOfYearGmt(kYear + 2),
+                                                      3 * 3600,
+                                                      {{at(2027, 4, 1, 0), 3 * 3600, 4 * 3600}}}
+                                           << 0 << 4.0 << 4.0 << false;
+}
+
+void ZoneRuleFitTest::fits() {
+    QFETCH(ZoneLaw, law);
+    QFETCH(int, rule);
+    QFETCH(double, standard);
+    QFETCH(double, summer);
+    QFETCH(bool, exact);
+    const RuleFit fit = fitZoneRule(law, kYear, false);
+    QCOMPARE(int(fit.dstRule), rule);
+    QCOMPARE(fit.standardOffset, standard);
+    QCOMPARE(fit.summerOffset, summer);
+    QCOMPARE(fit.exact, exact);
+}
+
+void ZoneRuleFitTest::computerZone_data() {
+    QTest::addColumn<QString>("tz"); // "-": unset
+    QTest::addColumn<QString>("link");
+    QTest::addColumn<QString>("timezone");
+    QTest::addColumn<QString>("zone");
+    const QString dir = QString::fromStdString(zoneDatabaseDir());
+    QTest::newRow("TZ with a colon") << ":Europe/Berlin"
+                                     << ""
+                                     << ""
+                                     << "Europe/Berlin";
+    QTest::newRow("TZ bare") << "America/New_York"
+                             << ""
+                             << ""
+                             << "America/New_York";
+    QTest::newRow("TZ a path") << ":" + dir + "/Asia/Tokyo"
+                               << ""
+                               << ""
+                               << "Asia/Tokyo";
+    QTest::newRow("TZ before the link") << "Asia/Tokyo" << dir + "/Europe/Paris"
+                                        << ""
+                                        << "Asia/Tokyo";
+    QTest::newRow("TZ a written-out rule") << "EST5EDT,M3.2.0,M11.1.0"
+                                           << ""
+                                           << ""
+                                           << "";
+    QTest::newRow("link") << "-"
+                          << "../usr/share/zoneinfo/Europe/Paris"
+                          << ""
+                          << "Europe/Paris";
+    QTest::newRow("posix link") << "-"
+                                << "/usr/share/zoneinfo/posix/Asia/Kolkata"
+                                << ""
+                                << "Asia/Kolkata";
+    QTest::newRow("timezone file") << "-"
+                                   << ""
+                                   << "Europe/Oslo\n"
+                                   << "Europe/Oslo";
+    QTest::newRow("no zone named") << "-"
+                                   << ""
+                                   << "Nowhere/At_All\n"
+                                   << "";
+    QTest::newRow("no escape from the folder") << "../../etc/passwd"
+                                               << ""
+                                               << ""
+                                               << "";
+}
+
+void ZoneRuleFitTest::computerZone() {
+    QFETCH(QString, tz);
+    QFETCH(QString, link);
+    QFETCH(QString, timezone);
+    QFETCH(QString, zone);
+    QVERIFY2(zoneDatabaseHas("Europe/Berlin"), "install tzdata");
+    const std::string tzValue = tz.toStdString();
+    const std::string found = zoneNameFrom(zoneDatabaseDir(), tz == "-" ? nullptr : tzValue.c_str(),
+                                           link.toStdString(), timezone.toStdString());
+    QCOMPARE(QString::fromStdString(found), zone);
+}
+
+QTEST_APPLESS_MAIN(ZoneRuleFitTest)
+#include "test_zone_rule_fit.moc"
