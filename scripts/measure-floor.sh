@@ -5,8 +5,8 @@
 #
 #   scripts/measure-floor.sh [ORVANT_BINARY [FLOOR_BINARY]]
 #
-# STARTUP_RUNS, RSS_AFTER and CPU_SECONDS shorten or lengthen the run. Exits 0 whether or not
-# ORVANT stays within its limits; only a failure to measure is an error.
+# STARTUP_RUNS, RSS_AFTER and CPU_SECONDS shorten or lengthen the run. Exits 1 when ORVANT does
+# not tick, when a measurement fails, or when ORVANT misses one of its limits.
 set -euo pipefail
 
 orvant_bin=${1:-build/release/src/app/orvant}
@@ -26,11 +26,11 @@ fail() {
 }
 
 missing=()
-for tool in Xvfb xdotool getconf awk sort date mktemp; do
+for tool in Xvfb xdotool getconf awk sort date mktemp import compare; do
     command -v "$tool" >/dev/null || missing+=("$tool")
 done
 if ((${#missing[@]} > 0)); then
-    fail "missing: ${missing[*]} (Debian: xvfb, xdotool)"
+    fail "missing: ${missing[*]} (Debian: xvfb, xdotool, imagemagick)"
 fi
 for bin in "$orvant_bin" "$floor_bin"; do
     [[ -x $bin ]] || fail "no executable $bin; build the release targets orvant and orvant_floor first"
@@ -83,6 +83,15 @@ mkdir "$data"
     for pair in 0,7 0,7 14,1 10,0 15,3 15,3 14,3 14,3; do printf '%s\r\n' "$pair"; done
     printf -- '-1,2,0\r\n1,0,0\r\n1,0,0\r\n'
 } >"$data/orvant.cfg"
+# The rest of a complete data folder, so that ORVANT starts without a question: no alarms, a
+# small city list, and the arranged layout (main window at top 1300, left 2350, 4000 x 4725
+# twips; 16-bit little-endian fields, the rest zero).
+printf '0\r\n' >"$data/orvant.alm"
+printf '2\r\n"London",0,0,0,0,4\r\n"New York",-5,-4,0,0,2\r\n' >"$data/orvant.dat"
+{
+    printf '\x14\x05\x2e\x09\xa0\x0f\x75\x12'
+    head -c 180 /dev/zero
+} >"$data/orvant.ini"
 "$orvant_bin" --data-dir "$data" --print >"$work/print.txt" 2>&1 ||
     fail "ORVANT does not read the configuration: $(cat "$work/print.txt")"
 
@@ -170,6 +179,17 @@ app_pids+=("$floor_pid")
 launched=$(now_ms)
 wait_window ORVANT "$orvant_pid"
 wait_window floor "$floor_pid"
+
+# ORVANT must really tick: with seconds in every row, two pictures of its window taken two
+# seconds apart differ. A program stopped at a question would show the same picture.
+orvant_window=$(xdotool search --onlyvisible --name '^ORVANT$' | head -n1)
+import -window "$orvant_window" "$work/tick0.png"
+sleep 2
+import -window "$orvant_window" "$work/tick1.png"
+changed=$(compare -metric AE "$work/tick0.png" "$work/tick1.png" null: 2>&1 || true)
+[[ $changed =~ ^[0-9]+$ ]] || fail "could not compare two pictures of ORVANT's window: $changed"
+((changed > 0)) || fail "ORVANT's window did not change in two seconds: it does not tick"
+echo "ORVANT ticks: $changed pixels changed in two seconds"
 sleep "$(awk -v a="$rss_after" -v spent="$(($(now_ms) - launched))" \
     'BEGIN { s = a - spent / 1000; print (s > 0) ? s : 0 }')"
 orvant_rss=$(vm_rss_kb "$orvant_pid")
@@ -201,14 +221,19 @@ row() { # metric orvant floor limit (empty: no limit)
         if (l == "") { verdict = "(info)"; limit = "-" }
         else { limit = "<= " l "x"; verdict = (f > 0 && o / f <= l) ? "PASS" : "OVER" }
         printf "%-28s %10s %10s %7s %8s  %s\n", m, o, f, ratio, limit, verdict
+        exit (verdict == "OVER") ? 1 : 0
     }'
 }
 
 echo
 printf '%-28s %10s %10s %7s %8s  %s\n' metric ORVANT floor ratio limit verdict
-row "start-up to window (ms)" "$orvant_startup" "$floor_startup" "$limit_startup"
-row "resident memory (kB)" "$orvant_rss" "$floor_rss" "$limit_rss"
-row "CPU over ${cpu_seconds} s idle (ms)" "$orvant_cpu" "$floor_cpu" "$limit_cpu"
+over=0
+row "start-up to window (ms)" "$orvant_startup" "$floor_startup" "$limit_startup" || over=1
+row "resident memory (kB)" "$orvant_rss" "$floor_rss" "$limit_rss" || over=1
+row "CPU over ${cpu_seconds} s idle (ms)" "$orvant_cpu" "$floor_cpu" "$limit_cpu" || over=1
 # The same time to the nanosecond: at 60 s a clock tick is a tenth of the floor's figure.
-row "  same, from schedstat (ms)" "$orvant_cpu_fine" "$floor_cpu_fine" "$limit_cpu"
-exit 0
+row "  same, from schedstat (ms)" "$orvant_cpu_fine" "$floor_cpu_fine" "$limit_cpu" || over=1
+if ((over)); then
+    echo "measure-floor: ORVANT misses a limit" >&2
+    exit 1
+fi
