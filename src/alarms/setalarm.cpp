@@ -115,22 +115,24 @@ void SetAlarm::buildControls() {
         label->setFixedWidth(width);
         return label;
     };
-    auto upDown = [&](const char* name, int minimum, int maximum, int value) {
+    auto upDown = [&](const char* name, int minimum, int maximum, int value,
+                      const QString& spoken) {
         auto* bar = named(new UpDownBar(minimum, maximum, value, Frame1), name);
+        bar->setAccessibleName(spoken); // a bar has no text of its own
         bar->setFixedSize(17, 34);
         return bar;
     };
     tage = valueLabel("tage", QStringLiteral("01"), 28);
-    dayscroll = upDown("dayscroll", 1, 31, 1);
+    dayscroll = upDown("dayscroll", 1, 31, 1, QStringLiteral("Alarm day"));
     monat = valueLabel("monat", QStringLiteral("Jan"), 40);
-    monthscroll = upDown("monthscroll", 1, 12, 12);
+    monthscroll = upDown("monthscroll", 1, 12, 12, QStringLiteral("Alarm month"));
     jahr = valueLabel("jahr", QStringLiteral("1992"), 48);
-    yearscroll = upDown("yearscroll", 0, kLastYearIndex, 99);
+    yearscroll = upDown("yearscroll", 0, kLastYearIndex, 99, QStringLiteral("Alarm year"));
     sethour = valueLabel("sethour", QStringLiteral("00"), 28);
-    hourscroll = upDown("hourscroll", 0, 23, 23);
+    hourscroll = upDown("hourscroll", 0, 23, 23, QStringLiteral("Alarm hour"));
     Label9 = valueLabel("Label9", QStringLiteral(":"), 8);
     setmin = valueLabel("setmin", QStringLiteral("00"), 28);
-    minscroll = upDown("minscroll", 0, 59, 59);
+    minscroll = upDown("minscroll", 0, 59, 59, QStringLiteral("Alarm minute"));
     for (QWidget* w :
          std::initializer_list<QWidget*>{tage, dayscroll, monat, monthscroll, jahr, yearscroll}) {
         frameLine->addWidget(w);

@@ -96,6 +96,7 @@ void XAlarm::buildRows() {
     lab_12->setFixedWidth(90);
     alarmscroll = new QScrollBar(Qt::Horizontal, this);
     alarmscroll->setObjectName(QStringLiteral("alarmscroll"));
+    alarmscroll->setAccessibleName(QStringLiteral("Alarm list page"));
     alarmscroll->setRange(0, kLastListPage);
     alarmscroll->setPageStep(1);
     pageLine->addWidget(lab_12);

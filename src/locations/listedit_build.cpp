@@ -86,9 +86,11 @@ void ListEdit::buildControls() {
     timediff->setFont(sansSerifFont(9.75, true));
     Label2 = makeLabel(this, "Label2", QStringLiteral("Hours"));
     VScroll1 = new RaisingBar("VScroll1", kHourLow, kHourHigh, this);
+    VScroll1->setAccessibleName(QStringLiteral("Time difference to GMT, hours"));
     minuten = makeValueLabel(this, "minuten");
     label7 = makeLabel(this, "label7", QStringLiteral("Minutes"));
     VScroll2 = new RaisingBar("VScroll2", kMinuteLow, kMinuteHigh, this);
+    VScroll2->setAccessibleName(QStringLiteral("Time difference to GMT, minutes"));
 
     Label12 = makeStepLabel(this, "Label12", QStringLiteral("3. Daylight Savings Time Setup "));
     const char* captions[kRuleOptionCount] = {" none",       "Europ-Standard",
@@ -114,29 +116,39 @@ void ListEdit::buildRuleControls() {
     Label1 = makeLabel(this, "Label1", QStringLiteral("Summer Time starts on"));
     startmon = makeRuleLabel(this, "startmon", 30);
     smon = new RaisingBar("smon", 0, 12, this);
+    smon->setAccessibleName(QStringLiteral("Summer time starts, month"));
     startday = makeRuleLabel(this, "startday", 20);
     sday = new RaisingBar("sday", 1, 31, this);
+    sday->setAccessibleName(QStringLiteral("Summer time starts, day"));
     startweek = makeRuleLabel(this, "startweek", 84);
     sweek = new RaisingBar("sweek", 1, 5, this);
+    sweek->setAccessibleName(QStringLiteral("Summer time starts, Sunday of the month"));
     swmonlab = makeRuleLabel(this, "swmonlab", 42);
     swmon = new RaisingBar("swmon", 0, kWeekMonthCount - 1, this);
+    swmon->setAccessibleName(QStringLiteral("Summer time starts, month of the Sunday"));
 
     Label4 = makeLabel(this, "Label4", QStringLiteral("Summer Time ends on"));
     endmon = makeRuleLabel(this, "endmon", 30);
     emon = new RaisingBar("emon", 0, 12, this);
+    emon->setAccessibleName(QStringLiteral("Summer time ends, month"));
     endday = makeRuleLabel(this, "endday", 20);
     eday = new RaisingBar("eday", 1, 31, this);
+    eday->setAccessibleName(QStringLiteral("Summer time ends, day"));
     endweek = makeRuleLabel(this, "endweek", 84);
     eweek = new RaisingBar("eweek", 1, 5, this);
+    eweek->setAccessibleName(QStringLiteral("Summer time ends, Sunday of the month"));
     ewmonlab = makeRuleLabel(this, "ewmonlab", 42);
     ewmon = new RaisingBar("ewmon", 0, kWeekMonthCount - 1, this);
+    ewmon->setAccessibleName(QStringLiteral("Summer time ends, month of the Sunday"));
 
     Label8 = makeLabel(this, "Label8", QStringLiteral("Summer Time Diff. from city to GMT"));
     summerhour = makeRuleLabel(this, "summerhour", 20);
     shour = new RaisingBar("shour", kHourLow, kHourHigh, this);
+    shour->setAccessibleName(QStringLiteral("Summer time difference to GMT, hours"));
     Label9 = makeLabel(this, "Label9", QStringLiteral("hours"));
     summerminute = makeRuleLabel(this, "summerminute", 20);
     sminute = new RaisingBar("sminute", kMinuteLow, kMinuteHigh, this);
+    sminute->setAccessibleName(QStringLiteral("Summer time difference to GMT, minutes"));
     minlab = makeLabel(this, "minlab", QStringLiteral("min"));
 
     // Beside the rule of a city whose zone changes on days no rule gives.
