@@ -24,10 +24,7 @@ std::string withNewlines(std::string_view text) {
 
 std::optional<std::string> noteFromFileBytes(std::string_view bytes) {
     // An editor's byte-order mark stands before the opening quote; it is no part of the line.
-    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-    if (bytes.starts_with(kByteOrderMark)) {
-        bytes.remove_prefix(kByteOrderMark.size());
-    }
+    bytes = withoutByteOrderMark(bytes);
     // Everything but the closing line end, then everything but the first and last character
     // (the quotes); a single character left has no text between them. A file whose line end
     // is missing, or is an editor's bare LF, loses no character of the note for it.

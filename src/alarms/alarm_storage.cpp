@@ -11,14 +11,11 @@ namespace orvant {
 namespace {
 
 bool askCreateNewFile(Program& p, const QString& addedLines) {
-    MessageRequest request;
-    request.text = QStringLiteral("ORVANT.ALM Alarmsettings File not found or corrupted\r\n\r\n"
-                                  "Create New File ?") +
-                   addedLines;
-    request.title = QStringLiteral("ORVANT Alarms");
-    request.buttons = MessageButtons::OkCancel;
-    request.icon = MessageIcon::Question;
-    return p.platform.messageBox(request) == MessageAnswer::Ok;
+    return askToTakeDefaults(
+        p,
+        QStringLiteral("ORVANT.ALM Alarmsettings File not found or corrupted\r\n\r\n"
+                       "Create New File ?"),
+        addedLines, QStringLiteral("ORVANT Alarms"));
 }
 
 // Where the alarms of a damaged file go when a new file replaces it.

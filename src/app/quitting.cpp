@@ -2,11 +2,10 @@
 
 #include "alarms/alarm_form.h"
 #include "mainwin/form1.h"
-#include "platform/busy_pointer.h"
 #include "program/program.h"
 #include "storage/layout_storage.h"
 #include "storage/saveinfo.h"
-#include "storage/setup_loader.h"
+#include "storage/setup_saving.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -14,14 +13,6 @@
 namespace orvant {
 
 namespace {
-
-// Quitting with Save writes the layout first, then the configuration.
-bool saveForQuit(Program& p) {
-    BusyPointer busy(p.platform);
-    const bool layoutSaved = saveLayout(p);
-    const bool setupSaved = saveSetup(p);
-    return layoutSaved && setupSaved;
-}
 
 void runClosingSteps(Program& p) {
     p.platform.closeHelp();
@@ -39,7 +30,7 @@ void runClosingSteps(Program& p) {
         case kSaveYes:
             // When a file could not be written the user has been told why; the program stays,
             // so that nothing is lost without a choice.
-            if (saveForQuit(p)) {
+            if (saveSetupAndLayout(p, SaveOrder::LayoutFirst)) {
                 finishProgram(p);
             }
             break;

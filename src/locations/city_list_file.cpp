@@ -13,13 +13,10 @@ namespace orvant {
 namespace {
 
 bool askForDefaultList(Program& p, const QString& unreadable) {
-    MessageRequest request;
-    request.text = QStringLiteral("Data File ORVANT.DAT not found or corrupted !\r\n\r\n"
-                                  "Create ORVANT.DAT ?") +
-                   unreadable;
-    request.buttons = MessageButtons::OkCancel;
-    request.icon = MessageIcon::Question;
-    return p.platform.messageBox(request) == MessageAnswer::Ok;
+    return askToTakeDefaults(p,
+                             QStringLiteral("Data File ORVANT.DAT not found or corrupted !\r\n\r\n"
+                                            "Create ORVANT.DAT ?"),
+                             unreadable);
 }
 
 } // namespace

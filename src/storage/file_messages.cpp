@@ -47,4 +47,14 @@ QString unreadableFileLines(const std::string& path, const ReadResult& read) {
         .arg(QString::fromStdString(path), QString::fromStdString(read.reason));
 }
 
+bool askToTakeDefaults(Program& p, const QString& question, const QString& addedLines,
+                       const QString& title) {
+    MessageRequest request;
+    request.text = question + addedLines;
+    request.title = title;
+    request.buttons = MessageButtons::OkCancel;
+    request.icon = MessageIcon::Question;
+    return p.platform.messageBox(request) == MessageAnswer::Ok;
+}
+
 } // namespace orvant

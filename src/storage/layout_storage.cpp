@@ -12,13 +12,10 @@ namespace orvant {
 namespace {
 
 bool askStartWithoutSettings(Program& p, const std::string& path, const ReadResult& file) {
-    MessageRequest request;
-    request.text = QStringLiteral(" ORVANT.INI  File not found or corrupted !\r\n\r\n"
-                                  "Start without settings ?") +
-                   unreadableFileLines(path, file);
-    request.buttons = MessageButtons::OkCancel;
-    request.icon = MessageIcon::Question;
-    return p.platform.messageBox(request) == MessageAnswer::Ok;
+    return askToTakeDefaults(p,
+                             QStringLiteral(" ORVANT.INI  File not found or corrupted !\r\n\r\n"
+                                            "Start without settings ?"),
+                             unreadableFileLines(path, file));
 }
 
 } // namespace

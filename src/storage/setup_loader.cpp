@@ -20,16 +20,12 @@ bool loadSetup(Program& p) {
         }
     }
     // A new user gets the defaults without being asked about a file never made.
-    if (!(file.missing && p.firstStart)) {
-        MessageRequest request;
-        request.text = QStringLiteral("Config File ORVANT.CFG not found or corrupted !\r\n\r\n"
-                                      "Start with default settings ?") +
-                       unreadableFileLines(path, file);
-        request.buttons = MessageButtons::OkCancel;
-        request.icon = MessageIcon::Question;
-        if (p.platform.messageBox(request) != MessageAnswer::Ok) {
-            return false;
-        }
+    if (!(file.missing && p.firstStart) &&
+        !askToTakeDefaults(p,
+                           QStringLiteral("Config File ORVANT.CFG not found or corrupted !\r\n\r\n"
+                                          "Start with default settings ?"),
+                           unreadableFileLines(path, file))) {
+        return false;
     }
     applyDefaultSetup(p);
     // A damaged file is kept aside first; one that cannot be is left as it was, untouched.

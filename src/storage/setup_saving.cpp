@@ -8,11 +8,14 @@
 
 namespace orvant {
 
-bool saveSetupAndLayout(Program& p) {
+bool saveSetupAndLayout(Program& p, SaveOrder order) {
     BusyPointer busy(p.platform);
+    if (order == SaveOrder::LayoutFirst) {
+        const bool layoutSaved = saveLayout(p);
+        return saveSetup(p) && layoutSaved;
+    }
     const bool setupSaved = saveSetup(p);
-    const bool layoutSaved = saveLayout(p);
-    return setupSaved && layoutSaved;
+    return saveLayout(p) && setupSaved;
 }
 
 void saveSetupFromMenu(Program& p) {
@@ -20,7 +23,7 @@ void saveSetupFromMenu(Program& p) {
     openSaveDialog(p, [&p](SaveAnswer answer) {
         // A file that could not be written leaves the setup marked as changed, so that
         // quitting still asks.
-        if (answer == kSaveYes && saveSetupAndLayout(p)) {
+        if (answer == kSaveYes && saveSetupAndLayout(p, SaveOrder::ConfigurationFirst)) {
             p.setupChanged = 0;
             p.newMainColors = 0;
         }

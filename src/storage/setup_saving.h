@@ -8,7 +8,10 @@ class Program;
 // Opens the save dialog without its Quit button; Save writes both files and, when both were
 // written, clears setupChanged and newMainColors.
 void saveSetupFromMenu(Program& program);
-// Writes the configuration and then the layout; false when either failed (the user was told).
-bool saveSetupAndLayout(Program& program);
+// "Save Setup" writes the configuration first, quitting with Save the layout first.
+enum class SaveOrder { ConfigurationFirst, LayoutFirst };
+// Writes the configuration and the layout under the hourglass; false when either failed (the
+// user was told).
+bool saveSetupAndLayout(Program& program, SaveOrder order);
 
 } // namespace orvant

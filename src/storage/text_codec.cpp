@@ -82,12 +82,16 @@ bool isValidUtf8(std::string_view bytes) {
     return true;
 }
 
-std::string decodeFileText(std::string_view bytes) {
-    // Editors on Windows start a UTF-8 file with a byte-order mark; it is no part of the text.
+std::string_view withoutByteOrderMark(std::string_view bytes) {
     constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
     if (bytes.starts_with(kByteOrderMark)) {
         bytes.remove_prefix(kByteOrderMark.size());
     }
+    return bytes;
+}
+
+std::string decodeFileText(std::string_view bytes) {
+    bytes = withoutByteOrderMark(bytes);
     if (isValidUtf8(bytes)) {
         return std::string(bytes);
     }

@@ -12,6 +12,9 @@ bool isValidUtf8(std::string_view bytes);
 // UTF-8 text of `bytes`: the bytes themselves when valid UTF-8, else decoded as Windows-1252;
 // a leading UTF-8 byte-order mark is dropped.
 std::string decodeFileText(std::string_view bytes);
+// The bytes after a leading UTF-8 byte-order mark (editors on Windows start a file with one; it
+// is no part of the text), or all of them.
+std::string_view withoutByteOrderMark(std::string_view bytes);
 
 // A string item's text as stored: '"' becomes U+FF02, each line break (CR LF, LF or CR) U+2028.
 std::string escapeRecordString(std::string_view text);
