@@ -7,15 +7,31 @@
 #include "alarms/xalarm.h"
 #include "app/main_tick.h"
 #include "app/quitting.h"
+#include "appearance/colors.h"
+#include "appearance/scolors.h"
 #include "locations/row_location.h"
 #include "mainwin/form1.h"
 #include "program/program.h"
 #include "storage/setup_saving.h"
+#include "widgets/palette_color.h"
 
 #include <QAction>
 #include <QTimer>
 
 namespace orvant {
+
+namespace {
+
+// Until the clock windows have their own, a clock window that exists takes its two colours as
+// a whole.
+void paintClockWindow(Program& p, int clock) {
+    const auto i = static_cast<std::size_t>(clock);
+    if (QWidget* window = p.clockWindows[i]) {
+        paintColors(*window, p.layout.clockTextColor[i], p.layout.clockBackColor[i]);
+    }
+}
+
+} // namespace
 
 void connectMainWindow(Program& p) {
     Form1& form = *p.form1;
@@ -27,6 +43,10 @@ void connectMainWindow(Program& p) {
         QObject::connect(form.ort[row], &ClickLabel::doubleClicked, &form,
                          [&p, i] { chooseRowLocation(p, i); });
     }
+    QObject::connect(form.farben, &QAction::triggered, &form, [&p] { openMainColors(p); });
+    QObject::connect(form.sfarben, &QAction::triggered, &form, [&p] {
+        openClockColors(p, p.form1, [&p](int clock) { paintClockWindow(p, clock); });
+    });
     QObject::connect(form.mn_cal, &QAction::triggered, &form, [&p] { setUserProgram(p); });
     QObject::connect(form.al_sound, &QAction::triggered, &form, [&p] { toggleAlarmSound(p); });
     QObject::connect(form.al_top, &QAction::triggered, &form, [&p] { toggleAlarmOnTop(p); });

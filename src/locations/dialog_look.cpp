@@ -1,17 +1,11 @@
 #include "locations/dialog_look.h"
 
-#include "widgets/palette.h"
 #include "widgets/ui_fonts.h"
 
 #include <QLabel>
 #include <QWidget>
 
 namespace orvant {
-
-QColor paletteColor(PaletteIndex index) {
-    const Rgb rgb = paletteRgb(index);
-    return QColor(rgb.red, rgb.green, rgb.blue);
-}
 
 void lookLikeLocationWindow(QWidget& window) {
     window.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
@@ -22,25 +16,6 @@ void lookLikeLocationWindow(QWidget& window) {
     palette.setColor(QPalette::WindowText, paletteColor(kBlack));
     window.setPalette(palette);
     window.setAutoFillBackground(true);
-}
-
-void paintColors(QWidget& widget, PaletteIndex text, PaletteIndex back) {
-    QPalette palette = widget.palette();
-    palette.setColor(QPalette::WindowText, paletteColor(text));
-    palette.setColor(QPalette::Text, paletteColor(text));
-    palette.setColor(QPalette::ButtonText, paletteColor(text));
-    palette.setColor(QPalette::Window, paletteColor(back));
-    palette.setColor(QPalette::Base, paletteColor(back));
-    // Option buttons and closed drop-down lists paint their background in the button colour.
-    palette.setColor(QPalette::Button, paletteColor(back));
-    widget.setPalette(palette);
-    widget.setAutoFillBackground(true);
-}
-
-void paintText(QWidget& widget, PaletteIndex text) {
-    QPalette palette = widget.palette();
-    palette.setColor(QPalette::WindowText, paletteColor(text));
-    widget.setPalette(palette);
 }
 
 QLabel* makeLabel(QWidget* parent, const char* name, const QString& text) {

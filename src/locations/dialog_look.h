@@ -3,8 +3,7 @@
 // values the user reads, coloured step captions.
 
 #include "program/setup.h"
-
-#include <QColor>
+#include "widgets/palette_color.h"
 
 class QLabel;
 class QWidget;
@@ -17,14 +16,8 @@ inline constexpr PaletteIndex kRed = 12;
 inline constexpr PaletteIndex kYellow = 14;
 inline constexpr PaletteIndex kWhite = 15;
 
-QColor paletteColor(PaletteIndex index);
-
 // A fixed dialog without minimise, maximise or close box, on white, in bold 8.25 point text.
 void lookLikeLocationWindow(QWidget& window);
-// Text and background from the palette; the background is filled.
-void paintColors(QWidget& widget, PaletteIndex text, PaletteIndex back);
-void paintText(QWidget& widget, PaletteIndex text);
-
 // A control that comes and goes keeps its place, so the window does not change its layout.
 void keepPlaceWhenHidden(QWidget& widget);
 

@@ -102,8 +102,8 @@ void Form1::buildMenus() {
     }
     xfarben = clocksetup->addMenu(QStringLiteral("&Colors"));
     xfarben->setObjectName(QStringLiteral("xfarben"));
-    farben = addEntry(xfarben, "farben", QStringLiteral("Main Window"), false);
-    sfarben = addEntry(xfarben, "sfarben", QStringLiteral("Separate Clocks"), false);
+    farben = addEntry(xfarben, "farben", QStringLiteral("Main Window"), true);
+    sfarben = addEntry(xfarben, "sfarben", QStringLiteral("Separate Clocks"), true);
     orvantinterval = clocksetup->addMenu(QStringLiteral("Show&interval"));
     orvantinterval->setObjectName(QStringLiteral("orvantinterval"));
     const std::pair<int, const char*> intervals[] = {

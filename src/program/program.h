@@ -23,6 +23,7 @@
 
 namespace orvant {
 
+class Colors;
 class Form1;
 class Form3;
 class SaveInfo;
@@ -82,6 +83,9 @@ public:
     std::int16_t localDstDue = 0;
     std::int16_t dstChangePending = 0;
     std::int16_t quietLocalChange = 0;
+    // What a click on a palette square sets in either colour dialog: 1 the text colour, 0 the
+    // background. Shared, so the choice carries over from one dialog to the other.
+    std::int16_t paletteTarget = 0;
     // The data folder held none of the data files at start-up: the defaults are taken without
     // a question.
     bool firstStart = false;
@@ -103,6 +107,8 @@ public:
     // The user note and the about box while they are open; there is one of each at most.
     QPointer<UserHelp> userhelp;
     QPointer<Form3> form3;
+    // The main window's colour dialog while it is open.
+    QPointer<Colors> colors;
 
     // The main window, from start-up on; owned as an adopted window.
     Form1* form1 = nullptr;

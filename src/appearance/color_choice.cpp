@@ -1,0 +1,78 @@
+#include "appearance/color_choice.h"
+
+#include "widgets/click_label.h"
+#include "widgets/palette_color.h"
+
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace orvant {
+
+namespace {
+
+constexpr int kBackSquare = 60;
+constexpr int kTextSquare = 24;
+
+const QString kTextPrompt = QStringLiteral("Text Color");
+const QString kBackPrompt = QStringLiteral("Background Color");
+
+} // namespace
+
+ColorChoice::ColorChoice(std::int16_t& paletteTarget, QWidget* parent)
+    : QWidget(parent), paletteTarget_(paletteTarget) {
+    setObjectName(QStringLiteral("colorchoice"));
+    auto* squares = new QWidget(this);
+    squares->setFixedSize(kBackSquare, kBackSquare);
+    // Side by side rather than nested: a click on the small square must not reach the large one.
+    hintergrund = new ClickLabel(squares);
+    hintergrund->setObjectName(QStringLiteral("hintergrund"));
+    hintergrund->setGeometry(0, 0, kBackSquare, kBackSquare);
+    hintergrund->setFrameShape(QFrame::Box);
+    textfarbe = new ClickLabel(squares);
+    textfarbe->setObjectName(QStringLiteral("textfarbe"));
+    const int inset = (kBackSquare - kTextSquare) / 2;
+    textfarbe->setGeometry(inset, inset, kTextSquare, kTextSquare);
+    textfarbe->setFrameShape(QFrame::Box);
+    textfarbe->raise();
+    for (ClickLabel* square : {hintergrund, textfarbe}) {
+        square->setCursor(Qt::PointingHandCursor);
+    }
+
+    colorwahl = new QLabel(kBackPrompt, this);
+    colorwahl->setObjectName(QStringLiteral("colorwahl"));
+    colorwahl->setAlignment(Qt::AlignCenter);
+    // Wide enough for either prompt, so that the dialog keeps its layout.
+    colorwahl->setMinimumWidth(colorwahl->fontMetrics().horizontalAdvance(kBackPrompt) + 12);
+
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->addWidget(squares, 0, Qt::AlignHCenter);
+    column->addWidget(colorwahl);
+
+    connect(textfarbe, &ClickLabel::clicked, this, &ColorChoice::chooseText);
+    connect(hintergrund, &ClickLabel::clicked, this, &ColorChoice::chooseBackground);
+}
+
+void ColorChoice::chooseText() {
+    paletteTarget_ = 1;
+    showTarget();
+}
+
+void ColorChoice::chooseBackground() {
+    paletteTarget_ = 0;
+    showTarget();
+}
+
+void ColorChoice::showTarget() {
+    colorwahl->setText(textChosen() ? kTextPrompt : kBackPrompt);
+}
+
+void ColorChoice::fillText(PaletteIndex color) {
+    paintColors(*textfarbe, 0, color);
+}
+
+void ColorChoice::fillBack(PaletteIndex color) {
+    paintColors(*hintergrund, 0, color);
+}
+
+} // namespace orvant

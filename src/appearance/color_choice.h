@@ -1,0 +1,41 @@
+#pragma once
+// The pair being edited in a colour dialog: a large square in the background colour with a small
+// one in the text colour inside it, and the prompt naming what a palette click sets. A click on
+// the small square chooses the text colour, one around it the background; the choice is the
+// program's paletteTarget, which both colour dialogs share.
+
+#include "program/setup.h"
+
+#include <QWidget>
+#include <cstdint>
+
+class QLabel;
+
+namespace orvant {
+
+class ClickLabel;
+
+class ColorChoice : public QWidget {
+    Q_OBJECT
+public:
+    ColorChoice(std::int16_t& paletteTarget, QWidget* parent);
+
+    ClickLabel* hintergrund = nullptr;
+    ClickLabel* textfarbe = nullptr;
+    QLabel* colorwahl = nullptr;
+
+    void chooseText();
+    void chooseBackground();
+    // The prompt after paletteTarget, which the other colour dialog may have changed.
+    void showTarget();
+    // Whether a palette click now sets the text colour.
+    bool textChosen() const { return paletteTarget_ == 1; }
+
+    void fillText(PaletteIndex color);
+    void fillBack(PaletteIndex color);
+
+private:
+    std::int16_t& paletteTarget_;
+};
+
+} // namespace orvant

@@ -1,0 +1,229 @@
+#include "appearance/scolors.h"
+
+#include "appearance/color_choice.h"
+#include "appearance/colors.h"
+#include "appearance/palette_squares.h"
+#include "program/edit_windows.h"
+#include "program/program.h"
+#include "widgets/centre_over.h"
+#include "widgets/click_label.h"
+#include "widgets/palette_color.h"
+#include "widgets/ui_fonts.h"
+#include "widgets/window_top.h"
+
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace orvant {
+
+namespace {
+
+constexpr PaletteIndex kBlack = 0;
+constexpr PaletteIndex kBrightWhite = 15;
+
+QLabel* namedLabel(QWidget* parent, const char* name, const QString& caption) {
+    auto* label = new QLabel(caption, parent);
+    label->setObjectName(QString::fromLatin1(name));
+    return label;
+}
+
+QPushButton* namedButton(QWidget* parent, const char* name, const QString& caption) {
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setAutoDefault(false);
+    return button;
+}
+
+std::size_t at(int index) {
+    return static_cast<std::size_t>(index);
+}
+
+} // namespace
+
+SColors::SColors(Program& program, ClockColorApplier applyClockColors, QWidget* parent)
+    : QDialog(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::MSWindowsFixedSizeDialogHint),
+      program_(program), applyClockColors_(std::move(applyClockColors)) {
+    setObjectName(QStringLiteral("scolors"));
+    setWindowTitle(QStringLiteral("Colors Separate Clocks"));
+    setFont(sansSerifFont(8.25, true));
+    paintColors(*this, kBlack, kBrightWhite);
+    build();
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+void SColors::build() {
+    auto* outer = new QVBoxLayout(this);
+    Label1 = namedLabel(this, "Label1",
+                        QStringLiteral("1. Select Clock    2. Set Text and Background  Color"));
+    outer->addWidget(Label1);
+    outer->addWidget(buildClockLabels());
+    outer->addWidget(buildPreview());
+
+    stext7 = namedLabel(this, "stext7",
+                        QStringLiteral("Date and Time Text         Date and Time Background"));
+    outer->addWidget(stext7);
+
+    auto* colours = new QHBoxLayout;
+    choice_ = new ColorChoice(program_.paletteTarget, this);
+    hintergrund = choice_->hintergrund;
+    textfarbe = choice_->textfarbe;
+    colorwahl = choice_->colorwahl;
+    colours->addWidget(choice_);
+    colours->addSpacing(12);
+    palette_ = new PaletteSquares(this);
+    col = palette_->col;
+    colours->addWidget(palette_, 0, Qt::AlignVCenter);
+    colours->addStretch(1);
+    outer->addLayout(colours);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    setcolors = namedButton(this, "setcolors", QStringLiteral("Set Colors"));
+    done = namedButton(this, "done", QStringLiteral("Done"));
+    done->setDefault(true);
+    buttons->addWidget(setcolors);
+    buttons->addWidget(done);
+    outer->addLayout(buttons);
+
+    connect(palette_, &PaletteSquares::squareClicked, this, &SColors::paletteClicked);
+    connect(setcolors, &QPushButton::clicked, this, [this] { applyClockColors_(selectedClock); });
+    connect(done, &QPushButton::clicked, this, &SColors::finish);
+}
+
+QWidget* SColors::buildClockLabels() {
+    auto* row = new QWidget(this);
+    auto* line = new QHBoxLayout(row);
+    line->setContentsMargins(0, 0, 0, 0);
+    line->setSpacing(4);
+    for (int i = 0; i < kClockWindowCount; ++i) {
+        auto* label = new ClickLabel(i == 0 ? QStringLiteral(" Local") : QString::number(i), row);
+        label->setObjectName(QStringLiteral("fm_clock%1").arg(i));
+        label->setAlignment(Qt::AlignCenter);
+        label->setFrameShape(QFrame::Box);
+        label->setFixedSize(i == 0 ? 48 : 26, 22);
+        label->setCursor(Qt::PointingHandCursor);
+        line->addWidget(label);
+        connect(label, &ClickLabel::clicked, this, [this, i] { selectClock(i); });
+        fm_clock[at(i)] = label;
+    }
+    line->addStretch(1);
+    return row;
+}
+
+QWidget* SColors::buildPreview() {
+    auto* row = new QWidget(this);
+    auto* line = new QHBoxLayout(row);
+    line->setContentsMargins(0, 0, 0, 0);
+    Label2 = namedLabel(row, "Label2", QStringLiteral("Clock"));
+    clnummer = namedLabel(row, "clnummer", QString());
+    clnummer->setAlignment(Qt::AlignCenter);
+    clnummer->setFrameShape(QFrame::Box);
+    clnummer->setFixedSize(26, 22);
+    line->addWidget(Label2);
+    line->addWidget(clnummer);
+    line->addSpacing(16);
+
+    c_frame = new QFrame(row);
+    c_frame->setObjectName(QStringLiteral("c_frame"));
+    c_frame->setFrameShape(QFrame::Box);
+    auto* inside = new QVBoxLayout(c_frame);
+    inside->setContentsMargins(6, 3, 6, 3);
+    inside->setSpacing(1);
+    ortlabel = namedLabel(c_frame, "ortlabel", QStringLiteral("Location"));
+    displaylabel = namedLabel(c_frame, "displaylabel", QStringLiteral("   Date    Time"));
+    for (QLabel* label : {ortlabel, displaylabel}) {
+        label->setAlignment(Qt::AlignCenter);
+        inside->addWidget(label);
+    }
+    c_frame->setFixedWidth(170);
+    line->addWidget(c_frame);
+    line->addStretch(1);
+    return row;
+}
+
+void SColors::load() {
+    palette_->fill();
+    for (int i = 0; i < kClockWindowCount; ++i) {
+        paintColors(*fm_clock[at(i)], program_.layout.clockTextColor[at(i)],
+                    program_.layout.clockBackColor[at(i)]);
+    }
+    selectClock(0);
+    // The text/background choice is the one last made in either colour dialog.
+    choice_->showTarget();
+}
+
+void SColors::paintPreview(PaletteIndex text, PaletteIndex back) {
+    for (QWidget* preview : {static_cast<QWidget*>(displaylabel), static_cast<QWidget*>(ortlabel),
+                             static_cast<QWidget*>(c_frame)}) {
+        paintColors(*preview, text, back);
+    }
+}
+
+void SColors::selectClock(int clock) {
+    selectedClock = clock;
+    clnummer->setText(QString::number(clock));
+    setcolors->setText(QStringLiteral("Set Clock %1").arg(clock));
+    const PaletteIndex text = program_.layout.clockTextColor[at(clock)];
+    const PaletteIndex back = program_.layout.clockBackColor[at(clock)];
+    paintPreview(text, back);
+    choice_->fillText(text);
+    choice_->fillBack(back);
+    const int slot = clock == 0 ? program_.slotTable.localSlot : kRowCount - 1 + clock;
+    ortlabel->setText(QString::fromStdString(program_.slotTable.slot[at(slot)].name));
+}
+
+void SColors::paletteClicked(int color) {
+    const auto k = static_cast<PaletteIndex>(color);
+    PaletteIndex& text = program_.layout.clockTextColor[at(selectedClock)];
+    PaletteIndex& back = program_.layout.clockBackColor[at(selectedClock)];
+    if (choice_->textChosen()) {
+        choice_->fillText(k);
+        text = k;
+    } else {
+        choice_->fillBack(k);
+        back = k;
+    }
+    paintPreview(text, back);
+    paintColors(*fm_clock[at(selectedClock)], text, back);
+    // The colours are kept in the layout file, which quitting writes only when asked to save.
+    program_.setupChanged = 1;
+}
+
+void SColors::finish() {
+    for (int i = 0; i < kClockWindowCount; ++i) {
+        applyClockColors_(i);
+    }
+    accept();
+}
+
+void SColors::reject() {
+    finish();
+}
+
+SColors* openClockColors(Program& p, QWidget* parent, ClockColorApplier applyClockColors) {
+    editWindowOpened(p);
+    auto* dialog = new SColors(p, std::move(applyClockColors), parent);
+    dialog->load();
+    dialog->setWindowModality(Qt::ApplicationModal);
+    QObject::connect(dialog, &QDialog::finished, dialog, [&p, dialog] {
+        editWindowClosed(p);
+        p.tick.lastMinute = kForceMinute;
+        // The main window's colour dialog may be open beside this one; its prompt follows the
+        // choice made here.
+        if (Colors* colors = p.colors) {
+            colors->showPaletteTarget();
+        }
+        dialog->deleteLater();
+    });
+    centreOver(*dialog, parent);
+    dialog->show();
+    makeTopmost(dialog);
+    return dialog;
+}
+
+} // namespace orvant

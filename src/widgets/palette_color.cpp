@@ -1,0 +1,34 @@
+#include "widgets/palette_color.h"
+
+#include "widgets/palette.h"
+
+#include <QPalette>
+#include <QWidget>
+
+namespace orvant {
+
+QColor paletteColor(PaletteIndex index) {
+    const Rgb rgb = paletteRgb(index);
+    return QColor(rgb.red, rgb.green, rgb.blue);
+}
+
+void paintColors(QWidget& widget, PaletteIndex text, PaletteIndex back) {
+    QPalette palette = widget.palette();
+    palette.setColor(QPalette::WindowText, paletteColor(text));
+    palette.setColor(QPalette::Text, paletteColor(text));
+    palette.setColor(QPalette::ButtonText, paletteColor(text));
+    palette.setColor(QPalette::Window, paletteColor(back));
+    palette.setColor(QPalette::Base, paletteColor(back));
+    // Option buttons and closed drop-down lists paint their background in the button colour.
+    palette.setColor(QPalette::Button, paletteColor(back));
+    widget.setPalette(palette);
+    widget.setAutoFillBackground(true);
+}
+
+void paintText(QWidget& widget, PaletteIndex text) {
+    QPalette palette = widget.palette();
+    palette.setColor(QPalette::WindowText, paletteColor(text));
+    widget.setPalette(palette);
+}
+
+} // namespace orvant
