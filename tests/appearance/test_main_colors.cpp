@@ -1,0 +1,295 @@
+// "Color Setup", driven through the main window's menu and the dialog's own squares and buttons:
+// which pair a palette click changes, what the dialog and the main window show (read from the
+// widgets against the palette written down once more), the default colours, and the colours in
+// the saved configuration.
+
+#include "appearance/colors.h"
+#include "colour_reading.h"
+#include "mainwin/form1.h"
+#include "storage/config_file.h"
+#include "storage/saveinfo.h"
+#include "support/program_fixture.h"
+
+#include <QAction>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+
+using namespace orvant;
+using namespace orvant::test;
+
+namespace {
+
+// The main window's pairs on a new setup, item 0 to 7, text then background.
+constexpr int kDefaultPairs[8][2] = {{0, 7},  {0, 7},  {14, 1}, {10, 0},
+                                     {15, 3}, {15, 3}, {14, 3}, {14, 3}};
+
+void click(QWidget* widget) {
+    QVERIFY(widget->isVisible());
+    QTest::mouseClick(widget, Qt::LeftButton);
+}
+
+Colors* openFromMenu(Program& p) {
+    p.form1->farben->trigger();
+    return p.colors;
+}
+
+// Item `item`, then the text or the background square, then palette square `square`.
+void choose(Colors& dialog, int item, bool text, int square) {
+    click(dialog.setcol[static_cast<std::size_t>(item)]);
+    click(text ? dialog.textfarbe : dialog.hintergrund);
+    click(dialog.col[static_cast<std::size_t>(square)]);
+}
+
+} // namespace
+
+class MainColorsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void openingShowsEveryPair();
+    void reopeningStartsWithBackgroundAndItem0();
+    void helpOpensAndCloses();
+    void paletteClickChangesTheSelectedPair_data();
+    void paletteClickChangesTheSelectedPair();
+    void setNewColorsPaintsTheMainWindow();
+    void defaultColorsShowInTheDialogOnly();
+    void chosenColorsAreSaved();
+};
+
+void MainColorsTest::openingShowsEveryPair() {
+    StartedWorld s;
+    Program& p = s.p();
+    QVERIFY(p.form1->farben->isEnabled());
+    Colors* dialog = openFromMenu(p);
+    QVERIFY(dialog != nullptr);
+    QCOMPARE(dialog->objectName(), "colors");
+    QCOMPARE(dialog->windowTitle(), "Color Setup");
+    QVERIFY(dialog->isVisible());
+    QVERIFY(!dialog->isModal());
+    QVERIFY(dialog->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    // Not one of the editing windows that keep the interval show and the summer-time watch
+    // waiting.
+    QCOMPARE(p.editWindowOpen, std::int16_t{0});
+
+    for (int i = 0; i < 8; ++i) {
+        const auto item = static_cast<std::size_t>(i);
+        QCOMPARE(colorsOf(dialog->setcol[item]),
+                 expectedColors(kDefaultPairs[i][0], kDefaultPairs[i][1]));
+        QCOMPARE(dialog->stext[item]->isEnabled(), i == 0);
+    }
+    QCOMPARE(dialog->setcol[2]->text(), "     Location");
+    QCOMPARE(dialog->stext[4]->text(), "Location selected for Icon Display ");
+    QCOMPARE(backOf(dialog->Frame3), expectedBack(7));
+    for (int k = 0; k < 16; ++k) {
+        QCOMPARE(backOf(dialog->col[static_cast<std::size_t>(k)]), expectedBack(k));
+    }
+    QCOMPARE(dialog->selectedColorItem, 0);
+    QCOMPARE(backOf(dialog->hintergrund), expectedBack(7));
+    QCOMPARE(backOf(dialog->textfarbe), expectedBack(0));
+    QCOMPARE(dialog->colorwahl->text(), "Background Color");
+
+    // A second request brings the open dialog forward.
+    QCOMPARE(openFromMenu(p), dialog);
+}
+
+void MainColorsTest::reopeningStartsWithBackgroundAndItem0() {
+    StartedWorld s;
+    Program& p = s.p();
+    Colors* first = openFromMenu(p);
+    click(first->setcol[3]);
+    click(first->textfarbe);
+    QCOMPARE(p.paletteTarget, std::int16_t{1});
+    QCOMPARE(first->colorwahl->text(), "Text Color");
+    QVERIFY(!first->stext[0]->isEnabled() && first->stext[3]->isEnabled());
+    click(first->done);
+    QTest::qWait(0);
+    QVERIFY(p.colors == nullptr);
+
+    Colors* again = openFromMenu(p);
+    QVERIFY(again != nullptr);
+    QCOMPARE(again->selectedColorItem, 0);
+    QCOMPARE(p.paletteTarget, std::int16_t{0});
+    QCOMPARE(again->colorwahl->text(), "Background Color");
+    QVERIFY(again->stext[0]->isEnabled() && !again->stext[3]->isEnabled());
+}
+
+void MainColorsTest::helpOpensAndCloses() {
+    StartedWorld s;
+    Colors* dialog = openFromMenu(s.p());
+    QVERIFY(!dialog->helpcolor->isVisible());
+    QVERIFY(!dialog->help2->isVisible());
+    const QSize size = dialog->size();
+    click(dialog->help);
+    QVERIFY(dialog->helpcolor->isVisible());
+    QCOMPARE(dialog->helpcolor->title(), "HELP");
+    QCOMPARE(dialog->lab[4]->text(), "Done only closes color setup window");
+    QVERIFY(!dialog->help->isVisible());
+    QCOMPARE(dialog->size(), size);
+    click(dialog->help2);
+    QVERIFY(!dialog->helpcolor->isVisible());
+    QVERIFY(dialog->help->isVisible());
+}
+
+void MainColorsTest::paletteClickChangesTheSelectedPair_data() {
+    QTest::addColumn<int>("item");
+    QTest::addColumn<bool>("text");
+    QTest::addColumn<int>("square");
+    QTest::addColumn<int>("newText");
+    QTest::addColumn<int>("newBack");
+    QTest::addColumn<bool>("refused");
+    QTest::newRow("window background") << 0 << false << 11 << 0 << 11 << false;
+    QTest::newRow("system time text") << 1 << true << 4 << 4 << 7 << false;
+    QTest::newRow("location text") << 2 << true << 12 << 12 << 1 << false;
+    QTest::newRow("time background") << 3 << false << 9 << 10 << 9 << false;
+    QTest::newRow("taskbar time text") << 5 << true << 6 << 6 << 3 << false;
+    QTest::newRow("local time background") << 7 << false << 13 << 14 << 13 << false;
+    QTest::newRow("window text: none to choose") << 0 << true << 12 << 0 << 7 << true;
+}
+
+void MainColorsTest::paletteClickChangesTheSelectedPair() {
+    QFETCH(int, item);
+    QFETCH(bool, text);
+    QFETCH(int, square);
+    QFETCH(int, newText);
+    QFETCH(int, newBack);
+    QFETCH(bool, refused);
+    StartedWorld s;
+    Program& p = s.p();
+    const QString rowBefore = colorsOf(p.form1->ort[2]);
+    const QString headerBefore = colorsOf(p.form1->systemtime);
+    Colors* dialog = openFromMenu(p);
+    if (refused) {
+        s.f.platform.expectMessage(QStringLiteral("No Textcolor available"), MessageAnswer::Ok);
+    }
+    choose(*dialog, item, text, square);
+    QVERIFY(s.f.platform.allExpectedShown());
+
+    const ColorPair expected{static_cast<PaletteIndex>(newText),
+                             static_cast<PaletteIndex>(newBack)};
+    for (int i = 0; i < 8; ++i) {
+        const ColorPair untouched{static_cast<PaletteIndex>(kDefaultPairs[i][0]),
+                                  static_cast<PaletteIndex>(kDefaultPairs[i][1])};
+        QCOMPARE(p.setup.colorTable[static_cast<std::size_t>(i)], i == item ? expected : untouched);
+    }
+    const auto at = static_cast<std::size_t>(item);
+    QCOMPARE(colorsOf(dialog->setcol[at]), expectedColors(newText, newBack));
+    QCOMPARE(backOf(dialog->hintergrund), expectedBack(newBack));
+    QCOMPARE(backOf(dialog->textfarbe), expectedBack(newText));
+    QCOMPARE(backOf(dialog->Frame3), expectedBack(item == 0 ? newBack : 7));
+    if (refused) {
+        const MessageRequest& shown = s.f.platform.messages().back();
+        QCOMPARE(shown.title, "Color Setup");
+        QCOMPARE(shown.icon, MessageIcon::Information);
+    }
+    QCOMPARE(p.setupChanged, std::int16_t{1});
+    // The main window keeps its colours until "Set New Colors".
+    QCOMPARE(p.newMainColors, std::int16_t{0});
+    QCOMPARE(colorsOf(p.form1->ort[2]), rowBefore);
+    QCOMPARE(colorsOf(p.form1->systemtime), headerBefore);
+}
+
+void MainColorsTest::setNewColorsPaintsTheMainWindow() {
+    StartedWorld s; // Berlin on row 0 is local, New York on row 1 the taskbar row
+    Program& p = s.p();
+    Colors* dialog = openFromMenu(p);
+    choose(*dialog, 0, false, 11); // window background: light cyan
+    choose(*dialog, 1, true, 15);  // system time: bright white ...
+    choose(*dialog, 1, false, 4);  // ... on red
+    choose(*dialog, 2, true, 12);  // ordinary names: light red
+    choose(*dialog, 3, false, 8);  // ordinary times on grey
+    choose(*dialog, 4, false, 5);  // taskbar name on magenta
+    choose(*dialog, 6, false, 13); // local name on light magenta
+    choose(*dialog, 7, true, 0);   // local time in black
+    click(dialog->bn_newcolors);
+    QCOMPARE(p.newMainColors, std::int16_t{1});
+
+    const Form1& form = *p.form1;
+    QCOMPARE(backOf(form.centralWidget()), expectedBack(11));
+    QCOMPARE(colorsOf(form.systemtime), expectedColors(15, 4));
+    QCOMPARE(colorsOf(form.gmttime), expectedColors(15, 4));
+    for (int row = 2; row < 12; ++row) {
+        QCOMPARE(colorsOf(form.ort[static_cast<std::size_t>(row)]), expectedColors(12, 1));
+        QCOMPARE(colorsOf(form.zeit[static_cast<std::size_t>(row)]), expectedColors(10, 8));
+    }
+    QCOMPARE(colorsOf(form.ort[0]), expectedColors(14, 13));
+    QCOMPARE(colorsOf(form.zeit[0]), expectedColors(0, 3));
+    QCOMPARE(colorsOf(form.ort[1]), expectedColors(15, 5));
+    QCOMPARE(colorsOf(form.zeit[1]), expectedColors(15, 3));
+
+    // The save dialog notes the new colours.
+    p.form1->setupsave->trigger();
+    QVERIFY(p.saveDialog != nullptr);
+    QVERIFY(p.saveDialog->newcol->isVisible());
+    click(p.saveDialog->cancel);
+}
+
+void MainColorsTest::defaultColorsShowInTheDialogOnly() {
+    StartedWorld s;
+    Program& p = s.p();
+    Colors* dialog = openFromMenu(p);
+    choose(*dialog, 2, true, 12);
+    choose(*dialog, 0, false, 11);
+    click(dialog->bn_newcolors);
+    click(dialog->setcol[2]);
+    click(dialog->textfarbe);
+    p.setupChanged = 0;
+
+    s.f.platform.expectMessage(QStringLiteral("default colors"), MessageAnswer::Ok);
+    click(dialog->setdefault);
+    QVERIFY(s.f.platform.allExpectedShown());
+    const MessageRequest& shown = s.f.platform.messages().back();
+    QCOMPARE(shown.text, "Shows ORVANT's default colors in Color Setup Window only !\n\r\n\r"
+                         "To Change ORVANT's Main Window click on Set New Colors");
+    QCOMPARE(shown.title, "Color Setup");
+    QCOMPARE(shown.icon, MessageIcon::Information);
+
+    for (int i = 0; i < 8; ++i) {
+        const auto item = static_cast<std::size_t>(i);
+        QCOMPARE(p.setup.colorTable[item].text, kDefaultPairs[i][0]);
+        QCOMPARE(p.setup.colorTable[item].back, kDefaultPairs[i][1]);
+        QCOMPARE(colorsOf(dialog->setcol[item]),
+                 expectedColors(kDefaultPairs[i][0], kDefaultPairs[i][1]));
+    }
+    QCOMPARE(backOf(dialog->Frame3), expectedBack(7));
+    QCOMPARE(dialog->selectedColorItem, 0);
+    QCOMPARE(dialog->colorwahl->text(), "Background Color");
+    QCOMPARE(p.setupChanged, std::int16_t{1});
+    // The main window keeps the colours last set.
+    QCOMPARE(colorsOf(p.form1->ort[3]), expectedColors(12, 1));
+    QCOMPARE(backOf(p.form1->centralWidget()), expectedBack(11));
+    click(dialog->bn_newcolors);
+    QCOMPARE(colorsOf(p.form1->ort[3]), expectedColors(14, 1));
+    QCOMPARE(backOf(p.form1->centralWidget()), expectedBack(7));
+}
+
+void MainColorsTest::chosenColorsAreSaved() {
+    StartedWorld s;
+    Program& p = s.p();
+    Colors* dialog = openFromMenu(p);
+    choose(*dialog, 2, true, 12);
+    choose(*dialog, 3, false, 9);
+    click(dialog->done); // the pairs stay chosen; quitting asks to save them
+    QTest::qWait(0);
+    QCOMPARE(p.setupChanged, std::int16_t{1});
+    p.form1->clockende->trigger();
+    QVERIFY(p.saveDialog != nullptr);
+    click(p.saveDialog->saveyes);
+    QCOMPARE(s.f.platform.endRequests(), 1);
+
+    // Lines 25 to 32 of the file are the pairs of items 0 to 7, text first.
+    const QStringList lines =
+        QString::fromStdString(s.f.readDataFile(kConfigFileName)).split(QStringLiteral("\r\n"));
+    QVERIFY(lines.size() >= 35);
+    QCOMPARE(lines.at(26), "12,1");
+    QCOMPARE(lines.at(27), "10,9");
+    QCOMPARE(lines.at(24), "0,7");
+
+    s.f.program = std::make_unique<Program>(s.f.platform, s.f.dir.path());
+    QVERIFY(s.f.start());
+    QCOMPARE(colorsOf(s.f.program->form1->ort[2]), expectedColors(12, 1));
+    QCOMPARE(colorsOf(s.f.program->form1->zeit[2]), expectedColors(10, 9));
+}
+
+QTEST_MAIN(MainColorsTest)
+#include "test_main_colors.moc"
