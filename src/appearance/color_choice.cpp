@@ -1,8 +1,10 @@
 #include "appearance/color_choice.h"
 
+#include "appearance/palette_squares.h"
 #include "widgets/click_label.h"
 #include "widgets/palette_color.h"
 
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -44,10 +46,17 @@ ColorChoice::ColorChoice(std::int16_t& paletteTarget, QWidget* parent)
     // Wide enough for either prompt, so that the dialog keeps its layout.
     colorwahl->setMinimumWidth(colorwahl->fontMetrics().horizontalAdvance(kBackPrompt) + 12);
 
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
+    palette = new PaletteSquares(this);
+
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(0, 0, 0, 0);
+    auto* column = new QVBoxLayout;
     column->addWidget(squares, 0, Qt::AlignHCenter);
     column->addWidget(colorwahl);
+    row->addLayout(column);
+    row->addSpacing(12);
+    row->addWidget(palette, 0, Qt::AlignVCenter);
+    row->addStretch(1);
 
     connect(textfarbe, &ClickLabel::clicked, this, &ColorChoice::chooseText);
     connect(hintergrund, &ClickLabel::clicked, this, &ColorChoice::chooseBackground);

@@ -1,8 +1,9 @@
 #pragma once
-// The pair being edited in a colour dialog: a large square in the background colour with a small
-// one in the text colour inside it, and the prompt naming what a palette click sets. A click on
-// the small square chooses the text colour, one around it the background; the choice is the
-// program's paletteTarget, which both colour dialogs share.
+// The lower half of both colour dialogs: the pair being edited as a large square in the
+// background colour with a small one in the text colour inside it, the prompt naming what a
+// palette click sets, and the palette squares. A click on the small square chooses the text
+// colour, one around it the background; the choice is the program's paletteTarget, which both
+// colour dialogs share.
 
 #include "program/setup.h"
 
@@ -14,6 +15,7 @@ class QLabel;
 namespace orvant {
 
 class ClickLabel;
+class PaletteSquares;
 
 class ColorChoice : public QWidget {
     Q_OBJECT
@@ -23,6 +25,7 @@ public:
     ClickLabel* hintergrund = nullptr;
     ClickLabel* textfarbe = nullptr;
     QLabel* colorwahl = nullptr;
+    PaletteSquares* palette = nullptr;
 
     void chooseText();
     void chooseBackground();

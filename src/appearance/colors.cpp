@@ -1,6 +1,7 @@
 #include "appearance/colors.h"
 
 #include "appearance/color_choice.h"
+#include "appearance/color_dialog_look.h"
 #include "appearance/palette_squares.h"
 #include "mainwin/form1.h"
 #include "mainwin/main_display.h"
@@ -8,6 +9,7 @@
 #include "storage/config_file.h"
 #include "widgets/centre_over.h"
 #include "widgets/click_label.h"
+#include "widgets/named_controls.h"
 #include "widgets/palette_color.h"
 #include "widgets/ui_fonts.h"
 #include "widgets/window_top.h"
@@ -80,13 +82,6 @@ QPixmap helpPicture(const QString& sign, PaletteIndex disc) {
     return picture;
 }
 
-QPushButton* namedButton(QWidget* parent, const char* name, const QString& caption) {
-    auto* button = new QPushButton(caption, parent);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setAutoDefault(false);
-    return button;
-}
-
 ClickLabel* pictureLabel(QWidget* parent, const char* name, const QPixmap& picture) {
     auto* label = new ClickLabel(parent);
     label->setObjectName(QString::fromLatin1(name));
@@ -132,34 +127,25 @@ void placeBeside(QWidget& dialog, const QWidget* mainWindow) {
 } // namespace
 
 Colors::Colors(Program& program, QWidget* parent)
-    : QDialog(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::MSWindowsFixedSizeDialogHint),
-      program_(program) {
+    : QDialog(parent, kColorDialogFlags), program_(program) {
     setObjectName(QStringLiteral("colors"));
     setWindowTitle(kTitle);
     setAttribute(Qt::WA_DeleteOnClose);
-    setFont(sansSerifFont(8.25, true));
-    paintColors(*this, kBlack, kBrightWhite);
+    lookLikeColorDialog(*this);
     build();
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    fixDialogSize(*this);
 }
 
 void Colors::build() {
     auto* outer = new QVBoxLayout(this);
     outer->addWidget(buildItems());
 
-    auto* lower = new QHBoxLayout;
     choice_ = new ColorChoice(program_.paletteTarget, this);
     hintergrund = choice_->hintergrund;
     textfarbe = choice_->textfarbe;
     colorwahl = choice_->colorwahl;
-    lower->addWidget(choice_);
-    lower->addSpacing(12);
-    palette_ = new PaletteSquares(this);
-    col = palette_->col;
-    lower->addWidget(palette_, 0, Qt::AlignVCenter);
-    lower->addStretch(1);
-    outer->addLayout(lower);
+    col = choice_->palette->col;
+    outer->addWidget(choice_);
 
     auto* buttons = new QHBoxLayout;
     help = pictureLabel(this, "help", helpPicture(QStringLiteral("?"), kBlue));
@@ -176,7 +162,7 @@ void Colors::build() {
     }
     outer->addLayout(buttons);
 
-    connect(palette_, &PaletteSquares::squareClicked, this, &Colors::paletteClicked);
+    connect(choice_->palette, &PaletteSquares::squareClicked, this, &Colors::paletteClicked);
     connect(setdefault, &QPushButton::clicked, this, &Colors::setDefaultColors);
     connect(bn_newcolors, &QPushButton::clicked, this, &Colors::setNewColors);
     connect(done, &QPushButton::clicked, this, &QWidget::close);
@@ -252,7 +238,7 @@ void Colors::load() {
         paintColors(*line, kBlack, kBrightWhite);
     }
     paintColors(*helpcolor, kBlue, kBrightWhite);
-    palette_->fill();
+    choice_->palette->fill();
     for (int i = 0; i < kColorItemCount; ++i) {
         paintEnabledText(*stext[static_cast<std::size_t>(i)], kBlack, kBrightWhite);
         paintItem(i);

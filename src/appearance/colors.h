@@ -17,7 +17,6 @@ namespace orvant {
 
 class ClickLabel;
 class ColorChoice;
-class PaletteSquares;
 class Program;
 
 class Colors : public QDialog {
@@ -62,7 +61,6 @@ private:
 
     Program& program_;
     ColorChoice* choice_ = nullptr;
-    PaletteSquares* palette_ = nullptr;
 };
 
 // "Main Window" under "Colors": opens the dialog, modeless and above all windows; while one is

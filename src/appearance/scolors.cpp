@@ -1,14 +1,15 @@
 #include "appearance/scolors.h"
 
 #include "appearance/color_choice.h"
+#include "appearance/color_dialog_look.h"
 #include "appearance/colors.h"
 #include "appearance/palette_squares.h"
 #include "program/edit_windows.h"
 #include "program/program.h"
 #include "widgets/centre_over.h"
 #include "widgets/click_label.h"
+#include "widgets/named_controls.h"
 #include "widgets/palette_color.h"
-#include "widgets/ui_fonts.h"
 #include "widgets/window_top.h"
 
 #include <QFrame>
@@ -22,22 +23,6 @@ namespace orvant {
 
 namespace {
 
-constexpr PaletteIndex kBlack = 0;
-constexpr PaletteIndex kBrightWhite = 15;
-
-QLabel* namedLabel(QWidget* parent, const char* name, const QString& caption) {
-    auto* label = new QLabel(caption, parent);
-    label->setObjectName(QString::fromLatin1(name));
-    return label;
-}
-
-QPushButton* namedButton(QWidget* parent, const char* name, const QString& caption) {
-    auto* button = new QPushButton(caption, parent);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setAutoDefault(false);
-    return button;
-}
-
 std::size_t at(int index) {
     return static_cast<std::size_t>(index);
 }
@@ -45,15 +30,13 @@ std::size_t at(int index) {
 } // namespace
 
 SColors::SColors(Program& program, ClockColorApplier applyClockColors, QWidget* parent)
-    : QDialog(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::MSWindowsFixedSizeDialogHint),
-      program_(program), applyClockColors_(std::move(applyClockColors)) {
+    : QDialog(parent, kColorDialogFlags), program_(program),
+      applyClockColors_(std::move(applyClockColors)) {
     setObjectName(QStringLiteral("scolors"));
     setWindowTitle(QStringLiteral("Colors Separate Clocks"));
-    setFont(sansSerifFont(8.25, true));
-    paintColors(*this, kBlack, kBrightWhite);
+    lookLikeColorDialog(*this);
     build();
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    fixDialogSize(*this);
 }
 
 void SColors::build() {
@@ -68,18 +51,12 @@ void SColors::build() {
                         QStringLiteral("Date and Time Text         Date and Time Background"));
     outer->addWidget(stext7);
 
-    auto* colours = new QHBoxLayout;
     choice_ = new ColorChoice(program_.paletteTarget, this);
     hintergrund = choice_->hintergrund;
     textfarbe = choice_->textfarbe;
     colorwahl = choice_->colorwahl;
-    colours->addWidget(choice_);
-    colours->addSpacing(12);
-    palette_ = new PaletteSquares(this);
-    col = palette_->col;
-    colours->addWidget(palette_, 0, Qt::AlignVCenter);
-    colours->addStretch(1);
-    outer->addLayout(colours);
+    col = choice_->palette->col;
+    outer->addWidget(choice_);
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
@@ -90,7 +67,7 @@ void SColors::build() {
     buttons->addWidget(done);
     outer->addLayout(buttons);
 
-    connect(palette_, &PaletteSquares::squareClicked, this, &SColors::paletteClicked);
+    connect(choice_->palette, &PaletteSquares::squareClicked, this, &SColors::paletteClicked);
     connect(setcolors, &QPushButton::clicked, this, [this] { applyClockColors_(selectedClock); });
     connect(done, &QPushButton::clicked, this, &SColors::finish);
 }
@@ -147,7 +124,7 @@ QWidget* SColors::buildPreview() {
 }
 
 void SColors::load() {
-    palette_->fill();
+    choice_->palette->fill();
     for (int i = 0; i < kClockWindowCount; ++i) {
         paintColors(*fm_clock[at(i)], program_.layout.clockTextColor[at(i)],
                     program_.layout.clockBackColor[at(i)]);

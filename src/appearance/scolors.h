@@ -17,7 +17,6 @@ namespace orvant {
 
 class ClickLabel;
 class ColorChoice;
-class PaletteSquares;
 class Program;
 
 // Puts the stored colours of clock i (0 the local clock, 1 to 8) on its window.
@@ -64,7 +63,6 @@ private:
     Program& program_;
     ClockColorApplier applyClockColors_;
     ColorChoice* choice_ = nullptr;
-    PaletteSquares* palette_ = nullptr;
 };
 
 // "Separate Clocks" under "Colors", and the local clock's "Colors" button: raises

@@ -1,0 +1,28 @@
+#pragma once
+// The look both colour dialogs share: a fixed window without minimise, maximise or close box and
+// without a taskbar entry, bold text, black on bright white.
+
+#include "widgets/palette_color.h"
+#include "widgets/ui_fonts.h"
+
+#include <QLayout>
+#include <QWidget>
+
+namespace orvant {
+
+inline constexpr Qt::WindowFlags kColorDialogFlags =
+    Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint;
+
+inline void lookLikeColorDialog(QWidget& dialog) {
+    constexpr PaletteIndex black = 0;
+    constexpr PaletteIndex brightWhite = 15;
+    dialog.setFont(sansSerifFont(8.25, true));
+    paintColors(dialog, black, brightWhite);
+}
+
+// After the controls are in place: the dialog keeps the size they need.
+inline void fixDialogSize(QWidget& dialog) {
+    dialog.layout()->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+} // namespace orvant
