@@ -1,6 +1,8 @@
 #pragma once
-// The look both colour dialogs share: a fixed window without minimise, maximise or close box and
-// without a taskbar entry, bold text, black on bright white.
+// The look both colour dialogs share: a fixed window without minimise, maximise or close box,
+// bold text, black on bright white. A dialog of the main window stands for it and gets no
+// taskbar entry of its own; as a tool window, it would share the main window's keys, and F1
+// there would open no help at all.
 
 #include "widgets/palette_color.h"
 #include "widgets/ui_fonts.h"
@@ -11,7 +13,7 @@
 namespace orvant {
 
 inline constexpr Qt::WindowFlags kColorDialogFlags =
-    Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint;
+    Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint;
 
 inline void lookLikeColorDialog(QWidget& dialog) {
     constexpr PaletteIndex black = 0;

@@ -9,6 +9,7 @@
 #include "storage/config_file.h"
 #include "widgets/centre_over.h"
 #include "widgets/click_label.h"
+#include "widgets/help_key.h"
 #include "widgets/named_controls.h"
 #include "widgets/palette_color.h"
 #include "widgets/ui_fonts.h"
@@ -129,6 +130,7 @@ void placeBeside(QWidget& dialog, const QWidget* mainWindow) {
 Colors::Colors(Program& program, QWidget* parent)
     : QDialog(parent, kColorDialogFlags), program_(program) {
     setObjectName(QStringLiteral("colors"));
+    addHelpKey(this, program_.platform, helppage::colors);
     setWindowTitle(kTitle);
     setAttribute(Qt::WA_DeleteOnClose);
     lookLikeColorDialog(*this);

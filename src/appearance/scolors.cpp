@@ -8,6 +8,7 @@
 #include "program/program.h"
 #include "widgets/centre_over.h"
 #include "widgets/click_label.h"
+#include "widgets/help_key.h"
 #include "widgets/named_controls.h"
 #include "widgets/palette_color.h"
 #include "widgets/window_top.h"
@@ -33,6 +34,7 @@ SColors::SColors(Program& program, ClockColorApplier applyClockColors, QWidget* 
     : QDialog(parent, kColorDialogFlags), program_(program),
       applyClockColors_(std::move(applyClockColors)) {
     setObjectName(QStringLiteral("scolors"));
+    addHelpKey(this, program_.platform, helppage::colors);
     setWindowTitle(QStringLiteral("Colors Separate Clocks"));
     lookLikeColorDialog(*this);
     build();

@@ -18,6 +18,7 @@ inline const QString alarmList = QStringLiteral("alarm-list");
 inline const QString alarmSetup = QStringLiteral("alarm-setup");
 inline const QString alarmWindow = QStringLiteral("alarm-window");
 inline const QString saveSetup = QStringLiteral("save-setup");
+inline const QString colors = QStringLiteral("colors");
 inline const QString userNote = QStringLiteral("user-note");
 inline const QString about = QStringLiteral("about");
 } // namespace helppage

@@ -7,6 +7,8 @@
 #include "alarms/list_helpers.h"
 #include "alarms/setalarm.h"
 #include "alarms/xalarm.h"
+#include "appearance/colors.h"
+#include "appearance/scolors.h"
 #include "locations/city_list.h"
 #include "locations/form4.h"
 #include "locations/listedit.h"
@@ -70,7 +72,7 @@ void HelpTest::everyWindowsPageIsShipped() {
     for (const QString& page :
          {kHelpContents, helppage::mainWindow, helppage::locationSetup, helppage::cityListEditor,
           helppage::alarmList, helppage::alarmSetup, helppage::alarmWindow, helppage::saveSetup,
-          helppage::userNote, helppage::about}) {
+          helppage::userNote, helppage::about, helppage::colors}) {
         QVERIFY2(pages.contains(page), qPrintable(page));
         QVERIFY2(pageText(page).contains("<title>"), qPrintable(page));
     }
@@ -149,6 +151,8 @@ void HelpTest::f1OpensTheWindowsPage_data() {
     QTest::newRow("alarm setup") << "setalarm" << helppage::alarmSetup;
     QTest::newRow("alarm window") << "alarmform" << helppage::alarmWindow;
     QTest::newRow("save dialog") << "saveinfo" << helppage::saveSetup;
+    QTest::newRow("main window colours") << "colors" << helppage::colors;
+    QTest::newRow("clock colours") << "scolors" << helppage::colors;
 }
 
 void HelpTest::f1OpensTheWindowsPage() {
@@ -187,6 +191,12 @@ void HelpTest::f1OpensTheWindowsPage() {
         p.setupChanged = 1;
         p.form1->setupsave->trigger();
         shown = p.saveDialog;
+    } else if (window == "colors") {
+        p.form1->farben->trigger();
+        shown = p.colors;
+    } else if (window == "scolors") {
+        p.form1->sfarben->trigger();
+        shown = p.form1->findChild<SColors*>();
     }
     QVERIFY(shown != nullptr);
     QCOMPARE(shown->objectName(), window);
