@@ -68,6 +68,14 @@ const char* const kHelpLines[6] = {
 
 const QString kTitle = QStringLiteral("Color Setup");
 
+void inform(Platform& platform, const QString& text) {
+    MessageRequest request;
+    request.text = text;
+    request.title = kTitle;
+    request.icon = MessageIcon::Information;
+    platform.messageBox(request);
+}
+
 // The two small pictures that open and close the help: a question mark, and a cross.
 QPixmap helpPicture(const QString& sign, PaletteIndex disc) {
     QPixmap picture(22, 22);
@@ -110,10 +118,14 @@ void placeBeside(QWidget& dialog, const QWidget* mainWindow) {
     if (mainWindow == nullptr) {
         return;
     }
+    const QScreen* screen = mainWindow->screen();
+    if (screen == nullptr) {
+        centreOver(dialog, mainWindow);
+        return;
+    }
     const QRect main = mainWindow->frameGeometry();
     const QSize size = dialog.sizeHint();
-    const QScreen* screen = mainWindow->screen();
-    const QRect area = screen != nullptr ? screen->availableGeometry() : QRect();
+    const QRect area = screen->availableGeometry();
     const int top =
         std::clamp(main.top(), area.top(), std::max(area.top(), area.bottom() - size.height()));
     if (main.right() + 8 + size.width() <= area.right()) {
@@ -294,11 +306,7 @@ void Colors::paletteClicked(int color) {
         paintItem(selectedColorItem);
     } else {
         // The window's own item colours no text.
-        MessageRequest request;
-        request.text = QStringLiteral("No Textcolor available");
-        request.title = kTitle;
-        request.icon = MessageIcon::Information;
-        program_.platform.messageBox(request);
+        inform(program_.platform, QStringLiteral("No Textcolor available"));
         choice_->fillText(kBlack);
         paintEnabledText(*stext[kColorWindow], kBlack, kBrightWhite);
     }
@@ -314,13 +322,10 @@ void Colors::setNewColors() {
 }
 
 void Colors::setDefaultColors() {
-    MessageRequest request;
-    request.text = QStringLiteral("Shows ORVANT's default colors in Color Setup Window only !\n\r"
-                                  "\n\r"
-                                  "To Change ORVANT's Main Window click on Set New Colors");
-    request.title = kTitle;
-    request.icon = MessageIcon::Information;
-    program_.platform.messageBox(request);
+    inform(program_.platform,
+           QStringLiteral("Shows ORVANT's default colors in Color Setup Window only !\n\r"
+                          "\n\r"
+                          "To Change ORVANT's Main Window click on Set New Colors"));
     applyDefaultColors(program_.setup);
     program_.setupChanged = 1;
     load();
