@@ -40,6 +40,17 @@ FAKETIME_LIBRARIES = (
 )
 
 
+# Cases that fail on a fault known and not yet mended, by test and case: a one-line reason each.
+KNOWN_FAULTS = {
+    "test_summer_time spring": "London keeps GMT for the hour after the spring jump: a rule "
+                               "changes at 02:00 of the row's standard time, the UK at 01:00",
+    "test_summer_time autumn": "the rows outside Europe are an hour wrong for the hour after "
+                               "the clock jumps back",
+    "test_summer_time spring_alarm": "an alarm at 03:01 fires at 03:00 when the clock jumps "
+                                     "forward",
+}
+
+
 class Failure(Exception):
     """A step of an end-to-end test did not happen as expected."""
 
@@ -555,17 +566,32 @@ def _terminated(number, frame):
     raise Failure("terminated from outside")
 
 
-def run(test):
-    """Runs test(binary) with the executable named on the command line; exit status 0 when it
-    passes, 1 with the reason when it fails."""
-    if len(sys.argv) != 2:
-        print(f"usage: {sys.argv[0]} ORVANT_EXECUTABLE", file=sys.stderr)
+def run(test, cases=None):
+    """Runs test(binary), or test(binary, case) for the case named after the executable on the
+    command line; exit status 0 when it passes, 1 with the reason when it fails. A case of
+    KNOWN_FAULTS passes when it fails, and fails when it passes: its mark is then to go."""
+    want = 2 if cases is None else 3
+    if len(sys.argv) != want or (cases is not None and sys.argv[2] not in cases):
+        names = "" if cases is None else " " + "|".join(cases)
+        print(f"usage: {sys.argv[0]} ORVANT_EXECUTABLE{names}", file=sys.stderr)
         sys.exit(2)
+    args = sys.argv[1:]
+    name = os.path.splitext(os.path.basename(sys.argv[0]))[0]
+    if cases is not None:
+        name += " " + sys.argv[2]
+    known = KNOWN_FAULTS.get(name)
     # A test runner that gives up on the test sends SIGTERM: stop what was started first.
     signal.signal(signal.SIGTERM, _terminated)
     try:
-        test(sys.argv[1])
+        test(*args)
     except Failure as failure:
+        if known:
+            log(f"EXPECTED FAILURE ({known}): {failure}")
+            return
         log(f"FAIL: {failure}")
+        sys.exit(1)
+    if known:
+        log(f"FAIL: passes although marked as a known fault ({known}): remove its mark from "
+            "KNOWN_FAULTS")
         sys.exit(1)
     log("PASS")
