@@ -40,14 +40,18 @@ FAKETIME_LIBRARIES = (
 )
 
 
-# Cases that fail on a fault known and not yet mended, by test and case: a one-line reason each.
+# Cases that fail on a fault known and not yet mended, by test and case: a one-line reason, and
+# what the failure says when it is that fault (any other failure of the case is a failure).
 KNOWN_FAULTS = {
-    "test_summer_time spring": "London keeps GMT for the hour after the spring jump: a rule "
-                               "changes at 02:00 of the row's standard time, the UK at 01:00",
-    "test_summer_time autumn": "the rows outside Europe are an hour wrong for the hour after "
-                               "the clock jumps back",
-    "test_summer_time spring_alarm": "an alarm at 03:01 fires at 03:00 when the clock jumps "
-                                     "forward",
+    "test_summer_time spring": (
+        "London keeps GMT for the hour after the spring jump: a rule changes at 02:00 of the "
+        "row's standard time, the UK at 01:00", "London (Europe/London) shows"),
+    "test_summer_time autumn": (
+        "the rows outside Europe are an hour wrong for the hour after the clock jumps back",
+        "(America/"),
+    "test_summer_time spring_alarm": (
+        "an alarm at 03:01 fires at 03:00 when the clock jumps forward",
+        "the alarm for 03:01 fired"),
 }
 
 
@@ -579,13 +583,13 @@ def run(test, cases=None):
     name = os.path.splitext(os.path.basename(sys.argv[0]))[0]
     if cases is not None:
         name += " " + sys.argv[2]
-    known = KNOWN_FAULTS.get(name)
+    known, symptom = KNOWN_FAULTS.get(name, (None, None))
     # A test runner that gives up on the test sends SIGTERM: stop what was started first.
     signal.signal(signal.SIGTERM, _terminated)
     try:
         test(*args)
     except Failure as failure:
-        if known:
+        if known and symptom in str(failure):
             log(f"EXPECTED FAILURE ({known}): {failure}")
             return
         log(f"FAIL: {failure}")
