@@ -5,10 +5,13 @@ Imported by a Session with desktop=True once its private session bus runs: pyats
 the bus named in the environment at its first use.
 """
 
-import pyatspi
-from gi.repository import Atspi
-
 import orvant_e2e as e2e
+
+try:
+    import pyatspi
+    from gi.repository import Atspi
+except ImportError:  # the test then reports itself skipped (orvant_e2e.skip_unless_ready)
+    pyatspi = Atspi = None
 
 
 def _children(node):
@@ -37,6 +40,11 @@ def showing(node):
         return node.getState().contains(pyatspi.STATE_SHOWING)
     except Exception:
         return False
+
+
+def checked(node):
+    """Whether a menu entry carries its check mark."""
+    return node.getState().contains(pyatspi.STATE_CHECKED)
 
 
 def extents(node):
@@ -122,6 +130,14 @@ class Desktop:
         e2e.wait_until(f'the window "{title}" to close',
                        lambda: all(name(w) != title for w in self.windows(app)), timeout,
                        alive=app.check_running)
+
+    def quit(self, app, main):
+        """Chooses "&Quit" in the main window's "E&xit" menu and waits for the program to end
+        with status 0, no question asked."""
+        self.press(find_one(main, "menu item", "Quit", hidden=True))
+        code = app.wait_exit(timeout=10)
+        if code != 0:
+            raise e2e.Failure(f"exit status {code} after Quit; output:\n{app.output()}")
 
     # the mouse and the keyboard
 

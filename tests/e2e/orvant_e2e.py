@@ -14,6 +14,7 @@ them with the mouse and keyboard through xdotool, as a person would.
 
 import datetime
 import glob
+import importlib.util
 import os
 import re
 import select
@@ -68,9 +69,7 @@ def missing_tools(desktop=False):
     tools = dict(TOOLS, **(DESKTOP_TOOLS if desktop else {}))
     missing = {package for tool, package in tools.items() if shutil.which(tool) is None}
     if desktop:
-        try:
-            import pyatspi  # noqa: F401  (only whether it is there)
-        except ImportError:
+        if importlib.util.find_spec("pyatspi") is None:
             missing.add("python3-pyatspi")
     return sorted(missing)
 

@@ -85,10 +85,7 @@ def test(binary):
 
         desktop.press(accessible.find_one(shown, "push button", "Close"))
         desktop.gone(app, "ORVANT - ALARM")
-        desktop.press(accessible.find_one(main, "menu item", "Quit", hidden=True))
-        code = app.wait_exit(timeout=10)
-        if code != 0:
-            raise e2e.Failure(f"exit status {code} after Quit")
+        desktop.quit(app, main)
 
 
 if __name__ == "__main__":

@@ -3,8 +3,6 @@
 in a zone of its own (TZ), the row the "&Local" menu marks is that zone's city, and every row
 shows its city's time as the zone database has it, twelve distinct cities."""
 
-import pyatspi
-
 import accessible
 import main_rows
 import orvant_e2e as e2e
@@ -15,10 +13,11 @@ ZONES = ("Asia/Kathmandu", "America/St_Johns", "Australia/Adelaide")
 
 def local_row_city(desktop, main):
     """The entry of "&Settings" / "&Local" that carries the check mark."""
-    local_menu = accessible.find_one(
-        main, "menu item", "Local", where=lambda n: accessible.role(n.parent) == "popup menu", hidden=True)
-    marked = [accessible.name(entry) for entry in accessible.find_all(local_menu, "menu item", hidden=True)
-              if entry.getState().contains(pyatspi.STATE_CHECKED)]
+    in_menu = lambda n: accessible.role(n.parent) == "popup menu"  # noqa: E731
+    local_menu = accessible.find_one(main, "menu item", "Local", where=in_menu, hidden=True)
+    marked = [accessible.name(entry)
+              for entry in accessible.find_all(local_menu, "menu item", hidden=True)
+              if accessible.checked(entry)]
     if len(marked) != 1:
         raise e2e.Failure(f"the Local menu marks {marked}, not one row")
     return marked[0]

@@ -74,10 +74,7 @@ def test(binary):
         again = s.start_orvant(zone="Europe/Berlin")
         main = desktop.window(again, "ORVANT")
         check_city_row(again, main)
-        desktop.press(accessible.find_one(main, "menu item", "Quit", hidden=True))
-        code = again.wait_exit(timeout=10)
-        if code != 0:
-            raise e2e.Failure(f"second run: exit status {code}; output:\n{again.output()}")
+        desktop.quit(again, main)  # nothing changed this time
 
 
 if __name__ == "__main__":

@@ -1,9 +1,10 @@
 #!/usr/bin/env python3
 """Summer time starts and ends while ORVANT runs in Berlin, the computer's clock jumping as a
 Linux clock does (libfaketime). The local row is Berlin; every row is read before the jump and
-again after it, and each must show its city's time as the zone database has it at that moment. On the spring day an alarm for 03:01 must
-fire at 03:01, the first minute after the jump being 03:00. The world comes from a first start
-on the day before, as on a computer where ORVANT has long been in use."""
+again after it, and each must show its city's time as the zone database has it at that moment.
+On the spring day an alarm for 03:01 must fire at 03:01, the first minute after the jump being
+03:00. The world comes from a first start on the day before, as on a computer where ORVANT has
+long been in use."""
 
 import datetime
 import zoneinfo
@@ -40,9 +41,7 @@ def world_of_the_day_before(s, jump):
     found, _ = main_rows.read_rows(app, main)
     if found[0].city != "Berlin":
         raise e2e.Failure(f"the local row is {found[0].city!r}, not Berlin")
-    s.accessible.press(accessible.find_one(main, "menu item", "Quit", hidden=True))
-    if app.wait_exit(timeout=10) != 0:
-        raise e2e.Failure("the first run did not end with status 0")
+    s.accessible.quit(app, main)
 
 
 def rows_across_the_jump(s, jump):
