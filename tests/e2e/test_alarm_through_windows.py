@@ -14,7 +14,7 @@ import main_rows
 import orvant_e2e as e2e
 
 ZONE = zoneinfo.ZoneInfo("Europe/Berlin")
-START = datetime.datetime(2027, 3, 10, 9, 4, 44, tzinfo=ZONE)
+START = datetime.datetime(2027, 3, 10, 9, 4, 48, tzinfo=ZONE)
 ALARM = datetime.datetime(2027, 3, 10, 9, 5, 0, tzinfo=ZONE)
 MESSAGE = "Call Anna"
 # The watch counts an alarm due 5 seconds early (when the list closes, say): the steps must be
@@ -51,6 +51,7 @@ def set_alarm(s, app, main):
     desktop.press(accessible.find_one(alarms, "push button", "Done"))
     desktop.gone(app, "Alarms")
     done = app.clock()
+    e2e.log(f"alarm set; the list closed at {done.astimezone(ZONE):%H:%M:%S}")
     if done >= ALARM - EARLY:
         raise e2e.Failure(f"the steps ended at {done.astimezone(ZONE):%H:%M:%S}, too late to "
                           "tell the alarm's minute; start the clock earlier")
