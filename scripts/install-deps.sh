@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building, running and testing ORVANT need, when any is
-# missing: the end-to-end tests need a virtual X server, xdotool, xprop, libfaketime and
-# Python 3. Uses sudo when not run as root.
+# missing: the end-to-end tests need a virtual X server, a window manager, xdotool, xprop,
+# libfaketime, and the system's Python 3 with the accessibility bus (AT-SPI) and D-Bus.
+# Uses sudo when not run as root.
 set -euo pipefail
 
 packages=(
@@ -11,6 +12,7 @@ packages=(
   libbenchmark-dev
   fonts-dejavu-core tzdata
   python3 xvfb xdotool x11-utils faketime
+  openbox dbus dbus-bin at-spi2-core python3-pyatspi
 )
 
 missing=()

@@ -66,6 +66,7 @@ AlarmForm::AlarmForm(Program& program) : program_(program) {
 
     al_textbox = new QPlainTextEdit(this);
     al_textbox->setObjectName(QStringLiteral("al_textbox"));
+    al_textbox->setAccessibleName(QStringLiteral("Alarm message")); // a box has no caption
     al_textbox->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     al_textbox->setReadOnly(true); // the message cannot be edited here
     QPalette yellow = al_textbox->palette();

@@ -161,6 +161,7 @@ void SetAlarm::buildControls() {
     Label7 = named(new QLabel(QStringLiteral("Alarm Message"), this), "Label7");
     Label7->hide();
     alarmmessage = named(new QPlainTextEdit(this), "alarmmessage");
+    alarmmessage->setAccessibleName(QStringLiteral("Alarm message")); // a box has no caption
     alarmmessage->setFixedHeight(80);
     paintYellow(alarmmessage, QPalette::Base);
     outer->addWidget(Label1);

@@ -1,7 +1,9 @@
-// Every bar of the editing windows has a name of its own for screen readers and for tests that
-// drive the windows through the accessibility bus: a bar shows no text by itself.
+// Every bar of the editing windows and every message box has a name of its own for screen
+// readers and for tests that drive the windows through the accessibility bus: neither shows a
+// caption of its own.
 
 #include "alarms/alarm_fixture.h"
+#include "alarms/alarm_form.h"
 #include "alarms/list_helpers.h"
 #include "alarms/setalarm.h"
 #include "alarms/xalarm.h"
@@ -12,6 +14,7 @@
 #include <QAbstractScrollArea>
 #include <QAbstractSlider>
 #include <QAccessible>
+#include <QPlainTextEdit>
 #include <QSet>
 #include <QTest>
 
@@ -23,7 +26,18 @@ class AccessibleNamesTest : public QObject {
 private slots:
     void everyBarIsNamed_data();
     void everyBarIsNamed();
+    void messageBoxIsNamed_data();
+    void messageBoxIsNamed();
 };
+
+namespace {
+
+QString spokenName(QWidget* w) {
+    QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(w);
+    return spoken != nullptr ? spoken->text(QAccessible::Name) : QString();
+}
+
+} // namespace
 
 void AccessibleNamesTest::everyBarIsNamed_data() {
     QTest::addColumn<QString>("window");
@@ -76,6 +90,47 @@ void AccessibleNamesTest::everyBarIsNamed() {
         QVERIFY2(!names.contains(name), qPrintable(bar->objectName() + " shares " + name));
         names.insert(name);
     }
+}
+
+void AccessibleNamesTest::messageBoxIsNamed_data() {
+    QTest::addColumn<QString>("window");
+    QTest::newRow("alarm setup") << "setalarm";
+    QTest::newRow("alarm window") << "alarmform";
+}
+
+// The box where an alarm's message is typed, and where it shows when the alarm fires.
+void AccessibleNamesTest::messageBoxIsNamed() {
+    QFETCH(QString, window);
+    ProgramFixture f;
+    writeZoneConfig(f);
+    f.writeDataFile(kCityListFileName, cityListFileBytes(defaultCityList()));
+    Program* started = nullptr;
+    QWidget* shown = nullptr;
+    if (window == "setalarm") {
+        f.platform.setNow(2027, 3, 10, 9, 0, 30);
+        QVERIFY(f.start());
+        started = f.program.get();
+        openListFromRow(*started, 0);
+        shown = openSetupAt(*started, 1);
+    } else {
+        SlotTable berlin;
+        berlin.slot[0] = {"Berlin", 1, 2, 0, 0, 0, kDstEuropean};
+        f.writeDataFile(
+            kAlarmFileName,
+            alarmFileFor({alarmAtLocation(berlin.slot[0], makeDateTime(2027, 3, 10, 9, 1, 0))}));
+        f.platform.setNow(2027, 3, 10, 9, 0, 59);
+        QVERIFY(f.start());
+        started = f.program.get();
+        f.tick();
+        f.platform.advanceSeconds(1);
+        f.tick();
+        shown = started->alarmWindows.alarmform.data();
+    }
+    QVERIFY(shown != nullptr);
+    QCOMPARE(shown->objectName(), window);
+    const QList<QPlainTextEdit*> boxes = shown->findChildren<QPlainTextEdit*>();
+    QCOMPARE(boxes.size(), 1);
+    QCOMPARE(spokenName(boxes.front()), "Alarm message");
 }
 
 QTEST_MAIN(AccessibleNamesTest)

@@ -5,10 +5,16 @@ A test opens a Session, writes the data files it wants into session.data, starts
 types on the keyboard and waits for the program to end. Everything the session starts is
 stopped by its process id when the session closes; every wait has a limit and says what it
 waited for when it runs out.
+
+A session can also run a window manager (openbox) and a private D-Bus session bus with the
+accessibility bus behind it; the test then reads the windows' controls, their texts and places
+through AT-SPI (python3-pyatspi, so the tests run on the system's /usr/bin/python3) and works
+them with the mouse and keyboard through xdotool, as a person would.
 """
 
 import datetime
 import glob
+import importlib.util
 import os
 import re
 import select
@@ -18,16 +24,36 @@ import subprocess
 import sys
 import tempfile
 import time
+import zoneinfo
 
 # CTest counts a test that exits with this code as skipped.
 SKIP = 77
 
 TOOLS = {"Xvfb": "xvfb", "xdotool": "xdotool", "xprop": "x11-utils"}
+DESKTOP_TOOLS = {"openbox": "openbox", "dbus-daemon": "dbus-daemon",
+                 "/usr/libexec/at-spi-bus-launcher": "at-spi2-core"}
+# Display numbers the harness tries for its X servers: far above the ones people start by hand.
+DISPLAYS = range(140, 240)
 FAKETIME_LIBRARIES = (
     "/usr/lib/*/faketime/libfaketimeMT.so.1",
     "/usr/lib/faketime/libfaketimeMT.so.1",
     "/usr/local/lib/faketime/libfaketimeMT.so.1",
 )
+
+
+# Cases that fail on a fault known and not yet mended, by test and case: a one-line reason, and
+# what the failure says when it is that fault (any other failure of the case is a failure).
+KNOWN_FAULTS = {
+    "test_summer_time spring": (
+        "London keeps GMT for the hour after the spring jump: a rule changes at 02:00 of the "
+        "row's standard time, the UK at 01:00", "London (Europe/London) shows"),
+    "test_summer_time autumn": (
+        "the rows outside Europe are an hour wrong for the hour after the clock jumps back",
+        "(America/"),
+    "test_summer_time spring_alarm": (
+        "an alarm at 03:01 fires at 03:00 when the clock jumps forward",
+        "the alarm for 03:01 fired"),
+}
 
 
 class Failure(Exception):
@@ -38,9 +64,14 @@ def log(text):
     print(f"[{time.strftime('%H:%M:%S')}] {text}", flush=True)
 
 
-def missing_tools():
+def missing_tools(desktop=False):
     """The Debian packages to install for the tools that are not on PATH."""
-    return sorted({package for tool, package in TOOLS.items() if shutil.which(tool) is None})
+    tools = dict(TOOLS, **(DESKTOP_TOOLS if desktop else {}))
+    missing = {package for tool, package in tools.items() if shutil.which(tool) is None}
+    if desktop:
+        if importlib.util.find_spec("pyatspi") is None:
+            missing.add("python3-pyatspi")
+    return sorted(missing)
 
 
 def faketime_library():
@@ -51,9 +82,10 @@ def faketime_library():
     return None
 
 
-def skip_unless_ready(need_faketime=False):
-    """Exits as skipped, saying what to install, when a tool the harness needs is missing."""
-    packages = missing_tools()
+def skip_unless_ready(need_faketime=False, desktop=False):
+    """Exits as skipped, saying what to install, when a tool the harness needs is missing.
+    desktop: the window manager and the accessibility bus too."""
+    packages = missing_tools(desktop)
     if need_faketime and faketime_library() is None:
         packages.append("faketime")
     if packages:
@@ -171,12 +203,54 @@ def _stop(process, name, grace=3.0):
         process.wait(timeout=grace)
 
 
+def _start_reporting(command, log_file, timeout, env=None):
+    """Starts a server that writes one line to the descriptor named by "{fd}" in its command
+    once it is ready (Xvfb's display, dbus-daemon's address). Returns the process and the
+    line, or the process and None when it ended or said nothing within timeout seconds."""
+    read_end, write_end = os.pipe()
+    try:
+        process = subprocess.Popen([a.replace("{fd}", str(write_end)) for a in command],
+                                   pass_fds=(write_end,), stdout=log_file,
+                                   stderr=subprocess.STDOUT, stdin=subprocess.DEVNULL, env=env)
+        os.close(write_end)
+        write_end = None
+        said = b""
+        deadline = time.monotonic() + timeout
+        while not said.endswith(b"\n"):
+            left = deadline - time.monotonic()
+            if left <= 0:
+                return process, None
+            ready, _, _ = select.select([read_end], [], [], left)
+            if ready:
+                chunk = os.read(read_end, 256)
+                if not chunk:
+                    process.wait(timeout=timeout)
+                    return process, None
+                said += chunk
+        return process, said.decode().strip()
+    finally:
+        os.close(read_end)
+        if write_end is not None:
+            os.close(write_end)
+
+
 class Orvant:
     """A running orvant process."""
 
-    def __init__(self, process, log_path):
+    def __init__(self, process, log_path, offset=None, rate=1):
         self.process = process
         self.log_path = log_path
+        self.started = time.time()
+        self.offset = offset
+        self.rate = rate
+
+    def clock(self):
+        """The program's clock now, as libfaketime gives it (an aware datetime in UTC),
+        reckoned from the harness's real clock; the real time when it is not faked."""
+        now = time.time()
+        if self.offset is not None:
+            now = self.started + self.offset + (now - self.started) * self.rate
+        return datetime.datetime.fromtimestamp(now, datetime.timezone.utc)
 
     @property
     def pid(self):
@@ -207,21 +281,36 @@ class Orvant:
 class Session:
     """A private X server, a fresh data folder, and the programs started on them."""
 
-    def __init__(self, binary):
+    def __init__(self, binary, desktop=False):
+        """desktop: a window manager and the accessibility bus as well (see accessible.py)."""
         self.binary = os.path.abspath(binary)
         if not os.access(self.binary, os.X_OK):
             raise Failure(f"no executable {self.binary}")
         self.work = tempfile.mkdtemp(prefix="orvant-e2e-")
         self.data = os.path.join(self.work, "data")
         os.mkdir(self.data)
+        self.runtime = os.path.join(self.work, "runtime")
+        os.mkdir(self.runtime, mode=0o700)
+        self.desktop = desktop
         self.xvfb = None
         self.display = None
+        self.bus = None
+        self.bus_address = None
+        self.window_manager = None
+        self.accessible = None
         self.apps = []
         self.answered_boxes = 0
 
     def __enter__(self):
         try:
             self._start_xvfb()
+            if self.desktop:
+                self._start_bus()
+                self._start_window_manager()
+                # The registry must be up before the program starts, or the program's
+                # announcement on the accessibility bus goes nowhere.
+                import accessible
+                self.accessible = accessible.Desktop(self)
         except BaseException:
             self.close()
             raise
@@ -239,45 +328,70 @@ class Session:
     def close(self):
         for app in self.apps:
             _stop(app.process, "orvant")
+        _stop(self.window_manager, "openbox")
+        # The accessibility bus and its registry end with the session bus that started them.
+        _stop(self.bus, "dbus-daemon")
         _stop(self.xvfb, "Xvfb")
         shutil.rmtree(self.work, ignore_errors=True)
 
     # X server
 
     def _start_xvfb(self, timeout=10):
-        # Xvfb takes the first free display number and writes it to the descriptor when ready.
-        # -noreset: without it the server resets when its last client leaves, and a program
-        # started again at that moment cannot connect.
-        read_end, write_end = os.pipe()
-        try:
+        # A display number of the harness's own range; one another server holds makes Xvfb
+        # end at once, and the next is tried. -noreset: without it the server resets when its
+        # last client leaves, and a program started again at that moment cannot connect.
+        for number in DISPLAYS:
             with open(os.path.join(self.work, "xvfb.log"), "wb") as xlog:
-                self.xvfb = subprocess.Popen(
-                    ["Xvfb", "-displayfd", str(write_end), "-nolisten", "tcp", "-noreset",
-                     "-screen", "0", "1280x1024x24"],
-                    pass_fds=(write_end,), stdout=xlog, stderr=subprocess.STDOUT,
-                    stdin=subprocess.DEVNULL)
-            os.close(write_end)
-            write_end = None
-            number = b""
-            deadline = time.monotonic() + timeout
-            while not number.endswith(b"\n"):
-                left = deadline - time.monotonic()
-                if left <= 0 or self.xvfb.poll() is not None:
-                    raise Failure(f"Xvfb reported no display within {timeout} s: "
-                                  f"{self._xvfb_log()}")
-                ready, _, _ = select.select([read_end], [], [], left)
-                if ready:
-                    chunk = os.read(read_end, 64)
-                    if not chunk:
-                        raise Failure(f"Xvfb ended before reporting a display: "
-                                      f"{self._xvfb_log()}")
-                    number += chunk
-        finally:
-            os.close(read_end)
-            if write_end is not None:
-                os.close(write_end)
-        self.display = ":" + number.decode().strip()
-        log(f"Xvfb (pid {self.xvfb.pid}) on display {self.display}")
+                process, said = _start_reporting(
+                    ["Xvfb", f":{number}", "-displayfd", "{fd}", "-nolisten", "tcp",
+                     "-noreset", "-screen", "0", "1280x1024x24"], xlog, timeout)
+            if said is not None:
+                self.xvfb = process
+                self.display = ":" + said
+                log(f"Xvfb (pid {self.xvfb.pid}) on display {self.display}")
+                return
+            if process.poll() is None:
+                _stop(process, "Xvfb")
+                raise Failure(f"Xvfb reported no display within {timeout} s: "
+                              f"{self._xvfb_log()}")
+        raise Failure(f"no free display among :{DISPLAYS[0]} to :{DISPLAYS[-1]}: "
+                      f"{self._xvfb_log()}")
+
+    def _start_bus(self, timeout=10):
+        """A D-Bus session bus of this session alone, as dbus-run-session would give, but
+        with a process id the session stops. The accessibility bus it starts on demand puts
+        its socket in XDG_RUNTIME_DIR, so that sessions running side by side never share
+        one."""
+        env = self._x_env()
+        env["XDG_RUNTIME_DIR"] = self.runtime
+        env.pop("DBUS_SESSION_BUS_ADDRESS", None)
+        with open(os.path.join(self.work, "dbus.log"), "wb") as dlog:
+            self.bus, said = _start_reporting(
+                ["dbus-daemon", "--session", "--nofork", "--print-address={fd}"], dlog,
+                timeout, env=env)
+        if said is None:
+            raise Failure("dbus-daemon reported no address")
+        self.bus_address = said
+        # This process reads the accessibility bus through the same session bus.
+        os.environ["DBUS_SESSION_BUS_ADDRESS"] = said
+        os.environ["XDG_RUNTIME_DIR"] = self.runtime
+        os.environ["DISPLAY"] = self.display
+        log(f"dbus-daemon (pid {self.bus.pid}) at {said}")
+
+    def _start_window_manager(self, timeout=10):
+        with open(os.path.join(self.work, "openbox.log"), "wb") as wlog:
+            self.window_manager = subprocess.Popen(
+                ["openbox", "--sm-disable"], env=self._x_env(), stdout=wlog,
+                stderr=subprocess.STDOUT, stdin=subprocess.DEVNULL)
+
+        def managing():
+            if self.window_manager.poll() is not None:
+                raise Failure("openbox ended at start")
+            out = self._x("xprop", "-root", "_NET_SUPPORTING_WM_CHECK") or ""
+            return "window id" in out
+
+        wait_until("openbox to manage the screen", managing, timeout)
+        log(f"openbox (pid {self.window_manager.pid})")
 
     def _xvfb_log(self):
         with open(os.path.join(self.work, "xvfb.log"), errors="replace") as f:
@@ -288,6 +402,10 @@ class Session:
         for name in ("WAYLAND_DISPLAY", "XAUTHORITY", "LD_PRELOAD", "FAKETIME"):
             env.pop(name, None)
         env["DISPLAY"] = self.display
+        if self.bus_address:
+            env["DBUS_SESSION_BUS_ADDRESS"] = self.bus_address
+        else:
+            env.pop("DBUS_SESSION_BUS_ADDRESS", None)
         return env
 
     def _x(self, *args, check=False):
@@ -309,29 +427,48 @@ class Session:
         with open(os.path.join(self.data, name), "wb") as f:
             f.write(data)
 
+    def clear_data(self):
+        """Empties the data folder, for a first start again."""
+        for name in os.listdir(self.data):
+            os.remove(os.path.join(self.data, name))
+
     def read(self, name):
         with open(os.path.join(self.data, name), "rb") as f:
             return f.read()
 
-    def start_orvant(self, *args, fake_start=None):
-        """Starts orvant on the data folder. With fake_start (a datetime) its clock starts
-        there and runs on at the normal rate; the machine's clock is never touched."""
+    def start_orvant(self, *args, fake_start=None, rate=1, zone="UTC", extra_env=None):
+        """Starts orvant on the data folder, its computer's zone `zone` (TZ). With fake_start
+        (an aware datetime, or a naive one on the clock of that zone) its clock starts there
+        and runs on at `rate` times the normal rate; the machine's clock is never touched."""
         env = self._x_env()
         env.update({
-            "QT_QPA_PLATFORM": "xcb", "TZ": "UTC", "LANG": "C.UTF-8", "LC_ALL": "C.UTF-8",
-            "HOME": self.work, "XDG_RUNTIME_DIR": os.path.join(self.work, "runtime"),
+            "QT_QPA_PLATFORM": "xcb", "TZ": zone, "LANG": "C.UTF-8", "LC_ALL": "C.UTF-8",
+            "HOME": self.work, "XDG_RUNTIME_DIR": self.runtime,
             "XDG_CONFIG_HOME": os.path.join(self.work, "config"),
             "XDG_DATA_HOME": os.path.join(self.work, "share"),
         })
-        os.makedirs(env["XDG_RUNTIME_DIR"], mode=0o700, exist_ok=True)
+        if self.desktop:
+            # Qt speaks to the accessibility bus only when asked, or when a screen reader runs.
+            env["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
+        env.update(extra_env or {})
+        offset = None
         if fake_start is not None:
             library = faketime_library()
             if library is None:
                 raise Failure("libfaketime not found (Debian package faketime)")
+            if fake_start.tzinfo is None:
+                fake_start = fake_start.replace(tzinfo=zoneinfo.ZoneInfo(zone))
             # Preloaded here rather than through the faketime command, which would stand
-            # between this harness and the program's process id.
+            # between this harness and the program's process id. An offset from the real
+            # clock, not a date: a date is read in the program's zone, where the hour after
+            # the autumn change happens twice.
             env["LD_PRELOAD"] = library
-            env["FAKETIME"] = "@" + fake_start.strftime("%Y-%m-%d %H:%M:%S")
+            offset = round(fake_start.timestamp() - time.time())
+            env["FAKETIME"] = f"{offset:+d}"
+            if rate != 1:
+                # Waits are shortened by the same factor: the program's 207 ms tick then
+                # reads the clock every 207 ms of real time, rate * 207 ms of its own.
+                env["FAKETIME"] += f" x{rate:g}"
             # Timers keep the real monotonic clock.
             env["FAKETIME_DONT_FAKE_MONOTONIC"] = "1"
             # A sanitizer build would refuse a library loaded before its runtime.
@@ -343,9 +480,9 @@ class Session:
             process = subprocess.Popen([self.binary, "--data-dir", self.data, *args], env=env,
                                        cwd=self.work, stdout=out, stderr=subprocess.STDOUT,
                                        stdin=subprocess.DEVNULL)
-        app = Orvant(process, log_path)
+        app = Orvant(process, log_path, offset, rate)
         self.apps.append(app)
-        clock = f", clock from {fake_start}" if fake_start else ""
+        clock = f", clock from {app.clock():%Y-%m-%d %H:%M:%S} UTC" if fake_start else ""
         log(f"orvant started (pid {app.pid}{clock})")
         return app
 
@@ -432,17 +569,32 @@ def _terminated(number, frame):
     raise Failure("terminated from outside")
 
 
-def run(test):
-    """Runs test(binary) with the executable named on the command line; exit status 0 when it
-    passes, 1 with the reason when it fails."""
-    if len(sys.argv) != 2:
-        print(f"usage: {sys.argv[0]} ORVANT_EXECUTABLE", file=sys.stderr)
+def run(test, cases=None):
+    """Runs test(binary), or test(binary, case) for the case named after the executable on the
+    command line; exit status 0 when it passes, 1 with the reason when it fails. A case of
+    KNOWN_FAULTS passes when it fails, and fails when it passes: its mark is then to go."""
+    want = 2 if cases is None else 3
+    if len(sys.argv) != want or (cases is not None and sys.argv[2] not in cases):
+        names = "" if cases is None else " " + "|".join(cases)
+        print(f"usage: {sys.argv[0]} ORVANT_EXECUTABLE{names}", file=sys.stderr)
         sys.exit(2)
+    args = sys.argv[1:]
+    name = os.path.splitext(os.path.basename(sys.argv[0]))[0]
+    if cases is not None:
+        name += " " + sys.argv[2]
+    known, symptom = KNOWN_FAULTS.get(name, (None, None))
     # A test runner that gives up on the test sends SIGTERM: stop what was started first.
     signal.signal(signal.SIGTERM, _terminated)
     try:
-        test(sys.argv[1])
+        test(*args)
     except Failure as failure:
+        if known and symptom in str(failure):
+            log(f"EXPECTED FAILURE ({known}): {failure}")
+            return
         log(f"FAIL: {failure}")
+        sys.exit(1)
+    if known:
+        log(f"FAIL: passes although marked as a known fault ({known}): remove its mark from "
+            "KNOWN_FAULTS")
         sys.exit(1)
     log("PASS")

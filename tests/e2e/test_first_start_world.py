@@ -1,0 +1,66 @@
+#!/usr/bin/env python3
+"""A first start asks nothing and shows the computer's own zone as the local row: on a computer
+in a zone of its own (TZ), the row the "&Local" menu marks is that zone's city, and every row
+shows its city's time as the zone database has it, twelve distinct cities."""
+
+import accessible
+import main_rows
+import orvant_e2e as e2e
+
+# Zones whose offsets are not whole hours, north and south, with and without summer time.
+ZONES = ("Asia/Kathmandu", "America/St_Johns", "Australia/Adelaide")
+
+
+def local_row_city(desktop, main):
+    """The entry of "&Settings" / "&Local" that carries the check mark."""
+    in_menu = lambda n: accessible.role(n.parent) == "popup menu"  # noqa: E731
+    local_menu = accessible.find_one(main, "menu item", "Local", where=in_menu, hidden=True)
+    marked = [accessible.name(entry)
+              for entry in accessible.find_all(local_menu, "menu item", hidden=True)
+              if accessible.checked(entry)]
+    if len(marked) != 1:
+        raise e2e.Failure(f"the Local menu marks {marked}, not one row")
+    return marked[0]
+
+
+def first_start(s, zone):
+    s.clear_data()
+    app = s.start_orvant(zone=zone)
+    desktop = s.accessible
+    main = desktop.window(app, "ORVANT")
+    found, moments = main_rows.read_rows(app, main)
+    others = [(accessible.role(w), accessible.name(w)) for w in desktop.windows(app)]
+    others.remove(("frame", "ORVANT"))
+    if others:
+        raise e2e.Failure(f"a first start shows {others} besides the main window")
+    for name in ("orvant.cfg", "orvant.dat"):
+        if not s.read(name):
+            raise e2e.Failure(f"{name} is empty after a first start")
+
+    city = zone.rsplit("/", 1)[-1].replace("_", " ")
+    local = local_row_city(desktop, main)
+    if local != city:
+        raise e2e.Failure(f"in {zone} the local row is {local!r}, not {city!r}")
+    cities = [row.city for row in found]
+    if len(set(cities)) != 12:
+        raise e2e.Failure(f"the rows repeat cities: {cities}")
+    local_row = next(row for row in found if row.city == local)
+    main_rows.check_row(local_row, zone, moments)
+    main_rows.check_rows(found, moments)
+    e2e.log(f"{zone}: local row {local_row.city} {local_row.time!r}; rows {cities}")
+    s.choose_menu(s.windows("ORVANT")[0], app, "alt+x", "q")
+    code = app.wait_exit(timeout=10)
+    if code != 0:
+        raise e2e.Failure(f"exit status {code} after Quit")
+
+
+def test(binary):
+    e2e.skip_unless_ready(desktop=True)
+    # One session: its accessibility bus serves this process for its whole life.
+    with e2e.Session(binary, desktop=True) as s:
+        for zone in ZONES:
+            first_start(s, zone)
+
+
+if __name__ == "__main__":
+    e2e.run(test)
