@@ -7,6 +7,7 @@
 #include "alarms/xalarm.h"
 #include "app/main_tick.h"
 #include "app/quitting.h"
+#include "clocks/clock_visibility.h"
 #include "locations/row_location.h"
 #include "mainwin/form1.h"
 #include "program/program.h"
@@ -16,6 +17,35 @@
 #include <QTimer>
 
 namespace orvant {
+
+namespace {
+
+// "Exit Orvant" on the local clock: both files written without a question, then the end. When
+// one cannot be written the user has been told, and the program stays so that nothing is lost.
+void exitOrvant(Program& p) {
+    p.platform.closeHelp();
+    if (saveSetupAndLayout(p, SaveOrder::ConfigurationFirst)) {
+        finishProgram(p);
+    }
+}
+
+void connectClocks(Program& p) {
+    Form1& form = *p.form1;
+    for (int n = 1; n <= kSeparateClockCount; ++n) {
+        QObject::connect(form.Cl[static_cast<std::size_t>(n - 1)], &QAction::triggered, &form,
+                         [&p, n] { switchClock(p, n); });
+    }
+    QObject::connect(form.arrange, &QAction::triggered, &form, [&p] { arrangeClockWindows(p); });
+    QObject::connect(form.gmttime, &ClickLabel::doubleClicked, &form, [&p] { showLocalClock(p); });
+    QObject::connect(form.systemtime, &ClickLabel::doubleClicked, &form, [&p] {
+        p.form1->setCursor(Qt::WaitCursor);
+        showLocalClock(p);
+        p.form1->unsetCursor();
+    });
+    p.clocks.exitOrvant = [&p] { exitOrvant(p); };
+}
+
+} // namespace
 
 void connectMainWindow(Program& p) {
     Form1& form = *p.form1;
@@ -34,6 +64,7 @@ void connectMainWindow(Program& p) {
     QObject::connect(form.clockende, &QAction::triggered, &form, [&p] { quitFromMenu(p); });
     QObject::connect(form.userhelpmenu, &QAction::triggered, &form, [&p] { openUserNote(p); });
     QObject::connect(form.logo, &QAction::triggered, &form, [&p] { openAboutBox(p); });
+    connectClocks(p);
     form.closing = [&p] {
         closeMainWindow(p);
         return false; // the program ends by itself once the user has answered
