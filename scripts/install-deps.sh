@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building, running and testing ORVANT need, when any is
 # missing: the end-to-end tests need a virtual X server, xdotool, xprop, libfaketime and
-# Python 3. Uses sudo when not run as root.
+# Python 3; openbox is a window manager to look at the captionless, stay-on-top clocks under.
+# Uses sudo when not run as root.
 set -euo pipefail
 
 packages=(
@@ -10,7 +11,7 @@ packages=(
   libsndfile1-dev libasound2-dev
   libbenchmark-dev
   fonts-dejavu-core tzdata
-  python3 xvfb xdotool x11-utils faketime
+  python3 xvfb xdotool x11-utils faketime openbox
 )
 
 missing=()
