@@ -4,6 +4,7 @@
 #include "clocks/clock0.h"
 #include "clocks/clock_sizes.h"
 #include "program/twips.h"
+#include "widgets/ui_fonts.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -35,8 +36,9 @@ Control* named(Control* control, const char* name) {
 
 QPushButton* button(QWidget* parent, const char* name, const QString& caption) {
     auto* b = named(new QPushButton(caption, parent), name);
-    // Narrow frames: the buttons share the width rather than widen the frame.
+    // Narrow frames: the buttons share the width rather than widen the frame, in a plain face.
     b->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    b->setFont(sansSerifFont(8.25, false));
     b->setAutoDefault(false);
     return b;
 }
@@ -51,7 +53,7 @@ void Clock0::buildControlFrame() {
     controlframe->setFixedSize(twipsToPixels(localclock::kControlFrameWidth),
                                twipsToPixels(localclock::kPanelHeight - localclock::kFramesTop));
     auto* column = new QVBoxLayout(controlframe);
-    column->setContentsMargins(4, 3, 4, 3);
+    column->setContentsMargins(3, 3, 3, 3);
     column->setSpacing(1);
 
     Frame1 = named(new QGroupBox(controlframe), "Frame1");
@@ -74,7 +76,7 @@ void Clock0::buildControlFrame() {
     }
 
     auto* buttons = new QGridLayout;
-    buttons->setSpacing(2);
+    buttons->setSpacing(1);
     bn_alarm = button(controlframe, "bn_alarm", QStringLiteral("Alarms"));
     bn_clocks = button(controlframe, "bn_clocks", QStringLiteral("Clocks"));
     bn_clocks->setDefault(true);
@@ -86,10 +88,10 @@ void Clock0::buildControlFrame() {
     buttons->addWidget(bn_alarm, 0, 0);
     buttons->addWidget(bn_clocks, 0, 1);
     buttons->addWidget(bn_colors, 1, 0);
-    buttons->addWidget(bn_format, 1, 1);
-    buttons->addWidget(bn_close, 2, 0);
-    buttons->addWidget(done, 2, 1);
-    buttons->addWidget(bn_exit, 3, 0, 1, 2);
+    buttons->addWidget(done, 1, 1);
+    buttons->addWidget(bn_format, 2, 0, 1, 2);
+    buttons->addWidget(bn_close, 3, 0);
+    buttons->addWidget(bn_exit, 3, 1);
     column->addLayout(buttons);
     column->addStretch(1);
 }
