@@ -51,7 +51,7 @@ public:
 
     QGroupBox* clockframe = nullptr;
     std::array<ClickLabel*, kSeparateClockCount> sclocks{}; // sclocks[n - 1] is clock n
-    std::array<ClickLabel*, kClockWindowCount> xstay{};     // xstay[n - 1]; xstay[8] the main window
+    std::array<ClickLabel*, kClockWindowCount> xstay{}; // xstay[n - 1]; xstay[8] the main window
     QLabel* TopLabel = nullptr;
     QLabel* Label3 = nullptr;
     QCheckBox* chk_small = nullptr;

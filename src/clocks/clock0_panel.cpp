@@ -28,8 +28,7 @@ void keepDialogColours(QWidget* frame) {
     frame->setAutoFillBackground(true);
 }
 
-template <typename Control>
-Control* named(Control* control, const char* name) {
+template <typename Control> Control* named(Control* control, const char* name) {
     control->setObjectName(QString::fromLatin1(name));
     return control;
 }
@@ -99,8 +98,9 @@ void Clock0::buildControlFrame() {
 void Clock0::buildClockFrame() {
     clockframe = named(new QGroupBox(QStringLiteral("Enable Clocks"), this), "clockframe");
     keepDialogColours(clockframe);
-    clockframe->setFixedSize(twipsToPixels(localclock::kClockFrameWidth),
-                             twipsToPixels(localclock::kEnableClocksHeight - localclock::kFramesTop));
+    clockframe->setFixedSize(
+        twipsToPixels(localclock::kClockFrameWidth),
+        twipsToPixels(localclock::kEnableClocksHeight - localclock::kFramesTop));
     auto* grid = new QGridLayout(clockframe);
     grid->setContentsMargins(6, 4, 6, 4);
     grid->setHorizontalSpacing(4);

@@ -8,6 +8,7 @@
 #include "clocks/separate_clock.h"
 #include "mainwin/form1.h"
 #include "mainwin/main_display.h"
+#include "program/edit_windows.h"
 #include "program/program.h"
 
 #include <QCheckBox>
@@ -72,6 +73,7 @@ void connectButtons(Program& p, Clock0& c) {
     });
     QObject::connect(c.bn_colors, &QPushButton::clicked, &c, [&p, &c] {
         toggleControlPanel(c);
+        editWindowOpened(p); // the colour dialog lowers it when it closes
         p.clocks.openClockColors();
     });
     QObject::connect(c.bn_format, &QPushButton::clicked, &c, [&p, &c] {

@@ -32,21 +32,21 @@ void drawSeparateClockTimes(Program& p) {
 }
 
 void drawLocalClockTime(Program& p) {
-    setFittedText(p.clocks.labels.localTime,
-                  localClockTimeText(p.patterns, p.slotTable, localClockShowsGmt(p),
-                                     p.platform.now()));
+    setFittedText(
+        p.clocks.labels.localTime,
+        localClockTimeText(p.patterns, p.slotTable, localClockShowsGmt(p), p.platform.now()));
 }
 
 void drawLocalClockSeconds(Program& p) {
-    setFittedText(p.clocks.labels.localTime,
-                  localClockSecondsText(p.patterns, p.slotTable, localClockShowsGmt(p),
-                                        p.platform.now()));
+    setFittedText(
+        p.clocks.labels.localTime,
+        localClockSecondsText(p.patterns, p.slotTable, localClockShowsGmt(p), p.platform.now()));
 }
 
 void drawLocalClockDate(Program& p) {
-    setFittedText(p.clocks.labels.localDate,
-                  localClockDateText(p.patterns, p.slotTable, localClockShowsGmt(p),
-                                     p.platform.now()));
+    setFittedText(
+        p.clocks.labels.localDate,
+        localClockDateText(p.patterns, p.slotTable, localClockShowsGmt(p), p.platform.now()));
 }
 
 void drawLocalClock(Program& p) {

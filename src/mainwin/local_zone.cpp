@@ -27,7 +27,8 @@ void showLocalNameOnClock(Program& p, int row) {
     }
     if (p.setup.localClockGmt == 0) {
         if (QLabel* title = p.clocks.labels.localTitle) {
-            title->setText(QString::fromStdString(p.slotTable.slot[static_cast<std::size_t>(row)].name));
+            title->setText(
+                QString::fromStdString(p.slotTable.slot[static_cast<std::size_t>(row)].name));
         }
     } else {
         p.tick.lastSecond = kForceSecond;

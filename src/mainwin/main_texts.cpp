@@ -37,8 +37,7 @@ SerialDate localClockSource(const SlotTable& table, bool gmt, SerialDate now) {
 
 std::string localClockTimeText(const FormatPatterns& p, const SlotTable& table, bool gmt,
                                SerialDate now) {
-    return formatSerial(localClockSource(table, gmt, now),
-                        " " + p.mainTimePattern + p.ampmPattern);
+    return formatSerial(localClockSource(table, gmt, now), " " + p.mainTimePattern + p.ampmPattern);
 }
 
 std::string localClockSecondsText(const FormatPatterns& p, const SlotTable& table, bool gmt,

@@ -58,8 +58,8 @@ void rememberClockPositions(Program& p) {
 void placeClockWindow(Program& p, int clock) {
     const auto i = static_cast<std::size_t>(clock);
     if (QWidget* window = p.clockWindows[i]) {
-        const QRect stored(twipsToPixels(p.layout.clockLeft[i]), twipsToPixels(p.layout.clockTop[i]),
-                           window->width(), window->height());
+        const QRect stored(twipsToPixels(p.layout.clockLeft[i]),
+                           twipsToPixels(p.layout.clockTop[i]), window->width(), window->height());
         window->move(placeOnPresentScreens(stored));
     }
 }

@@ -22,14 +22,14 @@ int within(int start, int length, int areaStart, int areaLength) {
 } // namespace
 
 QPoint placeOnScreens(const QRect& frame, const QList<QRect>& screens) {
-    if (screens.isEmpty() ||
-        std::any_of(screens.begin(), screens.end(),
-                    [&](const QRect& s) { return s.intersects(frame); })) {
+    if (screens.isEmpty() || std::any_of(screens.begin(), screens.end(),
+                                         [&](const QRect& s) { return s.intersects(frame); })) {
         return frame.topLeft();
     }
-    const QRect nearest = *std::min_element(
-        screens.begin(), screens.end(),
-        [&](const QRect& a, const QRect& b) { return gap(frame, a) < gap(frame, b); });
+    const QRect nearest =
+        *std::min_element(screens.begin(), screens.end(), [&](const QRect& a, const QRect& b) {
+            return gap(frame, a) < gap(frame, b);
+        });
     return {within(frame.left(), frame.width(), nearest.left(), nearest.width()),
             within(frame.top(), frame.height(), nearest.top(), nearest.height())};
 }

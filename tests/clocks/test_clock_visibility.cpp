@@ -217,14 +217,12 @@ void ClockVisibilityTest::offScreenPlaces_data() {
     QTest::addColumn<QPoint>("placed");
     // Two monitors side by side, the right one lower and smaller.
     QTest::newRow("on the left screen") << QRect(100, 100, 140, 37) << QPoint(100, 100);
-    QTest::newRow("half over the right edge")
-        << QRect(2850, 500, 140, 37) << QPoint(2850, 500);
+    QTest::newRow("half over the right edge") << QRect(2850, 500, 140, 37) << QPoint(2850, 500);
     QTest::newRow("on the right screen") << QRect(2000, 700, 140, 37) << QPoint(2000, 700);
     QTest::newRow("above the right screen") << QRect(2200, 120, 140, 37) << QPoint(2200, 200);
     QTest::newRow("far right") << QRect(9000, 900, 140, 37) << QPoint(2880 - 140, 900);
     QTest::newRow("far left and up") << QRect(-5000, -800, 140, 37) << QPoint(0, 0);
-    QTest::newRow("below the left screen")
-        << QRect(600, 2500, 140, 37) << QPoint(600, 1080 - 37);
+    QTest::newRow("below the left screen") << QRect(600, 2500, 140, 37) << QPoint(600, 1080 - 37);
 }
 
 void ClockVisibilityTest::offScreenPlaces() {

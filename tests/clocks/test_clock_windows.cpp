@@ -2,9 +2,11 @@
 // text, and names for screen readers. Driven through the real windows of a started program.
 
 #include "clock_fixture.h"
+#include "clocks/clock_visibility.h"
 #include "mainwin/form1.h"
 
 #include <QAccessible>
+#include <QAction>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QPushButton>
@@ -32,6 +34,7 @@ private slots:
     void localClockLines_data();
     void localClockLines();
     void panelFoldsOutAndIn();
+    void panelButtonsWaitForTheirDialogs();
     void dragFollowsTheCursor();
     void rightButtonDoesNotDrag();
     void everyControlHasAName();
@@ -133,11 +136,18 @@ void ClockWindowsTest::localClockLines_data() {
     QTest::addColumn<QString>("date");
     QTest::addColumn<QString>("time");
     // 14:30 in Berlin on a Wednesday in July is 12:30 GMT.
-    QTest::newRow("local with title") << false << true << "Berlin" << " Wed  15 Jul" << " 14:30";
-    QTest::newRow("local") << false << false << "" << " Wed  15 Jul" << " 14:30";
-    QTest::newRow("GMT with title")
-        << true << true << "Greenwich Mean Time   " << " Wed  15 Jul" << " 12:30";
-    QTest::newRow("GMT") << true << false << "" << "GMT: 15 Jul" << " 12:30";
+    QTest::newRow("local with title") << false << true << "Berlin"
+                                      << " Wed  15 Jul"
+                                      << " 14:30";
+    QTest::newRow("local") << false << false << ""
+                           << " Wed  15 Jul"
+                           << " 14:30";
+    QTest::newRow("GMT with title") << true << true << "Greenwich Mean Time   "
+                                    << " Wed  15 Jul"
+                                    << " 12:30";
+    QTest::newRow("GMT") << true << false << ""
+                         << "GMT: 15 Jul"
+                         << " 12:30";
 }
 
 void ClockWindowsTest::localClockLines() {
@@ -194,6 +204,34 @@ void ClockWindowsTest::panelFoldsOutAndIn() {
     QCOMPARE(local->height(), px(595));
 }
 
+void ClockWindowsTest::panelButtonsWaitForTheirDialogs() {
+    ProgramFixture f;
+    QVERIFY(startWithLayout(f, enable({0})));
+    Program& p = *f.program;
+    // Without the dialogs behind them the two buttons cannot be chosen.
+    QVERIFY(!localClock(p)->bn_colors->isEnabled());
+    QVERIFY(!localClock(p)->bn_format->isEnabled());
+    QVERIFY(localClock(p)->bn_exit->isEnabled());
+    int colours = 0;
+    int formats = 0;
+    p.clocks.openClockColors = [&] { ++colours; };
+    p.clocks.openTimeFormat = [&] { ++formats; };
+    p.form1->Cl[0]->trigger(); // any clock switched on or off leaves the local clock as it is
+    QVERIFY(!localClock(p)->bn_colors->isEnabled());
+    hideClock(p, 0);
+    showClock(p, 0); // made anew
+    Clock0* local = localClock(p);
+    QTest::mouseDClick(local->time1, Qt::LeftButton);
+    QTest::mouseClick(local->bn_colors, Qt::LeftButton);
+    QCOMPARE(colours, 1);
+    QCOMPARE(p.editWindowOpen, 1);
+    QCOMPARE(local->height(), px(325)); // folded in first
+    QTest::mouseDClick(local->time1, Qt::LeftButton);
+    QTest::mouseClick(local->bn_format, Qt::LeftButton);
+    QCOMPARE(formats, 1);
+    QCOMPARE(local->height(), px(325));
+}
+
 void ClockWindowsTest::dragFollowsTheCursor() {
     ProgramFixture f;
     QVERIFY(startWithLayout(f, enable({0, 2})));
@@ -217,10 +255,10 @@ void ClockWindowsTest::dragFollowsTheCursor() {
         sendMouse(name, QEvent::MouseButtonRelease, overTime + QPoint(3, -2), Qt::LeftButton,
                   Qt::NoButton);
         {
-        // Released over the time line, whose place moved with the window: the window has
-        // travelled exactly as far as the cursor.
-        const QPoint release = overTime + QPoint(3, -2);
-        QCOMPARE(window->pos(), start + (release - grip));
+            // Released over the time line, whose place moved with the window: the window has
+            // travelled exactly as far as the cursor.
+            const QPoint release = overTime + QPoint(3, -2);
+            QCOMPARE(window->pos(), start + (release - grip));
         }
         // The drag moves the window alone; the stored place waits for a save or a hide.
         QCOMPARE(p.layout.clockLeft[static_cast<std::size_t>(window == localClock(p) ? 0 : 2)],
@@ -258,7 +296,8 @@ void ClockWindowsTest::everyControlHasAName() {
         QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(w);
         QVERIFY(spoken != nullptr);
         const QString name = spoken->text(QAccessible::Name);
-        const bool isFrame = qobject_cast<QFrame*>(w) != nullptr && qobject_cast<QLabel*>(w) == nullptr;
+        const bool isFrame =
+            qobject_cast<QFrame*>(w) != nullptr && qobject_cast<QLabel*>(w) == nullptr;
         const bool needsName = w->isWindow() || isFrame ||
                                (qobject_cast<QLabel*>(w) != nullptr &&
                                 w->objectName().startsWith(QStringLiteral("xstay")));
