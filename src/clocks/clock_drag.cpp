@@ -59,17 +59,15 @@ void ClockDrag::followClockDrag(QPointF cursor) {
     if (systemMoving_) {
         return; // the window manager moves the window until the button is released
     }
+    // The window keeps up with the pointer until the manager takes over from where both are.
+    moveTo(cursor);
     if (!systemMoveTried_ &&
         (cursor - pressedAt_).manhattanLength() >= QApplication::startDragDistance()) {
         systemMoveTried_ = true;
         if (QWindow* handle = window_->windowHandle(); handle != nullptr) {
             systemMoving_ = handle->startSystemMove();
-            if (systemMoving_) {
-                return;
-            }
         }
     }
-    moveTo(cursor);
 }
 
 void ClockDrag::endClockDrag(QPointF cursor) {
