@@ -59,7 +59,7 @@ void ClockVisibilityTest::menuEntrySwitchesClock() {
     QVERIFY(entry->isEnabled());
     QVERIFY(!entry->isChecked());
     entry->trigger();
-    SeparateClock* clock = separateClock(p, 4);
+    QPointer<SeparateClock> clock = separateClock(p, 4);
     QVERIFY(clock != nullptr && clock->isVisible());
     QVERIFY(entry->isChecked());
     QCOMPARE(p.layout.clockShown[4], 1);
@@ -72,7 +72,7 @@ void ClockVisibilityTest::menuEntrySwitchesClock() {
     QCOMPARE(p.layout.clockShown[4], 0);
     QVERIFY(p.clockWindows[4] == nullptr);
     deleteHidden();
-    QVERIFY(clock == nullptr || !clock->isVisible());
+    QVERIFY(clock == nullptr); // destroyed
     QCOMPARE(p.layout.clockLeft[4], (px(9000) + 33) * 15);
     QCOMPARE(p.layout.clockTop[4], (px(3000) + 21) * 15);
     entry->trigger();
@@ -195,7 +195,7 @@ void ClockVisibilityTest::unloadHidesLocalClock() {
     ProgramFixture f;
     QVERIFY(startWithLayout(f, enable({0})));
     Program& p = *f.program;
-    Clock0* local = localClock(p);
+    QPointer<Clock0> local = localClock(p);
     p.form1->hide();
     QTest::mouseDClick(local->time1, Qt::LeftButton);
     QTest::mouseClick(local->bn_close, Qt::LeftButton);
@@ -205,7 +205,7 @@ void ClockVisibilityTest::unloadHidesLocalClock() {
     QVERIFY(p.clockWindows[0] == nullptr);
     QCOMPARE(p.tick.lastMinute, kForceMinute);
     deleteHidden(); // the window whose button it was goes only now
-    QVERIFY(local == nullptr || !local->isVisible());
+    QVERIFY(local == nullptr);
     // The tick no longer draws a clock that is gone.
     p.setup.localClockSeconds = 1;
     f.platform.advanceSeconds(1);
