@@ -98,10 +98,8 @@ def run_session(s, managed):
             raise e2e.Failure(f"the clock stands at {s.window_place(clock)}, not {travelled}")
         moved = s.window_place(clock)
 
-        s.choose_menu(main, app, "alt+x", "q")
-        code = app.wait_exit(timeout=10)
-        if code != 0:
-            raise e2e.Failure(f"exit status {code}, not 0; output:\n{app.output()}")
+        # Save Positions on: the places are written without a question.
+        s.quit_asking_nothing(main, app, "first run")
         saved = clock_place(s.read("orvant.ini"))
         if saved != (moved[0] * 15, moved[1] * 15):
             raise e2e.Failure(f"the clock was saved at {saved} twips")
@@ -113,10 +111,7 @@ def run_session(s, managed):
         if managed and "_NET_WM_STATE_ABOVE" not in state:
             raise e2e.Failure(f"the clock does not stay on top: {state}")
         main = s.wait_for_window("ORVANT", again, timeout=5, kind="NORMAL")
-        s.choose_menu(main, again, "alt+x", "q")
-        code = again.wait_exit(timeout=10)
-        if code != 0:
-            raise e2e.Failure(f"second run: exit status {code}; output:\n{again.output()}")
+        s.quit_asking_nothing(main, again, "second run")
 
 
 if __name__ == "__main__":
