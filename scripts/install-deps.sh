@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building, running and testing ORVANT need, when any is
-# missing: the end-to-end tests need a virtual X server, a window manager, xdotool, xprop,
-# libfaketime, and the system's Python 3 with the accessibility bus (AT-SPI) and D-Bus.
+# missing: the end-to-end tests need a virtual X server, a window manager (openbox, also to
+# look at the captionless, stay-on-top clocks under), xdotool, xprop, libfaketime, and the
+# system's Python 3 with the accessibility bus (AT-SPI) and D-Bus.
 # Uses sudo when not run as root.
 set -euo pipefail
 

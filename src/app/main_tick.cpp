@@ -1,6 +1,7 @@
 #include "app/main_tick.h"
 
 #include "alarms/alarm_watch.h"
+#include "mainwin/clock_texts.h"
 #include "mainwin/form1.h"
 #include "mainwin/main_display.h"
 #include "mainwin/taskbar_time.h"
@@ -30,8 +31,14 @@ void runTick(Program& p) {
     }
     m.lastSecond = static_cast<std::int16_t>(t.second);
     ++p.tickWork.second;
+    if (p.layout.clockShown[0] != 0 && p.setup.localClockSeconds == 1) {
+        drawLocalClockSeconds(p);
+    }
     if (p.setup.mainTimeFormat > 1 || p.setup.mainLocalSeconds == 1) {
         drawMainTimes(p);
+    }
+    if (p.setup.clockTimeFormat > 1) {
+        drawSeparateClockTimes(p);
     }
 
     if (t.minute == m.lastMinute) {
@@ -40,6 +47,7 @@ void runTick(Program& p) {
     m.lastMinute = static_cast<std::int16_t>(t.minute);
     ++p.tickWork.minute;
     drawMainTimes(p);
+    drawSeparateClockTimes(p);
     checkAlarms(p);
 
     if (t.hour != m.lastHour) {
@@ -47,6 +55,7 @@ void runTick(Program& p) {
         ++p.tickWork.hour;
         recomputeOffsets(p);
         drawMainTimes(p);
+        drawSeparateClockTimes(p);
     }
 
     if (p.layout.mainWindowState == kWindowMinimised) {
@@ -63,6 +72,7 @@ void runTick(Program& p) {
     recomputeOffsets(p);
     m.lastMinute = kForceMinute; // the minute work runs once more on the next new second
     drawMainTimes(p);
+    drawSeparateClockTimes(p);
 }
 
 } // namespace orvant

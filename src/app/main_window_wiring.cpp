@@ -9,11 +9,12 @@
 #include "app/quitting.h"
 #include "appearance/colors.h"
 #include "appearance/scolors.h"
+#include "clocks/clock_colors.h"
+#include "clocks/clock_visibility.h"
 #include "locations/row_location.h"
 #include "mainwin/form1.h"
 #include "program/program.h"
 #include "storage/setup_saving.h"
-#include "widgets/palette_color.h"
 
 #include <QAction>
 #include <QTimer>
@@ -22,13 +23,36 @@ namespace orvant {
 
 namespace {
 
-// Until the clock windows have their own, a clock window that exists takes its two colours as
-// a whole.
-void paintClockWindow(Program& p, int clock) {
-    const auto i = static_cast<std::size_t>(clock);
-    if (QWidget* window = p.clockWindows[i]) {
-        paintColors(*window, p.layout.clockTextColor[i], p.layout.clockBackColor[i]);
+// The colour dialog for the clocks, from the menu or the local clock's panel, putting the
+// colours on the clock windows.
+void openClockColorDialog(Program& p) {
+    openClockColors(p, p.form1, [&p](int clock) { applyClockColors(p, clock); });
+}
+
+// "Exit Orvant" on the local clock: both files written without a question, then the end. When
+// one cannot be written the user has been told, and the program stays so that nothing is lost.
+void exitOrvant(Program& p) {
+    p.platform.closeHelp();
+    if (saveSetupAndLayout(p, SaveOrder::ConfigurationFirst)) {
+        finishProgram(p);
     }
+}
+
+void connectClocks(Program& p) {
+    Form1& form = *p.form1;
+    for (int n = 1; n <= kSeparateClockCount; ++n) {
+        QObject::connect(form.Cl[static_cast<std::size_t>(n - 1)], &QAction::triggered, &form,
+                         [&p, n] { switchClock(p, n); });
+    }
+    QObject::connect(form.arrange, &QAction::triggered, &form, [&p] { arrangeClockWindows(p); });
+    QObject::connect(form.gmttime, &ClickLabel::doubleClicked, &form, [&p] { showLocalClock(p); });
+    QObject::connect(form.systemtime, &ClickLabel::doubleClicked, &form, [&p] {
+        p.form1->setCursor(Qt::WaitCursor);
+        showLocalClock(p);
+        p.form1->unsetCursor();
+    });
+    p.clocks.exitOrvant = [&p] { exitOrvant(p); };
+    p.clocks.openClockColors = [&p] { openClockColorDialog(p); };
 }
 
 } // namespace
@@ -45,7 +69,7 @@ void connectMainWindow(Program& p) {
     }
     QObject::connect(form.farben, &QAction::triggered, &form, [&p] { openMainColors(p); });
     QObject::connect(form.sfarben, &QAction::triggered, &form, [&p] {
-        openClockColors(p, p.form1, [&p](int clock) { paintClockWindow(p, clock); });
+        openClockColorDialog(p);
     });
     QObject::connect(form.mn_cal, &QAction::triggered, &form, [&p] { setUserProgram(p); });
     QObject::connect(form.al_sound, &QAction::triggered, &form, [&p] { toggleAlarmSound(p); });
@@ -54,6 +78,7 @@ void connectMainWindow(Program& p) {
     QObject::connect(form.clockende, &QAction::triggered, &form, [&p] { quitFromMenu(p); });
     QObject::connect(form.userhelpmenu, &QAction::triggered, &form, [&p] { openUserNote(p); });
     QObject::connect(form.logo, &QAction::triggered, &form, [&p] { openAboutBox(p); });
+    connectClocks(p);
     form.closing = [&p] {
         closeMainWindow(p);
         return false; // the program ends by itself once the user has answered

@@ -4,6 +4,7 @@
 #include "alarms/alarm_storage.h"
 #include "app/main_tick.h"
 #include "app/main_window_wiring.h"
+#include "clocks/clock_visibility.h"
 #include "locations/first_start_world.h"
 #include "locations/zone_law.h"
 #include "mainwin/form1.h"
@@ -95,6 +96,9 @@ bool startUp(Program& p) {
 
     buildFormatPatterns(p);
     p.setupChanged = 0;
+    showEnabledClocks(p);
+    // Again, so that the clocks just made take the fonts of the settings.
+    buildFormatPatterns(p);
 
     refreshSlotRuleDates(p.slotTable, p.ruleDates, p.platform.now());
     updateOffsets(p.slotTable, p.platform, p.setup.localDstNow);

@@ -137,13 +137,13 @@ void Form1::buildMenus() {
     clockmainmenu = menuBar()->addMenu(QStringLiteral("&Clocks   "));
     clockmainmenu->setObjectName(QStringLiteral("clockmainmenu"));
     for (int k = 1; k <= kSeparateClockCount; ++k) {
-        QAction* entry = addEntry(clockmainmenu, "Cl", QStringLiteral("Clock &%1").arg(k), false);
+        QAction* entry = addEntry(clockmainmenu, "Cl", QStringLiteral("Clock &%1").arg(k), true);
         entry->setObjectName(QStringLiteral("Cl%1").arg(k));
         entry->setCheckable(true);
         Cl[static_cast<std::size_t>(k - 1)] = entry;
     }
     clockmainmenu->addSeparator();
-    arrange = addEntry(clockmainmenu, "arrange", QStringLiteral("&Arrange"), false);
+    arrange = addEntry(clockmainmenu, "arrange", QStringLiteral("&Arrange"), true);
 
     help = menuBar()->addMenu(QStringLiteral("&Help"));
     help->setObjectName(QStringLiteral("help"));

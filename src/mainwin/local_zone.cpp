@@ -1,5 +1,6 @@
 #include "mainwin/local_zone.h"
 
+#include "mainwin/clock_texts.h"
 #include "mainwin/form1.h"
 #include "mainwin/main_display.h"
 #include "mainwin/main_texts.h"
@@ -14,6 +15,25 @@ namespace {
 void markLocalEntry(Program& p) {
     for (int i = 0; i < kRowCount; ++i) {
         p.form1->ortmenu[static_cast<std::size_t>(i)]->setChecked(i == p.slotTable.localSlot);
+    }
+}
+
+// The local clock's title follows the new zone; in GMT mode (whose option is chosen already)
+// everything is drawn again on the next tick.
+void showLocalNameOnClock(Program& p, int row) {
+    const QWidget* clock = p.clockWindows[0];
+    if (clock == nullptr || !clock->isVisible()) {
+        return;
+    }
+    if (p.setup.localClockGmt == 0) {
+        if (QLabel* title = p.clocks.labels.localTitle) {
+            title->setText(
+                QString::fromStdString(p.slotTable.slot[static_cast<std::size_t>(row)].name));
+        }
+    } else {
+        p.tick.lastSecond = kForceSecond;
+        p.tick.lastMinute = kForceMinute;
+        p.tick.lastDay = kForceDay;
     }
 }
 
@@ -44,6 +64,7 @@ void selectLocal(Program& p, int row) {
     }
     const LocationSlot& local = p.slotTable.slot[static_cast<std::size_t>(row)];
     p.localZoneName = local.name;
+    showLocalNameOnClock(p, row);
     updateOffsets(p.slotTable, p.platform, p.setup.localDstNow);
     if (!p.form1->loading) {
         // A zone the user chose is taken in its present summer-time state, without a notice.
@@ -52,6 +73,7 @@ void selectLocal(Program& p, int row) {
     }
     drawMainTimes(p);
     applyRowColors(p);
+    drawSeparateClockTimes(p);
 }
 
 void selectTaskbarRow(Program& p, int row) {

@@ -1,9 +1,10 @@
 #include "mainwin/main_display.h"
 
+#include "mainwin/clock_texts.h"
 #include "mainwin/form1.h"
 #include "mainwin/main_texts.h"
 #include "program/program.h"
-#include "widgets/palette.h"
+#include "widgets/palette_color.h"
 #include "widgets/ui_fonts.h"
 
 #include <QFontMetrics>
@@ -14,16 +15,8 @@ namespace orvant {
 
 namespace {
 
-QColor toQColor(PaletteIndex index) {
-    const Rgb rgb = paletteRgb(index);
-    return {rgb.red, rgb.green, rgb.blue};
-}
-
 void paint(QWidget* widget, const ColorPair& colors) {
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::WindowText, toQColor(colors.text));
-    palette.setColor(QPalette::Window, toQColor(colors.back));
-    widget->setPalette(palette);
+    paintColors(*widget, colors.text, colors.back);
 }
 
 void setCaption(QLabel* label, const std::string& text) {
@@ -79,6 +72,7 @@ void buildFormatPatterns(Program& p) {
 }
 
 void drawMainTimes(Program& p) {
+    drawLocalClock(p);
     Form1& form = *p.form1;
     const SerialDate now = p.platform.now();
     setCaption(form.systemtime, systemTimeText(p.patterns, now));
@@ -96,6 +90,7 @@ void applyFonts(Program& p) {
         p.form1->ort[static_cast<std::size_t>(i)]->setFont(nameFont);
         p.form1->zeit[static_cast<std::size_t>(i)]->setFont(timeFont);
     }
+    applyClockFonts(p);
 }
 
 void applyRowColors(Program& p) {

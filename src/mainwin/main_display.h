@@ -7,9 +7,10 @@ class Program;
 
 // applyFonts, then every pattern element from the format settings.
 void buildFormatPatterns(Program& program);
-// Both header labels (also the hidden one) and the twelve row times.
+// The local/GMT clock when it is on, both header labels (also the hidden one) and the twelve
+// row times.
 void drawMainTimes(Program& program);
-// Bold or normal row fonts.
+// Bold or normal fonts of the rows and of clocks 1 to 8.
 void applyFonts(Program& program);
 // Ordinary, local and taskbar colours of the twelve rows.
 void applyRowColors(Program& program);

@@ -27,6 +27,32 @@ std::string separateClockTimeText(const FormatPatterns& p, const SlotTable& tabl
                             p.ampmPattern);
 }
 
+namespace {
+
+SerialDate localClockSource(const SlotTable& table, bool gmt, SerialDate now) {
+    return gmt ? gmtNow(table, now) : now;
+}
+
+} // namespace
+
+std::string localClockTimeText(const FormatPatterns& p, const SlotTable& table, bool gmt,
+                               SerialDate now) {
+    return formatSerial(localClockSource(table, gmt, now), " " + p.mainTimePattern + p.ampmPattern);
+}
+
+std::string localClockSecondsText(const FormatPatterns& p, const SlotTable& table, bool gmt,
+                                  SerialDate now) {
+    return formatSerial(localClockSource(table, gmt, now),
+                        p.mainTimePattern + ":ss" + p.ampmPattern);
+}
+
+std::string localClockDateText(const FormatPatterns& p, const SlotTable& table, bool gmt,
+                               SerialDate now) {
+    const std::string day = gmt ? p.gmtClockDayPattern : std::string(" ddd  ");
+    return p.localClockDatePrefix +
+           formatSerial(localClockSource(table, gmt, now), day + p.headerDatePattern);
+}
+
 std::string rowNameCaption(const SlotTable& table, int row) {
     const std::string& name = table.slot[static_cast<std::size_t>(row)].name;
     return row == table.localSlot ? "* " + name : name;

@@ -16,6 +16,14 @@ std::string rowTimeText(const FormatPatterns& p, const SlotTable& table, int row
 // Clock k = 1..8 shows slot 11 + k.
 std::string separateClockTimeText(const FormatPatterns& p, const SlotTable& table, int clock,
                                   SerialDate now);
+// The local/GMT clock shows the system clock (gmt false) or GMT. Its time without seconds has a
+// leading blank; with seconds it has none.
+std::string localClockTimeText(const FormatPatterns& p, const SlotTable& table, bool gmt,
+                               SerialDate now);
+std::string localClockSecondsText(const FormatPatterns& p, const SlotTable& table, bool gmt,
+                                  SerialDate now);
+std::string localClockDateText(const FormatPatterns& p, const SlotTable& table, bool gmt,
+                               SerialDate now);
 // A row's name label: the slot name, with "* " in front on the local row.
 std::string rowNameCaption(const SlotTable& table, int row);
 // The minimised window's caption: the taskbar row's name label and its time, never seconds.

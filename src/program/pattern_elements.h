@@ -16,6 +16,10 @@ struct FormatPatterns {
     std::string clockTimePattern;
     std::string clockSecondsPattern;
     std::string clockDatePattern;
+    // The local/GMT clock's date line: a prefix ("GMT: " or empty) and, in GMT mode, the
+    // weekday part of its pattern. Set by the local clock's layout.
+    std::string localClockDatePrefix;
+    std::string gmtClockDayPattern;
 };
 
 } // namespace orvant

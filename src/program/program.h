@@ -7,6 +7,7 @@
 #include "platform/platform.h"
 #include "program/alarm_state.h"
 #include "program/alarm_windows.h"
+#include "program/clock_state.h"
 #include "program/data_file_safety.h"
 #include "program/layout_state.h"
 #include "program/pattern_elements.h"
@@ -101,6 +102,7 @@ public:
     LayoutState layout;
     // The clock windows that exist, by clock index; the layout takes their places from them.
     std::array<QPointer<QWidget>, kClockWindowCount> clockWindows{};
+    ClockState clocks;
 
     // The save dialog while it is open.
     QPointer<SaveInfo> saveDialog;

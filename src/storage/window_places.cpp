@@ -2,28 +2,17 @@
 
 #include "mainwin/form1.h"
 #include "program/program.h"
+#include "program/twips.h"
+#include "widgets/screen_place.h"
 #include "widgets/window_top.h"
 
 #include <QGuiApplication>
 #include <QScreen>
 #include <algorithm>
-#include <cmath>
-#include <limits>
 
 namespace orvant {
 
 namespace {
-
-// Twips of a pixel coordinate, within what the layout file's 16-bit fields hold.
-std::int16_t twips(int pixels) {
-    const long value = std::lround(static_cast<double>(pixels) * kTwipsPerPixel);
-    return static_cast<std::int16_t>(std::clamp<long>(
-        value, std::numeric_limits<std::int16_t>::min(), std::numeric_limits<std::int16_t>::max()));
-}
-
-int pixels(std::int16_t twipsValue) {
-    return static_cast<int>(std::lround(static_cast<double>(twipsValue) / kTwipsPerPixel));
-}
 
 bool onSomeScreen(const QRect& frame) {
     const auto screens = QGuiApplication::screens();
@@ -43,21 +32,35 @@ constexpr std::int16_t kClockColumnStep = 600;
 // A stored value takes the window's pixels only when they differ from what it was placed at, so
 // that twips that fall between two pixels survive a save unchanged.
 void remember(std::int16_t& stored, int windowPixels) {
-    if (pixels(stored) != windowPixels) {
-        stored = twips(windowPixels);
+    if (twipsToPixels(stored) != windowPixels) {
+        stored = pixelsToTwips(windowPixels);
     }
 }
 
 } // namespace
 
+void rememberClockPosition(Program& p, int clock) {
+    const auto i = static_cast<std::size_t>(clock);
+    if (const QWidget* window = p.clockWindows[i]) {
+        remember(p.layout.clockTop[i], window->pos().y());
+        remember(p.layout.clockLeft[i], window->pos().x());
+    }
+}
+
 void rememberClockPositions(Program& p) {
-    LayoutState& l = p.layout;
-    for (std::size_t i = 0; i < kClockWindowCount; ++i) {
-        if (l.clockShown[i] == 1 && p.clockWindows[i] != nullptr) {
-            const QPoint place = p.clockWindows[i]->pos();
-            remember(l.clockTop[i], place.y());
-            remember(l.clockLeft[i], place.x());
+    for (int i = 0; i < kClockWindowCount; ++i) {
+        if (p.layout.clockShown[static_cast<std::size_t>(i)] == 1) {
+            rememberClockPosition(p, i);
         }
+    }
+}
+
+void placeClockWindow(Program& p, int clock) {
+    const auto i = static_cast<std::size_t>(clock);
+    if (QWidget* window = p.clockWindows[i]) {
+        const QRect stored(twipsToPixels(p.layout.clockLeft[i]),
+                           twipsToPixels(p.layout.clockTop[i]), window->width(), window->height());
+        window->move(placeOnPresentScreens(stored));
     }
 }
 
@@ -75,8 +78,8 @@ void rememberMainGeometry(Program& p) {
 void applyMainGeometry(Program& p) {
     const LayoutState& l = p.layout;
     Form1& form = *p.form1;
-    form.resize(pixels(l.mainWidth), pixels(l.mainHeight));
-    form.move(pixels(l.mainLeft), pixels(l.mainTop));
+    form.resize(twipsToPixels(l.mainWidth), twipsToPixels(l.mainHeight));
+    form.move(twipsToPixels(l.mainLeft), twipsToPixels(l.mainTop));
     if (!onSomeScreen(QRect(form.pos(), form.size()))) {
         if (const QScreen* primary = QGuiApplication::primaryScreen()) {
             form.move(primary->availableGeometry().topLeft() + QPoint(40, 40));
@@ -96,7 +99,7 @@ void arrangeWindows(Program& p) {
                                                      kClockColumnStep * static_cast<int>(i - 1)),
                            kFirstClockPlace.left};
         if (QWidget* clock = p.clockWindows[i]) {
-            clock->move(pixels(place.left), pixels(place.top));
+            clock->move(twipsToPixels(place.left), twipsToPixels(place.top));
         } else if (l.clockShown[i] == 1) {
             // An enabled clock whose window is not made yet opens where it would have been put.
             l.clockTop[i] = place.top;
@@ -110,8 +113,8 @@ void arrangeWindows(Program& p) {
     l.mainHeight = kArrangedMainHeight;
     if (p.form1 != nullptr) {
         p.form1->setWindowState(p.form1->windowState() & ~Qt::WindowMinimized);
-        p.form1->resize(pixels(l.mainWidth), pixels(l.mainHeight));
-        p.form1->move(pixels(l.mainLeft), pixels(l.mainTop));
+        p.form1->resize(twipsToPixels(l.mainWidth), twipsToPixels(l.mainHeight));
+        p.form1->move(twipsToPixels(l.mainLeft), twipsToPixels(l.mainTop));
     }
 }
 

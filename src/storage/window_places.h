@@ -9,6 +9,11 @@ class Program;
 
 // Every enabled clock's stored place takes its window's present place.
 void rememberClockPositions(Program& program);
+// One clock's stored place takes its window's place, enabled or not.
+void rememberClockPosition(Program& program, int clock);
+// The clock's window goes to its stored place; a place on no present screen (a monitor
+// removed since) is moved wholly onto the nearest one.
+void placeClockWindow(Program& program, int clock);
 // The main window's place, size and state into the layout.
 void rememberMainGeometry(Program& program);
 // The main window takes the layout's state, place and size; a place wholly off every screen

@@ -557,6 +557,14 @@ class Session:
         values = dict(line.split("=", 1) for line in out.split() if "=" in line)
         return int(values["X"]), int(values["Y"])
 
+    def quit_asking_nothing(self, window, app, run="this run"):
+        """Chooses Exit > Quit, which asks nothing when no setting changed, and waits for the
+        program to end with status 0."""
+        self.choose_menu(window, app, "alt+x", "q")
+        code = app.wait_exit(timeout=10)
+        if code != 0:
+            raise Failure(f"{run}: exit status {code}, not 0; output:\n{app.output()}")
+
     def choose_menu(self, window, app, menu_key, entry_key):
         """Opens a menu of the window by its Alt key and chooses an entry by its letter."""
         self.keys(window, menu_key)

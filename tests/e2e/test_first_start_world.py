@@ -31,8 +31,11 @@ def first_start(s, zone):
     found, moments = main_rows.read_rows(app, main)
     others = [(accessible.role(w), accessible.name(w)) for w in desktop.windows(app)]
     others.remove(("frame", "ORVANT"))
-    if others:
-        raise e2e.Failure(f"a first start shows {others} besides the main window")
+    # A first start takes the arranged layout: every clock shown, and no question.
+    clocks = [("filler", "Local clock")] + [("filler", f"Clock {n}") for n in range(1, 9)]
+    if sorted(others) != sorted(clocks):
+        raise e2e.Failure(f"a first start shows {others} besides the main window, "
+                          "not the nine clocks")
     for name in ("orvant.cfg", "orvant.dat"):
         if not s.read(name):
             raise e2e.Failure(f"{name} is empty after a first start")

@@ -51,10 +51,7 @@ def test(binary):
         if place != (300, 200):
             raise e2e.Failure(f"the main window opened at {place}, not where it was left")
         # Nothing changed this time: Quit asks nothing.
-        s.choose_menu(main, again, "alt+x", "q")
-        code = again.wait_exit(timeout=10)
-        if code != 0:
-            raise e2e.Failure(f"second run: exit status {code}; output:\n{again.output()}")
+        s.quit_asking_nothing(main, again, "second run")
 
 
 if __name__ == "__main__":

@@ -47,7 +47,8 @@ QWidgetList visibleWindows() {
 }
 
 // Whether choosing the entry named `name` in a freshly started program has any effect a user
-// could notice: a changed setting, a question, a new window or the end of the program. The
+// could notice: a changed setting, a question, a new window, windows placed anew or the end of
+// the program. The
 // entry is enabled first, so that a disabled one shows whether anything stands behind it.
 bool entryDoesSomething(const QString& name) {
     ProgramFixture f;
@@ -59,6 +60,7 @@ bool entryDoesSomething(const QString& name) {
     Program& p = *f.program;
     f.platform.answerUnexpectedWithCancel();
     const QWidgetList before = visibleWindows();
+    const LayoutState layoutBefore = p.layout;
     QAction* entry = p.form1->findChild<QAction*>(name);
     entry->setEnabled(true);
     entry->trigger();
@@ -67,7 +69,8 @@ bool entryDoesSomething(const QString& name) {
         newWindow = newWindow || !before.contains(w);
     }
     return p.setupChanged != 0 || !f.platform.messages().empty() || !f.platform.inputs().empty() ||
-           f.platform.endRequests() > 0 || !f.platform.helpPages().empty() || newWindow;
+           f.platform.endRequests() > 0 || !f.platform.helpPages().empty() || newWindow ||
+           p.layout != layoutBefore;
 }
 
 // The colours of the palette by index, as the colour dialog names them.

@@ -1,0 +1,70 @@
+#include "clocks/clock_clicks.h"
+
+#include "alarms/xalarm.h"
+#include "clocks/clock0.h"
+#include "clocks/clock_visibility.h"
+#include "locations/form4.h"
+#include "mainwin/clock_texts.h"
+#include "mainwin/form1.h"
+#include "program/program.h"
+#include "storage/window_places.h"
+#include "widgets/menu_caption.h"
+
+#include <QAction>
+
+namespace orvant {
+
+namespace {
+
+void clockLocationChosen(Program& p, int clock, const std::optional<ChosenLocation>& chosen) {
+    if (!chosen) {
+        return;
+    }
+    const auto slot = static_cast<std::size_t>(11 + clock);
+    assignLocation(p.slotTable.slot[slot], *chosen);
+    // A special-dates city saved in an earlier year takes this year's days now.
+    refreshSlotRuleDates(p.slotTable, p.ruleDates, p.platform.now());
+    p.setupChanged = 1;
+    if (p.form1 != nullptr) {
+        p.form1->Cl[static_cast<std::size_t>(clock - 1)]->setText(menuCaption(chosen->name));
+    }
+    if (Clock0* local = localClockWindow(p)) {
+        local->sclocks[static_cast<std::size_t>(clock - 1)]->setText(
+            QString::fromStdString(chosen->name));
+    }
+    rememberClockPositions(p);
+    showClock(p, clock);
+    updateOffsets(p.slotTable, p.platform, p.setup.localDstNow);
+    drawSeparateClockTimes(p);
+}
+
+} // namespace
+
+void chooseClockLocation(Program& p, int clock) {
+    QPointer<QWidget> window = p.clockWindows[static_cast<std::size_t>(clock)];
+    if (window != nullptr) {
+        window->setCursor(Qt::WaitCursor);
+    }
+    openLocationSetup(p, window, [&p, clock, window](const std::optional<ChosenLocation>& chosen) {
+        if (window != nullptr) {
+            window->unsetCursor();
+        }
+        clockLocationChosen(p, clock, chosen);
+    });
+}
+
+void openClockAlarmList(Program& p, int clock) {
+    QWidget* window = p.clockWindows[static_cast<std::size_t>(clock)];
+    openAlarmList(p, 11 + clock);
+    if (window != nullptr && p.alarmWindows.xalarm != nullptr) {
+        window->setCursor(Qt::WaitCursor);
+        QObject::connect(p.alarmWindows.xalarm.data(), &QObject::destroyed, window,
+                         [window] { window->unsetCursor(); });
+    }
+}
+
+void openLocalClockAlarmList(Program& p) {
+    openAlarmList(p, p.slotTable.localSlot);
+}
+
+} // namespace orvant

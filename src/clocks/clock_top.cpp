@@ -1,0 +1,98 @@
+#include "clocks/clock_top.h"
+
+#include "clocks/clock0.h"
+#include "mainwin/form1.h"
+#include "program/program.h"
+#include "widgets/window_top.h"
+
+#include <QCheckBox>
+
+namespace orvant {
+
+namespace {
+
+// The local clock, clocks 1 to 8 and the main window, with the value that says whether each
+// stays on top.
+struct TopWindow {
+    QWidget* window;
+    int mark;
+};
+
+std::array<TopWindow, kClockWindowCount + 1> topWindows(Program& p) {
+    std::array<TopWindow, kClockWindowCount + 1> windows{};
+    for (int i = 0; i < kClockWindowCount; ++i) {
+        windows[static_cast<std::size_t>(i)] = {p.clockWindows[static_cast<std::size_t>(i)],
+                                                p.layout.stayOnTop[static_cast<std::size_t>(i)]};
+    }
+    if (const Clock0* local = localClockWindow(p)) {
+        windows[0].mark = local->staytop1->isChecked() ? 1 : 0;
+    }
+    windows[kMainWindowTopIndex] = {p.form1, p.layout.stayOnTop[kMainWindowTopIndex]};
+    return windows;
+}
+
+} // namespace
+
+void applyStayOnTop(Program& p) {
+    const auto windows = topWindows(p);
+    for (const int pass : {0, 1}) {
+        for (const TopWindow& w : windows) {
+            if (w.window != nullptr && w.mark == pass) {
+                setStaysOnTop(w.window, pass == 1);
+            }
+        }
+    }
+}
+
+void hideNonTopWindows(Program& p) {
+    for (int n = 1; n <= kSeparateClockCount; ++n) {
+        QWidget* clock = p.clockWindows[static_cast<std::size_t>(n)];
+        if (clock != nullptr && p.layout.stayOnTop[static_cast<std::size_t>(n)] == 0) {
+            clock->hide();
+        }
+    }
+    if (p.form1 != nullptr && p.layout.stayOnTop[kMainWindowTopIndex] == 0) {
+        p.form1->hide();
+    }
+}
+
+void raiseClocks(Program& p) {
+    for (int i = 0; i < kClockWindowCount; ++i) {
+        QWidget* clock = p.clockWindows[static_cast<std::size_t>(i)];
+        if (clock != nullptr && p.layout.clockShown[static_cast<std::size_t>(i)] == 1) {
+            clock->show();
+            clock->raise();
+        }
+    }
+    if (p.form1 != nullptr) {
+        p.form1->show();
+        p.form1->raise();
+    }
+}
+
+void toggleStayMark(Program& p, Clock0& clock, int window) {
+    const bool onTop = !clock.markedStayOnTop(window);
+    clock.markStayOnTop(window, onTop);
+    p.layout.stayOnTop[static_cast<std::size_t>(window)] = onTop ? 1 : 0;
+    p.setupChanged = 1;
+    if (p.clocks.topOnlyMode != 0) {
+        raiseClocks(p);
+        hideNonTopWindows(p);
+    }
+    applyStayOnTop(p);
+}
+
+void toggleTopOnly(Program& p, Clock0& clock) {
+    if (p.clocks.topOnlyMode != 0) {
+        p.clocks.topOnlyMode = 0;
+        raiseClocks(p);
+        return;
+    }
+    p.clocks.topOnlyMode = 1;
+    if (p.layout.stayOnTop[kMainWindowTopIndex] == 0) {
+        clock.staytop1->setChecked(true);
+    }
+    hideNonTopWindows(p);
+}
+
+} // namespace orvant

@@ -1,0 +1,121 @@
+#include "clocks/clock_visibility.h"
+
+#include "clocks/clock0.h"
+#include "clocks/clock_colors.h"
+#include "clocks/clock_top.h"
+#include "clocks/clock_windows.h"
+#include "clocks/separate_clock.h"
+#include "mainwin/clock_texts.h"
+#include "mainwin/form1.h"
+#include "program/program.h"
+#include "storage/window_places.h"
+
+#include <QAction>
+#include <QCheckBox>
+
+namespace orvant {
+
+namespace {
+
+void forgetLabels(Program& p, int clock) {
+    ClockLabels& labels = p.clocks.labels;
+    if (clock == 0) {
+        labels.localTitle = labels.localDate = labels.localTime = nullptr;
+    } else {
+        labels.name[static_cast<std::size_t>(clock - 1)] = nullptr;
+        labels.time[static_cast<std::size_t>(clock - 1)] = nullptr;
+    }
+}
+
+void markEnabled(Program& p, int clock, bool enabled) {
+    if (clock == 0) {
+        return;
+    }
+    if (p.form1 != nullptr) {
+        p.form1->Cl[static_cast<std::size_t>(clock - 1)]->setChecked(enabled);
+    }
+    if (Clock0* local = localClockWindow(p)) {
+        local->markClockEnabled(clock, enabled);
+    }
+}
+
+} // namespace
+
+void showClock(Program& p, int clock) {
+    const auto i = static_cast<std::size_t>(clock);
+    markEnabled(p, clock, true);
+    p.layout.clockShown[i] = 1;
+    if (p.clockWindows[i] == nullptr) {
+        makeClockWindow(p, clock);
+    }
+    QWidget* window = p.clockWindows[i];
+    if (auto* separate = qobject_cast<SeparateClock*>(window)) {
+        separate->applyClockSize();
+    }
+    placeClockWindow(p, clock);
+    applyClockColors(p, clock);
+    drawSeparateClockTimes(p);
+    window->show();
+    applyStayOnTop(p);
+}
+
+void hideClock(Program& p, int clock) {
+    const auto i = static_cast<std::size_t>(clock);
+    markEnabled(p, clock, false);
+    p.layout.clockShown[i] = 0;
+    rememberClockPosition(p, clock);
+    if (QWidget* window = p.clockWindows[i]) {
+        // The window may be the one whose button asked for this.
+        window->hide();
+        window->deleteLater();
+        p.clockWindows[i] = nullptr;
+        forgetLabels(p, clock);
+    }
+}
+
+void showEnabledClocks(Program& p) {
+    for (int i = 0; i < kClockWindowCount; ++i) {
+        if (p.layout.clockShown[static_cast<std::size_t>(i)] == 1) {
+            showClock(p, i);
+        }
+    }
+}
+
+void switchClock(Program& p, int clock) {
+    if (p.layout.clockShown[static_cast<std::size_t>(clock)] == 1) {
+        hideClock(p, clock);
+    } else {
+        showClock(p, clock);
+    }
+    p.setupChanged = 1;
+}
+
+void showLocalClock(Program& p) {
+    if (p.layout.clockShown[0] != 1) {
+        p.setupChanged = 1;
+    }
+    showClock(p, 0);
+}
+
+void unloadLocalClock(Program& p) {
+    p.tick.lastDay = 1;
+    p.tick.lastMinute = kForceMinute;
+    if (p.form1 != nullptr) {
+        if (p.setup.gmtDisplay != 1) {
+            p.form1->systemtime->setVisible(true);
+        }
+        p.form1->show();
+    }
+    hideClock(p, 0);
+    p.setupChanged = 1;
+}
+
+void arrangeClockWindows(Program& p) {
+    arrangeWindows(p);
+    if (Clock0* local = localClockWindow(p)) {
+        local->staytop1->setChecked(true);
+    }
+    applyStayOnTop(p);
+}
+
+} // namespace orvant

@@ -1,0 +1,20 @@
+#pragma once
+// The local clock's shape: its size, title line and date line by its options, and the panel and
+// "Enable Clocks" folding out below.
+
+namespace orvant {
+
+class Clock0;
+class Program;
+
+// Size, title and the date line's pattern from "Small Size", localClockCity and localClockGmt;
+// folds the panel in, stores smallLocalClock and has everything drawn again.
+void applyLocalClockLayout(Program& program, Clock0& clock);
+// Folds the control panel out, or back in when it is out.
+void toggleControlPanel(Clock0& clock);
+// "Clocks": "Enable Clocks" in the panel's place, its marks from the settings.
+void showClockFrame(Program& program, Clock0& clock);
+// "Clocks Done": the control panel again.
+void hideClockFrame(Clock0& clock);
+
+} // namespace orvant

@@ -1,0 +1,76 @@
+#include "mainwin/clock_texts.h"
+
+#include "mainwin/main_texts.h"
+#include "program/program.h"
+
+namespace orvant {
+
+namespace {
+
+// The local clock's labels are as wide as their text.
+void setFittedText(QLabel* label, const std::string& text) {
+    if (label != nullptr) {
+        label->setText(QString::fromStdString(text));
+        label->adjustSize();
+    }
+}
+
+bool localClockShowsGmt(const Program& p) {
+    return p.setup.localClockGmt != 0;
+}
+
+} // namespace
+
+void drawSeparateClockTimes(Program& p) {
+    const SerialDate now = p.platform.now();
+    for (int k = 1; k <= kSeparateClockCount; ++k) {
+        if (QLabel* time = p.clocks.labels.time[static_cast<std::size_t>(k - 1)]) {
+            time->setText(
+                QString::fromStdString(separateClockTimeText(p.patterns, p.slotTable, k, now)));
+        }
+    }
+}
+
+void drawLocalClockTime(Program& p) {
+    setFittedText(
+        p.clocks.labels.localTime,
+        localClockTimeText(p.patterns, p.slotTable, localClockShowsGmt(p), p.platform.now()));
+}
+
+void drawLocalClockSeconds(Program& p) {
+    setFittedText(
+        p.clocks.labels.localTime,
+        localClockSecondsText(p.patterns, p.slotTable, localClockShowsGmt(p), p.platform.now()));
+}
+
+void drawLocalClockDate(Program& p) {
+    setFittedText(
+        p.clocks.labels.localDate,
+        localClockDateText(p.patterns, p.slotTable, localClockShowsGmt(p), p.platform.now()));
+}
+
+void drawLocalClock(Program& p) {
+    if (p.layout.clockShown[0] == 0) {
+        return;
+    }
+    if (p.setup.localClockSeconds == 0) {
+        drawLocalClockTime(p);
+    }
+    drawLocalClockDate(p);
+}
+
+void applyClockFonts(Program& p) {
+    const bool bold = p.setup.clockBold != 0;
+    for (int k = 0; k < kSeparateClockCount; ++k) {
+        for (QLabel* label : {p.clocks.labels.name[static_cast<std::size_t>(k)].data(),
+                              p.clocks.labels.time[static_cast<std::size_t>(k)].data()}) {
+            if (label != nullptr) {
+                QFont font = label->font();
+                font.setBold(bold);
+                label->setFont(font);
+            }
+        }
+    }
+}
+
+} // namespace orvant
