@@ -225,8 +225,10 @@ void TestAlarmWatch::twoAlarmsInOnePass() {
     checkAlarms(*f.program);
     AlarmForm* window = alarmWindow(f);
     QVERIFY(window != nullptr);
-    // One window, showing the later-positioned alarm.
-    QCOMPARE(window->al_textbox->toPlainText(), "Moscow second");
+    // One window: its labels show the later-positioned alarm, its text both messages, each
+    // under its own alarm's time.
+    QCOMPARE(window->al_textbox->toPlainText(), "20 Jan 27   10:00  Berlin\nBerlin first\n\n"
+                                                "20 Jan 27   12:00  Moscow\nMoscow second");
     QCOMPARE(window->altime_label->text(), " 20 Jan 27   12:00  Moscow");
     QCOMPARE(window->nowtime_label->text(), " 20 Jan 27   12:00  Moscow");
     const AlarmState& a = f.program->alarms;
@@ -490,8 +492,8 @@ void TestAlarmWatch::soundRepeatsEvery15Seconds() {
     window->pollRepeat();
     QCOMPARE(sounds(), 2);
     QVERIFY(onTop()); // from the first repeat on, whatever the setting
-    // Every 15 seconds from there, counted from the start of the last sound.
-    f.platform.advanceSeconds(11.5);
+    // Every 15 seconds from there, counted from the end of the last sound (3 seconds long).
+    f.platform.advanceSeconds(14.5);
     window->pollRepeat();
     QCOMPARE(sounds(), 2);
     f.platform.advanceSeconds(0.5);
