@@ -2,6 +2,7 @@
 
 #include "mainwin/form1.h"
 #include "mainwin/main_texts.h"
+#include "mainwin/row_names.h"
 #include "program/program.h"
 #include "widgets/palette.h"
 #include "widgets/ui_fonts.h"
@@ -64,9 +65,19 @@ void fitTimeLabels(Program& p) {
     // All rows share one font and one pattern.
     const QSize row = fixedSizeFor(
         form.zeit[0], [&](SerialDate t) { return rowTimeText(p.patterns, gmt, 0, t); });
-    for (int i = 0; i < kRowCount; ++i) {
-        form.zeit[static_cast<std::size_t>(i)]->setFixedSize(row);
-        form.ort[static_cast<std::size_t>(i)]->setMinimumWidth(row.width());
+    for (ClickLabel* time : form.zeit) {
+        time->setFixedHeight(row.height());
+    }
+    form.timeColumnWidth = row.width();
+    fitRowColumns(form);
+}
+
+// Bold or normal, keeping whatever size the clock window gives its labels.
+void setBold(QWidget* window, const char* labelName, bool bold) {
+    if (auto* label = window->findChild<QLabel*>(QString::fromLatin1(labelName))) {
+        QFont font = label->font();
+        font.setBold(bold);
+        label->setFont(font);
     }
 }
 
@@ -95,6 +106,12 @@ void applyFonts(Program& p) {
     for (int i = 0; i < kRowCount; ++i) {
         p.form1->ort[static_cast<std::size_t>(i)]->setFont(nameFont);
         p.form1->zeit[static_cast<std::size_t>(i)]->setFont(timeFont);
+    }
+    for (std::size_t k = 1; k < kClockWindowCount; ++k) {
+        if (QWidget* clock = p.clockWindows[k]) {
+            setBold(clock, "c_label", p.setup.clockBold != 0);
+            setBold(clock, "time1", p.setup.clockBold != 0);
+        }
     }
 }
 
