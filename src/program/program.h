@@ -7,6 +7,7 @@
 #include "platform/platform.h"
 #include "program/alarm_state.h"
 #include "program/alarm_windows.h"
+#include "program/chime_state.h"
 #include "program/data_file_safety.h"
 #include "program/layout_state.h"
 #include "program/pattern_elements.h"
@@ -15,9 +16,11 @@
 
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,6 +29,7 @@ namespace orvant {
 class Form1;
 class Form3;
 class SaveInfo;
+class TdFormat;
 class UserHelp;
 
 // Memories of the tick: the unit values at the last work done. A value no real unit can have
@@ -59,9 +63,13 @@ public:
 
     // Where a data file of the given bare name lives.
     std::string dataPath(const char* fileName) const;
+    // The sound of that name: the data folder's own, else the one ORVANT ships.
+    QString soundPath(const char* fileName);
 
     Platform& platform;
     QString dataDir;
+    // Folders with the shipped sounds; found beside the executable unless set before.
+    std::optional<QStringList> shippedSounds;
 
     SlotTable slotTable;
     RuleDates ruleDates;
@@ -93,6 +101,7 @@ public:
     AlarmState alarms;
     AlarmWindows alarmWindows;
     UserProgramState userProgramState;
+    ChimeState chimes;
 
     LayoutState layout;
     // The clock windows that exist, by clock index; the layout takes their places from them.
@@ -103,6 +112,8 @@ public:
     // The user note and the about box while they are open; there is one of each at most.
     QPointer<UserHelp> userhelp;
     QPointer<Form3> form3;
+    // The time and date format dialog while it is open.
+    QPointer<TdFormat> td_format;
 
     // The main window, from start-up on; owned as an adopted window.
     Form1* form1 = nullptr;

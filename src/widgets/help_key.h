@@ -20,6 +20,7 @@ inline const QString alarmWindow = QStringLiteral("alarm-window");
 inline const QString saveSetup = QStringLiteral("save-setup");
 inline const QString userNote = QStringLiteral("user-note");
 inline const QString about = QStringLiteral("about");
+inline const QString timeFormat = QStringLiteral("time-format");
 } // namespace helppage
 
 void addHelpKey(QWidget* window, Platform& platform, const QString& page);
