@@ -16,6 +16,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <array>
 #include <initializer_list>
 
 namespace orvant {
@@ -30,7 +31,7 @@ Control* named(QWidget* parent, const char* name, const QString& caption) {
 }
 
 QGroupBox* frame(QWidget* parent, const char* name, const QString& caption,
-                 std::initializer_list<QWidget*> controls) {
+                 const QList<QWidget*>& controls) {
     auto* box = named<QGroupBox>(parent, name, caption);
     auto* column = new QVBoxLayout(box);
     for (QWidget* control : controls) {
@@ -43,6 +44,29 @@ QGroupBox* frame(QWidget* parent, const char* name, const QString& caption,
 
 QRadioButton* option(const char* name, const QString& caption) {
     return named<QRadioButton>(nullptr, name, caption);
+}
+
+// A tab of the time, date and font choices of the main window or of the clocks: `names` are
+// the three frames' names and then the nine buttons', which land in `frames` and `buttons`.
+QWidget* formatTab(const std::array<const char*, 12>& names,
+                   const std::array<QGroupBox**, 3>& frames,
+                   const std::array<QRadioButton**, 9>& buttons) {
+    static const char* const kTitles[3] = {"Time Format", "Date Format", "Fonts"};
+    static const char* const kCaptions[9] = {"09:15",  " 9:15",   "09:15:32", " 9:15:32", "07 Jan",
+                                             " 7 Jan", "No Date", "normal",   "bold"};
+    constexpr std::size_t kFirstButton[4] = {0, 4, 7, 9};
+    auto* tab = new QWidget;
+    auto* row = new QHBoxLayout(tab);
+    for (std::size_t f = 0; f < frames.size(); ++f) {
+        QList<QWidget*> choices;
+        for (std::size_t b = kFirstButton[f]; b < kFirstButton[f + 1]; ++b) {
+            *buttons[b] = option(names[3 + b], QString::fromLatin1(kCaptions[b]));
+            choices << *buttons[b];
+        }
+        *frames[f] = frame(tab, names[f], QString::fromLatin1(kTitles[f]), choices);
+        row->addWidget(*frames[f]);
+    }
+    return tab;
 }
 
 // The button of a group that stands for `value`, the last one for values past the end.
@@ -80,46 +104,19 @@ TdFormat::TdFormat(Program& program, QWidget* parent) : QDialog(parent), program
 }
 
 QWidget* TdFormat::buildMainTab() {
-    auto* tab = new QWidget;
-    auto* row = new QHBoxLayout(tab);
-    opt_t0 = option("opt_t0", QStringLiteral("09:15"));
-    opt_t1 = option("opt_t1", QStringLiteral(" 9:15"));
-    opt_t2 = option("opt_t2", QStringLiteral("09:15:32"));
-    opt_t3 = option("opt_t3", QStringLiteral(" 9:15:32"));
-    Frame1 = frame(tab, "Frame1", QStringLiteral("Time Format"), {opt_t0, opt_t1, opt_t2, opt_t3});
-    opt_d0 = option("opt_d0", QStringLiteral("07 Jan"));
-    opt_d = option("opt_d", QStringLiteral(" 7 Jan"));
-    opt_d_no = option("opt_d_no", QStringLiteral("No Date"));
-    Frame2 = frame(tab, "Frame2", QStringLiteral("Date Format"), {opt_d0, opt_d, opt_d_no});
-    opt_fm0 = option("opt_fm0", QStringLiteral("normal"));
-    opt_fm1 = option("opt_fm1", QStringLiteral("bold"));
-    Frame3 = frame(tab, "Frame3", QStringLiteral("Fonts"), {opt_fm0, opt_fm1});
-    for (QGroupBox* box : {Frame1, Frame2, Frame3}) {
-        row->addWidget(box);
-    }
-    return tab;
+    return formatTab(
+        {"Frame1", "Frame2", "Frame3", "opt_t0", "opt_t1", "opt_t2", "opt_t3", "opt_d0", "opt_d",
+         "opt_d_no", "opt_fm0", "opt_fm1"},
+        {&Frame1, &Frame2, &Frame3},
+        {&opt_t0, &opt_t1, &opt_t2, &opt_t3, &opt_d0, &opt_d, &opt_d_no, &opt_fm0, &opt_fm1});
 }
 
 QWidget* TdFormat::buildClocksTab() {
-    auto* tab = new QWidget;
-    auto* row = new QHBoxLayout(tab);
-    opt_ts0 = option("opt_ts0", QStringLiteral("09:15"));
-    opt_ts1 = option("opt_ts1", QStringLiteral(" 9:15"));
-    opt_ts2 = option("opt_ts2", QStringLiteral("09:15:32"));
-    opt_ts3 = option("opt_ts3", QStringLiteral(" 9:15:32"));
-    Frame4 =
-        frame(tab, "Frame4", QStringLiteral("Time Format"), {opt_ts0, opt_ts1, opt_ts2, opt_ts3});
-    opt_ds0 = option("opt_ds0", QStringLiteral("07 Jan"));
-    opt_ds = option("opt_ds", QStringLiteral(" 7 Jan"));
-    opt_ds_no = option("opt_ds_no", QStringLiteral("No Date"));
-    Frame5 = frame(tab, "Frame5", QStringLiteral("Date Format"), {opt_ds0, opt_ds, opt_ds_no});
-    opt_fs0 = option("opt_fs0", QStringLiteral("normal"));
-    opt_fs1 = option("opt_fs1", QStringLiteral("bold"));
-    Frame6 = frame(tab, "Frame6", QStringLiteral("Fonts"), {opt_fs0, opt_fs1});
-    for (QGroupBox* box : {Frame4, Frame5, Frame6}) {
-        row->addWidget(box);
-    }
-    return tab;
+    return formatTab({"Frame4", "Frame5", "Frame6", "opt_ts0", "opt_ts1", "opt_ts2", "opt_ts3",
+                      "opt_ds0", "opt_ds", "opt_ds_no", "opt_fs0", "opt_fs1"},
+                     {&Frame4, &Frame5, &Frame6},
+                     {&opt_ts0, &opt_ts1, &opt_ts2, &opt_ts3, &opt_ds0, &opt_ds, &opt_ds_no,
+                      &opt_fs0, &opt_fs1});
 }
 
 QWidget* TdFormat::buildGeneralTab() {
