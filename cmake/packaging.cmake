@@ -57,10 +57,10 @@ install(FILES ${CMAKE_CURRENT_BINARY_DIR}/data/orvant.1.gz
         DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 install(FILES ${CMAKE_CURRENT_BINARY_DIR}/data/changelog.gz ${ORVANT_DATA}/debian/copyright
         DESTINATION ${CMAKE_INSTALL_DOCDIR})
-# The shipped alarm sounds go to share/orvant/sounds once data/sounds/ holds them.
-if(EXISTS ${ORVANT_DATA}/sounds)
-  install(DIRECTORY ${ORVANT_DATA}/sounds/ DESTINATION ${CMAKE_INSTALL_DATADIR}/orvant/sounds)
-endif()
+# The shipped chime and alarm sounds (made by scripts/make-sounds.py); the program looks for
+# them in ../share/orvant/sounds from its own folder.
+install(DIRECTORY ${ORVANT_DATA}/sounds/ DESTINATION ${CMAKE_INSTALL_DATADIR}/orvant/sounds
+        FILES_MATCHING PATTERN "*.wav")
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME orvant)

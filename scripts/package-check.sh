@@ -51,6 +51,12 @@ expected=(
   usr/share/doc/orvant/changelog.gz
   usr/share/doc/orvant/copyright
 )
+for sound in hour quarter alarm; do
+  wav=usr/share/orvant/sounds/$sound.wav
+  expected+=("$wav")
+  file "$stage/$wav" | grep -q "WAVE audio, Microsoft PCM, 16 bit, mono" ||
+    fail "$wav is not a 16-bit mono wave file: $(file "$stage/$wav")"
+done
 for size in 16 32 48 64 128 256; do
   png=usr/share/icons/hicolor/${size}x${size}/apps/$app_id.png
   expected+=("$png")
@@ -119,6 +125,11 @@ printf '%s\n' "$printed" | grep -qx $'row1\tLondon\t01 Jul  12:34:56' ||
 printf '%s\n' "$printed" | grep -q $'^gmttime\t.*11:34:56' ||
   fail "--print does not show GMT an hour behind London's summer time"
 [ "$(ls -A "$data")" = orvant.cfg ] || fail "--print wrote into the data folder"
+
+# The installed program finds its sounds where the package put them.
+for sound in hour quarter alarm; do
+  [ -f "/usr/share/orvant/sounds/$sound.wav" ] || fail "the package lacks $sound.wav"
+done
 
 step "apt-get remove orvant"
 apt remove -y orvant >/dev/null

@@ -14,6 +14,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QStringList>
+#include <QTextCursor>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -114,21 +116,41 @@ void AlarmForm::load() {
         makeTopmost(this);
     }
     soundAlarm();
-    nextRepeat_ = program_.platform.now() + kAlarmRepeatSeconds * kSecond;
     sound1->start();
 }
 
-void AlarmForm::showAlarm(const PendingAlarm& alarm, SerialDate locationNow) {
+void AlarmForm::showAlarm(const PendingAlarm& alarm, SerialDate locationNow, bool samePass) {
     altime_label->setText(text(alarmWindowText(alarm.alarmTime, alarm.locationName)));
     nowtime_label->setText(text(alarmWindowText(locationNow, alarm.locationName)));
     AlarmState& a = program_.alarms;
     a.shownAlarmOffset = alarm.alarmOffset;
     a.shownAlarmName = alarm.locationName;
     a.shownAlarmMessage = alarm.message;
-    al_textbox->setPlainText(text(alarm.message));
+    if (!samePass) {
+        shownAlarms_.clear(); // a later alarm takes the window over
+    }
+    shownAlarms_.push_back(alarm);
+    al_textbox->setPlainText(messagesText());
+    al_textbox->moveCursor(QTextCursor::End); // the newest alarm in sight
+}
+
+QString AlarmForm::messagesText() const {
+    if (shownAlarms_.size() == 1) {
+        return text(shownAlarms_.front().message);
+    }
+    // Several alarms have rung: each message under its own alarm's time, so that none is lost.
+    QStringList entries;
+    for (const PendingAlarm& alarm : shownAlarms_) {
+        entries << text(alarmWindowText(alarm.alarmTime, alarm.locationName)).trimmed() +
+                       QLatin1Char('\n') + text(alarm.message);
+    }
+    return entries.join(QStringLiteral("\n\n"));
 }
 
 void AlarmForm::pollRepeat() {
+    if (sounding_) {
+        return; // the 15 seconds count from the end of the sound
+    }
     const SerialDate now = program_.platform.now();
     constexpr double kRepeat = kAlarmRepeatSeconds * kSecond;
     if (now < nextRepeat_ - kRepeat) {
@@ -143,14 +165,20 @@ void AlarmForm::pollRepeat() {
 
 void AlarmForm::soundAlarm() {
     Platform& platform = program_.platform;
+    sounding_ = true;
+    auto ended = [this] {
+        sounding_ = false;
+        nextRepeat_ = program_.platform.now() + kAlarmRepeatSeconds * kSecond;
+    };
     if (program_.setup.alarmSound == 1) {
         stopsound->setText(QStringLiteral("Stop Sound"));
-        platform.playWave(QString::fromStdString(program_.dataPath("alarm.wav")));
+        platform.playWave(program_.soundPath("alarm.wav"), this, ended);
     } else {
         stopsound->setText(QStringLiteral("Stop Beeps"));
-        for (int i = 0; i < kBeepsPerSound; ++i) {
-            platform.beep();
+        for (int i = 1; i < kBeepsPerSound; ++i) {
+            platform.beep(this, {});
         }
+        platform.beep(this, ended);
     }
 }
 

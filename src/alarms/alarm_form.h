@@ -1,11 +1,12 @@
 #pragma once
 // The alarm window "ORVANT - ALARM": the due alarm's time, the present time at its location and
 // its message, with a sound that repeats every 15 seconds until it is stopped. It stays until
-// its Close button is clicked; further due alarms take it over.
+// its Close button is clicked; further due alarms take it over and add their messages.
 
 #include "program/alarm_record.h"
 
 #include <QDialog>
+#include <vector>
 
 class QLabel;
 class QPlainTextEdit;
@@ -36,9 +37,10 @@ public:
 
     // The steps when the window is loaded: centred, topmost when asked, the first sound.
     void load();
-    // Takes over the labels and the message for one due alarm.
-    void showAlarm(const PendingAlarm& alarm, SerialDate locationNow);
-    // What sound1 does: the repeat, once 15 seconds have passed since the last one began.
+    // Takes over the labels and the message for one due alarm; an alarm due in the same watch
+    // pass as the one before adds its message to those shown, so that none is lost.
+    void showAlarm(const PendingAlarm& alarm, SerialDate locationNow, bool samePass);
+    // What sound1 does: the repeat, once 15 seconds have passed since the last sound ended.
     void pollRepeat();
 
     void reject() override; // only the buttons close the window
@@ -51,9 +53,13 @@ protected:
 private:
     void soundAlarm();
     void repeatAlarm();
+    QString messagesText() const;
 
     Program& program_;
     SerialDate nextRepeat_ = 0;
+    bool sounding_ = false;
+    // The alarms of the last watch pass that fired any, in the order they rang.
+    std::vector<PendingAlarm> shownAlarms_;
 };
 
 // Shows the alarm window without stopping the caller. While a modal window is open the alarm

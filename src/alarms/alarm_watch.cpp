@@ -72,9 +72,8 @@ CompactedPlace placeAfterCompaction(const AlarmState& a, int position) {
     return place;
 }
 
-} // namespace
-
-void checkAlarms(Program& p) {
+// `shownInPass`: an alarm of this pass is in the window already, so the next joins it.
+void watchPass(Program& p, bool& shownInPass) {
     AlarmState& a = p.alarms;
     if (a.alarmCount == 0 || p.alarmsHeld == 1) {
         return;
@@ -88,10 +87,11 @@ void checkAlarms(Program& p) {
             continue;
         }
         AlarmForm& form = loadedAlarmForm(p);
-        // The first sound has run by now; the window shows the location's time after it.
+        // Read again: the window's opening may have taken time.
         const SerialDate locationNow =
             locationTimeNow(p.platform.now(), entry.alarmOffset, p.slotTable.localOffset);
-        form.showAlarm(entry, locationNow);
+        form.showAlarm(entry, locationNow, shownInPass);
+        shownInPass = true;
         presentAlarmWindow(form);
         a.firedAlarms.push_back(entry);
         entry = PendingAlarm{};
@@ -99,8 +99,15 @@ void checkAlarms(Program& p) {
     }
     if (a.alarmFired == 1) {
         processFiredAlarms(p);
-        checkAlarms(p); // alarms that have moved up into the pending copies
+        watchPass(p, shownInPass); // alarms that have moved up into the pending copies
     }
+}
+
+} // namespace
+
+void checkAlarms(Program& p) {
+    bool shownInPass = false;
+    watchPass(p, shownInPass);
 }
 
 void processFiredAlarms(Program& p) {

@@ -3,6 +3,7 @@
 #include "alarms/alarm_watch.h"
 #include "mainwin/clock_texts.h"
 #include "mainwin/form1.h"
+#include "mainwin/interval_show.h"
 #include "mainwin/main_display.h"
 #include "mainwin/taskbar_time.h"
 #include "program/program.h"
@@ -49,6 +50,9 @@ void runTick(Program& p) {
     drawMainTimes(p);
     drawSeparateClockTimes(p);
     checkAlarms(p);
+    if (p.setup.showInterval > 0) {
+        intervalShow(p);
+    }
 
     if (t.hour != m.lastHour) {
         m.lastHour = static_cast<std::int16_t>(t.hour);

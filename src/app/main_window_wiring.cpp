@@ -13,6 +13,7 @@
 #include "clocks/clock_visibility.h"
 #include "locations/row_location.h"
 #include "mainwin/form1.h"
+#include "mainwin/td_format.h"
 #include "program/program.h"
 #include "storage/setup_saving.h"
 
@@ -53,6 +54,7 @@ void connectClocks(Program& p) {
     });
     p.clocks.exitOrvant = [&p] { exitOrvant(p); };
     p.clocks.openClockColors = [&p] { openClockColorDialog(p); };
+    p.clocks.openTimeFormat = [&p] { openTimeFormat(p); };
 }
 
 } // namespace

@@ -8,8 +8,10 @@
 #include "locations/first_start_world.h"
 #include "locations/zone_law.h"
 #include "mainwin/form1.h"
+#include "mainwin/interval_show.h"
 #include "mainwin/local_zone.h"
 #include "mainwin/main_display.h"
+#include "mainwin/row_names.h"
 #include "mainwin/taskbar_time.h"
 #include "platform/busy_pointer.h"
 #include "program/program.h"
@@ -31,7 +33,7 @@ void captionRowsAndMenus(Program& p) {
     for (int i = 0; i < kSlotCount; ++i) {
         const std::string& name = p.slotTable.slot[static_cast<std::size_t>(i)].name;
         if (i < kRowCount) {
-            form.ort[static_cast<std::size_t>(i)]->setText(QString::fromStdString(name));
+            setRowName(form, i, QString::fromStdString(name));
             form.ortmenu[static_cast<std::size_t>(i)]->setText(menuCaption(name));
         } else {
             form.Cl[static_cast<std::size_t>(i - kRowCount)]->setText(menuCaption(name));
@@ -44,15 +46,6 @@ void showMainWindow(Program& p) {
     applyMainStayOnTop(p);
     handleResize(p);
     p.form1->show();
-}
-
-void markInterval(Program& p) {
-    const int minutes = p.setup.showInterval;
-    if (p.form1->s_interval.count(minutes) != 0) {
-        for (auto& [entryMinutes, entry] : p.form1->s_interval) {
-            entry->setChecked(entryMinutes == minutes);
-        }
-    }
 }
 
 void markSettings(Program& p) {
@@ -91,7 +84,7 @@ bool startUp(Program& p) {
     selectLocal(p, p.slotTable.localSlot);
     p.quietLocalChange = 0;
     showMainWindow(p);
-    markInterval(p);
+    chooseShowInterval(p, p.setup.showInterval);
     loadAlarmsAtStartUp(p);
 
     buildFormatPatterns(p);

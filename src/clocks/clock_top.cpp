@@ -2,6 +2,7 @@
 
 #include "clocks/clock0.h"
 #include "mainwin/form1.h"
+#include "mainwin/interval_show.h"
 #include "program/program.h"
 #include "widgets/window_top.h"
 
@@ -53,20 +54,6 @@ void hideNonTopWindows(Program& p) {
     }
     if (p.form1 != nullptr && p.layout.stayOnTop[kMainWindowTopIndex] == 0) {
         p.form1->hide();
-    }
-}
-
-void raiseClocks(Program& p) {
-    for (int i = 0; i < kClockWindowCount; ++i) {
-        QWidget* clock = p.clockWindows[static_cast<std::size_t>(i)];
-        if (clock != nullptr && p.layout.clockShown[static_cast<std::size_t>(i)] == 1) {
-            clock->show();
-            clock->raise();
-        }
-    }
-    if (p.form1 != nullptr) {
-        p.form1->show();
-        p.form1->raise();
     }
 }
 

@@ -12,9 +12,6 @@ class Program;
 void applyStayOnTop(Program& program);
 // Hides clocks 1 to 8 and the main window unless they stay on top; they stay enabled.
 void hideNonTopWindows(Program& program);
-// Shows every enabled clock again and brings it forward, the main window last, without moving
-// any of them.
-void raiseClocks(Program& program);
 // A marker in "Enable Clocks" clicked (1 to 8 a clock, 9 the main window): its window's
 // stay-on-top mark switches.
 void toggleStayMark(Program& program, Clock0& clock, int window);

@@ -4,6 +4,7 @@
 #include "mainwin/form1.h"
 #include "mainwin/local_zone.h"
 #include "mainwin/main_display.h"
+#include "mainwin/row_names.h"
 #include "program/program.h"
 #include "widgets/menu_caption.h"
 
@@ -17,7 +18,7 @@ void rowLocationChosen(Program& p, int row, const std::optional<ChosenLocation>&
     Form1& form = *p.form1;
     const auto r = static_cast<std::size_t>(row);
     if (chosen) {
-        form.ort[r]->setText(QString::fromStdString(chosen->name));
+        setRowName(form, row, QString::fromStdString(chosen->name));
         form.ortmenu[r]->setText(menuCaption(chosen->name));
         assignLocation(p.slotTable.slot[r], *chosen);
         // A special-dates city saved in an earlier year takes this year's days now, not at the

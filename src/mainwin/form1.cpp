@@ -1,8 +1,10 @@
 #include "mainwin/form1.h"
 
+#include "mainwin/interval_show.h"
 #include "mainwin/local_zone.h"
 #include "mainwin/save_positions.h"
 #include "mainwin/taskbar_time.h"
+#include "mainwin/td_format.h"
 #include "program/program.h"
 #include "widgets/help_key.h"
 #include "widgets/ui_fonts.h"
@@ -109,16 +111,17 @@ void Form1::buildMenus() {
     const std::pair<int, const char*> intervals[] = {
         {0, "  &0 min"}, {15, " &15 min"}, {30, " &30 min"}, {60, " &60 min"}};
     for (const auto& [minutes, caption] : intervals) {
-        QAction* entry =
-            addEntry(orvantinterval, "s_interval", QString::fromLatin1(caption), false);
+        QAction* entry = addEntry(orvantinterval, "s_interval", QString::fromLatin1(caption), true);
         entry->setObjectName(QStringLiteral("s_interval%1").arg(minutes));
         entry->setCheckable(true);
+        connect(entry, &QAction::triggered, this,
+                [this, minutes] { chooseShowInterval(program_, minutes); });
         s_interval[minutes] = entry;
     }
     orvantinterval->addSeparator();
-    hoursound = addEntry(orvantinterval, "hoursound", QStringLiteral("&Sound"), false);
+    hoursound = addEntry(orvantinterval, "hoursound", QStringLiteral("&Sound"), true);
     clocksetup->addSeparator();
-    setdisplay24 = addEntry(clocksetup, "setdisplay24", QStringLiteral("&Time Format"), false);
+    setdisplay24 = addEntry(clocksetup, "setdisplay24", QStringLiteral("&Time Format"), true);
     mn_cal = addEntry(clocksetup, "mn_cal", QStringLiteral("&User Program"), true);
     clocksetup->addSeparator();
     showgmt = addEntry(clocksetup, "showgmt", QStringLiteral("&GMT Display"), true);
@@ -133,6 +136,8 @@ void Form1::buildMenus() {
     connect(showgmt, &QAction::triggered, this, [this] { toggleGmtDisplay(program_); });
     connect(ic_time, &QAction::triggered, this, [this] { toggleTaskbarTime(program_); });
     connect(clock_pos, &QAction::triggered, this, [this] { toggleSavePositions(program_); });
+    connect(hoursound, &QAction::triggered, this, [this] { toggleIntervalSound(program_); });
+    connect(setdisplay24, &QAction::triggered, this, [this] { openTimeFormat(program_); });
 
     clockmainmenu = menuBar()->addMenu(QStringLiteral("&Clocks   "));
     clockmainmenu->setObjectName(QStringLiteral("clockmainmenu"));

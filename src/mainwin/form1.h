@@ -59,6 +59,10 @@ public:
     QAction* userhelpmenu = nullptr;
     QAction* logo = nullptr;
 
+    // The rows' whole name captions, and the width of the widest time text (row_names.h).
+    std::array<QString, kRowCount> ortCaption{};
+    int timeColumnWidth = 0;
+
     // 1 while the start-up sequence runs.
     bool loading = false;
 

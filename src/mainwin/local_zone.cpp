@@ -4,6 +4,7 @@
 #include "mainwin/form1.h"
 #include "mainwin/main_display.h"
 #include "mainwin/main_texts.h"
+#include "mainwin/row_names.h"
 #include "program/program.h"
 
 #include <QAction>
@@ -59,8 +60,7 @@ void selectLocal(Program& p, int row) {
     p.setupChanged = 1;
     markLocalEntry(p);
     for (int i = 0; i < kRowCount; ++i) {
-        p.form1->ort[static_cast<std::size_t>(i)]->setText(
-            QString::fromStdString(rowNameCaption(p.slotTable, i)));
+        setRowName(*p.form1, i, QString::fromStdString(rowNameCaption(p.slotTable, i)));
     }
     const LocationSlot& local = p.slotTable.slot[static_cast<std::size_t>(row)];
     p.localZoneName = local.name;
@@ -80,7 +80,7 @@ void selectTaskbarRow(Program& p, int row) {
     p.setupChanged = 1;
     p.previousTaskbarSlot = p.setup.taskbarSlot;
     p.setup.taskbarSlot = static_cast<std::int16_t>(row);
-    p.taskbarRowCaption = p.form1->ort[static_cast<std::size_t>(row)]->text().toStdString();
+    p.taskbarRowCaption = rowName(*p.form1, row).toStdString();
     applyRowColors(p);
 }
 

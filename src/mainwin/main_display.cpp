@@ -3,6 +3,7 @@
 #include "mainwin/clock_texts.h"
 #include "mainwin/form1.h"
 #include "mainwin/main_texts.h"
+#include "mainwin/row_names.h"
 #include "program/program.h"
 #include "widgets/palette_color.h"
 #include "widgets/ui_fonts.h"
@@ -57,10 +58,11 @@ void fitTimeLabels(Program& p) {
     // All rows share one font and one pattern.
     const QSize row = fixedSizeFor(
         form.zeit[0], [&](SerialDate t) { return rowTimeText(p.patterns, gmt, 0, t); });
-    for (int i = 0; i < kRowCount; ++i) {
-        form.zeit[static_cast<std::size_t>(i)]->setFixedSize(row);
-        form.ort[static_cast<std::size_t>(i)]->setMinimumWidth(row.width());
+    for (ClickLabel* time : form.zeit) {
+        time->setFixedHeight(row.height());
     }
+    form.timeColumnWidth = row.width();
+    fitRowColumns(form);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "mainwin/form1.h"
 #include "mainwin/main_texts.h"
+#include "mainwin/row_names.h"
 #include "program/program.h"
 
 #include <QAction>
@@ -13,7 +14,7 @@ void updateTaskbarCaption(Program& p) {
         return;
     }
     const int row = p.setup.taskbarSlot;
-    const std::string caption = p.form1->ort[static_cast<std::size_t>(row)]->text().toStdString();
+    const std::string caption = rowName(*p.form1, row).toStdString();
     p.form1->setWindowTitle(QString::fromStdString(
         taskbarCaptionText(p.patterns, p.slotTable, row, caption, p.platform.now())));
 }

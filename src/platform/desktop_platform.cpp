@@ -1,6 +1,7 @@
 #include "platform/desktop_platform.h"
 
 #include "platform/help_window.h"
+#include "platform/sound_queue.h"
 
 #include <QApplication>
 #include <QInputDialog>

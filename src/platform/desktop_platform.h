@@ -9,6 +9,7 @@
 namespace orvant {
 
 class HelpWindow;
+class SoundQueue;
 
 class DesktopPlatform : public Platform {
 public:
@@ -17,8 +18,8 @@ public:
     std::optional<QString> inputBox(const QString& prompt, const QString& title,
                                     const QString& preset) override;
     void setBusyCursor(bool busy) override;
-    void playWave(const QString& file) override;
-    void beep() override;
+    void playWave(const QString& file, QObject* receiver, std::function<void()> ended) override;
+    void beep(QObject* receiver, std::function<void()> ended) override;
     CommandResult startCommand(const QString& commandLine) override;
     void endProgram() override;
     void openHelp(const QString& page) override;
@@ -27,8 +28,11 @@ public:
     ~DesktopPlatform() override;
 
 private:
+    SoundQueue& sounds();
+
     SystemClock clock_;
-    std::unique_ptr<HelpWindow> help_; // made when first asked for
+    std::unique_ptr<HelpWindow> help_;   // made when first asked for
+    std::unique_ptr<SoundQueue> sounds_; // made with the first sound
 };
 
 } // namespace orvant

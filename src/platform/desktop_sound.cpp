@@ -1,17 +1,22 @@
 #include "platform/desktop_platform.h"
-#include "platform/wave_player.h"
+#include "platform/sound_queue.h"
 
 namespace orvant {
 
-void DesktopPlatform::playWave(const QString& file) {
-    DecodedSound sound;
-    if (decodeSoundFile(file.toStdString(), sound)) {
-        playDecodedSound(sound);
+SoundQueue& DesktopPlatform::sounds() {
+    if (!sounds_) {
+        sounds_ = std::make_unique<SoundQueue>();
     }
+    return *sounds_;
 }
 
-void DesktopPlatform::beep() {
-    playDecodedSound(beepTone());
+void DesktopPlatform::playWave(const QString& file, QObject* receiver,
+                               std::function<void()> ended) {
+    sounds().playFile(file.toStdString(), receiver, std::move(ended));
+}
+
+void DesktopPlatform::beep(QObject* receiver, std::function<void()> ended) {
+    sounds().playBeep(receiver, std::move(ended));
 }
 
 } // namespace orvant

@@ -5,7 +5,10 @@
 #include "core/clock.h"
 
 #include <QString>
+#include <functional>
 #include <optional>
+
+class QObject;
 
 namespace orvant {
 
@@ -42,10 +45,12 @@ public:
                                             const QString& preset) = 0;
     // The screen-wide hourglass pointer; calls nest.
     virtual void setBusyCursor(bool busy) = 0;
-    // Plays a wave file and returns when it has ended; no sound device or no file is silence.
-    virtual void playWave(const QString& file) = 0;
-    // One short beep, also returning when it has ended.
-    virtual void beep() = 0;
+    // Starts a wave file and returns at once; sounds play one after another, never together.
+    // `ended` runs on the user-interface thread once the sound has been heard to the end,
+    // unless `receiver` is gone by then. No sound device or no file is silence that ends at once.
+    virtual void playWave(const QString& file, QObject* receiver, std::function<void()> ended) = 0;
+    // One short beep, queued and ended like a wave file.
+    virtual void beep(QObject* receiver, std::function<void()> ended) = 0;
     // Starts a command line (program and arguments, no shell) and does not wait for it.
     virtual CommandResult startCommand(const QString& commandLine) = 0;
     // Ends the program: its event loops return as soon as the caller does.

@@ -1,5 +1,6 @@
 #include "platform/wave_player.h"
 
+#include <algorithm>
 #include <alsa/asoundlib.h>
 #include <cmath>
 #include <memory>
@@ -26,6 +27,7 @@ constexpr int kBeepHz = 880;
 constexpr int kBeepToneMs = 150;
 constexpr int kBeepPauseMs = 100;
 constexpr unsigned kLatencyUs = 100000;
+constexpr snd_pcm_sframes_t kChunkFrames = 2048;
 
 } // namespace
 
@@ -61,7 +63,7 @@ DecodedSound beepTone() {
     return tone;
 }
 
-bool playDecodedSound(const DecodedSound& sound) {
+bool playDecodedSound(const DecodedSound& sound, const std::atomic<bool>& stop) {
     if (sound.channels <= 0 || sound.sampleRate <= 0) {
         return false;
     }
@@ -80,8 +82,14 @@ bool playDecodedSound(const DecodedSound& sound) {
     const short* next = sound.samples.data();
     auto framesLeft = static_cast<snd_pcm_sframes_t>(sound.samples.size() / channels);
     while (framesLeft > 0) {
-        const snd_pcm_sframes_t written =
-            snd_pcm_writei(pcm.get(), next, static_cast<snd_pcm_uframes_t>(framesLeft));
+        if (stop) {
+            snd_pcm_drop(pcm.get());
+            return true;
+        }
+        // Short pieces, so that a program that ends does not wait for a long sound.
+        const snd_pcm_sframes_t written = snd_pcm_writei(
+            pcm.get(), next,
+            static_cast<snd_pcm_uframes_t>(std::min<snd_pcm_sframes_t>(framesLeft, kChunkFrames)));
         if (written < 0) {
             // An underrun or a suspended device: recover once, give up on anything else.
             if (snd_pcm_recover(pcm.get(), static_cast<int>(written), 1) < 0) {

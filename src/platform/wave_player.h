@@ -2,6 +2,7 @@
 // Wave files and the beep, played to the end on the default ALSA device. Without a sound device
 // or a readable file nothing sounds and the calls return at once, silently.
 
+#include <atomic>
 #include <string>
 #include <vector>
 
@@ -18,7 +19,8 @@ struct DecodedSound {
 bool decodeSoundFile(const std::string& path, DecodedSound& sound);
 // A short sine tone followed by a pause, so that beeps in a row stay apart.
 DecodedSound beepTone();
-// Plays `sound` and returns when it has been heard to the end; false when no device opened.
-bool playDecodedSound(const DecodedSound& sound);
+// Plays `sound` and returns when it has been heard to the end, or soon after `stop` is set;
+// false when no device opened. The device is opened for the sound and closed after it.
+bool playDecodedSound(const DecodedSound& sound, const std::atomic<bool>& stop);
 
 } // namespace orvant

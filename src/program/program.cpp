@@ -1,5 +1,7 @@
 #include "program/program.h"
 
+#include "platform/sound_files.h"
+
 #include <QDir>
 
 namespace orvant {
@@ -19,6 +21,13 @@ void Program::adoptWindow(QWidget* window) {
 
 std::string Program::dataPath(const char* fileName) const {
     return QDir(dataDir).filePath(QString::fromUtf8(fileName)).toStdString();
+}
+
+QString Program::soundPath(const char* fileName) {
+    if (!shippedSounds) {
+        shippedSounds = shippedSoundDirs();
+    }
+    return soundFilePath(dataDir, QString::fromUtf8(fileName), *shippedSounds);
 }
 
 } // namespace orvant

@@ -8,6 +8,7 @@
 #include "program/alarm_state.h"
 #include "program/alarm_windows.h"
 #include "program/clock_state.h"
+#include "program/chime_state.h"
 #include "program/data_file_safety.h"
 #include "program/layout_state.h"
 #include "program/pattern_elements.h"
@@ -16,9 +17,11 @@
 
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,6 +31,7 @@ class Colors;
 class Form1;
 class Form3;
 class SaveInfo;
+class TdFormat;
 class UserHelp;
 
 // Memories of the tick: the unit values at the last work done. A value no real unit can have
@@ -61,9 +65,13 @@ public:
 
     // Where a data file of the given bare name lives.
     std::string dataPath(const char* fileName) const;
+    // The sound of that name: the data folder's own, else the one ORVANT ships.
+    QString soundPath(const char* fileName);
 
     Platform& platform;
     QString dataDir;
+    // Folders with the shipped sounds; found beside the executable unless set before.
+    std::optional<QStringList> shippedSounds;
 
     SlotTable slotTable;
     RuleDates ruleDates;
@@ -98,6 +106,7 @@ public:
     AlarmState alarms;
     AlarmWindows alarmWindows;
     UserProgramState userProgramState;
+    ChimeState chimes;
 
     LayoutState layout;
     // The clock windows that exist, by clock index; the layout takes their places from them.
@@ -111,6 +120,8 @@ public:
     QPointer<Form3> form3;
     // The main window's colour dialog while it is open.
     QPointer<Colors> colors;
+    // The time and date format dialog while it is open.
+    QPointer<TdFormat> td_format;
 
     // The main window, from start-up on; owned as an adopted window.
     Form1* form1 = nullptr;

@@ -31,6 +31,11 @@ enum ColorItem : int {
 inline constexpr int kColorItemCount = 8;
 using ColorTable = std::array<ColorPair, kColorItemCount>;
 
+// The last choices of the time formats (09:15, 9:15, 09:15:32, 9:15:32) and of the date
+// formats (07 Jan, 7 Jan, no date).
+inline constexpr std::int16_t kLastTimeFormat = 3;
+inline constexpr std::int16_t kLastDateFormat = 2;
+
 struct Setup {
     std::int16_t taskbarSlot = 0;
     std::int16_t showInterval = 0;

@@ -2,6 +2,8 @@
 
 #include "core/rule_dates.h"
 
+#include <algorithm>
+
 namespace orvant {
 
 namespace {
@@ -9,6 +11,11 @@ namespace {
 // A row index the file gives outside the main window's rows would index past the rows.
 std::int16_t rowOrFirst(std::int16_t row) {
     return row >= 0 && row < kRowCount ? row : 0;
+}
+
+// A format number past its choices would blank every time on screen: the nearest choice.
+std::int16_t formatWithin(std::int16_t format, std::int16_t last) {
+    return std::clamp<std::int16_t>(format, 0, last);
 }
 
 PaletteIndex colorOr(PaletteIndex color, PaletteIndex fallback) {
@@ -51,12 +58,12 @@ void readAll(RecordLineReader& in, SlotTable& slots, Setup& setup) {
     }
 
     setup.hourMode = in.readInt();
-    setup.mainTimeFormat = in.readInt();
-    setup.mainDateFormat = in.readInt();
+    setup.mainTimeFormat = formatWithin(in.readInt(), kLastTimeFormat);
+    setup.mainDateFormat = formatWithin(in.readInt(), kLastDateFormat);
 
     setup.mainLocalSeconds = in.readInt();
-    setup.clockTimeFormat = in.readInt();
-    setup.clockDateFormat = in.readInt();
+    setup.clockTimeFormat = formatWithin(in.readInt(), kLastTimeFormat);
+    setup.clockDateFormat = formatWithin(in.readInt(), kLastDateFormat);
 
     setup.mainBold = in.readInt();
     setup.clockBold = in.readInt();

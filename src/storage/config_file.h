@@ -15,7 +15,8 @@ inline constexpr const char* kConfigFileName = "orvant.cfg";
 
 // Reads the file into `slots` (names, offsets, windows, rules, localSlot) and `setup`, storing
 // each item the moment it is read. Throws RecordReadError at the first problem; what was read
-// before it stays stored. Indexes and colours outside their tables are taken as their defaults.
+// before it stays stored. Indexes and colours outside their tables are taken as their defaults,
+// format numbers past their choices as the nearest choice.
 void readConfigFile(const std::string& path, SlotTable& slots, Setup& setup);
 void readConfigBytes(std::string_view bytes, SlotTable& slots, Setup& setup);
 

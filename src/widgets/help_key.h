@@ -21,6 +21,7 @@ inline const QString saveSetup = QStringLiteral("save-setup");
 inline const QString colors = QStringLiteral("colors");
 inline const QString userNote = QStringLiteral("user-note");
 inline const QString about = QStringLiteral("about");
+inline const QString timeFormat = QStringLiteral("time-format");
 } // namespace helppage
 
 void addHelpKey(QWidget* window, Platform& platform, const QString& page);

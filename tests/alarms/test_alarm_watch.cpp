@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
@@ -62,6 +63,9 @@ private slots:
     void soundRepeatsEvery15Seconds_data();
     void soundRepeatsEvery15Seconds();
     void laterAlarmTakesOverTheWindow();
+    void clocksTickThroughALongAlarmSound();
+    void shippedAlarmSoundUnlessTheDataFolderHasOne_data();
+    void shippedAlarmSoundUnlessTheDataFolderHasOne();
     void messageCannotBeEdited();
     void menuSwitches();
     void closeUnloadsTheWindow();
@@ -225,8 +229,10 @@ void TestAlarmWatch::twoAlarmsInOnePass() {
     checkAlarms(*f.program);
     AlarmForm* window = alarmWindow(f);
     QVERIFY(window != nullptr);
-    // One window, showing the later-positioned alarm.
-    QCOMPARE(window->al_textbox->toPlainText(), "Moscow second");
+    // One window: its labels show the later-positioned alarm, its text both messages, each
+    // under its own alarm's time.
+    QCOMPARE(window->al_textbox->toPlainText(), "20 Jan 27   10:00  Berlin\nBerlin first\n\n"
+                                                "20 Jan 27   12:00  Moscow\nMoscow second");
     QCOMPARE(window->altime_label->text(), " 20 Jan 27   12:00  Moscow");
     QCOMPARE(window->nowtime_label->text(), " 20 Jan 27   12:00  Moscow");
     const AlarmState& a = f.program->alarms;
@@ -490,8 +496,8 @@ void TestAlarmWatch::soundRepeatsEvery15Seconds() {
     window->pollRepeat();
     QCOMPARE(sounds(), 2);
     QVERIFY(onTop()); // from the first repeat on, whatever the setting
-    // Every 15 seconds from there, counted from the start of the last sound.
-    f.platform.advanceSeconds(11.5);
+    // Every 15 seconds from there, counted from the end of the last sound (3 seconds long).
+    f.platform.advanceSeconds(14.5);
     window->pollRepeat();
     QCOMPARE(sounds(), 2);
     f.platform.advanceSeconds(0.5);
@@ -534,6 +540,82 @@ void TestAlarmWatch::laterAlarmTakesOverTheWindow() {
     QCOMPARE(f.platform.beepCount(), 3); // not sounded again
     QVERIFY(!window->stopsound->isEnabled());
     QCOMPARE(f.program->alarms.alarmCount, 0);
+}
+
+void TestAlarmWatch::clocksTickThroughALongAlarmSound() {
+    ProgramFixture f;
+    writeZoneConfig(f);
+    f.writeDataFile(kAlarmFileName,
+                    alarmFileFor({alarmAtLocation(kBerlin, makeDateTime(2027, 1, 20, 10, 0, 0))}));
+    f.platform.setNow(2027, 1, 20, 9, 59, 30);
+    QVERIFY(f.start());
+    Program& p = *f.program;
+    p.setup.alarmSound = 1;
+    f.tick();
+    f.platform.holdSounds(true);
+    f.platform.setNow(2027, 1, 20, 10, 0, 0);
+    f.tick();
+    AlarmForm* window = alarmWindow(f);
+    QVERIFY(window != nullptr);
+    QCOMPARE(f.platform.soundsPlaying(), 1);
+    // The sound plays for 70 seconds: the rows go on to the next minute meanwhile, and no
+    // repeat starts on top of it.
+    const QString before = p.form1->zeit[0]->text();
+    for (int second = 1; second <= 70; ++second) {
+        f.platform.advanceSeconds(1);
+        f.tick();
+        window->pollRepeat();
+    }
+    QVERIFY(p.form1->zeit[0]->text() != before);
+    QCOMPARE(int(f.platform.playedWaves().size()), 1);
+    QVERIFY(f.platform.endSound());
+    // The repeat comes 15 seconds after the end.
+    f.platform.advanceSeconds(14.5);
+    window->pollRepeat();
+    QCOMPARE(int(f.platform.playedWaves().size()), 1);
+    f.platform.advanceSeconds(0.5);
+    window->pollRepeat();
+    QCOMPARE(int(f.platform.playedWaves().size()), 2);
+    QVERIFY(f.platform.endSound());
+    // A window closed while its sound plays hears no end of it.
+    f.platform.advanceSeconds(15);
+    window->pollRepeat();
+    QCOMPARE(f.platform.soundsPlaying(), 1);
+    QTest::mouseClick(window->endalarm, Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(alarmWindow(f) == nullptr);
+    QVERIFY(f.platform.endSound());
+}
+
+void TestAlarmWatch::shippedAlarmSoundUnlessTheDataFolderHasOne_data() {
+    QTest::addColumn<bool>("ownSound");
+    QTest::newRow("ORVANT's own") << false;
+    QTest::newRow("the data folder's") << true;
+}
+
+void TestAlarmWatch::shippedAlarmSoundUnlessTheDataFolderHasOne() {
+    QFETCH(bool, ownSound);
+    ProgramFixture f;
+    writeZoneConfig(f);
+    f.writeDataFile(kAlarmFileName,
+                    alarmFileFor({alarmAtLocation(kBerlin, makeDateTime(2027, 1, 20, 10, 0, 0))}));
+    QTemporaryDir shipped;
+    QFile(shipped.filePath(QStringLiteral("alarm.wav"))).open(QIODevice::WriteOnly);
+    f.program->shippedSounds = QStringList{shipped.path()};
+    if (ownSound) {
+        f.writeDataFile("alarm.wav", "RIFF");
+    }
+    f.platform.setNow(2027, 1, 20, 9, 59, 30);
+    QVERIFY(f.start());
+    f.program->setup.alarmSound = 1;
+    f.tick();
+    f.platform.setNow(2027, 1, 20, 10, 0, 0);
+    f.tick();
+    QVERIFY(alarmWindow(f) != nullptr);
+    QCOMPARE(f.platform.beepCount(), 0);
+    QCOMPARE(int(f.platform.playedWaves().size()), 1);
+    QCOMPARE(f.platform.playedWaves()[0], ownSound ? f.dir.filePath(QStringLiteral("alarm.wav"))
+                                                   : shipped.filePath(QStringLiteral("alarm.wav")));
 }
 
 void TestAlarmWatch::messageCannotBeEdited() {

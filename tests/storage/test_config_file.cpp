@@ -141,6 +141,8 @@ private slots:
     void missingFileThenDefaults();
     void valuesOutsideTables_data();
     void valuesOutsideTables();
+    void formatsTakeTheNearestChoice_data();
+    void formatsTakeTheNearestChoice();
     void nonNumericItem_data();
     void nonNumericItem();
     void defaultsKeepTheOtherFields();
@@ -193,6 +195,11 @@ void ConfigFileTest::roundTrip() {
     }
     const QString difference = slotDifference(readSlots, table);
     QVERIFY2(difference.isEmpty(), qPrintable(difference));
+    if (odd) {
+        // Format numbers past their choices come back as the last choice.
+        setup.mainTimeFormat = setup.clockTimeFormat = 3;
+        setup.mainDateFormat = setup.clockDateFormat = 2;
+    }
     QVERIFY(readSetup == setup);
     QCOMPARE(readSetup.hourMode, setup.hourMode);
     QCOMPARE(readSetup.localClockGmt, setup.localClockGmt);
@@ -382,6 +389,40 @@ void ConfigFileTest::valuesOutsideTables() {
     // Nothing else is touched.
     read.taskbarSlot = setup.taskbarSlot;
     read.colorTable[item] = setup.colorTable[item];
+    QVERIFY(read == setup);
+}
+
+void ConfigFileTest::formatsTakeTheNearestChoice_data() {
+    QTest::addColumn<int>("stored"); // in all four format fields
+    QTest::addColumn<int>("timeFormat");
+    QTest::addColumn<int>("dateFormat");
+    QTest::newRow("first choices") << 0 << 0 << 0;
+    QTest::newRow("last date choice") << 2 << 2 << 2;
+    QTest::newRow("last time choice, past the dates") << 3 << 3 << 2;
+    QTest::newRow("just past the times") << 4 << 3 << 2;
+    QTest::newRow("99") << 99 << 3 << 2;
+    QTest::newRow("largest") << 32767 << 3 << 2;
+    QTest::newRow("negative") << -1 << 0 << 0;
+    QTest::newRow("smallest") << -32768 << 0 << 0;
+}
+
+void ConfigFileTest::formatsTakeTheNearestChoice() {
+    QFETCH(int, stored);
+    QFETCH(int, timeFormat);
+    QFETCH(int, dateFormat);
+    Setup setup = knownSetup();
+    setup.mainTimeFormat = setup.mainDateFormat = std::int16_t(stored);
+    setup.clockTimeFormat = setup.clockDateFormat = std::int16_t(stored);
+    SlotTable readSlots;
+    Setup read;
+    readConfigBytes(configFileBytes(knownSlots(), setup), readSlots, read);
+    QCOMPARE(int(read.mainTimeFormat), timeFormat);
+    QCOMPARE(int(read.clockTimeFormat), timeFormat);
+    QCOMPARE(int(read.mainDateFormat), dateFormat);
+    QCOMPARE(int(read.clockDateFormat), dateFormat);
+    // The fields read around them are untouched.
+    read.mainTimeFormat = read.mainDateFormat = setup.mainTimeFormat;
+    read.clockTimeFormat = read.clockDateFormat = setup.clockTimeFormat;
     QVERIFY(read == setup);
 }
 

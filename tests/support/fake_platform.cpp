@@ -53,4 +53,35 @@ std::optional<QString> FakePlatform::inputBox(const QString& prompt, const QStri
     return answer;
 }
 
+void FakePlatform::playWave(const QString& file, QObject* receiver, std::function<void()> ended) {
+    waves_.push_back(file);
+    startSound(receiver, std::move(ended));
+}
+
+void FakePlatform::beep(QObject* receiver, std::function<void()> ended) {
+    ++beeps_;
+    startSound(receiver, std::move(ended));
+}
+
+void FakePlatform::startSound(QObject* receiver, std::function<void()> ended) {
+    playing_.push_back({receiver, receiver == nullptr, std::move(ended)});
+    // Only the sound at the head plays; one queued behind a held one waits for it.
+    if (!holdSounds_ && playing_.size() == 1) {
+        advanceSeconds(soundSeconds_);
+        endSound();
+    }
+}
+
+bool FakePlatform::endSound() {
+    if (playing_.empty()) {
+        return false;
+    }
+    Playing done = std::move(playing_.front());
+    playing_.pop_front();
+    if (done.ended && (done.anyReceiver || done.receiver)) {
+        done.ended();
+    }
+    return true;
+}
+
 } // namespace orvant::test

@@ -4,8 +4,10 @@
 
 #include "platform/platform.h"
 
+#include <QPointer>
 #include <QString>
 #include <deque>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -42,18 +44,18 @@ public:
     void setBusyCursor(bool busy) override { busyDepth_ += busy ? 1 : -1; }
     int busyDepth() const { return busyDepth_; }
 
-    // Sounds are recorded; each may take time on the clock, as a real one blocks until it ends.
-    void playWave(const QString& file) override {
-        waves_.push_back(file);
-        advanceSeconds(soundSeconds_);
-    }
-    void beep() override {
-        ++beeps_;
-        advanceSeconds(soundSeconds_);
-    }
+    // Sounds are recorded and queued as a real platform queues them. Unless held, each ends
+    // within the call, after taking its seconds on the clock; held ones end on demand.
+    void playWave(const QString& file, QObject* receiver, std::function<void()> ended) override;
+    void beep(QObject* receiver, std::function<void()> ended) override;
     const std::vector<QString>& playedWaves() const { return waves_; }
     int beepCount() const { return beeps_; }
     void setSoundSeconds(double seconds) { soundSeconds_ = seconds; }
+    void holdSounds(bool hold) { holdSounds_ = hold; }
+    // Sounds started and not yet ended, the one playing first.
+    int soundsPlaying() const { return static_cast<int>(playing_.size()); }
+    // Ends the sound that plays; false when none does.
+    bool endSound();
 
     // Commands are recorded and get the scripted result.
     CommandResult startCommand(const QString& commandLine) override {
@@ -90,6 +92,14 @@ private:
     std::vector<QString> waves_;
     int beeps_ = 0;
     double soundSeconds_ = 0;
+    bool holdSounds_ = false;
+    struct Playing {
+        QPointer<QObject> receiver;
+        bool anyReceiver = true;
+        std::function<void()> ended;
+    };
+    std::deque<Playing> playing_;
+    void startSound(QObject* receiver, std::function<void()> ended);
     std::vector<QString> commands_;
     CommandResult commandResult_{true, {}};
     int endRequests_ = 0;

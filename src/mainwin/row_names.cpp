@@ -1,0 +1,59 @@
+#include "mainwin/row_names.h"
+
+#include "mainwin/form1.h"
+
+#include <QFontMetrics>
+#include <QScreen>
+#include <algorithm>
+
+namespace orvant {
+
+namespace {
+
+// A name is let widen the rows up to this many average characters; longer ones are elided.
+constexpr int kNameCharacters = 32;
+
+// Half the screen's width, less what the window itself takes beside its two columns.
+int widestColumn(const Form1& form) {
+    const QScreen* screen = form.screen();
+    if (screen == nullptr) {
+        return QWIDGETSIZE_MAX;
+    }
+    const int frame = std::max(16, form.frameGeometry().width() - form.width());
+    constexpr int kMarginsAndSpacing = 6 + 6 + 6;
+    return std::max(1, (screen->availableGeometry().width() - frame - kMarginsAndSpacing) / 2);
+}
+
+} // namespace
+
+void setRowName(Form1& form, int row, const QString& caption) {
+    form.ortCaption[static_cast<std::size_t>(row)] = caption;
+    fitRowColumns(form);
+}
+
+QString rowName(const Form1& form, int row) {
+    return form.ortCaption[static_cast<std::size_t>(row)];
+}
+
+void fitRowColumns(Form1& form) {
+    const QFontMetrics names(form.ort[0]->font());
+    const int margin = names.averageCharWidth() * 2;
+    int widestName = 0;
+    for (const QString& caption : form.ortCaption) {
+        widestName = std::max(widestName, names.horizontalAdvance(caption) + margin);
+    }
+    widestName = std::min(widestName, names.averageCharWidth() * kNameCharacters + margin);
+    const int width = std::min(std::max(form.timeColumnWidth, widestName), widestColumn(form));
+    for (std::size_t i = 0; i < form.ort.size(); ++i) {
+        ClickLabel* name = form.ort[i];
+        ClickLabel* time = form.zeit[i];
+        name->setFixedWidth(width);
+        time->setFixedWidth(width);
+        const QString& caption = form.ortCaption[i];
+        const QString shown = names.elidedText(caption, Qt::ElideRight, width - margin);
+        name->setText(shown);
+        name->setToolTip(shown == caption ? QString() : caption);
+    }
+}
+
+} // namespace orvant

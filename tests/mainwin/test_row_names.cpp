@@ -1,0 +1,93 @@
+// The rows' widths: one width for every name and time bar, a long name elided, the window never
+// wider than the screen, and the whole name still used where the program names the row.
+
+#include "mainwin/form1.h"
+#include "mainwin/main_display.h"
+#include "mainwin/row_names.h"
+#include "support/program_fixture.h"
+
+#include <QScreen>
+#include <QTest>
+
+using namespace orvant;
+using namespace orvant::test;
+
+class TestRowNames : public QObject {
+    Q_OBJECT
+private slots:
+    void everyBarHasOneWidth_data();
+    void everyBarHasOneWidth();
+    void taskbarCaptionKeepsTheWholeName();
+};
+
+void TestRowNames::everyBarHasOneWidth_data() {
+    QTest::addColumn<QString>("name"); // of row 7
+    QTest::addColumn<int>("mainBold");
+    QTest::addColumn<bool>("elided");
+    QTest::newRow("short names") << QStringLiteral("Oslo") << 0 << false;
+    QTest::newRow("14 wide characters, bold") << QStringLiteral("WWWWWWWWWWWWWW") << 1 << false;
+    QTest::newRow("thousands of characters") << QString(5000, QLatin1Char('M')) << 0 << true;
+}
+
+void TestRowNames::everyBarHasOneWidth() {
+    QFETCH(QString, name);
+    QFETCH(int, mainBold);
+    QFETCH(bool, elided);
+    ProgramFixture f;
+    writeWorldConfig(f, 0, [&](SlotTable& table, Setup& setup) {
+        table.slot[7].name = name.toStdString();
+        setup.mainBold = std::int16_t(mainBold);
+    });
+    f.platform.setNow(2027, 3, 10, 9, 0, 0);
+    QVERIFY(f.start());
+    Form1& form = *f.program->form1;
+    form.adjustSize();
+    const int width = form.zeit[0]->width();
+    for (std::size_t i = 0; i < kRowCount; ++i) {
+        QCOMPARE(form.ort[i]->width(), width);
+        QCOMPARE(form.zeit[i]->width(), width);
+        // Both columns line up.
+        QCOMPARE(form.ort[i]->x(), form.zeit[i]->x());
+        QCOMPARE(form.ort[i]->x(), form.ort[i < 6 ? 0 : 6]->x());
+    }
+    const QFontMetrics metrics(form.ort[7]->font());
+    QVERIFY(metrics.horizontalAdvance(form.ort[7]->text()) <= width);
+    // The name as shown: whole when it fits, else cut with an ellipsis, the whole one its tip.
+    if (elided) {
+        QVERIFY(form.ort[7]->text().endsWith(QChar(0x2026)));
+        QVERIFY(name.startsWith(form.ort[7]->text().chopped(1)));
+        QCOMPARE(form.ort[7]->toolTip(), name);
+    } else {
+        QCOMPARE(form.ort[7]->text(), name);
+        QVERIFY(form.ort[7]->toolTip().isEmpty());
+    }
+    QCOMPARE(rowName(form, 7), name);
+    const QRect screen = form.screen()->availableGeometry();
+    QVERIFY2(form.frameGeometry().width() <= screen.width(),
+             qPrintable(QString::number(form.frameGeometry().width())));
+    QVERIFY(form.minimumSizeHint().width() <= screen.width());
+
+    // A shorter name takes its place whole; the bars stay one width.
+    setRowName(form, 7, QStringLiteral("Rome"));
+    QCOMPARE(form.ort[7]->text(), "Rome");
+    QVERIFY(form.ort[7]->toolTip().isEmpty());
+    QCOMPARE(form.ort[7]->width(), form.zeit[3]->width());
+}
+
+void TestRowNames::taskbarCaptionKeepsTheWholeName() {
+    const QString name(300, QLatin1Char('N'));
+    ProgramFixture f;
+    writeWorldConfig(f, 0, [&](SlotTable& table, Setup& setup) {
+        table.slot[1].name = name.toStdString();
+        setup.taskbarSlot = 1;
+    });
+    f.platform.setNow(2027, 3, 10, 9, 0, 0);
+    QVERIFY(f.start());
+    Form1& form = *f.program->form1;
+    QVERIFY(form.ort[1]->text() != name);
+    form.setWindowState(Qt::WindowMinimized);
+    QCOMPARE(form.windowTitle(), name + QStringLiteral("  03:00"));
+}
+
+QTEST_MAIN(TestRowNames)
+#include "test_row_names.moc"
