@@ -7,6 +7,7 @@
 
 #include <QDialog>
 
+class QComboBox;
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
@@ -31,6 +32,9 @@ public:
     QPlainTextEdit* al_textbox = nullptr;
     QPushButton* stopsound = nullptr;
     QPushButton* endalarm = nullptr;
+    // Snooze: the alarm again 5, 10 or 15 minutes from now, as snoozemin says; the window goes.
+    QPushButton* bn_snooze = nullptr;
+    QComboBox* snoozemin = nullptr;
     // Looks at the program's clock a few times a second and repeats the sound when it is time.
     QTimer* sound1 = nullptr;
 
@@ -49,6 +53,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    void buildSnooze();
     void soundAlarm();
     void repeatAlarm();
 

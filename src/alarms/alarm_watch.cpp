@@ -2,6 +2,7 @@
 
 #include "alarms/alarm_due.h"
 #include "alarms/alarm_form.h"
+#include "alarms/alarm_snooze.h"
 #include "alarms/alarm_storage.h"
 #include "alarms/alarm_table.h"
 #include "alarms/xalarm.h"
@@ -79,7 +80,8 @@ void checkAlarms(Program& p) {
     if (a.alarmCount == 0 || p.alarmsHeld == 1) {
         return;
     }
-    for (PendingAlarm& entry : a.pending) {
+    for (std::size_t i = 0; i < a.pending.size(); ++i) {
+        PendingAlarm& entry = a.pending[i];
         if (!(entry.alarmTime > 0)) {
             continue;
         }
@@ -92,6 +94,7 @@ void checkAlarms(Program& p) {
         const SerialDate locationNow =
             locationTimeNow(p.platform.now(), entry.alarmOffset, p.slotTable.localOffset);
         form.showAlarm(entry, locationNow);
+        a.shownAlarmRecord = rungAlarmRecord(p, entry, static_cast<int>(i) + 1);
         presentAlarmWindow(form);
         a.firedAlarms.push_back(entry);
         entry = PendingAlarm{};

@@ -44,6 +44,8 @@ struct AlarmState {
     double shownAlarmOffset = 0;
     std::string shownAlarmName;
     std::string shownAlarmMessage;
+    // The same alarm with all its fields, which Snooze stores again at a later time.
+    AlarmRecord shownAlarmRecord;
 };
 
 } // namespace orvant

@@ -12,6 +12,7 @@
 #include "program/pattern_elements.h"
 #include "program/setup.h"
 #include "program/user_program_state.h"
+#include "program/wake_setting.h"
 
 #include <QPointer>
 #include <QString>
@@ -93,6 +94,7 @@ public:
     AlarmState alarms;
     AlarmWindows alarmWindows;
     UserProgramState userProgramState;
+    WakeSetting wake;
 
     LayoutState layout;
     // The clock windows that exist, by clock index; the layout takes their places from them.

@@ -200,7 +200,8 @@ void Form1Test::menuBarHasEveryEntry() {
     QCOMPARE(entryCaptions(form.clocksetup),
              QStringList({"&Local", "&Colors", "Show&interval", "-", "&Time Format",
                           "&User Program", "-", "&GMT Display", "&Time at Taskbar",
-                          "Save &Positions", "Alarm &Sound", "Alarm al&ways top", "&Autochange"}));
+                          "Save &Positions", "Alarm &Sound", "Alarm al&ways top",
+                          "Alarms &when closed", "Sta&rt at login", "&Autochange"}));
     QCOMPARE(entryCaptions(form.xfarben), QStringList({"Main Window", "Separate Clocks"}));
     QCOMPARE(entryCaptions(form.orvantinterval),
              QStringList({"  &0 min", " &15 min", " &30 min", " &60 min", "-", "&Sound"}));
