@@ -20,7 +20,7 @@ std::optional<SerialDate> nextAlarmMoment(const AlarmState& a) {
 }
 
 SerialDate wakeMoment(SerialDate alarmGmt, SerialDate gmtNow) {
-    return std::max(alarmGmt, gmtNow + 60 * kSecond);
+    return std::max(alarmGmt, gmtNow + 30 * kSecond);
 }
 
 std::string utcCalendarText(SerialDate gmt) {

@@ -12,8 +12,9 @@ namespace orvant {
 
 // The earliest GMT moment among positions 1..alarmCount of the table; none without alarms.
 std::optional<SerialDate> nextAlarmMoment(const AlarmState& alarms);
-// The moment to wake for an alarm at `alarmGmt` when it is `gmtNow`: the alarm's own, or a
-// minute from now for one already due, which the next start fires as a missed alarm.
+// The moment to wake for an alarm at `alarmGmt` when it is `gmtNow`: the alarm's own, or half a
+// minute from now for one due sooner or already due (a timer set in the past would never run),
+// which the next start fires as a missed alarm.
 SerialDate wakeMoment(SerialDate alarmGmt, SerialDate gmtNow);
 
 // "2027-03-20 13:00:00 UTC", to the nearest second: a calendar expression of systemd.
