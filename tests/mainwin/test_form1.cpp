@@ -9,10 +9,13 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDirIterator>
+#include <QFile>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
 #include <QTimer>
+#include <map>
 
 using namespace orvant;
 using namespace orvant::test;
@@ -49,6 +52,17 @@ QWidgetList visibleWindows() {
 // Whether choosing the entry named `name` in a freshly started program has any effect a user
 // could notice: a changed setting, a question, a new window or the end of the program. The
 // entry is enabled first, so that a disabled one shows whether anything stands behind it.
+// Every file below `folder` with its bytes.
+std::map<QString, QByteArray> filesUnder(const QString& folder) {
+    std::map<QString, QByteArray> files;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        QFile file(it.next());
+        files[file.fileName()] = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+    return files;
+}
+
 bool entryDoesSomething(const QString& name) {
     ProgramFixture f;
     writeWorldConfig(f);
@@ -59,6 +73,7 @@ bool entryDoesSomething(const QString& name) {
     Program& p = *f.program;
     f.platform.answerUnexpectedWithCancel();
     const QWidgetList before = visibleWindows();
+    const std::map<QString, QByteArray> filesBefore = filesUnder(f.dir.path());
     QAction* entry = p.form1->findChild<QAction*>(name);
     entry->setEnabled(true);
     entry->trigger();
@@ -66,8 +81,11 @@ bool entryDoesSomething(const QString& name) {
     for (QWidget* w : visibleWindows()) {
         newWindow = newWindow || !before.contains(w);
     }
+    // Some choices are kept the moment they are made, in a file of their own.
+    const bool filesChanged = filesUnder(f.dir.path()) != filesBefore;
     return p.setupChanged != 0 || !f.platform.messages().empty() || !f.platform.inputs().empty() ||
-           f.platform.endRequests() > 0 || !f.platform.helpPages().empty() || newWindow;
+           f.platform.endRequests() > 0 || !f.platform.helpPages().empty() || newWindow ||
+           filesChanged;
 }
 
 // The colours of the palette by index, as the colour dialog names them.
