@@ -7,8 +7,9 @@ namespace orvant {
 
 std::optional<SerialDate> nextAlarmMoment(const AlarmState& a) {
     std::optional<SerialDate> next;
-    const auto count = std::min<std::size_t>(static_cast<std::size_t>(std::max<int>(a.alarmCount, 0)),
-                                             a.table.empty() ? 0 : a.table.size() - 1);
+    const auto count =
+        std::min<std::size_t>(static_cast<std::size_t>(std::max<int>(a.alarmCount, 0)),
+                              a.table.empty() ? 0 : a.table.size() - 1);
     // Smallest rather than first, so that a file put out of order by hand still wakes in time.
     for (std::size_t i = 1; i <= count; ++i) {
         const AlarmRecord& r = a.table[i];

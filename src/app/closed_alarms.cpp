@@ -8,6 +8,7 @@
 #include "mainwin/form1.h"
 #include "program/program.h"
 #include "storage/data_file_access.h"
+#include "storage/file_messages.h"
 #include "storage/wake_file.h"
 
 #include <QAction>
@@ -22,13 +23,6 @@ const QString kCaption = QStringLiteral("Alarms &when closed");
 
 bool saveWake(Program& p) {
     return writeDataFile(p, p.dataPath(kWakeFileName), wakeFileBytes(p.wake));
-}
-
-void say(Program& p, const QString& text) {
-    MessageRequest request;
-    request.text = text;
-    request.icon = MessageIcon::Exclamation;
-    p.platform.messageBox(request);
 }
 
 void readWake(Program& p) {
@@ -47,9 +41,10 @@ void readWake(Program& p) {
             problem = QString::fromUtf8(error.what());
         }
     }
-    say(p, QStringLiteral("The file \"%1\" cannot be read:\r\n%2\r\n\r\n\"Alarms when closed\" "
-                          "is off.")
-               .arg(QString::fromStdString(path), problem));
+    sayProblem(p,
+               QStringLiteral("The file \"%1\" cannot be read:\r\n%2\r\n\r\n\"Alarms when closed\" "
+                              "is off.")
+                   .arg(QString::fromStdString(path), problem));
 }
 
 // The alarms the next start will find: the file, less those rung in this run.
@@ -113,10 +108,11 @@ void startClosedAlarms(Program& p) {
     const QString unit = QString::fromStdString(w.timerUnit);
     const SchedulerResult taken = p.platform.cancelStart(unit);
     if (!taken.done) {
-        say(p, QStringLiteral("The timer \"%1\" that was to start ORVANT could not be removed:"
-                              "\r\n%2\r\n\r\nIf it starts ORVANT once more, ORVANT only comes "
-                              "forward.")
-                   .arg(unit, taken.error));
+        sayProblem(p,
+                   QStringLiteral("The timer \"%1\" that was to start ORVANT could not be removed:"
+                                  "\r\n%2\r\n\r\nIf it starts ORVANT once more, ORVANT only comes "
+                                  "forward.")
+                       .arg(unit, taken.error));
     }
     w.takenBackUnit = w.timerUnit;
     w.timerUnit.clear();
@@ -156,7 +152,8 @@ bool handOverNextAlarm(Program& p) {
     if (unit.toStdString() == w.takenBackUnit) {
         unit += QStringLiteral("-2");
     }
-    const TimedStart start{unit, QString::fromStdString(utcCalendarText(moment)),
+    const TimedStart start{unit,
+                           QString::fromStdString(utcCalendarText(moment)),
                            QCoreApplication::applicationFilePath(),
                            {QStringLiteral("--data-dir"), QDir(p.dataDir).absolutePath()}};
     const SchedulerResult set = p.platform.scheduleStart(start);

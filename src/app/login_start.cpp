@@ -17,26 +17,20 @@ namespace orvant {
 
 namespace {
 
-void say(Program& p, const QString& text) {
-    MessageRequest request;
-    request.text = text;
-    request.icon = MessageIcon::Exclamation;
-    p.platform.messageBox(request);
-}
-
 bool writeLoginEntry(Program& p, const QString& path) {
     const QString folder = QFileInfo(path).absolutePath();
     if (!QDir().mkpath(folder)) {
-        say(p, QStringLiteral("The folder \"%1\" cannot be made.").arg(folder));
+        sayProblem(p, QStringLiteral("The folder \"%1\" cannot be made.").arg(folder));
         return false;
     }
     const std::optional<std::string> text =
         autostartEntryText(QCoreApplication::applicationFilePath().toStdString(),
                            QDir(p.dataDir).absolutePath().toStdString());
     if (!text) {
-        say(p, QStringLiteral("A start at login cannot be written for the data folder \"%1\": "
-                              "its name holds a line break or a control character.")
-                   .arg(p.dataDir));
+        sayProblem(p,
+                   QStringLiteral("A start at login cannot be written for the data folder \"%1\": "
+                                  "its name holds a line break or a control character.")
+                       .arg(p.dataDir));
         return false;
     }
     return reportWriteFailure(p, path.toStdString(),
@@ -48,8 +42,8 @@ bool removeLoginEntry(Program& p, const QString& path) {
     if (!file.exists() || file.remove()) {
         return true;
     }
-    say(p, QStringLiteral("The file \"%1\" could not be removed:\r\n%2")
-               .arg(path, file.errorString()));
+    sayProblem(p, QStringLiteral("The file \"%1\" could not be removed:\r\n%2")
+                      .arg(path, file.errorString()));
     return false;
 }
 

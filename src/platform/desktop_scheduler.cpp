@@ -37,10 +37,9 @@ Finished runToEnd(const QString& program, const QStringList& arguments) {
         return {false, -1, QStringLiteral("%1 stopped unexpectedly").arg(program)};
     }
     return {true, process.exitCode(),
-            said.isEmpty() ? QStringLiteral("%1 ended with status %2")
-                                 .arg(program)
-                                 .arg(process.exitCode())
-                           : said};
+            said.isEmpty()
+                ? QStringLiteral("%1 ended with status %2").arg(program).arg(process.exitCode())
+                : said};
 }
 
 } // namespace
@@ -61,9 +60,9 @@ SchedulerCheck DesktopPlatform::userScheduler() {
 }
 
 SchedulerResult DesktopPlatform::scheduleStart(const TimedStart& start) {
-    const Finished run =
-        runToEnd(QStringLiteral("systemd-run"),
-                 systemdRunArguments(start, sessionVariables(QProcessEnvironment::systemEnvironment())));
+    const Finished run = runToEnd(
+        QStringLiteral("systemd-run"),
+        systemdRunArguments(start, sessionVariables(QProcessEnvironment::systemEnvironment())));
     if (run.ran && run.exitCode == 0) {
         return {true, {}};
     }

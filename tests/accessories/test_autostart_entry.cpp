@@ -26,14 +26,22 @@ void AutostartEntryTest::execArgumentQuoting_data() {
     QTest::addColumn<QString>("written");
     QTest::newRow("plain") << "/home/ann/.local/share/orvant"
                            << "/home/ann/.local/share/orvant";
-    QTest::newRow("space") << "/home/ann/My Clock" << "\"/home/ann/My Clock\"";
-    QTest::newRow("percent, unquoted") << "/data/100%" << "/data/100%%";
-    QTest::newRow("double quote") << "/a\"b" << "\"/a\\\\\"b\"";
-    QTest::newRow("dollar and backtick") << "/$x`y" << "\"/\\\\$x\\\\`y\"";
-    QTest::newRow("backslash: four in the file") << "/a\\b" << "\"/a\\\\\\\\b\"";
-    QTest::newRow("apostrophe") << "/ann's" << "\"/ann's\"";
-    QTest::newRow("not ASCII") << "/home/jörg/Uhr" << "/home/jörg/Uhr";
-    QTest::newRow("empty") << "" << "\"\"";
+    QTest::newRow("space") << "/home/ann/My Clock"
+                           << "\"/home/ann/My Clock\"";
+    QTest::newRow("percent, unquoted") << "/data/100%"
+                                       << "/data/100%%";
+    QTest::newRow("double quote") << "/a\"b"
+                                  << "\"/a\\\\\"b\"";
+    QTest::newRow("dollar and backtick") << "/$x`y"
+                                         << "\"/\\\\$x\\\\`y\"";
+    QTest::newRow("backslash: four in the file") << "/a\\b"
+                                                 << "\"/a\\\\\\\\b\"";
+    QTest::newRow("apostrophe") << "/ann's"
+                                << "\"/ann's\"";
+    QTest::newRow("not ASCII") << "/home/jörg/Uhr"
+                               << "/home/jörg/Uhr";
+    QTest::newRow("empty") << ""
+                           << "\"\"";
 }
 
 void AutostartEntryTest::execArgumentQuoting() {

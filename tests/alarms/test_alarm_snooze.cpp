@@ -19,20 +19,21 @@ using namespace orvant::test;
 
 namespace {
 
-LocationSlot zone(const char* name, double standard, double summer, int rule) {
-    return {name, standard, summer, 0, 0, 0, static_cast<std::int16_t>(rule)};
-}
-const LocationSlot kBerlin = zone("Berlin", 1, 2, kDstEuropean);
-const LocationSlot kTokyo = zone("Tokyo", 9, 9, kDstNone);
-const LocationSlot kNewYork = zone("New York", -5, -4, kDstUs);
-
 // Tokyo rings at 08:30 Berlin (07:30 GMT); Berlin alarms at 07:36 and 07:42 GMT, New York's at
 // 08:00 GMT.
 std::vector<AlarmRecord> morning() {
-    return {alarmAtLocation(kTokyo, makeDateTime(2027, 2, 1, 16, 30, 0), "Tokyo call"),
-            alarmAtLocation(kBerlin, makeDateTime(2027, 2, 1, 8, 36, 0), "Between"),
-            alarmAtLocation(kBerlin, makeDateTime(2027, 2, 1, 8, 42, 0), "Tea"),
-            alarmAtLocation(kNewYork, makeDateTime(2027, 2, 1, 3, 0, 0), "Later")};
+    return {alarmAtLocation(zones::tokyo, makeDateTime(2027, 2, 1, 16, 30, 0), "Tokyo call"),
+            alarmAtLocation(zones::berlin, makeDateTime(2027, 2, 1, 8, 36, 0), "Between"),
+            alarmAtLocation(zones::berlin, makeDateTime(2027, 2, 1, 8, 42, 0), "Tea"),
+            alarmAtLocation(zones::newYork, makeDateTime(2027, 2, 1, 3, 0, 0), "Later")};
+}
+
+// Started at 08:00 Berlin with the morning's alarms.
+bool startMorning(ProgramFixture& f) {
+    writeZoneConfig(f);
+    f.writeDataFile(kAlarmFileName, alarmFileFor(morning()));
+    f.platform.setNow(2027, 2, 1, 8, 0, 0);
+    return f.start();
 }
 
 QStringList fileLines(const ProgramFixture& f) {
@@ -46,8 +47,8 @@ QStringList fileLines(const ProgramFixture& f) {
 
 // A moment as a SerialDate, from the zone database alone.
 double serialOf(const QDateTime& utc) {
-    const qint64 seconds = QDateTime(QDate(1899, 12, 30), QTime(0, 0), QTimeZone::utc())
-                               .secsTo(utc);
+    const qint64 seconds =
+        QDateTime(QDate(1899, 12, 30), QTime(0, 0), QTimeZone::utc()).secsTo(utc);
     return static_cast<double>(seconds) / 86400.0;
 }
 
@@ -83,10 +84,7 @@ private slots:
 
 void TestAlarmSnooze::windowOffersTheChoices() {
     ProgramFixture f;
-    writeZoneConfig(f);
-    f.writeDataFile(kAlarmFileName, alarmFileFor(morning()));
-    f.platform.setNow(2027, 2, 1, 8, 0, 0);
-    QVERIFY(f.start());
+    QVERIFY(startMorning(f));
     AlarmForm* window = ringTokyo(f);
     QVERIFY(window != nullptr);
     QCOMPARE(window->bn_snooze->text(), QStringLiteral("Snooze"));
@@ -117,10 +115,7 @@ void TestAlarmSnooze::snoozedAlarmInItsPlace() {
     QFETCH(int, tokyoMinute);
     QFETCH(int, line);
     ProgramFixture f;
-    writeZoneConfig(f);
-    f.writeDataFile(kAlarmFileName, alarmFileFor(morning()));
-    f.platform.setNow(2027, 2, 1, 8, 0, 0);
-    QVERIFY(f.start());
+    QVERIFY(startMorning(f));
     AlarmForm* window = ringTokyo(f);
     QVERIFY(window != nullptr);
     const QStringList others = fileLines(f); // the rung alarm has left the file
@@ -151,10 +146,7 @@ void TestAlarmSnooze::snoozedAlarmInItsPlace() {
 
 void TestAlarmSnooze::snoozedAlarmRingsAgain() {
     ProgramFixture f;
-    writeZoneConfig(f);
-    f.writeDataFile(kAlarmFileName, alarmFileFor(morning()));
-    f.platform.setNow(2027, 2, 1, 8, 0, 0);
-    QVERIFY(f.start());
+    QVERIFY(startMorning(f));
     AlarmForm* window = ringTokyo(f);
     QVERIFY(window != nullptr);
     snooze(window, 0);
@@ -180,10 +172,7 @@ void TestAlarmSnooze::snoozedAlarmRingsAgain() {
 
 void TestAlarmSnooze::snoozeWhileTheListIsOpen() {
     ProgramFixture f;
-    writeZoneConfig(f);
-    f.writeDataFile(kAlarmFileName, alarmFileFor(morning()));
-    f.platform.setNow(2027, 2, 1, 8, 29, 30);
-    QVERIFY(f.start());
+    QVERIFY(startMorning(f));
     Program& p = *f.program;
     XAlarm* list = openListFromRow(p, 0);
     QVERIFY(list != nullptr);
@@ -204,10 +193,7 @@ void TestAlarmSnooze::snoozeWhileTheListIsOpen() {
 
 void TestAlarmSnooze::unwritableFileKeepsTheWindow() {
     ProgramFixture f;
-    writeZoneConfig(f);
-    f.writeDataFile(kAlarmFileName, alarmFileFor(morning()));
-    f.platform.setNow(2027, 2, 1, 8, 0, 0);
-    QVERIFY(f.start());
+    QVERIFY(startMorning(f));
     AlarmForm* window = ringTokyo(f);
     QVERIFY(window != nullptr);
     const std::string fileBefore = f.readDataFile(kAlarmFileName);

@@ -4,10 +4,10 @@
 
 #include "alarms/alarm_fixture.h"
 #include "app/closed_alarms.h"
+#include "core/zone_time.h"
 #include "mainwin/form1.h"
 #include "storage/wake_file.h"
 #include "support/program_fixture.h"
-#include "core/zone_time.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -20,15 +20,6 @@ using namespace orvant::test;
 
 namespace {
 
-LocationSlot zone(const char* name, double standard, double summer, int rule) {
-    return {name, standard, summer, 0, 0, 0, static_cast<std::int16_t>(rule)};
-}
-const LocationSlot kBerlin = zone("Berlin", 1, 2, kDstEuropean);
-const LocationSlot kNewYork = zone("New York", -5, -4, kDstUs);
-const LocationSlot kTokyo = zone("Tokyo", 9, 9, kDstNone);
-const LocationSlot kKolkata = zone("Kolkata", 5.5, 5.5, kDstNone);
-const LocationSlot kLondon = zone("London", 0, 1, kDstUk);
-
 // The alarm's moment in UTC by the zone database, as the scheduler is to get it.
 QDateTime utcByDatabase(const char* zoneId, SerialDate onTheLocationsClock) {
     const CivilDateTime t = splitSerial(onTheLocationsClock);
@@ -39,6 +30,17 @@ QDateTime utcByDatabase(const char* zoneId, SerialDate onTheLocationsClock) {
 
 std::string wakeBytes(int on, const QString& unit) {
     return "" + std::to_string(on) + "\r\n\"" + unit.toStdString() + "\"\r\n";
+}
+
+// The zone world with one alarm, "Call" at 16:30 on 1 February 2027 in Tokyo (07:30 GMT), on
+// 10 January; the name a timer for that alarm gets.
+QString tokyoAlarmWorld(ProgramFixture& f) {
+    writeZoneConfig(f);
+    f.writeDataFile(
+        kAlarmFileName,
+        alarmFileFor({alarmAtLocation(zones::tokyo, makeDateTime(2027, 2, 1, 16, 30, 0), "Call")}));
+    f.platform.setNow(2027, 1, 10, 12, 0, 0);
+    return timerUnitName(f.dir.path(), QStringLiteral("20270201T073000"));
 }
 
 void quit(Program& p) {
@@ -73,21 +75,21 @@ void ClosedAlarmsTest::timerForTheNextAlarm_data() {
     QTest::addColumn<SerialDate>("alarmTime");
     QTest::addColumn<QByteArray>("computerZone");
     QTest::newRow("New York in summer time, Berlin not yet")
-        << kNewYork << QByteArray("America/New_York") << makeDateTime(2027, 3, 20, 9, 0, 0)
+        << zones::newYork << QByteArray("America/New_York") << makeDateTime(2027, 3, 20, 9, 0, 0)
         << QByteArray("UTC");
     QTest::newRow("New York on New Year's Eve, next day in UTC")
-        << kNewYork << QByteArray("America/New_York") << makeDateTime(2027, 12, 31, 21, 30, 0)
+        << zones::newYork << QByteArray("America/New_York") << makeDateTime(2027, 12, 31, 21, 30, 0)
         << QByteArray("Asia/Tokyo");
-    QTest::newRow("Tokyo") << kTokyo << QByteArray("Asia/Tokyo")
+    QTest::newRow("Tokyo") << zones::tokyo << QByteArray("Asia/Tokyo")
                            << makeDateTime(2027, 7, 1, 8, 15, 0) << QByteArray("UTC");
-    QTest::newRow("Kolkata, half an hour") << kKolkata << QByteArray("Asia/Kolkata")
-                                           << makeDateTime(2027, 5, 1, 6, 30, 0)
-                                           << QByteArray("America/Los_Angeles");
-    QTest::newRow("Berlin in summer time") << kBerlin << QByteArray("Europe/Berlin")
-                                           << makeDateTime(2027, 8, 1, 7, 0, 0)
-                                           << QByteArray("Europe/Berlin");
+    QTest::newRow("Kolkata, half an hour")
+        << zones::kolkata << QByteArray("Asia/Kolkata") << makeDateTime(2027, 5, 1, 6, 30, 0)
+        << QByteArray("America/Los_Angeles");
+    QTest::newRow("Berlin in summer time")
+        << zones::berlin << QByteArray("Europe/Berlin") << makeDateTime(2027, 8, 1, 7, 0, 0)
+        << QByteArray("Europe/Berlin");
     QTest::newRow("London just after summer time")
-        << kLondon << QByteArray("Europe/London") << makeDateTime(2027, 10, 31, 9, 0, 0)
+        << zones::london << QByteArray("Europe/London") << makeDateTime(2027, 10, 31, 9, 0, 0)
         << QByteArray("UTC");
 }
 
@@ -101,7 +103,7 @@ void ClosedAlarmsTest::timerForTheNextAlarm() {
     ProgramFixture f;
     writeZoneConfig(f);
     const AlarmRecord next = alarmAtLocation(slot, alarmTime, "Call");
-    const AlarmRecord later = alarmAtLocation(kBerlin, alarmTime + 1, "Later");
+    const AlarmRecord later = alarmAtLocation(zones::berlin, alarmTime + 1, "Later");
     f.writeDataFile(kAlarmFileName, alarmFileFor({later, next}));
     f.writeDataFile(kWakeFileName, wakeBytes(1, {}));
     f.platform.setNow(2027, 1, 10, 12, 0, 0);
@@ -113,8 +115,8 @@ void ClosedAlarmsTest::timerForTheNextAlarm() {
     QCOMPARE(f.platform.scheduledStarts().size(), std::size_t{1});
     const TimedStart& start = f.platform.scheduledStarts().front();
     const QDateTime utc = utcByDatabase(zoneId.constData(), alarmTime);
-    QCOMPARE(start.onCalendar, utc.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")) +
-                                   QStringLiteral(" UTC"));
+    QCOMPARE(start.onCalendar,
+             utc.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")) + QStringLiteral(" UTC"));
     const QString unit =
         timerUnitName(f.dir.path(), utc.toString(QStringLiteral("yyyyMMdd'T'HHmmss")));
     QCOMPARE(start.unit, unit);
@@ -159,16 +161,12 @@ void ClosedAlarmsTest::startUpTakesTheTimerBack_data() {
 void ClosedAlarmsTest::startUpTakesTheTimerBack() {
     QFETCH(bool, removed);
     ProgramFixture f;
-    writeZoneConfig(f);
-    const QString unit = timerUnitName(f.dir.path(), QStringLiteral("20270201T073000"));
-    f.writeDataFile(kAlarmFileName,
-                    alarmFileFor({alarmAtLocation(kTokyo, makeDateTime(2027, 2, 1, 16, 30, 0))}));
+    const QString unit = tokyoAlarmWorld(f);
     f.writeDataFile(kWakeFileName, wakeBytes(1, unit));
     if (!removed) {
         f.platform.setCancelResult({false, QStringLiteral("Access denied")});
         f.platform.expectMessage(QStringLiteral("Access denied"), MessageAnswer::Ok);
     }
-    f.platform.setNow(2027, 1, 10, 12, 0, 0);
     QVERIFY(f.start());
     QVERIFY(f.platform.allExpectedShown());
     QCOMPARE(f.platform.cancelledStarts(), std::vector<QString>{unit});
@@ -180,12 +178,8 @@ void ClosedAlarmsTest::noAlarmsNoTimer() {
     // The timer's alarm was deleted in this run: the start took the timer back, the end sets
     // none.
     ProgramFixture f;
-    writeZoneConfig(f);
-    const QString unit = timerUnitName(f.dir.path(), QStringLiteral("20270201T073000"));
-    f.writeDataFile(kAlarmFileName,
-                    alarmFileFor({alarmAtLocation(kTokyo, makeDateTime(2027, 2, 1, 16, 30, 0))}));
+    const QString unit = tokyoAlarmWorld(f);
     f.writeDataFile(kWakeFileName, wakeBytes(1, unit));
-    f.platform.setNow(2027, 1, 10, 12, 0, 0);
     QVERIFY(f.start());
     f.writeDataFile(kAlarmFileName, "0\r\n");
     quit(*f.program);
@@ -197,10 +191,7 @@ void ClosedAlarmsTest::noAlarmsNoTimer() {
 
 void ClosedAlarmsTest::offNoTimer() {
     ProgramFixture f;
-    writeZoneConfig(f);
-    f.writeDataFile(kAlarmFileName,
-                    alarmFileFor({alarmAtLocation(kTokyo, makeDateTime(2027, 2, 1, 16, 30, 0))}));
-    f.platform.setNow(2027, 1, 10, 12, 0, 0);
+    tokyoAlarmWorld(f);
     QVERIFY(f.start());
     quit(*f.program);
     QCOMPARE(f.platform.endRequests(), 1);
@@ -214,8 +205,9 @@ void ClosedAlarmsTest::alarmAlreadyDueWakesHalfAMinuteOn() {
     // minute on, and that start fires the alarm as a missed one.
     ProgramFixture f;
     writeZoneConfig(f);
-    f.writeDataFile(kAlarmFileName,
-                    alarmFileFor({alarmAtLocation(kBerlin, makeDateTime(2027, 1, 10, 11, 0, 0))}));
+    f.writeDataFile(
+        kAlarmFileName,
+        alarmFileFor({alarmAtLocation(zones::berlin, makeDateTime(2027, 1, 10, 11, 0, 0))}));
     f.writeDataFile(kWakeFileName, wakeBytes(1, {}));
     f.platform.setNow(2027, 1, 10, 12, 0, 20); // Berlin, 11:00:20 GMT
     QVERIFY(f.start());
@@ -229,10 +221,7 @@ void ClosedAlarmsTest::timerOfThisRunGetsAnotherName() {
     // Started by the timer before its alarm rang and ended at once: that timer's service is
     // still this process, so the new timer cannot take its name.
     ProgramFixture f;
-    writeZoneConfig(f);
-    const QString unit = timerUnitName(f.dir.path(), QStringLiteral("20270201T073000"));
-    f.writeDataFile(kAlarmFileName,
-                    alarmFileFor({alarmAtLocation(kTokyo, makeDateTime(2027, 2, 1, 16, 30, 0))}));
+    const QString unit = tokyoAlarmWorld(f);
     f.writeDataFile(kWakeFileName, wakeBytes(1, unit));
     f.platform.setNow(2027, 2, 1, 8, 29, 0);
     QVERIFY(f.start());
@@ -254,12 +243,8 @@ void ClosedAlarmsTest::refusedTimerIsReported() {
     QFETCH(MessageAnswer, answer);
     QFETCH(int, ends);
     ProgramFixture f;
-    writeZoneConfig(f);
-    f.writeDataFile(kAlarmFileName,
-                    alarmFileFor({alarmAtLocation(kTokyo, makeDateTime(2027, 2, 1, 16, 30, 0),
-                                                  "Call")}));
+    tokyoAlarmWorld(f);
     f.writeDataFile(kWakeFileName, wakeBytes(1, {}));
-    f.platform.setNow(2027, 1, 10, 12, 0, 0);
     QVERIFY(f.start());
     f.platform.setScheduleResult({false, QStringLiteral("Failed to connect to bus")});
     f.platform.expectMessage(QStringLiteral("\"01 Feb 27  16:30 Tokyo\" could not be handed to "
@@ -274,13 +259,9 @@ void ClosedAlarmsTest::refusedTimerIsReported() {
 
 void ClosedAlarmsTest::withoutUserSystemdTheEntrySaysSo() {
     ProgramFixture f;
-    writeZoneConfig(f);
-    const QString unit = timerUnitName(f.dir.path(), QStringLiteral("20270201T073000"));
-    f.writeDataFile(kAlarmFileName,
-                    alarmFileFor({alarmAtLocation(kTokyo, makeDateTime(2027, 2, 1, 16, 30, 0))}));
+    const QString unit = tokyoAlarmWorld(f);
     f.writeDataFile(kWakeFileName, wakeBytes(1, unit));
     f.platform.setSchedulerCheck({false, QStringLiteral("no user systemd is running")});
-    f.platform.setNow(2027, 1, 10, 12, 0, 0);
     QVERIFY(f.start());
     QAction* entry = f.program->form1->al_closed;
     QVERIFY(!entry->isEnabled());

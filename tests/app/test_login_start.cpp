@@ -61,7 +61,8 @@ void LoginStartTest::entryIsWrittenAndRemoved() {
                                   "Terminal=false\n"
                                   "X-GNOME-Autostart-enabled=true\n");
     QCOMPARE(p.setupChanged, std::int16_t{0});
-    const QString validator = QStandardPaths::findExecutable(QStringLiteral("desktop-file-validate"));
+    const QString validator =
+        QStandardPaths::findExecutable(QStringLiteral("desktop-file-validate"));
     if (!validator.isEmpty()) {
         QProcess check;
         check.start(validator, {path});

@@ -19,12 +19,12 @@ void SystemdTimerTest::runArguments() {
                            QStringLiteral("2027-03-20 13:00:00 UTC"),
                            QStringLiteral("/opt/My Programs/orvant"),
                            {QStringLiteral("--data-dir"), QStringLiteral("/home/ann/it's; $HOME")}};
-    QCOMPARE(systemdRunArguments(start, {QStringLiteral("DISPLAY=:0")}),
-             QStringList({"--user", "--unit=orvant-0-abc-20270320T130000",
-                          "--description=ORVANT alarm", "--on-calendar=2027-03-20 13:00:00 UTC",
-                          "--timer-property=Persistent=true", "--timer-property=AccuracySec=1s",
-                          "--collect", "--setenv=DISPLAY=:0", "/opt/My Programs/orvant",
-                          "--data-dir", "/home/ann/it's; $HOME"}));
+    QCOMPARE(
+        systemdRunArguments(start, {QStringLiteral("DISPLAY=:0")}),
+        QStringList({"--user", "--unit=orvant-0-abc-20270320T130000", "--description=ORVANT alarm",
+                     "--on-calendar=2027-03-20 13:00:00 UTC", "--timer-property=Persistent=true",
+                     "--timer-property=AccuracySec=1s", "--collect", "--setenv=DISPLAY=:0",
+                     "/opt/My Programs/orvant", "--data-dir", "/home/ann/it's; $HOME"}));
 }
 
 void SystemdTimerTest::sessionVariablesAreTheSetOnes() {
