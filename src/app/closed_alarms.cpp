@@ -51,10 +51,13 @@ void readWake(Program& p) {
 std::optional<AlarmState> alarmsInFile(Program& p) {
     const std::string path = p.dataPath(kAlarmFileName);
     const ReadResult file = readDataFile(p, path);
+    AlarmState alarms;
+    if (file.missing) {
+        return alarms; // no alarms: nothing to wake for
+    }
     if (!file.ok) {
         return std::nullopt;
     }
-    AlarmState alarms;
     try {
         readAlarmBytes(file.bytes, alarms);
     } catch (const RecordReadError&) {

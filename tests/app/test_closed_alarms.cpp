@@ -12,6 +12,7 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QTest>
 #include <QTimeZone>
 
@@ -60,6 +61,7 @@ private slots:
     void choiceIsKeptAtOnce();
     void startUpTakesTheTimerBack_data();
     void startUpTakesTheTimerBack();
+    void noAlarmsNoTimer_data();
     void noAlarmsNoTimer();
     void offNoTimer();
     void alarmAlreadyDueWakesHalfAMinuteOn();
@@ -174,14 +176,25 @@ void ClosedAlarmsTest::startUpTakesTheTimerBack() {
     QVERIFY(f.platform.scheduledStarts().empty()); // ORVANT runs: no timer until it ends
 }
 
+void ClosedAlarmsTest::noAlarmsNoTimer_data() {
+    QTest::addColumn<bool>("fileGone");
+    QTest::newRow("the alarm deleted") << false;
+    QTest::newRow("the alarm file removed") << true;
+}
+
 void ClosedAlarmsTest::noAlarmsNoTimer() {
-    // The timer's alarm was deleted in this run: the start took the timer back, the end sets
-    // none.
+    // The timer's alarm is gone: the start took the timer back, the end sets none and asks
+    // nothing.
     ProgramFixture f;
     const QString unit = tokyoAlarmWorld(f);
     f.writeDataFile(kWakeFileName, wakeBytes(1, unit));
     QVERIFY(f.start());
-    f.writeDataFile(kAlarmFileName, "0\r\n");
+    QFETCH(bool, fileGone);
+    if (fileGone) {
+        QFile::remove(f.dir.filePath(QString::fromLatin1(kAlarmFileName)));
+    } else {
+        f.writeDataFile(kAlarmFileName, "0\r\n");
+    }
     quit(*f.program);
     QCOMPARE(f.platform.endRequests(), 1);
     QCOMPARE(f.platform.cancelledStarts(), std::vector<QString>{unit});
