@@ -86,15 +86,8 @@ AlarmRecord rungAlarmRecord(Program& p, const PendingAlarm& rung, int position) 
             // The fallback below still snoozes at the location's offset.
         }
     }
-    AlarmRecord made;
-    made.alarmTime = rung.alarmTime;
-    made.locationName = rung.locationName;
-    made.gmtTime = rung.gmtTime;
-    made.alarmOffset = rung.alarmOffset;
-    made.standardOffset = rung.alarmOffset;
-    made.summerOffset = rung.alarmOffset;
-    made.message = rung.message;
-    return made;
+    return {rung.alarmTime, rung.locationName, rung.gmtTime, rung.alarmOffset, rung.alarmOffset,
+            rung.alarmOffset, 0, 0, 0, rung.message};
 }
 
 bool snoozeShownAlarm(Program& p, int minutes) {
