@@ -1,6 +1,8 @@
 #include "alarms/alarm_form.h"
 
 #include "alarms/alarm_due.h"
+#include "alarms/alarm_snooze.h"
+#include "alarms/snooze.h"
 #include "program/program.h"
 #include "widgets/help_key.h"
 #include "widgets/ui_fonts.h"
@@ -8,6 +10,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -87,13 +90,17 @@ AlarmForm::AlarmForm(Program& program) : program_(program) {
     for (QPushButton* button : {stopsound, endalarm}) {
         button->setMinimumWidth(110);
     }
+    buildSnooze();
     buttons->addStretch(1);
     buttons->addWidget(stopsound);
+    buttons->addSpacing(20);
+    buttons->addWidget(bn_snooze);
+    buttons->addWidget(snoozemin);
     buttons->addSpacing(20);
     buttons->addWidget(endalarm);
     buttons->addStretch(1);
     outer->addLayout(buttons);
-    setFixedSize(440, 230);
+    setFixedSize(520, 230);
 
     sound1 = new QTimer(this);
     sound1->setObjectName(QStringLiteral("sound1"));
@@ -104,6 +111,22 @@ AlarmForm::AlarmForm(Program& program) : program_(program) {
         endalarm->setFocus();
     });
     connect(endalarm, &QPushButton::clicked, this, &AlarmForm::unload);
+}
+
+void AlarmForm::buildSnooze() {
+    bn_snooze = new QPushButton(QStringLiteral("Snooze"), this);
+    bn_snooze->setObjectName(QStringLiteral("bn_snooze"));
+    bn_snooze->setAutoDefault(false);
+    snoozemin = new QComboBox(this);
+    snoozemin->setObjectName(QStringLiteral("snoozemin"));
+    for (const int minutes : kSnoozeChoices) {
+        snoozemin->addItem(QStringLiteral("%1 min").arg(minutes), minutes);
+    }
+    connect(bn_snooze, &QPushButton::clicked, this, [this] {
+        if (snoozeShownAlarm(program_, snoozemin->currentData().toInt())) {
+            unload();
+        }
+    });
 }
 
 void AlarmForm::load() {

@@ -8,6 +8,7 @@
 #include <QDialog>
 #include <vector>
 
+class QComboBox;
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
@@ -32,6 +33,9 @@ public:
     QPlainTextEdit* al_textbox = nullptr;
     QPushButton* stopsound = nullptr;
     QPushButton* endalarm = nullptr;
+    // Snooze: the alarm again 5, 10 or 15 minutes from now, as snoozemin says; the window goes.
+    QPushButton* bn_snooze = nullptr;
+    QComboBox* snoozemin = nullptr;
     // Looks at the program's clock a few times a second and repeats the sound when it is time.
     QTimer* sound1 = nullptr;
 
@@ -51,6 +55,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    void buildSnooze();
     void soundAlarm();
     void repeatAlarm();
     QString messagesText() const;

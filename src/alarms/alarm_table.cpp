@@ -4,11 +4,11 @@
 
 namespace orvant {
 
-namespace {
-
 PendingAlarm pendingCopy(const AlarmRecord& r) {
     return {r.gmtTime, r.alarmTime, r.alarmOffset, r.locationName, r.message};
 }
+
+namespace {
 
 std::size_t index(int position) {
     return static_cast<std::size_t>(position);

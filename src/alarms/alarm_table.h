@@ -8,6 +8,8 @@
 
 namespace orvant {
 
+// The five fields of a record that the pending entries keep.
+PendingAlarm pendingCopy(const AlarmRecord& record);
 // The record at `position` (1-based); the table grows to hold it when needed.
 AlarmRecord& alarmAt(AlarmState& alarms, int position);
 // A fresh, empty table with room for `count` alarms and the spare room.

@@ -2,6 +2,7 @@
 
 #include "alarms/alarm_due.h"
 #include "alarms/alarm_form.h"
+#include "alarms/alarm_snooze.h"
 #include "alarms/alarm_storage.h"
 #include "alarms/alarm_table.h"
 #include "alarms/xalarm.h"
@@ -78,7 +79,8 @@ void watchPass(Program& p, bool& shownInPass) {
     if (a.alarmCount == 0 || p.alarmsHeld == 1) {
         return;
     }
-    for (PendingAlarm& entry : a.pending) {
+    for (std::size_t i = 0; i < a.pending.size(); ++i) {
+        PendingAlarm& entry = a.pending[i];
         if (!(entry.alarmTime > 0)) {
             continue;
         }
@@ -90,8 +92,12 @@ void watchPass(Program& p, bool& shownInPass) {
         // Read again: the window's opening may have taken time.
         const SerialDate locationNow =
             locationTimeNow(p.platform.now(), entry.alarmOffset, p.slotTable.localOffset);
+        if (!shownInPass) {
+            a.shownAlarmRecords.clear();
+        }
         form.showAlarm(entry, locationNow, shownInPass);
         shownInPass = true;
+        a.shownAlarmRecords.push_back(rungAlarmRecord(p, entry, static_cast<int>(i) + 1));
         presentAlarmWindow(form);
         a.firedAlarms.push_back(entry);
         entry = PendingAlarm{};

@@ -5,6 +5,8 @@
 #include "accessories/userhelp.h"
 #include "alarms/alarm_menu.h"
 #include "alarms/xalarm.h"
+#include "app/closed_alarms.h"
+#include "app/login_start.h"
 #include "app/main_tick.h"
 #include "app/quitting.h"
 #include "appearance/colors.h"
@@ -76,6 +78,9 @@ void connectMainWindow(Program& p) {
     QObject::connect(form.mn_cal, &QAction::triggered, &form, [&p] { setUserProgram(p); });
     QObject::connect(form.al_sound, &QAction::triggered, &form, [&p] { toggleAlarmSound(p); });
     QObject::connect(form.al_top, &QAction::triggered, &form, [&p] { toggleAlarmOnTop(p); });
+    QObject::connect(form.al_closed, &QAction::triggered, &form,
+                     [&p] { toggleAlarmsWhenClosed(p); });
+    QObject::connect(form.loginstart, &QAction::triggered, &form, [&p] { toggleLoginStart(p); });
     QObject::connect(form.setupsave, &QAction::triggered, &form, [&p] { saveSetupFromMenu(p); });
     QObject::connect(form.clockende, &QAction::triggered, &form, [&p] { quitFromMenu(p); });
     QObject::connect(form.userhelpmenu, &QAction::triggered, &form, [&p] { openUserNote(p); });

@@ -1,6 +1,7 @@
 #include "app/quitting.h"
 
 #include "alarms/alarm_form.h"
+#include "app/closed_alarms.h"
 #include "mainwin/form1.h"
 #include "program/program.h"
 #include "storage/layout_storage.h"
@@ -59,6 +60,9 @@ void endProgram(Program& p) {
 }
 
 void finishProgram(Program& p) {
+    if (!handOverNextAlarm(p)) {
+        return; // the user keeps ORVANT running for an alarm the desktop would not take
+    }
     if (p.form1 != nullptr) {
         p.form1->Timer1->stop();
     }

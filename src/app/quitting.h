@@ -12,7 +12,9 @@ void quitFromMenu(Program& program);
 void closeMainWindow(Program& program);
 // Writes the layout file when savePositions is 1, then ends the program.
 void endProgram(Program& program);
-// Ends the program at once: the tick stops, every sound ends, every window goes.
+// Ends the program at once: the tick stops, every sound ends, every window goes; first the next
+// alarm goes to the desktop's scheduler when "Alarms when closed" is on, and when the desktop
+// refuses it the user may keep the program running instead.
 void finishProgram(Program& program);
 
 } // namespace orvant

@@ -2,6 +2,8 @@
 
 #include "accessories/user_program_start.h"
 #include "alarms/alarm_storage.h"
+#include "app/closed_alarms.h"
+#include "app/login_start.h"
 #include "app/main_tick.h"
 #include "app/main_window_wiring.h"
 #include "clocks/clock_visibility.h"
@@ -100,6 +102,8 @@ bool startUp(Program& p) {
 
     applyGmtDisplay(p);
     markSettings(p);
+    startClosedAlarms(p);
+    markLoginStart(p);
     checkUserProgram(p);
 
     p.alarmsHeld = 0;

@@ -129,6 +129,10 @@ void Form1::buildMenus() {
     clock_pos = addEntry(clocksetup, "clock_pos", QStringLiteral("Save &Positions"), true);
     al_sound = addEntry(clocksetup, "al_sound", QStringLiteral("Alarm &Sound"), true);
     al_top = addEntry(clocksetup, "al_top", QStringLiteral("Alarm al&ways top"), true);
+    al_closed = addEntry(clocksetup, "al_closed", QStringLiteral("Alarms &when closed"), true);
+    loginstart = addEntry(clocksetup, "loginstart", QStringLiteral("Sta&rt at login"), true);
+    al_closed->setCheckable(true);
+    loginstart->setCheckable(true);
     autodst = addEntry(clocksetup, "autodst", QStringLiteral("&Autochange"), false);
     for (QAction* toggle : {hoursound, showgmt, ic_time, clock_pos, al_sound, al_top, autodst}) {
         toggle->setCheckable(true);

@@ -50,6 +50,9 @@ public:
     QAction* clock_pos = nullptr;
     QAction* al_sound = nullptr;
     QAction* al_top = nullptr;
+    // Starting ORVANT while it is not running: for the next alarm, and at login.
+    QAction* al_closed = nullptr;
+    QAction* loginstart = nullptr;
     QAction* autodst = nullptr;
     QMenu* clockmainmenu = nullptr;
     std::array<QAction*, kSeparateClockCount> Cl{}; // Cl[k - 1] is "Clock &k"

@@ -24,6 +24,13 @@ public:
     void endProgram() override;
     void openHelp(const QString& page) override;
     void closeHelp() override;
+
+    // The user's systemd and the autostart folder (desktop_scheduler.cpp).
+    SchedulerCheck userScheduler() override;
+    SchedulerResult scheduleStart(const TimedStart& start) override;
+    SchedulerResult cancelStart(const QString& unit) override;
+    QString autostartFolder() override;
+
     DesktopPlatform();
     ~DesktopPlatform() override;
 

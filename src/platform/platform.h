@@ -5,6 +5,7 @@
 #include "core/clock.h"
 
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <optional>
 
@@ -29,6 +30,32 @@ struct CommandResult {
     bool started = false;
     QString error;
 };
+
+// ---- Starting ORVANT while it is not running: the desktop's scheduler and autostart ----
+
+// Whether the desktop's scheduler (the user's systemd) can take a timer, and why not.
+struct SchedulerCheck {
+    bool available = false;
+    QString reason; // for the user, when not available
+};
+
+// A timer of the user's systemd that starts `program` with `arguments` once, at `onCalendar`
+// (a calendar expression such as "2027-03-20 13:00:00 UTC"); `unit` names the timer and the
+// service it starts.
+struct TimedStart {
+    QString unit;
+    QString onCalendar;
+    QString program;
+    QStringList arguments;
+};
+
+// Whether the scheduler did what it was asked, and why not.
+struct SchedulerResult {
+    bool done = false;
+    QString error;
+};
+
+// ---- end of the scheduler's block ----
 
 // The help's contents page.
 inline const QString kHelpContents = QStringLiteral("contents");
@@ -60,6 +87,18 @@ public:
     virtual void openHelp(const QString& page) = 0;
     // Closes the help when it is open.
     virtual void closeHelp() = 0;
+
+    // ---- Starting ORVANT while it is not running ----
+    // Whether timers can be handed to the user's systemd at all.
+    virtual SchedulerCheck userScheduler() = 0;
+    // Hands a timer over; it outlives the program.
+    virtual SchedulerResult scheduleStart(const TimedStart& start) = 0;
+    // Removes the timer named `unit` if it is still there; one that is gone already is no error.
+    virtual SchedulerResult cancelStart(const QString& unit) = 0;
+    // The folder whose desktop entries the session starts at login
+    // ($XDG_CONFIG_HOME/autostart, by default ~/.config/autostart).
+    virtual QString autostartFolder() = 0;
+    // ---- end of the scheduler's block ----
 };
 
 } // namespace orvant

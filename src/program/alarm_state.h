@@ -44,6 +44,9 @@ struct AlarmState {
     double shownAlarmOffset = 0;
     std::string shownAlarmName;
     std::string shownAlarmMessage;
+    // The alarms of the window with all their fields, which Snooze stores again at a later
+    // time: every alarm that rang in the same pass shares the window.
+    std::vector<AlarmRecord> shownAlarmRecords;
 };
 
 } // namespace orvant

@@ -14,6 +14,7 @@
 #include "program/pattern_elements.h"
 #include "program/setup.h"
 #include "program/user_program_state.h"
+#include "program/wake_setting.h"
 
 #include <QPointer>
 #include <QString>
@@ -107,6 +108,7 @@ public:
     AlarmWindows alarmWindows;
     UserProgramState userProgramState;
     ChimeState chimes;
+    WakeSetting wake;
 
     LayoutState layout;
     // The clock windows that exist, by clock index; the layout takes their places from them.

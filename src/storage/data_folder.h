@@ -8,8 +8,8 @@
 
 namespace orvant {
 
-inline constexpr std::array<const char*, 5> kDataFileNames = {
-    "orvant.cfg", "orvant.ini", "orvant.dat", "orvant.alm", "orvant.not"};
+inline constexpr std::array<const char*, 6> kDataFileNames = {
+    "orvant.cfg", "orvant.ini", "orvant.dat", "orvant.alm", "orvant.not", "orvant.tmr"};
 
 // True when none of the data files is there (a link, even a dangling one, is there).
 bool holdsNoDataFiles(const std::string& directory);

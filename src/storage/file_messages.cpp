@@ -5,16 +5,12 @@
 
 namespace orvant {
 
-namespace {
-
-void sayFileProblem(Program& p, const QString& text) {
+void sayProblem(Program& p, const QString& text) {
     MessageRequest request;
     request.text = text;
     request.icon = MessageIcon::Exclamation;
     p.platform.messageBox(request);
 }
-
-} // namespace
 
 bool reportWriteFailure(Program& p, const std::string& path, const WriteResult& result) {
     if (result.ok) {
@@ -23,13 +19,13 @@ bool reportWriteFailure(Program& p, const std::string& path, const WriteResult& 
     const QString file = QString::fromStdString(path);
     const QString reason = QString::fromStdString(result.reason);
     if (result.refused) {
-        sayFileProblem(p, QStringLiteral("The file \"%1\" is left as it was and not replaced "
-                                         "in this run:\r\n%2.")
-                              .arg(file, reason));
+        sayProblem(p, QStringLiteral("The file \"%1\" is left as it was and not replaced "
+                                     "in this run:\r\n%2.")
+                          .arg(file, reason));
     } else {
-        sayFileProblem(p, QStringLiteral("The file \"%1\" could not be written:\r\n%2\r\n\r\n"
-                                         "The previous file is left as it was.")
-                              .arg(file, reason));
+        sayProblem(p, QStringLiteral("The file \"%1\" could not be written:\r\n%2\r\n\r\n"
+                                     "The previous file is left as it was.")
+                          .arg(file, reason));
     }
     return false;
 }

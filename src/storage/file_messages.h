@@ -11,6 +11,8 @@ namespace orvant {
 
 class Program;
 
+// A message box with the exclamation icon and OK, titled "ORVANT".
+void sayProblem(Program& program, const QString& text);
 // Shows a message naming the file and the reason when `result` failed (or was refused because
 // the file is not to be replaced in this run); returns result.ok.
 bool reportWriteFailure(Program& program, const std::string& path, const WriteResult& result);

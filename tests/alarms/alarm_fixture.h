@@ -37,6 +37,15 @@ inline void writeZoneConfig(ProgramFixture& f, std::int16_t localSlot = 0) {
     f.writeDataFile(kConfigFileName, configFileBytes(table, setup));
 }
 
+// Locations as the rows of writeZoneConfig hold them.
+namespace zones {
+inline const LocationSlot berlin{"Berlin", 1, 2, 0, 0, 0, kDstEuropean};
+inline const LocationSlot newYork{"New York", -5, -4, 0, 0, 0, kDstUs};
+inline const LocationSlot kolkata{"Kolkata", 5.5, 5.5, 0, 0, 0, kDstNone};
+inline const LocationSlot london{"London", 0, 1, 0, 0, 0, kDstUk};
+inline const LocationSlot tokyo{"Tokyo", 9, 9, 0, 0, 0, kDstNone};
+} // namespace zones
+
 // An alarm at `alarmTime` on the clock of a location with the given offsets and rule, stored as
 // Set Alarm stores it.
 inline AlarmRecord alarmAtLocation(const LocationSlot& slot, SerialDate alarmTime,

@@ -9,10 +9,13 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDirIterator>
+#include <QFile>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
 #include <QTimer>
+#include <map>
 
 using namespace orvant;
 using namespace orvant::test;
@@ -50,6 +53,17 @@ QWidgetList visibleWindows() {
 // could notice: a changed setting, a question, a new window, windows placed anew or the end of
 // the program. The
 // entry is enabled first, so that a disabled one shows whether anything stands behind it.
+// Every file below `folder` with its bytes.
+std::map<QString, QByteArray> filesUnder(const QString& folder) {
+    std::map<QString, QByteArray> files;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        QFile file(it.next());
+        files[file.fileName()] = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+    return files;
+}
+
 bool entryDoesSomething(const QString& name) {
     ProgramFixture f;
     writeWorldConfig(f);
@@ -61,6 +75,7 @@ bool entryDoesSomething(const QString& name) {
     f.platform.answerUnexpectedWithCancel();
     const QWidgetList before = visibleWindows();
     const LayoutState layoutBefore = p.layout;
+    const std::map<QString, QByteArray> filesBefore = filesUnder(f.dir.path());
     QAction* entry = p.form1->findChild<QAction*>(name);
     entry->setEnabled(true);
     entry->trigger();
@@ -68,9 +83,11 @@ bool entryDoesSomething(const QString& name) {
     for (QWidget* w : visibleWindows()) {
         newWindow = newWindow || !before.contains(w);
     }
+    // Some choices are kept the moment they are made, in a file of their own.
+    const bool filesChanged = filesUnder(f.dir.path()) != filesBefore;
     return p.setupChanged != 0 || !f.platform.messages().empty() || !f.platform.inputs().empty() ||
            f.platform.endRequests() > 0 || !f.platform.helpPages().empty() || newWindow ||
-           p.layout != layoutBefore;
+           p.layout != layoutBefore || filesChanged;
 }
 
 // The colours of the palette by index, as the colour dialog names them.
@@ -203,7 +220,8 @@ void Form1Test::menuBarHasEveryEntry() {
     QCOMPARE(entryCaptions(form.clocksetup),
              QStringList({"&Local", "&Colors", "Show&interval", "-", "&Time Format",
                           "&User Program", "-", "&GMT Display", "&Time at Taskbar",
-                          "Save &Positions", "Alarm &Sound", "Alarm al&ways top", "&Autochange"}));
+                          "Save &Positions", "Alarm &Sound", "Alarm al&ways top",
+                          "Alarms &when closed", "Sta&rt at login", "&Autochange"}));
     QCOMPARE(entryCaptions(form.xfarben), QStringList({"Main Window", "Separate Clocks"}));
     QCOMPARE(entryCaptions(form.orvantinterval),
              QStringList({"  &0 min", " &15 min", " &30 min", " &60 min", "-", "&Sound"}));

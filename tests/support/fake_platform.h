@@ -75,6 +75,27 @@ public:
     void endProgram() override { ++endRequests_; }
     int endRequests() const { return endRequests_; }
 
+    // ---- The desktop's scheduler and autostart folder ----
+    // Whether a user systemd is there: scripted. Timers asked for and removed are recorded and
+    // get the scripted results.
+    SchedulerCheck userScheduler() override { return schedulerCheck_; }
+    void setSchedulerCheck(const SchedulerCheck& check) { schedulerCheck_ = check; }
+    SchedulerResult scheduleStart(const TimedStart& start) override {
+        scheduled_.push_back(start);
+        return scheduleResult_;
+    }
+    const std::vector<TimedStart>& scheduledStarts() const { return scheduled_; }
+    void setScheduleResult(const SchedulerResult& result) { scheduleResult_ = result; }
+    SchedulerResult cancelStart(const QString& unit) override {
+        cancelled_.push_back(unit);
+        return cancelResult_;
+    }
+    const std::vector<QString>& cancelledStarts() const { return cancelled_; }
+    void setCancelResult(const SchedulerResult& result) { cancelResult_ = result; }
+    QString autostartFolder() override { return autostartFolder_; }
+    void setAutostartFolder(const QString& folder) { autostartFolder_ = folder; }
+    // ---- end of the scheduler's block ----
+
 private:
     struct Expected {
         QString textPart;
@@ -105,6 +126,13 @@ private:
     int endRequests_ = 0;
     std::vector<QString> helpPages_;
     int helpCloses_ = 0;
+
+    SchedulerCheck schedulerCheck_{true, {}};
+    std::vector<TimedStart> scheduled_;
+    SchedulerResult scheduleResult_{true, {}};
+    std::vector<QString> cancelled_;
+    SchedulerResult cancelResult_{true, {}};
+    QString autostartFolder_;
 };
 
 } // namespace orvant::test

@@ -14,6 +14,7 @@ ProgramFixture::ProgramFixture() : program(std::make_unique<Program>(platform, d
     // a missing one remove it.
     writeDataFile("orvant.alm", "0\r\n");
     writeDataFile("orvant.ini", layoutFileBytes(LayoutState{}, ""));
+    platform.setAutostartFolder(dir.filePath(QStringLiteral("autostart")));
 }
 
 ProgramFixture::~ProgramFixture() = default;

@@ -1,0 +1,119 @@
+#include "alarms/alarm_snooze.h"
+
+#include "alarms/alarm_due.h"
+#include "alarms/alarm_file.h"
+#include "alarms/alarm_storage.h"
+#include "alarms/alarm_table.h"
+#include "alarms/snooze.h"
+#include "alarms/xalarm.h"
+#include "program/program.h"
+#include "storage/data_file_access.h"
+
+#include <algorithm>
+
+namespace orvant {
+
+namespace {
+
+// Puts the alarm in its sorted place; its position.
+int addInOrder(AlarmState& a, const AlarmRecord& alarm) {
+    const auto first = a.table.begin() + 1;
+    const auto end = first + std::max<int>(a.alarmCount, 0);
+    const auto place = 1 + std::count_if(first, end, [&alarm](const AlarmRecord& r) {
+                           return r.gmtTime < alarm.gmtTime;
+                       });
+    a.alarmCount = static_cast<std::int16_t>(a.alarmCount + 1);
+    alarmAt(a, a.alarmCount) = alarm;
+    insertLastInOrder(a);
+    return static_cast<int>(place);
+}
+
+bool snoozeIntoFile(Program& p, const AlarmRecord& later) {
+    AlarmState& a = p.alarms;
+    const std::int16_t count = a.alarmCount;
+    const auto pending = a.pending;
+    bool stored = false;
+    if (loadAlarmFile(p)) {
+        addInOrder(a, later);
+        refreshPendingAlarms(a);
+        stored = saveAlarmFile(p);
+    }
+    if (!stored) {
+        a.alarmCount = count;
+        a.pending = pending;
+    }
+    releaseAlarmTable(a);
+    return stored;
+}
+
+void snoozeIntoLoadedTable(Program& p, const AlarmRecord& later) {
+    AlarmState& a = p.alarms;
+    const std::int16_t count = a.alarmCount;
+    alarmAt(a, count); // the table reaches alarmCount before anything moves in it
+    const int place = addInOrder(a, later);
+    // The setup dialog goes on editing the same alarm, or a new one.
+    if (a.selectedAlarm > count) {
+        a.selectedAlarm = static_cast<std::int16_t>(a.alarmCount + 1);
+    } else if (place <= a.selectedAlarm) {
+        a.selectedAlarm = static_cast<std::int16_t>(a.selectedAlarm + 1);
+    }
+    if (XAlarm* list = p.alarmWindows.xalarm) {
+        list->colourRows();
+        list->writeRowTexts();
+        list->listEdited = true;
+    }
+}
+
+} // namespace
+
+AlarmRecord rungAlarmRecord(Program& p, const PendingAlarm& rung, int position) {
+    const AlarmState& a = p.alarms;
+    const auto at = static_cast<std::size_t>(position);
+    if (at < a.table.size() && pendingCopy(a.table[at]) == rung) {
+        return a.table[at];
+    }
+    const ReadResult file = readDataFile(p, p.dataPath(kAlarmFileName));
+    if (file.ok) {
+        AlarmState read;
+        try {
+            readAlarmBytes(file.bytes, read);
+            for (int i = 1; i <= read.alarmCount; ++i) {
+                if (pendingCopy(read.table[static_cast<std::size_t>(i)]) == rung) {
+                    return read.table[static_cast<std::size_t>(i)];
+                }
+            }
+        } catch (const RecordReadError&) {
+            // The fallback below still snoozes at the location's offset.
+        }
+    }
+    return {rung.alarmTime, rung.locationName, rung.gmtTime, rung.alarmOffset, rung.alarmOffset,
+            rung.alarmOffset, 0, 0, 0, rung.message};
+}
+
+bool snoozeShownAlarm(Program& p, int minutes) {
+    AlarmState& a = p.alarms;
+    // A question about the file may open a modal loop in which the tick goes on.
+    const std::int16_t held = p.alarmsHeld;
+    p.alarmsHeld = 1;
+    bool stored = true;
+    // One at a time, each dropped once it is stored, so that a retry after a failed write
+    // never stores an alarm twice.
+    while (stored && !a.shownAlarmRecords.empty()) {
+        const AlarmRecord& rung = a.shownAlarmRecords.front();
+        const SerialDate locationNow =
+            locationTimeNow(p.platform.now(), rung.alarmOffset, p.slotTable.localOffset);
+        const AlarmRecord later = snoozedAlarm(rung, locationNow, minutes);
+        if (a.alarmDialogState == kNoAlarmDialog) {
+            stored = snoozeIntoFile(p, later);
+        } else {
+            snoozeIntoLoadedTable(p, later);
+        }
+        if (stored) {
+            a.shownAlarmRecords.erase(a.shownAlarmRecords.begin());
+        }
+    }
+    p.alarmsHeld = held;
+    return stored;
+}
+
+} // namespace orvant

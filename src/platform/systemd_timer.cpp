@@ -1,0 +1,41 @@
+#include "platform/systemd_timer.h"
+
+namespace orvant {
+
+QStringList sessionVariables(const QProcessEnvironment& environment) {
+    QStringList variables;
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "XAUTHORITY"}) {
+        const QString key = QString::fromLatin1(name);
+        const QString value = environment.value(key);
+        if (!value.isEmpty()) {
+            variables << key + QLatin1Char('=') + value;
+        }
+    }
+    return variables;
+}
+
+QStringList systemdRunArguments(const TimedStart& start, const QStringList& sessionVariables) {
+    QStringList arguments{
+        QStringLiteral("--user"),
+        QStringLiteral("--unit=") + start.unit,
+        QStringLiteral("--description=ORVANT alarm"),
+        QStringLiteral("--on-calendar=") + start.onCalendar,
+        QStringLiteral("--timer-property=Persistent=true"),
+        QStringLiteral("--timer-property=AccuracySec=1s"),
+        // A service that failed would otherwise stay loaded under its name.
+        QStringLiteral("--collect"),
+        // Programs the user starts from this ORVANT outlive it, as from one started by hand.
+        QStringLiteral("--property=KillMode=process"),
+    };
+    for (const QString& variable : sessionVariables) {
+        arguments << QStringLiteral("--setenv=") + variable;
+    }
+    arguments << start.program << start.arguments;
+    return arguments;
+}
+
+QStringList timerStopArguments(const QString& unit) {
+    return {QStringLiteral("--user"), QStringLiteral("stop"), unit + QStringLiteral(".timer")};
+}
+
+} // namespace orvant

@@ -1,0 +1,98 @@
+#!/usr/bin/env python3
+""""Alarms when closed" with the real executable: stand-ins for systemd-run and systemctl on
+PATH record the argument lists they get (no shell stands between, so a data folder named with
+spaces, a semicolon and a dollar sign arrives as one argument). Quitting hands the next alarm
+over as a timer at its GMT moment; the next start takes that timer back, and its end sets the
+next one."""
+
+import datetime
+import json
+import os
+import stat
+
+import orvant_e2e as e2e
+
+RECORDER = """#!/usr/bin/env python3
+import json, os, sys
+with open(os.environ["ORVANT_E2E_CALLS"], "a") as log:
+    log.write(json.dumps([os.path.basename(sys.argv[0])] + sys.argv[1:]) + "\\n")
+"""
+
+
+def calls(path):
+    if not os.path.exists(path):
+        return []
+    with open(path) as log:
+        return [json.loads(line) for line in log]
+
+
+def test(binary):
+    e2e.skip_unless_ready()
+    with e2e.Session(binary) as s:
+        tools = os.path.join(s.work, "bin")
+        os.mkdir(tools)
+        for name in ("systemd-run", "systemctl"):
+            path = os.path.join(tools, name)
+            with open(path, "w") as f:
+                f.write(RECORDER)
+            os.chmod(path, stat.S_IRWXU)
+        log_path = os.path.join(s.work, "calls.log")
+        os.environ["PATH"] = tools + os.pathsep + os.environ.get("PATH", "")
+        os.environ["ORVANT_E2E_CALLS"] = log_path
+        # What the user's systemd leaves in the runtime folder while it runs.
+        os.mkdir(os.path.join(s.runtime, "systemd"), mode=0o700)
+        open(os.path.join(s.runtime, "systemd", "private"), "w").close()
+
+        s.data = os.path.join(s.work, "my data; $HOME")
+        os.mkdir(s.data)
+        # Every row on GMT, the test's zone: the alarm's GMT moment is its time.
+        alarm = (datetime.datetime.utcnow() + datetime.timedelta(days=2)).replace(
+            second=0, microsecond=0)
+        s.write("orvant.cfg", e2e.config_bytes())
+        s.write("orvant.dat", e2e.city_list_bytes())
+        s.write("orvant.alm", e2e.alarm_file_bytes([e2e.alarm_record(alarm)]))
+        s.write("orvant.tmr", b'1\r\n""\r\n')
+
+        app = s.start_orvant()
+        main = s.wait_for_window("ORVANT", app, timeout=20, kind="NORMAL", boxes=1)
+        s.choose_menu(main, app, "alt+x", "q")
+        code = app.wait_exit(timeout=10)
+        if code != 0:
+            raise e2e.Failure(f"exit status {code}, not 0; output:\n{app.output()}")
+        made = calls(log_path)
+        if len(made) != 1 or made[0][0] != "systemd-run":
+            raise e2e.Failure(f"quitting asked the desktop {made}, not one systemd-run")
+        run = made[0]
+        unit = next((a[len("--unit="):] for a in run if a.startswith("--unit=")), None)
+        expected = ["systemd-run", "--user", f"--unit={unit}", "--description=ORVANT alarm",
+                    "--on-calendar=" + alarm.strftime("%Y-%m-%d %H:%M:%S") + " UTC",
+                    "--timer-property=Persistent=true", "--timer-property=AccuracySec=1s",
+                    "--collect", "--property=KillMode=process",
+                    f"--setenv=DISPLAY={s.display}",
+                    os.path.realpath(s.binary), "--data-dir", s.data]
+        if run != expected:
+            raise e2e.Failure(f"systemd-run got\n{run}\nnot\n{expected}")
+        if not unit or not unit.endswith("-" + alarm.strftime("%Y%m%dT%H%M%S")):
+            raise e2e.Failure(f"the unit {unit!r} does not name the alarm's moment")
+        if s.read("orvant.tmr") != b'1\r\n"' + unit.encode() + b'"\r\n':
+            raise e2e.Failure(f"orvant.tmr does not note the timer: {s.read('orvant.tmr')!r}")
+
+        again = s.start_orvant()
+        main = s.wait_for_window("ORVANT", again, timeout=20, kind="NORMAL")
+        e2e.wait_until("the timer to be taken back",
+                       lambda: len(calls(log_path)) == 2, 10, alive=again.check_running)
+        if calls(log_path)[1] != ["systemctl", "--user", "stop", unit + ".timer"]:
+            raise e2e.Failure(f"the start asked {calls(log_path)[1]}, not to stop {unit}")
+        e2e.wait_until("the start to note that no timer waits",
+                       lambda: s.read("orvant.tmr") == b'1\r\n""\r\n', 10,
+                       alive=again.check_running)
+        s.choose_menu(main, again, "alt+x", "q")
+        code = again.wait_exit(timeout=10)
+        if code != 0:
+            raise e2e.Failure(f"second run: exit status {code}; output:\n{again.output()}")
+        if len(calls(log_path)) != 3 or calls(log_path)[2][0] != "systemd-run":
+            raise e2e.Failure(f"the second end did not set the next timer: {calls(log_path)}")
+
+
+if __name__ == "__main__":
+    e2e.run(test)
