@@ -79,6 +79,7 @@ private slots:
     void snoozedAlarmInItsPlace();
     void snoozedAlarmRingsAgain();
     void snoozeWhileTheListIsOpen();
+    void snoozePutsOffEveryAlarmOfTheWindow();
     void unwritableFileKeepsTheWindow();
 };
 
@@ -189,6 +190,44 @@ void TestAlarmSnooze::snoozeWhileTheListIsOpen() {
     QCOMPARE(lines.size(), 5);
     QVERIFY(lines[2].contains(QStringLiteral("\"Tokyo\"")));
     QVERIFY(lines[2].endsWith(QStringLiteral("\"Tokyo call\"")));
+}
+
+void TestAlarmSnooze::snoozePutsOffEveryAlarmOfTheWindow() {
+    ProgramFixture f;
+    writeZoneConfig(f);
+    f.writeDataFile(kAlarmFileName,
+                    alarmFileFor({alarmAtLocation(zones::tokyo, makeDateTime(2027, 2, 1, 16, 30, 0),
+                                                  "Tokyo call"),
+                                  alarmAtLocation(zones::berlin, makeDateTime(2027, 2, 1, 8, 30, 0),
+                                                  "Same minute")}));
+    f.platform.setNow(2027, 2, 1, 8, 0, 0);
+    QVERIFY(f.start());
+    f.platform.setNow(2027, 2, 1, 8, 29, 59);
+    f.tick();
+    f.platform.setNow(2027, 2, 1, 8, 30, 0);
+    f.tick();
+    AlarmForm* window = f.program->alarmWindows.alarmform;
+    QVERIFY(window != nullptr);
+    QVERIFY(window->al_textbox->toPlainText().contains(QStringLiteral("Tokyo call")));
+    QVERIFY(window->al_textbox->toPlainText().contains(QStringLiteral("Same minute")));
+    snooze(window, 0);
+    QVERIFY(f.program->alarmWindows.alarmform == nullptr);
+    const QStringList lines = fileLines(f);
+    QCOMPARE(lines.size(), 3);
+    QCOMPARE(lines[0], QStringLiteral("2"));
+    const QString both = lines.mid(1).join(QStringLiteral("\n"));
+    QVERIFY2(both.contains(QStringLiteral("\"Tokyo call\"")), qPrintable(both));
+    QVERIFY2(both.contains(QStringLiteral("\"Same minute\"")), qPrintable(both));
+    // Both ring again together five minutes on (an alarm is due five seconds early).
+    f.platform.setNow(2027, 2, 1, 8, 34, 50);
+    f.tick();
+    QVERIFY(f.program->alarmWindows.alarmform == nullptr);
+    f.platform.setNow(2027, 2, 1, 8, 35, 0);
+    f.tick();
+    window = f.program->alarmWindows.alarmform;
+    QVERIFY(window != nullptr);
+    QVERIFY(window->al_textbox->toPlainText().contains(QStringLiteral("Tokyo call")));
+    QVERIFY(window->al_textbox->toPlainText().contains(QStringLiteral("Same minute")));
 }
 
 void TestAlarmSnooze::unwritableFileKeepsTheWindow() {
