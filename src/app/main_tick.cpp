@@ -1,6 +1,7 @@
 #include "app/main_tick.h"
 
 #include "alarms/alarm_watch.h"
+#include "app/dst_change_watch.h"
 #include "mainwin/form1.h"
 #include "mainwin/main_display.h"
 #include "mainwin/taskbar_time.h"
@@ -12,10 +13,23 @@ namespace orvant {
 
 namespace {
 
+// The offsets in effect and the summer-time watch, unless a change waits for editing windows.
 void recomputeOffsets(Program& p) {
     if (p.dstChangePending == 0) {
         updateOffsets(p.slotTable, p.platform, p.setup.localDstNow);
+        dstChangeWatch(p);
     }
+}
+
+// A jump of the clock (a Linux computer at a summer-time change, a clock set by hand) leaves
+// every offset and displayed time behind: they are worked out again at once, and the minute
+// work, which redraws everything, runs in this tick.
+void takeClockJump(Program& p) {
+    updateOffsets(p.slotTable, p.platform, p.setup.localDstNow);
+    if (p.dstChangePending == 0) {
+        dstChangeWatch(p);
+    }
+    p.tick.lastMinute = kForceMinute;
 }
 
 } // namespace
@@ -30,6 +44,9 @@ void runTick(Program& p) {
     }
     m.lastSecond = static_cast<std::int16_t>(t.second);
     ++p.tickWork.second;
+    if (p.clockJump.jumped(now, p.platform.utcOffset())) {
+        takeClockJump(p);
+    }
     if (p.setup.mainTimeFormat > 1 || p.setup.mainLocalSeconds == 1) {
         drawMainTimes(p);
     }
@@ -39,15 +56,17 @@ void runTick(Program& p) {
     }
     m.lastMinute = static_cast<std::int16_t>(t.minute);
     ++p.tickWork.minute;
-    drawMainTimes(p);
-    checkAlarms(p);
-
+    if (p.dstChangePending == 1) {
+        dstChangeWatch(p);
+    }
+    // Before the alarm watch, so that no alarm goes by the offsets of the hour before.
     if (t.hour != m.lastHour) {
         m.lastHour = static_cast<std::int16_t>(t.hour);
         ++p.tickWork.hour;
         recomputeOffsets(p);
-        drawMainTimes(p);
     }
+    drawMainTimes(p);
+    checkAlarms(p);
 
     if (p.layout.mainWindowState == kWindowMinimised) {
         updateTaskbarCaption(p);

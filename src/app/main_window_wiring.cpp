@@ -5,14 +5,17 @@
 #include "accessories/userhelp.h"
 #include "alarms/alarm_menu.h"
 #include "alarms/xalarm.h"
+#include "app/dst_change_watch.h"
 #include "app/main_tick.h"
 #include "app/quitting.h"
 #include "locations/row_location.h"
+#include "mainwin/dst_notice.h"
 #include "mainwin/form1.h"
 #include "program/program.h"
 #include "storage/setup_saving.h"
 
 #include <QAction>
+#include <QPushButton>
 #include <QTimer>
 
 namespace orvant {
@@ -30,6 +33,9 @@ void connectMainWindow(Program& p) {
     QObject::connect(form.mn_cal, &QAction::triggered, &form, [&p] { setUserProgram(p); });
     QObject::connect(form.al_sound, &QAction::triggered, &form, [&p] { toggleAlarmSound(p); });
     QObject::connect(form.al_top, &QAction::triggered, &form, [&p] { toggleAlarmOnTop(p); });
+    QObject::connect(form.autodst, &QAction::triggered, &form, [&p] { toggleAutoChange(p); });
+    QObject::connect(form.dst_frame->bn_okay, &QPushButton::clicked, &form,
+                     [&p] { closeDstNotice(p); });
     QObject::connect(form.setupsave, &QAction::triggered, &form, [&p] { saveSetupFromMenu(p); });
     QObject::connect(form.clockende, &QAction::triggered, &form, [&p] { quitFromMenu(p); });
     QObject::connect(form.userhelpmenu, &QAction::triggered, &form, [&p] { openUserNote(p); });

@@ -2,6 +2,7 @@
 
 #include "accessories/user_program_start.h"
 #include "alarms/alarm_storage.h"
+#include "app/dst_change_watch.h"
 #include "app/main_tick.h"
 #include "app/main_window_wiring.h"
 #include "locations/first_start_world.h"
@@ -98,6 +99,8 @@ bool startUp(Program& p) {
 
     refreshSlotRuleDates(p.slotTable, p.ruleDates, p.platform.now());
     updateOffsets(p.slotTable, p.platform, p.setup.localDstNow);
+    // A change of summer time while ORVANT was not running is noticed now.
+    dstChangeWatch(p);
     drawMainTimes(p);
     applyRowColors(p);
 

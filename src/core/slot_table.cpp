@@ -14,7 +14,8 @@ bool windowHolds(SerialDate start, SerialDate end, bool startReached, bool befor
 }
 
 // The local zone is judged on the system clock itself, which repeats the hour after the end
-// boundary once it has been set back; localDstNow tells the two readings apart.
+// boundary once it has been set back; localDstNow tells the two readings apart, unless the
+// computer's own zone has set its clock back by itself.
 bool localInSummer(const LocationSlot& s, const Clock& clock, std::int16_t localDstNow) {
     const bool startReached = clock.now() + kLeadTime >= s.dstStart + 2 * kHour;
     const bool beforeEnd = clock.now() < s.dstEnd + 2 * kHour;
@@ -22,7 +23,7 @@ bool localInSummer(const LocationSlot& s, const Clock& clock, std::int16_t local
         return true;
     }
     return localDstNow == 1 && clock.now() + kLeadTime >= s.dstEnd + 2 * kHour &&
-           clock.now() < s.dstEnd + 3 * kHour;
+           clock.now() < s.dstEnd + 3 * kHour && !clockSetBackWithinHour(clock);
 }
 
 bool otherInSummer(const LocationSlot& s, const Clock& clock, double localOffset) {

@@ -1,5 +1,6 @@
 #include "mainwin/form1.h"
 
+#include "mainwin/dst_notice.h"
 #include "mainwin/local_zone.h"
 #include "mainwin/save_positions.h"
 #include "mainwin/taskbar_time.h"
@@ -70,6 +71,8 @@ void Form1::buildLabels() {
         connect(name, &ClickLabel::clicked, this, [this, i] { selectTaskbarRow(program_, i); });
     }
     outer->addLayout(grid);
+    dst_frame = new DstNotice(central);
+    outer->addWidget(dst_frame);
     outer->addStretch(1);
     setCentralWidget(central);
 }
@@ -126,7 +129,7 @@ void Form1::buildMenus() {
     clock_pos = addEntry(clocksetup, "clock_pos", QStringLiteral("Save &Positions"), true);
     al_sound = addEntry(clocksetup, "al_sound", QStringLiteral("Alarm &Sound"), true);
     al_top = addEntry(clocksetup, "al_top", QStringLiteral("Alarm al&ways top"), true);
-    autodst = addEntry(clocksetup, "autodst", QStringLiteral("&Autochange"), false);
+    autodst = addEntry(clocksetup, "autodst", QStringLiteral("&Autochange"), true);
     for (QAction* toggle : {hoursound, showgmt, ic_time, clock_pos, al_sound, al_top, autodst}) {
         toggle->setCheckable(true);
     }
