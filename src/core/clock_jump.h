@@ -13,7 +13,7 @@ namespace orvant {
 class ClockJumpWatch {
 public:
     // Readings come about once a second; a stall longer than this is taken for a jump too.
-    static constexpr double kLongestStep = 60 * kSecond;
+    static constexpr double kLongestStep = 90 * kSecond;
 
     // Takes the next reading; true when the clock jumped since the one before. The first
     // reading, and the first after restart, is never a jump.

@@ -21,9 +21,17 @@ void FakePlatform::setNow(SerialDate moment) {
         gmt_ = moment - fixedOffset_ * kHour;
         return;
     }
-    const CivilDateTime t = splitSerial(moment);
-    const QDateTime local(QDate(t.year, t.month, t.day), QTime(t.hour, t.minute, t.second), *zone_);
-    gmt_ = kUnixEpochSerial + static_cast<double>(local.toMSecsSinceEpoch()) / 86400000.0;
+    // The moments whose local time this is, by each offset the zone has about then; the
+    // earliest when the hour repeats, and one by the earlier offset in a skipped hour.
+    std::optional<SerialDate> earliest;
+    const double before = offsetHoursAt(moment - 1);
+    for (const double offset : {before, offsetHoursAt(moment), offsetHoursAt(moment + 1)}) {
+        const SerialDate gmt = moment - offset * kHour;
+        if (offsetHoursAt(gmt) == offset && (!earliest || gmt < *earliest)) {
+            earliest = gmt;
+        }
+    }
+    gmt_ = earliest.value_or(moment - before * kHour);
 }
 
 void FakePlatform::setNow(int year, int month, int day, int hour, int minute, int second) {
