@@ -16,6 +16,12 @@ qint64 msecsOf(SerialDate gmt) {
 
 } // namespace
 
+SerialDate FakePlatform::now() const {
+    const SerialDate local = gmt_ + offsetHoursAt(gmt_) * kHour;
+    const double day = std::floor(local);
+    return day + static_cast<double>(std::llround((local - day) * 86400000.0)) / 86400000.0;
+}
+
 void FakePlatform::setNow(SerialDate moment) {
     if (!zone_) {
         gmt_ = moment - fixedOffset_ * kHour;

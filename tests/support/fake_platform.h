@@ -21,7 +21,8 @@ namespace orvant::test {
 
 class FakePlatform : public Platform {
 public:
-    SerialDate now() const override { return gmt_ + offsetHoursAt(gmt_) * kHour; }
+    // To the millisecond, as the same day and time of day a real clock gives.
+    SerialDate now() const override;
     // The local time; in a repeated hour the first of its two readings.
     void setNow(SerialDate moment);
     void setNow(int year, int month, int day, int hour, int minute, int second);
