@@ -313,30 +313,11 @@ class Session:
         with open(os.path.join(self.data, name), "rb") as f:
             return f.read()
 
-    def start_orvant(self, *args, fake_start=None):
-        """Starts orvant on the data folder. With fake_start (a datetime) its clock starts
-        there and runs on at the normal rate; the machine's clock is never touched."""
-        env = self._x_env()
-        env.update({
-            "QT_QPA_PLATFORM": "xcb", "TZ": "UTC", "LANG": "C.UTF-8", "LC_ALL": "C.UTF-8",
-            "HOME": self.work, "XDG_RUNTIME_DIR": os.path.join(self.work, "runtime"),
-            "XDG_CONFIG_HOME": os.path.join(self.work, "config"),
-            "XDG_DATA_HOME": os.path.join(self.work, "share"),
-        })
-        os.makedirs(env["XDG_RUNTIME_DIR"], mode=0o700, exist_ok=True)
-        if fake_start is not None:
-            library = faketime_library()
-            if library is None:
-                raise Failure("libfaketime not found (Debian package faketime)")
-            # Preloaded here rather than through the faketime command, which would stand
-            # between this harness and the program's process id.
-            env["LD_PRELOAD"] = library
-            env["FAKETIME"] = "@" + fake_start.strftime("%Y-%m-%d %H:%M:%S")
-            # Timers keep the real monotonic clock.
-            env["FAKETIME_DONT_FAKE_MONOTONIC"] = "1"
-            # A sanitizer build would refuse a library loaded before its runtime.
-            env["ASAN_OPTIONS"] = ":".join(
-                filter(None, [env.get("ASAN_OPTIONS"), "verify_asan_link_order=0"]))
+    def start_orvant(self, *args, fake_start=None, fake_utc=None, tz="UTC"):
+        """Starts orvant on the data folder, its zone `tz`. With fake_start (a datetime in that
+        zone) or fake_utc (an aware datetime) its clock starts there and runs on at the normal
+        rate; the machine's clock is never touched."""
+        env = self._orvant_env(fake_start, fake_utc, tz)
         index = len(self.apps)
         log_path = os.path.join(self.work, f"orvant-{index}.log")
         with open(log_path, "wb") as out:
@@ -345,9 +326,48 @@ class Session:
                                        stdin=subprocess.DEVNULL)
         app = Orvant(process, log_path)
         self.apps.append(app)
-        clock = f", clock from {fake_start}" if fake_start else ""
+        clock = f", clock from {fake_start or fake_utc}" if fake_start or fake_utc else ""
         log(f"orvant started (pid {app.pid}{clock})")
         return app
+
+    def print_texts(self, fake_utc, tz):
+        """What "orvant --print" shows at the moment fake_utc, the computer's zone `tz`: a dict
+        of the printed lines by their first field."""
+        done = subprocess.run([self.binary, "--data-dir", self.data, "--print"],
+                              env=self._orvant_env(None, fake_utc, tz), cwd=self.work,
+                              capture_output=True, text=True, timeout=30)
+        if done.returncode != 0:
+            raise Failure(f"--print failed ({done.returncode}): {done.stderr}")
+        return {line.split("\t")[0]: line.split("\t")[1:] for line in done.stdout.splitlines()}
+
+    def _orvant_env(self, fake_start, fake_utc, tz):
+        env = self._x_env()
+        env.update({
+            "QT_QPA_PLATFORM": "xcb", "TZ": tz, "LANG": "C.UTF-8", "LC_ALL": "C.UTF-8",
+            "HOME": self.work, "XDG_RUNTIME_DIR": os.path.join(self.work, "runtime"),
+            "XDG_CONFIG_HOME": os.path.join(self.work, "config"),
+            "XDG_DATA_HOME": os.path.join(self.work, "share"),
+        })
+        os.makedirs(env["XDG_RUNTIME_DIR"], mode=0o700, exist_ok=True)
+        if fake_start is not None or fake_utc is not None:
+            library = faketime_library()
+            if library is None:
+                raise Failure("libfaketime not found (Debian package faketime)")
+            # Preloaded here rather than through the faketime command, which would stand
+            # between this harness and the program's process id.
+            env["LD_PRELOAD"] = library
+            if fake_utc is not None:
+                # An offset from the real clock, whatever zone the program reads it in.
+                offset = fake_utc.timestamp() - time.time()
+                env["FAKETIME"] = f"{offset:+.0f}"
+            else:
+                env["FAKETIME"] = "@" + fake_start.strftime("%Y-%m-%d %H:%M:%S")
+            # Timers keep the real monotonic clock.
+            env["FAKETIME_DONT_FAKE_MONOTONIC"] = "1"
+            # A sanitizer build would refuse a library loaded before its runtime.
+            env["ASAN_OPTIONS"] = ":".join(
+                filter(None, [env.get("ASAN_OPTIONS"), "verify_asan_link_order=0"]))
+        return env
 
     # windows
 
