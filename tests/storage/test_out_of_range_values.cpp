@@ -15,47 +15,45 @@ namespace {
 
 enum class File { Config, CityList, Alarms };
 
+std::string recordLine(const std::vector<std::string>& items) {
+    std::string line;
+    for (const std::string& item : items) {
+        line += (line.empty() ? "" : ",") + item;
+    }
+    return line + "\r\n";
+}
+
 // A file whose first record holds `value` as its item `item` (counted from 0 in that record),
 // every other item as a valid file has it.
 std::string fileWith(File file, int item, const std::string& value) {
-    std::vector<std::string> items;
-    std::string rest;
+    std::vector<std::string> first;
+    std::string before;
+    std::string after;
     switch (file) {
     case File::Config: {
         SlotTable table;
         Setup setup;
         applyDefaultSetupFields(table, setup);
         const std::string bytes = configFileBytes(table, setup);
-        rest = bytes.substr(bytes.find("\r\n") + 2);
-        items = {"\"Berlin\"", "1", "2", "46474", "46692", "1"};
+        after = bytes.substr(bytes.find("\r\n") + 2);
+        first = {"\"Berlin\"", "1", "2", "46474", "46692", "1"};
         break;
     }
     case File::CityList:
-        rest = "\"New York\",-5,-4,0,0,2\r\n";
-        items = {"\"Berlin\"", "1", "2", "0", "0", "1"};
-        return "2\r\n" + [&] {
-            items[static_cast<std::size_t>(item)] = value;
-            std::string line;
-            for (const std::string& i : items) {
-                line += (line.empty() ? "" : ",") + i;
-            }
-            return line + "\r\n";
-        }() + rest;
+        before = "2\r\n";
+        after = "\"New York\",-5,-4,0,0,2\r\n";
+        first = {"\"Berlin\"", "1", "2", "0", "0", "1"};
+        break;
     case File::Alarms:
-        rest.clear();
-        // alarmTime, name, gmtTime, alarmOffset, standardOffset, summerOffset, start, end, rule,
-        // message.
-        items = {"46600.5", "\"Berlin\"", "46600.4166666667", "2", "1", "2", "46474", "46692",
+        before = "1\r\n";
+        // alarmTime, name, gmtTime, alarmOffset, standardOffset, summerOffset, start, end,
+        // rule, message.
+        first = {"46600.5", "\"Berlin\"", "46600.4166666667", "2", "1", "2", "46474", "46692",
                  "1", "\"Wake up\""};
         break;
     }
-    items[static_cast<std::size_t>(item)] = value;
-    std::string line;
-    for (const std::string& i : items) {
-        line += (line.empty() ? "" : ",") + i;
-    }
-    line += "\r\n";
-    return file == File::Alarms ? "1\r\n" + line : line + rest;
+    first[static_cast<std::size_t>(item)] = value;
+    return before + recordLine(first) + after;
 }
 
 bool readsAsDamaged(File file, const std::string& bytes) {
