@@ -27,12 +27,16 @@ double written(double value) {
 
 struct Values {
     explicit Values(FuzzedDataProvider& in) : in_(in) {}
-    double offset() { return track(in_.ConsumeBool() ? in_.ConsumeFloatingPoint<double>()
-                                                     : in_.ConsumeFloatingPointInRange(-14.0, 14.0),
-                                   isRealOffset); }
-    double date() { return track(in_.ConsumeBool() ? in_.ConsumeFloatingPoint<double>()
-                                                   : in_.ConsumeFloatingPointInRange(1.0, 80000.0),
-                                 isStoredDate); }
+    double offset() {
+        return track(in_.ConsumeBool() ? in_.ConsumeFloatingPoint<double>()
+                                       : in_.ConsumeFloatingPointInRange(-14.0, 14.0),
+                     isRealOffset);
+    }
+    double date() {
+        return track(in_.ConsumeBool() ? in_.ConsumeFloatingPoint<double>()
+                                       : in_.ConsumeFloatingPointInRange(1.0, 80000.0),
+                     isStoredDate);
+    }
     std::int16_t integer() { return in_.ConsumeIntegral<std::int16_t>(); }
     std::string text() { return in_.ConsumeRandomLengthString(24); }
     bool allReal = true;
@@ -72,8 +76,9 @@ void configRoundTrip(FuzzedDataProvider& in) {
             const LocationSlot& a = table.slot[k];
             const LocationSlot& b = back.slot[k];
             require(b.standardOffset == written(a.standardOffset) &&
-                    b.summerOffset == written(a.summerOffset) && b.dstStart == written(a.dstStart) &&
-                    b.dstEnd == written(a.dstEnd) && b.dstRule == a.dstRule);
+                    b.summerOffset == written(a.summerOffset) &&
+                    b.dstStart == written(a.dstStart) && b.dstEnd == written(a.dstEnd) &&
+                    b.dstRule == a.dstRule);
         }
     }
 }
@@ -103,8 +108,8 @@ void alarmRoundTrip(FuzzedDataProvider& in) {
     bool timed = true;
     for (int i = 1; i <= alarms.alarmCount; ++i) {
         AlarmRecord& r = alarms.table[static_cast<std::size_t>(i)];
-        r = {v.date(), v.text(), v.date(), v.offset(), v.offset(), v.offset(),
-             v.date(), v.date(), v.integer(), v.text()};
+        r = {v.date(),   v.text(), v.date(), v.offset(),  v.offset(),
+             v.offset(), v.date(), v.date(), v.integer(), v.text()};
         timed = timed && written(r.alarmTime) > 0;
     }
     AlarmState back;

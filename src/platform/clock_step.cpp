@@ -46,8 +46,8 @@ ClockChange stepThroughTimeService(double seconds) {
     // Microseconds added to the present time (relative), asking for the right if need be.
     call << static_cast<qint64>(std::llround(seconds * 1e6)) << true << true;
     call.setInteractiveAuthorizationAllowed(true);
-    const QDBusMessage reply = QDBusConnection::systemBus().call(call, QDBus::Block,
-                                                                 kTimeServiceWaitMs);
+    const QDBusMessage reply =
+        QDBusConnection::systemBus().call(call, QDBus::Block, kTimeServiceWaitMs);
     if (reply.type() == QDBusMessage::ErrorMessage) {
         return {false, reply.errorMessage().isEmpty() ? reply.errorName() : reply.errorMessage()};
     }

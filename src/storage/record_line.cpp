@@ -154,8 +154,7 @@ double RecordLineReader::readDate() {
     const double value = readDouble();
     if (!isStoredDate(value)) {
         throw RecordReadError("item " + std::to_string(itemsRead_) +
-                              " is not a date of the years 1 to 9999: " +
-                              std::to_string(value));
+                              " is not a date of the years 1 to 9999: " + std::to_string(value));
     }
     return value;
 }

@@ -34,7 +34,7 @@ public:
     // 9999 (0 among them); throws otherwise, as for damage.
     double readOffset();
     double readDate();
-    bool atEnd() const;  // no item left
+    bool atEnd() const; // no item left
 
 private:
     explicit RecordLineReader(std::string text);

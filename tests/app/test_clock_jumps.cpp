@@ -86,11 +86,11 @@ void ClockJumpsTest::rowsFollowTheDatabase() {
         for (const auto& [row, zone] : kRowZones) {
             const QString expected = rowTextAt(zone, trueGmt(f));
             if (p.form1->zeit[row]->text() != expected) {
-                QFAIL(qPrintable(QStringLiteral("%1 s: row %2 shows \"%3\", %4 is at \"%5\"")
-                                     .arg(second)
-                                     .arg(row)
-                                     .arg(p.form1->zeit[row]->text(),
-                                          QString::fromLatin1(zone), expected)));
+                QFAIL(qPrintable(
+                    QStringLiteral("%1 s: row %2 shows \"%3\", %4 is at \"%5\"")
+                        .arg(second)
+                        .arg(row)
+                        .arg(p.form1->zeit[row]->text(), QString::fromLatin1(zone), expected)));
             }
         }
         f.platform.advanceSeconds(1);

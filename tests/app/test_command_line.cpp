@@ -133,14 +133,16 @@ void CommandLineTest::moments() {
 void CommandLineTest::atSaysWhy_data() {
     QTest::addColumn<QString>("at");
     QTest::addColumn<QString>("why");
-    QTest::newRow("31 February") << "2027-02-31 12:00:00" << "is a date that does not exist";
-    QTest::newRow("29 February of a common year")
-        << "2027-02-29 12:00:00" << "is a date that does not exist";
+    QTest::newRow("31 February") << "2027-02-31 12:00:00"
+                                 << "is a date that does not exist";
+    QTest::newRow("29 February of a common year") << "2027-02-29 12:00:00"
+                                                  << "is a date that does not exist";
     QTest::newRow("month 13") << "2027-13-01 12:00:00"
                               << "is not a date and time of the form \"YYYY-MM-DD HH:MM:SS\"";
     QTest::newRow("day 0") << "2027-01-00 12:00:00"
                            << "is not a date and time of the form \"YYYY-MM-DD HH:MM:SS\"";
-    QTest::newRow("before 1900") << "1899-12-31 12:00:00" << "lies before 1900";
+    QTest::newRow("before 1900") << "1899-12-31 12:00:00"
+                                 << "lies before 1900";
 }
 
 void CommandLineTest::atSaysWhy() {

@@ -82,6 +82,7 @@ private slots:
     void noSummerTimeNeverNotifies();
     void localZoneChangeNeverNotifies();
     void editingWindowMakesTheChangeWait();
+    void waitingChangeGoneWithTheLocalZone();
     void autochangeMenuEntry();
 };
 
@@ -101,12 +102,11 @@ void DstChangeWatchTest::notice_data() {
                                                 << "lb_dst0" << QString() << 0.0 << "02:00:05";
     QTest::newRow("spring, Autochange") << ClockKind::Fixed << Change::Spring << 1 << true
                                         << "lb_dst1" << plus << 3600.0 << "03:00:05";
-    QTest::newRow("spring, Autochange refused") << ClockKind::Fixed << Change::Spring << 1
-                                                << false << "lb_dstfailed" << plus << 3600.0
-                                                << "02:00:05";
-    QTest::newRow("spring, computer moved itself") << ClockKind::Linux << Change::Spring << 0
-                                                   << true << "lb_dstself" << plus << 0.0
-                                                   << "03:00:05";
+    QTest::newRow("spring, Autochange refused") << ClockKind::Fixed << Change::Spring << 1 << false
+                                                << "lb_dstfailed" << plus << 3600.0 << "02:00:05";
+    QTest::newRow("spring, computer moved itself")
+        << ClockKind::Linux << Change::Spring << 0 << true << "lb_dstself" << plus << 0.0
+        << "03:00:05";
     QTest::newRow("spring, computer moved itself, Autochange sets nothing")
         << ClockKind::Linux << Change::Spring << 1 << true << "lb_dstself" << plus << 0.0
         << "03:00:05";
@@ -114,12 +114,11 @@ void DstChangeWatchTest::notice_data() {
                                                 << "lb_dst0" << QString() << 0.0 << "03:00:00";
     QTest::newRow("autumn, Autochange") << ClockKind::Fixed << Change::Autumn << 1 << true
                                         << "lb_dst1" << minus << -3600.0 << "02:00:00";
-    QTest::newRow("autumn, Autochange refused") << ClockKind::Fixed << Change::Autumn << 1
-                                                << false << "lb_dstfailed" << minus << -3600.0
-                                                << "03:00:00";
-    QTest::newRow("autumn, computer moved itself") << ClockKind::Linux << Change::Autumn << 1
-                                                   << true << "lb_dstself" << minus << 0.0
-                                                   << "02:00:05";
+    QTest::newRow("autumn, Autochange refused") << ClockKind::Fixed << Change::Autumn << 1 << false
+                                                << "lb_dstfailed" << minus << -3600.0 << "03:00:00";
+    QTest::newRow("autumn, computer moved itself")
+        << ClockKind::Linux << Change::Autumn << 1 << true << "lb_dstself" << minus << 0.0
+        << "02:00:05";
 }
 
 void DstChangeWatchTest::notice() {
@@ -144,8 +143,7 @@ void DstChangeWatchTest::notice() {
 
     QVERIFY(shown(form.dst_frame));
     const std::vector<QLabel*> labels = {form.dst_frame->lb_dst0, form.dst_frame->lb_dst1,
-                                         form.dst_frame->lb_dstself,
-                                         form.dst_frame->lb_dstfailed};
+                                         form.dst_frame->lb_dstself, form.dst_frame->lb_dstfailed};
     for (QLabel* l : labels) {
         // A refused change also asks the user to set the clock.
         const bool wanted =
@@ -274,6 +272,24 @@ void DstChangeWatchTest::editingWindowMakesTheChangeWait() {
     QCOMPARE(p.setup.localDstNow, 0);
     // The alarm, overdue now, fires in the same minute work, after the notice.
     QVERIFY(!p.alarmWindows.alarmform.isNull());
+}
+
+void DstChangeWatchTest::waitingChangeGoneWithTheLocalZone() {
+    ProgramFixture f;
+    startBeforeChange(f, ClockKind::Fixed, Change::Autumn, 0);
+    Program& p = *f.program;
+    editWindowOpened(p);
+    f.platform.expectMessage(kWaitMessage, MessageAnswer::Ok);
+    passChange(f, ClockKind::Fixed, Change::Autumn);
+    QCOMPARE(p.dstChangePending, 1);
+    // The user makes Kolkata local meanwhile: it has no change to announce, and the alarms
+    // must not stay held for ever.
+    p.form1->ortmenu[2]->trigger();
+    editWindowClosed(p);
+    runFor(f, 60);
+    QCOMPARE(p.dstChangePending, 0);
+    QCOMPARE(p.alarmsHeld, 0);
+    QVERIFY(!shown(p.form1->dst_frame));
 }
 
 void DstChangeWatchTest::autochangeMenuEntry() {

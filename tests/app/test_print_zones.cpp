@@ -31,10 +31,12 @@ struct Place {
 const std::vector<Place> kPlaces = {
     {"Berlin", "Europe/Berlin", {"Berlin", 1, 2, 0, 0, 0, kDstEuropean}},
     {"New York", "America/New_York", {"New York", -5, -4, 0, 0, 0, kDstUs}},
-    {"Sydney", "Australia/Sydney",
+    {"Sydney",
+     "Australia/Sydney",
      {"Sydney", 10, 11, 0, 0, 0, static_cast<std::int16_t>(weekRuleCode(4, 1, 2, 1))}},
     {"Los Angeles", "America/Los_Angeles", {"Los Angeles", -8, -7, 0, 0, 0, kDstUs}},
-    {"Auckland", "Pacific/Auckland",
+    {"Auckland",
+     "Pacific/Auckland",
      {"Auckland", 12, 13, 0, 0, 0, static_cast<std::int16_t>(weekRuleCode(3, 5, 2, 1))}},
     {"Kolkata", "Asia/Kolkata", {"Kolkata", 5.5, 5.5, 0, 0, 0, kDstNone}},
     {"Tokyo", "Asia/Tokyo", {"Tokyo", 9, 9, 0, 0, 0, kDstNone}},
@@ -124,13 +126,13 @@ void PrintZonesTest::rowsAgreeWithTheDatabase() {
                     continue;
                 }
                 const QString expected = rowTextAt(kPlaces[row].zone, gmt);
-                QVERIFY2(fields[2] == expected,
-                         qPrintable(QStringLiteral("%1 GMT: %2 printed \"%3\", the database "
-                                                   "says \"%4\"")
-                                        .arg(QString::fromStdString(
-                                                 formatSerial(gmt, "dd mmm yy hh:mm")),
-                                             QString::fromLatin1(kPlaces[row].zone), fields[2],
-                                             expected)));
+                QVERIFY2(
+                    fields[2] == expected,
+                    qPrintable(
+                        QStringLiteral("%1 GMT: %2 printed \"%3\", the database "
+                                       "says \"%4\"")
+                            .arg(QString::fromStdString(formatSerial(gmt, "dd mmm yy hh:mm")),
+                                 QString::fromLatin1(kPlaces[row].zone), fields[2], expected)));
                 ++checked;
             }
         }

@@ -396,7 +396,8 @@ void ListEditTest::pickingEntries() {
 }
 
 void ListEditTest::valuesBeyondTheBarsAreNotWrittenBack() {
-    const CityRecord edited{"Edited", 15.5, -20.25, makeDate(2020, 4, 1), makeDate(9999, 12, 31), 3};
+    const CityRecord edited{"Edited", 15.5, -20.25, makeDate(2020, 4, 1), makeDate(9999, 12, 31),
+                            3};
     Editor ed(cityListFileBytes({edited, {"Zagreb", 1, 2, 1, 1, 1}}));
     ListEdit& e = ed.e();
     pick(*e.orteingabe, 0);

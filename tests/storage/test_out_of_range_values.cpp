@@ -48,8 +48,8 @@ std::string fileWith(File file, int item, const std::string& value) {
         before = "1\r\n";
         // alarmTime, name, gmtTime, alarmOffset, standardOffset, summerOffset, start, end,
         // rule, message.
-        first = {"46600.5", "\"Berlin\"", "46600.4166666667", "2", "1", "2", "46474", "46692",
-                 "1", "\"Wake up\""};
+        first = {"46600.5", "\"Berlin\"", "46600.4166666667", "2", "1", "2", "46474",
+                 "46692",   "1",          "\"Wake up\""};
         break;
     }
     first[static_cast<std::size_t>(item)] = value;
@@ -100,13 +100,20 @@ void OutOfRangeValuesTest::damage_data() {
         bool date;
     };
     const Field fields[] = {
-        {File::Config, 1, "slot offset", false},     {File::Config, 2, "slot summer offset", false},
-        {File::Config, 3, "slot start", true},       {File::Config, 4, "slot end", true},
-        {File::CityList, 1, "city offset", false},   {File::CityList, 2, "city summer offset", false},
-        {File::CityList, 3, "city start", true},     {File::CityList, 4, "city end", true},
-        {File::Alarms, 0, "alarm time", true},       {File::Alarms, 2, "alarm GMT", true},
-        {File::Alarms, 3, "alarm offset", false},    {File::Alarms, 4, "alarm std offset", false},
-        {File::Alarms, 5, "alarm summer offset", false}, {File::Alarms, 6, "alarm start", true},
+        {File::Config, 1, "slot offset", false},
+        {File::Config, 2, "slot summer offset", false},
+        {File::Config, 3, "slot start", true},
+        {File::Config, 4, "slot end", true},
+        {File::CityList, 1, "city offset", false},
+        {File::CityList, 2, "city summer offset", false},
+        {File::CityList, 3, "city start", true},
+        {File::CityList, 4, "city end", true},
+        {File::Alarms, 0, "alarm time", true},
+        {File::Alarms, 2, "alarm GMT", true},
+        {File::Alarms, 3, "alarm offset", false},
+        {File::Alarms, 4, "alarm std offset", false},
+        {File::Alarms, 5, "alarm summer offset", false},
+        {File::Alarms, 6, "alarm start", true},
         {File::Alarms, 7, "alarm end", true},
     };
     struct Value {
@@ -115,12 +122,12 @@ void OutOfRangeValuesTest::damage_data() {
         bool offsetOk;
     };
     const Value values[] = {
-        {"1e300", false, false},   {"-1e300", false, false}, {"nan", false, false},
+        {"1e300", false, false},   {"-1e300", false, false},  {"nan", false, false},
         {"inf", false, false},     {"-693594", false, false}, // the year 0
-        {"3e6", false, false},                                 // the year 10113
-        {"2958466", false, false},                             // 1 January 10000
-        {"25", true, false},       {"-24.5", true, false},  {"14", true, true},
-        {"-12", true, true},        {"5.75", true, true},     {"46600.5", true, false},
+        {"3e6", false, false},                                // the year 10113
+        {"2958466", false, false},                            // 1 January 10000
+        {"25", true, false},       {"-24.5", true, false},    {"14", true, true},
+        {"-12", true, true},       {"5.75", true, true},      {"46600.5", true, false},
     };
     for (const Field& f : fields) {
         for (const Value& v : values) {

@@ -63,8 +63,7 @@ double FakePlatform::offsetHoursAt(SerialDate gmt) const {
     if (!zone_) {
         return fixedOffset_;
     }
-    return zone_->offsetFromUtc(QDateTime::fromMSecsSinceEpoch(msecsOf(gmt), Qt::UTC)) /
-           3600.0;
+    return zone_->offsetFromUtc(QDateTime::fromMSecsSinceEpoch(msecsOf(gmt), Qt::UTC)) / 3600.0;
 }
 
 ClockChange FakePlatform::stepClock(double seconds) {

@@ -34,9 +34,7 @@ public:
     void setFixedOffset(double hours);
     void followZone(const QByteArray& ianaId);
     std::optional<double> utcOffset() const override { return offsetHoursAt(gmt_); }
-    std::optional<double> utcOffsetAt(SerialDate gmt) const override {
-        return offsetHoursAt(gmt);
-    }
+    std::optional<double> utcOffsetAt(SerialDate gmt) const override { return offsetHoursAt(gmt); }
 
     // Every step asked for, in seconds; each gets the scripted result (by default done).
     ClockChange stepClock(double seconds) override;
