@@ -4,6 +4,9 @@
 // the same alarms once written.
 
 #include "alarms/alarm_file.h"
+#include "alarms/alarm_offsets.h"
+#include "alarms/alarm_table.h"
+#include "core/date_pattern.h"
 #include "storage/text_codec.h"
 
 #include <cstddef>
@@ -44,5 +47,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         require(again.table[static_cast<std::size_t>(i)] ==
                 alarms.table[static_cast<std::size_t>(i)]);
     }
+    // What the alarm windows do with the values: the offset at the alarm's moment under its
+    // rule, its time now at its place for local zones far west and far east, the texts.
+    for (int i = 1; i <= alarms.alarmCount; ++i) {
+        const AlarmRecord& a = alarms.table[static_cast<std::size_t>(i)];
+        RuleDates dates;
+        offsetAtMoment({a.dstRule, a.dstStart, a.dstEnd, a.standardOffset, a.summerOffset},
+                       a.alarmTime, dates, a.alarmOffset);
+        for (const double localOffset : {-12.0, 14.0}) {
+            formatSerial(a.gmtTime + (a.alarmOffset - localOffset) / 24, " dd mmm yy   hh:mm  ");
+        }
+        formatSerial(a.alarmTime, " dd mmm yy   hh:mm  ");
+    }
+    refreshPendingAlarms(alarms);
+    compactAlarms(alarms);
     return 0;
 }

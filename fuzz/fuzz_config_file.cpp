@@ -1,8 +1,12 @@
-// Feeds arbitrary bytes to the configuration reader and to the record-line reader. Besides the
-// sanitizers' findings it stops on any broken promise of the readers: an index or colour that
-// would index outside its table, a number that is not finite, text that is not UTF-8, or a file
-// that does not read back to the same values once written.
+// Feeds arbitrary bytes to the configuration reader and to the record-line reader, and a
+// configuration that reads goes on through what start-up and --print do with it: rule dates,
+// offsets and every text, at moments around summer-time changes and on the file's own dates.
+// Besides the sanitizers' findings it stops on any broken promise of the readers: an index or
+// colour that would index outside its table, a number that is not finite or out of range, text
+// that is not UTF-8, or a file that does not read back to the same values once written.
 
+#include "app/headless_print.h"
+#include "core/system_clock.h"
 #include "storage/config_file.h"
 #include "storage/record_line.h"
 #include "storage/text_codec.h"
@@ -10,6 +14,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -38,7 +43,8 @@ void checkTables(const SlotTable& table, const Setup& setup) {
     for (const LocationSlot& slot : table.slot) {
         require(isValidUtf8(slot.name));
         require(std::isfinite(slot.standardOffset) && std::isfinite(slot.summerOffset));
-        require(std::isfinite(slot.dstStart) && std::isfinite(slot.dstEnd));
+        require(isRealOffset(slot.standardOffset) && isRealOffset(slot.summerOffset));
+        require(isStoredDate(slot.dstStart) && isStoredDate(slot.dstEnd));
     }
     require(isValidUtf8(setup.userProgram));
 }
@@ -74,6 +80,19 @@ void fuzzConfig(std::string_view bytes) {
     readConfigBytes(configFileBytes(table, setup), again, setupAgain); // must not throw
     require(sameSlots(table, again));
     require(setup == setupAgain);
+
+    const LocationSlot& local = table.slot[static_cast<std::size_t>(table.localSlot)];
+    for (const SerialDate moment :
+         {makeDateTime(2027, 3, 28, 1, 59, 55), makeDateTime(2027, 10, 31, 2, 30, 0),
+          local.dstStart + 2 * kHour, local.dstEnd + 2.5 * kHour, table.slot[19].dstStart}) {
+        SlotTable shown = table;
+        std::ostringstream out;
+        printTexts(shown, setup, FixedClock(moment), out);
+        for (const LocationSlot& slot : shown.slot) {
+            require(slot.currentOffset == slot.standardOffset ||
+                    slot.currentOffset == slot.summerOffset);
+        }
+    }
 }
 
 // The first bytes choose the reads (two bits each), the rest is the file.

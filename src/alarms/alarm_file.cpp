@@ -15,14 +15,14 @@ void readInto(RecordLineReader& in, AlarmState& alarms) {
     makeAlarmRoom(read, count);
     for (int i = 1; i <= count; ++i) {
         AlarmRecord& r = read.table[static_cast<std::size_t>(i)];
-        r.alarmTime = in.readDouble();
+        r.alarmTime = in.readDate();
         r.locationName = in.readString();
-        r.gmtTime = in.readDouble();
-        r.alarmOffset = in.readDouble();
-        r.standardOffset = in.readDouble();
-        r.summerOffset = in.readDouble();
-        r.dstStart = in.readDouble();
-        r.dstEnd = in.readDouble();
+        r.gmtTime = in.readDate();
+        r.alarmOffset = in.readOffset();
+        r.standardOffset = in.readOffset();
+        r.summerOffset = in.readOffset();
+        r.dstStart = in.readDate();
+        r.dstEnd = in.readDate();
         r.dstRule = in.readInt();
         r.message = in.readString();
         // Such an alarm would never fall due, and so never leave the file.

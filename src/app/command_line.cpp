@@ -28,20 +28,32 @@ CommandLine failure(std::string message) {
 
 } // namespace
 
-std::optional<SerialDate> parseMoment(const std::string& text) {
+std::optional<SerialDate> parseMoment(const std::string& text, std::string* problem) {
+    auto refuse = [&](const char* why) -> std::optional<SerialDate> {
+        if (problem != nullptr) {
+            *problem = why;
+        }
+        return std::nullopt;
+    };
+    constexpr const char* kNotOfTheForm =
+        "is not a date and time of the form \"YYYY-MM-DD HH:MM:SS\"";
     int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
     if (text.size() != 19 || text[4] != '-' || text[7] != '-' || text[10] != ' ' ||
         text[13] != ':' || text[16] != ':' || !readNumber(text, 0, 4, year) ||
         !readNumber(text, 5, 2, month) || !readNumber(text, 8, 2, day) ||
         !readNumber(text, 11, 2, hour) || !readNumber(text, 14, 2, minute) ||
-        !readNumber(text, 17, 2, second)) {
-        return std::nullopt;
+        !readNumber(text, 17, 2, second) || month < 1 || month > 12 || day < 1 || hour > 23 ||
+        minute > 59 || second > 59) {
+        return refuse(kNotOfTheForm);
     }
     const std::chrono::year_month_day date{std::chrono::year{year},
                                            std::chrono::month{unsigned(month)},
                                            std::chrono::day{unsigned(day)}};
-    if (!date.ok() || year < 1900 || hour > 23 || minute > 59 || second > 59) {
-        return std::nullopt;
+    if (!date.ok()) {
+        return refuse("is a date that does not exist");
+    }
+    if (year < 1900) {
+        return refuse("lies before 1900");
     }
     return makeDateTime(year, month, day, hour, minute, second);
 }
@@ -82,11 +94,10 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
             if (!text) {
                 return failure("--at needs a date and time, \"YYYY-MM-DD HH:MM:SS\"");
             }
-            line.at = parseMoment(*text);
+            std::string problem;
+            line.at = parseMoment(*text, &problem);
             if (!line.at) {
-                return failure("--at: \"" + *text +
-                               "\" is not a date and time of the form "
-                               "\"YYYY-MM-DD HH:MM:SS\"");
+                return failure("--at: \"" + *text + "\" " + problem);
             }
         } else {
             return failure("unknown argument \"" + arg + "\"");

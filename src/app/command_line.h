@@ -19,8 +19,9 @@ struct CommandLine {
 
 // `args` without the program name.
 CommandLine parseCommandLine(const std::vector<std::string>& args);
-// "YYYY-MM-DD HH:MM:SS" as a local date and time; nothing when it is not a real moment.
-std::optional<SerialDate> parseMoment(const std::string& text);
+// "YYYY-MM-DD HH:MM:SS" as a local date and time; nothing when it is not a real moment, with
+// why in `problem` when given.
+std::optional<SerialDate> parseMoment(const std::string& text, std::string* problem = nullptr);
 
 std::string usageText();
 

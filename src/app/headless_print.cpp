@@ -9,17 +9,7 @@
 
 namespace orvant {
 
-int runHeadlessPrint(const std::string& dataDir, const Clock& clock, std::ostream& out,
-                     std::ostream& err) {
-    const std::string path = (dataDir.empty() ? std::string(".") : dataDir) + "/" + kConfigFileName;
-    SlotTable table;
-    Setup setup;
-    try {
-        readConfigFile(path, table, setup);
-    } catch (const RecordReadError& error) {
-        err << "orvant: " << path << " is missing or damaged (" << error.what() << ")\n";
-        return 1;
-    }
+void printTexts(SlotTable& table, const Setup& setup, const Clock& clock, std::ostream& out) {
     RuleDates ruleDates;
     refreshSlotRuleDates(table, ruleDates, clock.now());
     updateOffsets(table, clock, setup.localDstNow);
@@ -37,6 +27,20 @@ int runHeadlessPrint(const std::string& dataDir, const Clock& clock, std::ostrea
         out << "clock" << k << '\t' << table.slot[static_cast<std::size_t>(11 + k)].name << '\t'
             << separateClockTimeText(patterns, table, k, now) << '\n';
     }
+}
+
+int runHeadlessPrint(const std::string& dataDir, const Clock& clock, std::ostream& out,
+                     std::ostream& err) {
+    const std::string path = (dataDir.empty() ? std::string(".") : dataDir) + "/" + kConfigFileName;
+    SlotTable table;
+    Setup setup;
+    try {
+        readConfigFile(path, table, setup);
+    } catch (const RecordReadError& error) {
+        err << "orvant: " << path << " is missing or damaged (" << error.what() << ")\n";
+        return 1;
+    }
+    printTexts(table, setup, clock, out);
     return 0;
 }
 

@@ -7,6 +7,7 @@
 #include "alarms/xalarm.h"
 #include "app/closed_alarms.h"
 #include "app/login_start.h"
+#include "app/dst_change_watch.h"
 #include "app/main_tick.h"
 #include "app/quitting.h"
 #include "appearance/colors.h"
@@ -14,12 +15,14 @@
 #include "clocks/clock_colors.h"
 #include "clocks/clock_visibility.h"
 #include "locations/row_location.h"
+#include "mainwin/dst_notice.h"
 #include "mainwin/form1.h"
 #include "mainwin/td_format.h"
 #include "program/program.h"
 #include "storage/setup_saving.h"
 
 #include <QAction>
+#include <QPushButton>
 #include <QTimer>
 
 namespace orvant {
@@ -81,6 +84,9 @@ void connectMainWindow(Program& p) {
     QObject::connect(form.al_closed, &QAction::triggered, &form,
                      [&p] { toggleAlarmsWhenClosed(p); });
     QObject::connect(form.loginstart, &QAction::triggered, &form, [&p] { toggleLoginStart(p); });
+    QObject::connect(form.autodst, &QAction::triggered, &form, [&p] { toggleAutoChange(p); });
+    QObject::connect(form.dst_frame->bn_okay, &QPushButton::clicked, &form,
+                     [&p] { closeDstNotice(p); });
     QObject::connect(form.setupsave, &QAction::triggered, &form, [&p] { saveSetupFromMenu(p); });
     QObject::connect(form.clockende, &QAction::triggered, &form, [&p] { quitFromMenu(p); });
     QObject::connect(form.userhelpmenu, &QAction::triggered, &form, [&p] { openUserNote(p); });

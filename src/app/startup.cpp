@@ -4,6 +4,7 @@
 #include "alarms/alarm_storage.h"
 #include "app/closed_alarms.h"
 #include "app/login_start.h"
+#include "app/dst_change_watch.h"
 #include "app/main_tick.h"
 #include "app/main_window_wiring.h"
 #include "clocks/clock_visibility.h"
@@ -97,6 +98,8 @@ bool startUp(Program& p) {
 
     refreshSlotRuleDates(p.slotTable, p.ruleDates, p.platform.now());
     updateOffsets(p.slotTable, p.platform, p.setup.localDstNow);
+    // A change of summer time while ORVANT was not running is noticed now.
+    dstChangeWatch(p);
     drawMainTimes(p);
     applyRowColors(p);
 

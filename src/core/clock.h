@@ -4,12 +4,24 @@
 
 #include "core/serial_date.h"
 
+#include <optional>
+
 namespace orvant {
 
 class Clock {
 public:
     virtual ~Clock() = default;
     virtual SerialDate now() const = 0;
+    // The UTC offset, in hours, of the computer's own zone now. A Linux computer keeps its
+    // clock in UTC and moves its local time itself when its zone changes summer time; nothing
+    // for a clock that knows no zone (a fixed moment).
+    virtual std::optional<double> utcOffset() const { return std::nullopt; }
+    // The same at the GMT moment `gmt`.
+    virtual std::optional<double> utcOffsetAt(SerialDate /*gmt*/) const { return std::nullopt; }
 };
+
+// True when the computer's own zone set its clock back within the last hour: its local time
+// then shows the hour after the end of summer time a second time.
+bool clockSetBackWithinHour(const Clock& clock);
 
 } // namespace orvant

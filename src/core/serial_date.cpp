@@ -1,5 +1,6 @@
 #include "core/serial_date.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace orvant {
@@ -10,15 +11,34 @@ using namespace std::chrono;
 
 constexpr sys_days kEpoch = sys_days{year{1899} / December / 30};
 constexpr long long kSecondsPerDay = 86400;
+constexpr double kFirstDay = kFirstRealDate;
+constexpr double kLastDay = kEndOfRealDates - 1;
+constexpr double kLargestOffset = 24;
+
+// A date held to the days of the years 1 to 9999, so that no conversion below overflows.
+SerialDate heldToCalendar(SerialDate date) {
+    if (std::isnan(date)) {
+        return 0;
+    }
+    return std::clamp(date, kFirstDay, kLastDay + 1 - 1.0 / kSecondsPerDay);
+}
 
 } // namespace
+
+bool isStoredDate(SerialDate date) {
+    return date >= kFirstRealDate && date < kEndOfRealDates;
+}
+
+bool isRealOffset(double hours) {
+    return hours >= -kLargestOffset && hours <= kLargestOffset;
+}
 
 SerialDate serialFromDays(sys_days day) {
     return static_cast<SerialDate>((day - kEpoch).count());
 }
 
 sys_days daysFromSerial(SerialDate date) {
-    return kEpoch + days{static_cast<days::rep>(std::floor(date))};
+    return kEpoch + days{static_cast<days::rep>(std::floor(heldToCalendar(date)))};
 }
 
 SerialDate makeDate(int y, int m, int d) {
@@ -34,7 +54,7 @@ SerialDate makeDateTime(int y, int m, int d, int hour, int minute, int second) {
 }
 
 CivilDateTime splitSerial(SerialDate date) {
-    const long long total = std::llround(date * kSecondsPerDay);
+    const long long total = std::llround(heldToCalendar(date) * kSecondsPerDay);
     // Floor division, so that the time of day is never negative.
     long long dayCount = total / kSecondsPerDay;
     long long secondOfDay = total % kSecondsPerDay;

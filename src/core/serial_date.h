@@ -22,8 +22,17 @@ struct CivilDateTime {
     friend bool operator==(const CivilDateTime&, const CivilDateTime&) = default;
 };
 
+// The dates a stored value may hold: a moment of the years 1 to 9999 (0, "no date", among
+// them). Anything else in a file is damage.
+inline constexpr SerialDate kFirstRealDate = -693593;  // 1 January of the year 1
+inline constexpr SerialDate kEndOfRealDates = 2958466; // 1 January 10000
+bool isStoredDate(SerialDate date);
+// An offset to GMT in hours that a place can have (real ones lie between -12 and +14).
+bool isRealOffset(double hours);
+
 SerialDate serialFromDays(std::chrono::sys_days day);
-// The day a SerialDate falls on (its integer part, rounded down).
+// The day a SerialDate falls on (its integer part, rounded down). Safe for any double: a value
+// outside the years 1 to 9999 is taken as the nearest end of them, NaN as the epoch.
 std::chrono::sys_days daysFromSerial(SerialDate date);
 
 // A whole day. Days past the end of the month roll into the next one (31 April is 1 May),
@@ -31,7 +40,8 @@ std::chrono::sys_days daysFromSerial(SerialDate date);
 SerialDate makeDate(int year, int month, int day);
 SerialDate makeDateTime(int year, int month, int day, int hour, int minute, int second);
 
-// Splits a SerialDate, rounded to the nearest second, into its calendar parts.
+// Splits a SerialDate, rounded to the nearest second, into its calendar parts; held to the
+// years 1 to 9999 as daysFromSerial is.
 CivilDateTime splitSerial(SerialDate date);
 
 // 1 = Sunday .. 7 = Saturday.

@@ -14,8 +14,12 @@ bool windowHolds(SerialDate start, SerialDate end, bool startReached, bool befor
 }
 
 // The local zone is judged on the system clock itself, which repeats the hour after the end
-// boundary once it has been set back; localDstNow tells the two readings apart.
+// boundary once it has been set back; localDstNow tells the two readings apart. A computer whose
+// own zone has just set its clock back shows standard time, whatever hour its law repeats.
 bool localInSummer(const LocationSlot& s, const Clock& clock, std::int16_t localDstNow) {
+    if (clockSetBackWithinHour(clock)) {
+        return false;
+    }
     const bool startReached = clock.now() + kLeadTime >= s.dstStart + 2 * kHour;
     const bool beforeEnd = clock.now() < s.dstEnd + 2 * kHour;
     if (windowHolds(s.dstStart, s.dstEnd, startReached, beforeEnd)) {

@@ -8,6 +8,8 @@ namespace orvant {
 class SystemClock : public Clock {
 public:
     SerialDate now() const override;
+    std::optional<double> utcOffset() const override;
+    std::optional<double> utcOffsetAt(SerialDate gmt) const override;
 };
 
 // A clock that always shows one moment (the headless print's --at).

@@ -18,10 +18,10 @@ CityListRead readFrom(RecordLineReader& reader) {
         for (int i = 0; i < count; ++i) {
             CityRecord city;
             city.name = reader.readString();
-            city.standardOffset = reader.readDouble();
-            city.summerOffset = reader.readDouble();
-            city.dstStart = reader.readDouble();
-            city.dstEnd = reader.readDouble();
+            city.standardOffset = reader.readOffset();
+            city.summerOffset = reader.readOffset();
+            city.dstStart = reader.readDate();
+            city.dstEnd = reader.readDate();
             city.dstRule = reader.readInt();
             result.list.push_back(std::move(city));
         }

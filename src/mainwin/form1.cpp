@@ -1,5 +1,6 @@
 #include "mainwin/form1.h"
 
+#include "mainwin/dst_notice.h"
 #include "mainwin/interval_show.h"
 #include "mainwin/local_zone.h"
 #include "mainwin/save_positions.h"
@@ -72,6 +73,8 @@ void Form1::buildLabels() {
         connect(name, &ClickLabel::clicked, this, [this, i] { selectTaskbarRow(program_, i); });
     }
     outer->addLayout(grid);
+    dst_frame = new DstNotice(central);
+    outer->addWidget(dst_frame);
     outer->addStretch(1);
     setCentralWidget(central);
 }
@@ -133,7 +136,7 @@ void Form1::buildMenus() {
     loginstart = addEntry(clocksetup, "loginstart", QStringLiteral("Sta&rt at login"), true);
     al_closed->setCheckable(true);
     loginstart->setCheckable(true);
-    autodst = addEntry(clocksetup, "autodst", QStringLiteral("&Autochange"), false);
+    autodst = addEntry(clocksetup, "autodst", QStringLiteral("&Autochange"), true);
     for (QAction* toggle : {hoursound, showgmt, ic_time, clock_pos, al_sound, al_top, autodst}) {
         toggle->setCheckable(true);
     }

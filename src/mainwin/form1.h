@@ -17,6 +17,7 @@ class QTimer;
 
 namespace orvant {
 
+class DstNotice;
 class Program;
 
 class Form1 : public QMainWindow {
@@ -30,6 +31,7 @@ public:
     ClickLabel* systemtime = nullptr;
     ClickLabel* gmttime = nullptr;
     QTimer* Timer1 = nullptr;
+    DstNotice* dst_frame = nullptr;
 
     QMenu* ende = nullptr;
     QAction* setupsave = nullptr;

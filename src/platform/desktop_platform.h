@@ -14,6 +14,11 @@ class SoundQueue;
 class DesktopPlatform : public Platform {
 public:
     SerialDate now() const override { return clock_.now(); }
+    std::optional<double> utcOffset() const override { return clock_.utcOffset(); }
+    std::optional<double> utcOffsetAt(SerialDate gmt) const override {
+        return clock_.utcOffsetAt(gmt);
+    }
+    ClockChange stepClock(double seconds) override;
     MessageAnswer messageBox(const MessageRequest& request) override;
     std::optional<QString> inputBox(const QString& prompt, const QString& title,
                                     const QString& preset) override;

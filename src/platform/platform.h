@@ -1,6 +1,6 @@
 #pragma once
-// What the operating system provides to the program: the clock, message boxes and the busy
-// pointer. The desktop implementation talks to the real system; tests use a fake.
+// What the operating system provides to the program: the clock and its zone, message boxes and
+// the busy pointer. The desktop implementation talks to the real system; tests use a fake.
 
 #include "core/clock.h"
 
@@ -57,6 +57,12 @@ struct SchedulerResult {
 
 // ---- end of the scheduler's block ----
 
+// Whether the computer's clock was moved, and why not.
+struct ClockChange {
+    bool changed = false;
+    QString error;
+};
+
 // The help's contents page.
 inline const QString kHelpContents = QStringLiteral("contents");
 
@@ -64,6 +70,9 @@ class Platform : public Clock {
 public:
     // The local date and time now.
     SerialDate now() const override = 0;
+    // Moves the computer's clock by `seconds`, date and all, the way the system lets a desktop
+    // user do it; most users lack the right, and the result says why.
+    virtual ClockChange stepClock(double seconds) = 0;
     // Shows a modal message box and returns the button pressed (closing counts as Cancel, or
     // as the only button of an OK box).
     virtual MessageAnswer messageBox(const MessageRequest& request) = 0;

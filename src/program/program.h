@@ -2,6 +2,7 @@
 // The program's whole state: every subsystem's tables, settings and flags, and its windows.
 // main() creates one; each test creates a fresh one, so nothing is shared between runs.
 
+#include "core/clock_jump.h"
 #include "core/rule_dates.h"
 #include "core/slot_table.h"
 #include "platform/platform.h"
@@ -80,6 +81,8 @@ public:
     FormatPatterns patterns;
     TickMemories tick;
     TickWorkCounts tickWork;
+    // The tick's earlier reading of the clock, to notice when it jumps.
+    ClockJumpWatch clockJump;
 
     std::int16_t setupChanged = 0;
     // The save dialog: opened by "Save Setup" (0) or by quitting (not 0); the button that closed

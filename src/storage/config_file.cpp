@@ -25,10 +25,10 @@ PaletteIndex colorOr(PaletteIndex color, PaletteIndex fallback) {
 void readAll(RecordLineReader& in, SlotTable& slots, Setup& setup) {
     for (LocationSlot& slot : slots.slot) {
         slot.name = in.readString();
-        slot.standardOffset = in.readDouble();
-        slot.summerOffset = in.readDouble();
-        slot.dstStart = in.readDouble();
-        slot.dstEnd = in.readDouble();
+        slot.standardOffset = in.readOffset();
+        slot.summerOffset = in.readOffset();
+        slot.dstStart = in.readDate();
+        slot.dstEnd = in.readDate();
         slot.dstRule = in.readInt();
     }
 

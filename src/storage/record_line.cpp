@@ -1,5 +1,6 @@
 #include "storage/record_line.h"
 
+#include "core/serial_date.h"
 #include "storage/data_file_read.h"
 #include "storage/text_codec.h"
 
@@ -138,6 +139,24 @@ double RecordLineReader::readDouble() {
                               " is not a number: " + shown(item));
     }
     return *value;
+}
+
+double RecordLineReader::readOffset() {
+    const double value = readDouble();
+    if (!isRealOffset(value)) {
+        throw RecordReadError("item " + std::to_string(itemsRead_) +
+                              " is not an offset to GMT: " + std::to_string(value));
+    }
+    return value;
+}
+
+double RecordLineReader::readDate() {
+    const double value = readDouble();
+    if (!isStoredDate(value)) {
+        throw RecordReadError("item " + std::to_string(itemsRead_) +
+                              " is not a date of the years 1 to 9999: " + std::to_string(value));
+    }
+    return value;
 }
 
 std::int16_t RecordLineReader::readInt() {

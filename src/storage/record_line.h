@@ -30,7 +30,11 @@ public:
     // Throws when not a number or out of the 16-bit range; a fraction rounds half to even.
     std::int16_t readInt();
     double readDouble(); // throws when not a finite number
-    bool atEnd() const;  // no item left
+    // A double that must be an offset to GMT a place can have, or a date of the years 1 to
+    // 9999 (0 among them); throws otherwise, as for damage.
+    double readOffset();
+    double readDate();
+    bool atEnd() const; // no item left
 
 private:
     explicit RecordLineReader(std::string text);

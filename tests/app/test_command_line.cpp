@@ -52,6 +52,8 @@ private slots:
     void moments();
     void exitStatus_data();
     void exitStatus();
+    void atSaysWhy_data();
+    void atSaysWhy();
     void defaultDataDir_data();
     void defaultDataDir();
     void withoutAGraphicalSession_data();
@@ -126,6 +128,29 @@ void CommandLineTest::moments() {
         QCOMPARE(std::floor(*moment), days);
         QVERIFY(std::abs(*moment - (days + dayFraction)) < 0.5 / 86400);
     }
+}
+
+void CommandLineTest::atSaysWhy_data() {
+    QTest::addColumn<QString>("at");
+    QTest::addColumn<QString>("why");
+    QTest::newRow("31 February") << "2027-02-31 12:00:00"
+                                 << "is a date that does not exist";
+    QTest::newRow("29 February of a common year") << "2027-02-29 12:00:00"
+                                                  << "is a date that does not exist";
+    QTest::newRow("month 13") << "2027-13-01 12:00:00"
+                              << "is not a date and time of the form \"YYYY-MM-DD HH:MM:SS\"";
+    QTest::newRow("day 0") << "2027-01-00 12:00:00"
+                           << "is not a date and time of the form \"YYYY-MM-DD HH:MM:SS\"";
+    QTest::newRow("before 1900") << "1899-12-31 12:00:00"
+                                 << "lies before 1900";
+}
+
+void CommandLineTest::atSaysWhy() {
+    QFETCH(QString, at);
+    QFETCH(QString, why);
+    const CommandLine line = parseCommandLine({"--print", "--at", at.toStdString()});
+    QCOMPARE(line.action, CommandLine::Action::Error);
+    QCOMPARE(QString::fromStdString(line.error), "--at: \"" + at + "\" " + why);
 }
 
 void CommandLineTest::defaultDataDir_data() {

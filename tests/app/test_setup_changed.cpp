@@ -52,7 +52,8 @@ void enterUserProgram(ProgramFixture& f) {
 // Berlin local on row 0, New York the taskbar row, Kolkata on row 2; system-time label, time at
 // the taskbar and saved positions on, alarm sound and alarm on top off; no user program.
 void startWorld(ProgramFixture& f) {
-    writeWorldConfig(f);
+    // Saved in summer, as it is on 1 July: the summer-time watch has nothing to say.
+    writeWorldConfig(f, 0, [](SlotTable&, Setup& setup) { setup.localDstNow = 1; });
     f.writeDataFile(kCityListFileName, cityListFileBytes({{"Oslo, Norway", 1, 2, 0, 0, 1},
                                                           {"Lima", -5, -5, 0, 0, 0}}));
     f.platform.setNow(2026, 7, 1, 12, 0, 0);

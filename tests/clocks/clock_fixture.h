@@ -20,7 +20,13 @@ using LayoutAdjustment = std::function<void(LayoutState&)>;
 // enabled unless it says so.
 inline bool startWithLayout(ProgramFixture& f, const LayoutAdjustment& adjust,
                             const ConfigAdjustment& config = {}) {
-    writeWorldConfig(f, 0, config);
+    // Saved in summer, as it is on 15 July: the summer-time watch has nothing to say.
+    writeWorldConfig(f, 0, [&config](SlotTable& table, Setup& setup) {
+        setup.localDstNow = 1;
+        if (config) {
+            config(table, setup);
+        }
+    });
     LayoutState layout;
     for (int i = 0; i < kClockWindowCount; ++i) {
         layout.clockLeft[static_cast<std::size_t>(i)] = static_cast<std::int16_t>(1000 + 2000 * i);

@@ -2,6 +2,7 @@
 
 #include <QDate>
 #include <QTest>
+#include <cmath>
 
 using namespace orvant;
 using namespace std::chrono;
@@ -22,6 +23,8 @@ class TestSerialDate : public QObject {
     Q_OBJECT
 
 private slots:
+    void anyDoubleGivesARealDay_data();
+    void anyDoubleGivesARealDay();
     void anchors_data();
     void anchors();
     void everyDayRoundTrips();
@@ -132,6 +135,28 @@ void TestSerialDate::makeDateRollsOver() {
     QCOMPARE(makeDate(y, m, d), double(kDayZero.daysTo(expected)));
     QCOMPARE(civilText(splitSerial(makeDateTime(y, m, d, 18, 30, 5))),
              expected.toString(Qt::ISODate) + " 18:30:05");
+}
+
+void TestSerialDate::anyDoubleGivesARealDay_data() {
+    QTest::addColumn<double>("date");
+    QTest::addColumn<int>("year");
+    QTest::newRow("NaN") << std::nan("") << 1899;
+    QTest::newRow("infinity") << HUGE_VAL << 9999;
+    QTest::newRow("minus infinity") << -HUGE_VAL << 1;
+    QTest::newRow("1e300") << 1e300 << 9999;
+    QTest::newRow("-1e300") << -1e300 << 1;
+    QTest::newRow("the year 99999") << 36000000.0 << 9999;
+    QTest::newRow("31 December 9999, late") << 2958465.9999999 << 9999;
+}
+
+void TestSerialDate::anyDoubleGivesARealDay() {
+    QFETCH(double, date);
+    QFETCH(int, year);
+    QCOMPARE(yearOf(date), year);
+    const CivilDateTime t = splitSerial(date);
+    QCOMPARE(t.year, year);
+    QVERIFY(t.month >= 1 && t.month <= 12 && t.day >= 1 && t.day <= 31 && t.hour < 24);
+    QVERIFY(weekdayOf(date) >= 1 && weekdayOf(date) <= 7);
 }
 
 QTEST_APPLESS_MAIN(TestSerialDate)

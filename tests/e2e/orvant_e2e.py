@@ -48,11 +48,8 @@ KNOWN_FAULTS = {
         "London keeps GMT for the hour after the spring jump: a rule changes at 02:00 of the "
         "row's standard time, the UK at 01:00", "London (Europe/London) shows"),
     "test_summer_time autumn": (
-        "the rows outside Europe are an hour wrong for the hour after the clock jumps back",
-        "(America/"),
-    "test_summer_time spring_alarm": (
-        "an alarm at 03:01 fires at 03:00 when the clock jumps forward",
-        "the alarm for 03:01 fired"),
+        "London keeps summer time for the hour after the autumn jump: a rule ends at 02:00 of "
+        "the row's standard time, the UK at 01:00", "London (Europe/London) shows"),
 }
 
 
@@ -440,6 +437,32 @@ class Session:
         """Starts orvant on the data folder, its computer's zone `zone` (TZ). With fake_start
         (an aware datetime, or a naive one on the clock of that zone) its clock starts there
         and runs on at `rate` times the normal rate; the machine's clock is never touched."""
+        env, offset = self._orvant_env(fake_start, rate, zone, extra_env)
+        index = len(self.apps)
+        log_path = os.path.join(self.work, f"orvant-{index}.log")
+        with open(log_path, "wb") as out:
+            process = subprocess.Popen([self.binary, "--data-dir", self.data, *args], env=env,
+                                       cwd=self.work, stdout=out, stderr=subprocess.STDOUT,
+                                       stdin=subprocess.DEVNULL)
+        app = Orvant(process, log_path, offset, rate)
+        self.apps.append(app)
+        clock = f", clock from {app.clock():%Y-%m-%d %H:%M:%S} UTC" if fake_start else ""
+        log(f"orvant started (pid {app.pid}{clock})")
+        return app
+
+    def print_texts(self, fake_start, zone):
+        """What "orvant --print" shows at the moment fake_start, the computer's zone `zone`: a
+        dict of the printed lines by their first field."""
+        env, _ = self._orvant_env(fake_start, 1, zone, None)
+        done = subprocess.run([self.binary, "--data-dir", self.data, "--print"], env=env,
+                              cwd=self.work, capture_output=True, text=True, timeout=30)
+        if done.returncode != 0:
+            raise Failure(f"--print failed ({done.returncode}): {done.stderr}")
+        return {line.split("\t")[0]: line.split("\t")[1:] for line in done.stdout.splitlines()}
+
+    def _orvant_env(self, fake_start, rate, zone, extra_env):
+        """The program's environment, and its clock's offset from the real one in seconds
+        (None for the real clock)."""
         env = self._x_env()
         env.update({
             "QT_QPA_PLATFORM": "xcb", "TZ": zone, "LANG": "C.UTF-8", "LC_ALL": "C.UTF-8",
@@ -466,25 +489,15 @@ class Session:
             offset = round(fake_start.timestamp() - time.time())
             env["FAKETIME"] = f"{offset:+d}"
             if rate != 1:
-                # Waits are shortened by the same factor: the program's 207 ms tick then
-                # reads the clock every 207 ms of real time, rate * 207 ms of its own.
+                # Waits are shortened by the same factor: the program's tick then reads the
+                # clock `rate` times as far apart on its own clock.
                 env["FAKETIME"] += f" x{rate:g}"
             # Timers keep the real monotonic clock.
             env["FAKETIME_DONT_FAKE_MONOTONIC"] = "1"
             # A sanitizer build would refuse a library loaded before its runtime.
             env["ASAN_OPTIONS"] = ":".join(
                 filter(None, [env.get("ASAN_OPTIONS"), "verify_asan_link_order=0"]))
-        index = len(self.apps)
-        log_path = os.path.join(self.work, f"orvant-{index}.log")
-        with open(log_path, "wb") as out:
-            process = subprocess.Popen([self.binary, "--data-dir", self.data, *args], env=env,
-                                       cwd=self.work, stdout=out, stderr=subprocess.STDOUT,
-                                       stdin=subprocess.DEVNULL)
-        app = Orvant(process, log_path, offset, rate)
-        self.apps.append(app)
-        clock = f", clock from {app.clock():%Y-%m-%d %H:%M:%S} UTC" if fake_start else ""
-        log(f"orvant started (pid {app.pid}{clock})")
-        return app
+        return env, offset
 
     # windows
 

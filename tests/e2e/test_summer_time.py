@@ -56,9 +56,23 @@ def rows_across_the_jump(s, jump):
     e2e.wait_until("the clock to pass the jump", lambda: app.clock() >= jump + SETTLED,
                    (BEFORE + SETTLED).total_seconds() / RATE + 5, interval=0.05,
                    alive=app.check_running)
+    confirm_notice(s, main, "+ 1" if jump.month < 7 else "- 1")
     after, moments = main_rows.read_rows(app, main)
     e2e.log(f"after: {[(r.city, r.time) for r in after]}")
     main_rows.check_rows(after, moments)
+
+
+def confirm_notice(s, main, step):
+    """The notice of the change stands in the main window: the computer's clock moved itself
+    by `step` hour, nothing was set. Its OK brings the rows back."""
+    def notice():
+        texts = [accessible.name(n) for n in accessible.find_all(main, "label")]
+        return any("has changed itself" in t for t in texts) and any(
+            f"for  {step}  hour" in t for t in texts)
+    e2e.wait_until("the notice that the computer's clock changed itself", notice, 10,
+                   interval=0.1)
+    s.accessible.press(accessible.find_one(main, "push button", "OK"))
+    e2e.wait_until("the rows to come back", lambda: not notice(), 10, interval=0.1)
 
 
 def alarm_after_spring_jump(s, jump):

@@ -329,8 +329,8 @@ void ListEditTest::pickingEntries_data() {
         << QList<int>{-4, 0, 10, 4, 3, 1, -3, 0}
         << QStringList{"First Sunday", "Oct.", "First Sunday", "March"};
     QTest::newRow("offsets beyond the bars shown at their ends")
-        << CityRecord{"Edited", 15.5, -20.25, makeDate(2020, 4, 1), 1e12, 3} << 3
-        << QList<int>{14, 30, 4, 1, 0, 1, -14, -15} << QStringList{"-", "-", "-", "-"};
+        << CityRecord{"Edited", 15.5, -20.25, makeDate(2020, 4, 1), makeDate(9999, 12, 31), 3} << 3
+        << QList<int>{14, 30, 4, 1, 12, 31, -14, -15} << QStringList{"-", "-", "-", "-"};
     QTest::newRow("week code beyond the bars")
         << CityRecord{"Edited", 1, 2, 0, 0, 9999} << 5 << QList<int>{1, 0, 10, 25, 10, 25, 2, 0}
         << QStringList{"Last Sunday", "Oct.", "Last Sunday", "Oct."};
@@ -396,7 +396,8 @@ void ListEditTest::pickingEntries() {
 }
 
 void ListEditTest::valuesBeyondTheBarsAreNotWrittenBack() {
-    const CityRecord edited{"Edited", 15.5, -20.25, makeDate(2020, 4, 1), 1e12, 3};
+    const CityRecord edited{"Edited", 15.5, -20.25, makeDate(2020, 4, 1), makeDate(9999, 12, 31),
+                            3};
     Editor ed(cityListFileBytes({edited, {"Zagreb", 1, 2, 1, 1, 1}}));
     ListEdit& e = ed.e();
     pick(*e.orteingabe, 0);

@@ -1,6 +1,7 @@
 // The main window driven as a user would: start-up with and without a configuration, the
 // menus, a click on a row name, the local zone, the GMT label and the taskbar caption.
 
+#include "mainwin/dst_notice.h"
 #include "mainwin/form1.h"
 #include "mainwin/main_display.h"
 #include "storage/config_file.h"
@@ -13,6 +14,7 @@
 #include <QFile>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <map>
@@ -146,8 +148,8 @@ private slots:
     void taskbarCaptionWhileMinimised();
     void secondsAreDrawnEverySecond_data();
     void secondsAreDrawnEverySecond();
-    void startUpKeepsTheStoredSummerState_data();
-    void startUpKeepsTheStoredSummerState();
+    void startUpNoticesAChangeWhileNotRunning_data();
+    void startUpNoticesAChangeWhileNotRunning();
     void tickDoesWorkOnlyWhenUnitsChange();
     void dayChangeRunsMinuteWorkTwice();
     void failedSaveIsReported();
@@ -319,7 +321,13 @@ void Form1Test::localChange() {
     QVERIFY(f.start());
     Program& p = *f.program;
     Form1& form = *p.form1;
-    QCOMPARE(p.setup.localDstNow, 0);
+    // Start-up noticed the change. From the winter state again, to see what choosing a zone
+    // does to it.
+    QVERIFY(form.dst_frame->isVisible());
+    QCOMPARE(p.setup.localDstNow, 1);
+    form.dst_frame->bn_okay->click();
+    p.setup.localDstNow = 0;
+    p.setupChanged = 0;
     p.alarms.alarmCount = static_cast<std::int16_t>(alarms);
     if (alarms != 0) {
         f.platform.expectMessage(QStringLiteral("Changing current Local Time Base\r\n\r\n"
@@ -517,16 +525,16 @@ void Form1Test::secondsAreDrawnEverySecond() {
     QCOMPARE(text(f.program->form1->systemtime), header);
 }
 
-void Form1Test::startUpKeepsTheStoredSummerState_data() {
+void Form1Test::startUpNoticesAChangeWhileNotRunning_data() {
     QTest::addColumn<int>("localDstNow");
     QTest::addColumn<int>("month");
-    // The summer-time watch compares the stored state with the zone's present one; start-up
-    // must not overwrite it with the present one.
+    // The summer-time watch compares the stored state with the zone's present one; choosing
+    // the local row during start-up must not overwrite it first, or no change is noticed.
     QTest::newRow("saved in summer, started in winter") << 1 << 12;
     QTest::newRow("saved in winter, started in summer") << 0 << 7;
 }
 
-void Form1Test::startUpKeepsTheStoredSummerState() {
+void Form1Test::startUpNoticesAChangeWhileNotRunning() {
     QFETCH(int, localDstNow);
     QFETCH(int, month);
     ProgramFixture f;
@@ -537,7 +545,11 @@ void Form1Test::startUpKeepsTheStoredSummerState() {
     });
     f.platform.setNow(2026, month, 1, 12, 0, 0);
     QVERIFY(f.start());
-    QCOMPARE(f.program->setup.localDstNow, localDstNow);
+    Form1& form = *f.program->form1;
+    QVERIFY(form.dst_frame->isVisible());
+    QVERIFY(form.zeit[0]->isHidden());
+    QCOMPARE(f.program->setup.localDstNow, 1 - localDstNow);
+    QCOMPARE(f.program->setupChanged, 1);
     // The rows show the zone's present offset all the same.
     QCOMPARE(text(f.program->form1->zeit[3]), month == 7 ? "01 Jul  11:00" : "01 Dec  11:00");
 }

@@ -1,11 +1,77 @@
 #include "support/fake_platform.h"
 
+#include <QDateTime>
 #include <QTest>
+#include <cmath>
 
 namespace orvant::test {
 
+namespace {
+
+constexpr double kUnixEpochSerial = 25569;
+
+qint64 msecsOf(SerialDate gmt) {
+    return std::llround((gmt - kUnixEpochSerial) * 86400000.0);
+}
+
+} // namespace
+
+SerialDate FakePlatform::now() const {
+    const SerialDate local = gmt_ + offsetHoursAt(gmt_) * kHour;
+    const double day = std::floor(local);
+    return day + static_cast<double>(std::llround((local - day) * 86400000.0)) / 86400000.0;
+}
+
+void FakePlatform::setNow(SerialDate moment) {
+    if (!zone_) {
+        gmt_ = moment - fixedOffset_ * kHour;
+        return;
+    }
+    // The moments whose local time this is, by each offset the zone has about then; the
+    // earliest when the hour repeats, and one by the earlier offset in a skipped hour.
+    std::optional<SerialDate> earliest;
+    const double before = offsetHoursAt(moment - 1);
+    for (const double offset : {before, offsetHoursAt(moment), offsetHoursAt(moment + 1)}) {
+        const SerialDate gmt = moment - offset * kHour;
+        if (offsetHoursAt(gmt) == offset && (!earliest || gmt < *earliest)) {
+            earliest = gmt;
+        }
+    }
+    gmt_ = earliest.value_or(moment - before * kHour);
+}
+
 void FakePlatform::setNow(int year, int month, int day, int hour, int minute, int second) {
-    now_ = makeDateTime(year, month, day, hour, minute, second);
+    setNow(makeDateTime(year, month, day, hour, minute, second));
+}
+
+void FakePlatform::setFixedOffset(double hours) {
+    const SerialDate local = now();
+    zone_.reset();
+    fixedOffset_ = hours;
+    setNow(local);
+}
+
+void FakePlatform::followZone(const QByteArray& ianaId) {
+    QTimeZone zone(ianaId);
+    if (!zone.isValid()) {
+        qFatal("the zone database has no zone %s", ianaId.constData());
+    }
+    zone_ = zone;
+}
+
+double FakePlatform::offsetHoursAt(SerialDate gmt) const {
+    if (!zone_) {
+        return fixedOffset_;
+    }
+    return zone_->offsetFromUtc(QDateTime::fromMSecsSinceEpoch(msecsOf(gmt), Qt::UTC)) / 3600.0;
+}
+
+ClockChange FakePlatform::stepClock(double seconds) {
+    clockSteps_.push_back(seconds);
+    if (clockStepResult_.changed) {
+        advanceSeconds(seconds);
+    }
+    return clockStepResult_;
 }
 
 void FakePlatform::expectMessage(const QString& textPart, MessageAnswer answer) {

@@ -1,11 +1,19 @@
 #pragma once
 // A platform for tests: a clock the test sets and steps, and message boxes answered from a
 // script. A message box the script does not expect fails the running test.
+//
+// The clock runs in GMT; its local time is GMT plus its zone's offset. By default the zone is a
+// fixed offset (0), a clock that keeps one local time until somebody sets it. followZone makes
+// it keep a zone of the database as a Linux computer does: at a summer-time change its local
+// time and its UTC offset jump together. Setting the clock is only recorded and answered from
+// a script; with a success the fake clock moves.
 
 #include "platform/platform.h"
 
+#include <QByteArray>
 #include <QPointer>
 #include <QString>
+#include <QTimeZone>
 #include <deque>
 #include <functional>
 #include <optional>
@@ -15,10 +23,25 @@ namespace orvant::test {
 
 class FakePlatform : public Platform {
 public:
-    SerialDate now() const override { return now_; }
-    void setNow(SerialDate moment) { now_ = moment; }
+    // To the millisecond, as the same day and time of day a real clock gives.
+    SerialDate now() const override;
+    // The local time; in a repeated hour the first of its two readings.
+    void setNow(SerialDate moment);
     void setNow(int year, int month, int day, int hour, int minute, int second);
-    void advanceSeconds(double seconds) { now_ += seconds * kSecond; }
+    void setGmt(SerialDate moment) { gmt_ = moment; }
+    SerialDate gmt() const { return gmt_; }
+    void advanceSeconds(double seconds) { gmt_ += seconds * kSecond; }
+
+    // The computer's zone: a fixed offset that never jumps, or a zone of the database.
+    void setFixedOffset(double hours);
+    void followZone(const QByteArray& ianaId);
+    std::optional<double> utcOffset() const override { return offsetHoursAt(gmt_); }
+    std::optional<double> utcOffsetAt(SerialDate gmt) const override { return offsetHoursAt(gmt); }
+
+    // Every step asked for, in seconds; each gets the scripted result (by default done).
+    ClockChange stepClock(double seconds) override;
+    void setClockStepResult(const ClockChange& result) { clockStepResult_ = result; }
+    const std::vector<double>& clockSteps() const { return clockSteps_; }
 
     // The next message box must contain `textPart` and is answered with `answer`.
     void expectMessage(const QString& textPart, MessageAnswer answer);
@@ -101,7 +124,13 @@ private:
         QString textPart;
         MessageAnswer answer;
     };
-    SerialDate now_ = 0;
+    double offsetHoursAt(SerialDate gmt) const;
+
+    SerialDate gmt_ = 0;
+    double fixedOffset_ = 0;
+    std::optional<QTimeZone> zone_;
+    ClockChange clockStepResult_{true, {}};
+    std::vector<double> clockSteps_;
     bool tolerant_ = false;
     std::deque<Expected> expected_;
     std::vector<MessageRequest> shown_;

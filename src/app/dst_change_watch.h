@@ -1,0 +1,20 @@
+#pragma once
+// The summer-time change watch: when local summer time has begun or ended since it was last
+// acknowledged, the main window comes forward with a notice that says what happened to the
+// computer's clock. A Linux computer's own zone usually moves it by itself; otherwise the user is
+// asked to set it, or with "Autochange" ORVANT sets it. While an editing window is open the
+// change waits, and alarms wait with it.
+
+namespace orvant {
+
+class Program;
+
+// Runs after the offsets have been worked out: at start-up, at the tick's hour and day work, and
+// on every minute while a change waits.
+void dstChangeWatch(Program& program);
+// The notice's OK button.
+void closeDstNotice(Program& program);
+// The "Autochange" menu entry.
+void toggleAutoChange(Program& program);
+
+} // namespace orvant
