@@ -5,8 +5,8 @@
 #include "accessories/userhelp.h"
 #include "alarms/alarm_menu.h"
 #include "alarms/xalarm.h"
-#include "app/main_tick.h"
 #include "app/quitting.h"
+#include "app/tick_wake.h"
 #include "locations/row_location.h"
 #include "mainwin/form1.h"
 #include "program/program.h"
@@ -19,7 +19,7 @@ namespace orvant {
 
 void connectMainWindow(Program& p) {
     Form1& form = *p.form1;
-    QObject::connect(form.Timer1, &QTimer::timeout, &form, [&p] { runTick(p); });
+    QObject::connect(form.Timer1, &QTimer::timeout, &form, [&p] { wakeTimer1(p); });
     for (int i = 0; i < kRowCount; ++i) {
         const auto row = static_cast<std::size_t>(i);
         QObject::connect(form.zeit[row], &ClickLabel::doubleClicked, &form,

@@ -2,8 +2,8 @@
 
 #include "accessories/user_program_start.h"
 #include "alarms/alarm_storage.h"
-#include "app/main_tick.h"
 #include "app/main_window_wiring.h"
+#include "app/tick_wake.h"
 #include "locations/first_start_world.h"
 #include "locations/zone_law.h"
 #include "mainwin/form1.h"
@@ -106,7 +106,7 @@ bool startUp(Program& p) {
     checkUserProgram(p);
 
     p.alarmsHeld = 0;
-    form.Timer1->start(kTickIntervalMs);
+    armTimer1(p);
     form.loading = false;
     return true;
 }

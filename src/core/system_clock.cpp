@@ -12,4 +12,10 @@ SerialDate SystemClock::now() const {
                         local.tm_min, local.tm_sec);
 }
 
+double SystemClock::msIntoSecond() const {
+    timespec fine{};
+    clock_gettime(CLOCK_REALTIME, &fine);
+    return static_cast<double>(fine.tv_nsec) / 1e6;
+}
+
 } // namespace orvant

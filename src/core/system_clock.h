@@ -8,6 +8,8 @@ namespace orvant {
 class SystemClock : public Clock {
 public:
     SerialDate now() const override;
+    // From the fine clock: its whole seconds are the ones now() shows, a kernel tick later.
+    double msIntoSecond() const override;
 };
 
 // A clock that always shows one moment (the headless print's --at).

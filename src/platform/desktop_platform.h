@@ -13,6 +13,7 @@ class HelpWindow;
 class DesktopPlatform : public Platform {
 public:
     SerialDate now() const override { return clock_.now(); }
+    double msIntoSecond() const override { return clock_.msIntoSecond(); }
     MessageAnswer messageBox(const MessageRequest& request) override;
     std::optional<QString> inputBox(const QString& prompt, const QString& title,
                                     const QString& preset) override;

@@ -148,7 +148,9 @@ void Form1Test::firstStartOffersDefaultsAndWritesThem() {
     QCOMPARE(f.program->setupChanged, 0);
     QCOMPARE(f.platform.busyDepth(), 0);
     QVERIFY(form.Timer1->isActive());
-    QCOMPARE(form.Timer1->interval(), 207);
+    // The fake clock's second turns at its half: the first wake is 20 ms after that.
+    QVERIFY(form.Timer1->isSingleShot());
+    QCOMPARE(form.Timer1->interval(), 520);
     // Defaults show the GMT label, 12-hour clock.
     QVERIFY(form.gmttime->isVisible());
     QVERIFY(!form.systemtime->isVisible());
