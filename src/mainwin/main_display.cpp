@@ -26,7 +26,7 @@ void paint(QWidget* widget, const ColorPair& colors) {
     widget->setPalette(palette);
 }
 
-void setCaption(QLabel* label, const std::string& text) {
+void setCaption(TimeLabel* label, const std::string& text) {
     label->setText(QString::fromStdString(text));
 }
 
