@@ -30,6 +30,10 @@ limit_lag_ms=30
 
 fail() {
     echo "measure-floor: $*" >&2
+    if [[ -s ${work:-}/apps.log ]]; then
+        echo "last lines the programs wrote:" >&2
+        tail -n 5 "$work/apps.log" >&2
+    fi
     exit 1
 }
 
@@ -92,14 +96,15 @@ export XDG_RUNTIME_DIR="$work/runtime"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 
 # A configuration with seconds in every row (mainTimeFormat 2), in the header
-# (mainLocalSeconds 1) and in clocks 1 to 8 (clockTimeFormat 2): 35 record lines, CR LF.
+# (mainLocalSeconds 1) and in clocks 1 to 8 (clockTimeFormat 2), normal fonts as in the floor:
+# 35 record lines, CR LF.
 data="$work/data"
 mkdir "$data"
 {
     for _ in $(seq 20); do printf '"London",0,1,0,0,4\r\n'; done
     printf '0,0,0\r\n0,0,0,0,0\r\n0,0,0,1,1,0\r\n""\r\n'
     for pair in 0,7 0,7 14,1 10,0 15,3 15,3 14,3 14,3; do printf '%s\r\n' "$pair"; done
-    printf -- '-1,2,0\r\n1,2,0\r\n1,0,0\r\n'
+    printf -- '-1,2,0\r\n1,2,0\r\n0,0,0\r\n'
 } >"$data/orvant.cfg"
 # The rest of a complete data folder, so that ORVANT starts without a question: no alarms, a
 # small city list, and the arranged layout ("orvant.ini", 16-bit little-endian fields): main
