@@ -69,19 +69,22 @@ trap cleanup EXIT
 trap 'exit 130' INT TERM
 
 # A display number of its own, far above the ones people and test harnesses take: a number
-# whose lock or socket exists is skipped, and one whose server does not come up is left.
+# whose lock or socket exists is skipped, and so is one whose server does not come up. Only the
+# server that really holds the number writes it to the descriptor.
 display=
 for n in $(seq 170 260); do
     [[ -e /tmp/.X$n-lock || -e /tmp/.X11-unix/X$n ]] && continue
-    Xvfb ":$n" -nolisten tcp -screen 0 1280x1024x24 >/dev/null 2>"$work/xvfb.log" &
+    : >"$work/display"
+    Xvfb ":$n" -displayfd 3 -nolisten tcp -screen 0 1600x1024x24 3>"$work/display" >/dev/null \
+        2>"$work/xvfb.log" &
     xvfb_pid=$!
     for _ in $(seq 100); do
-        [[ -S /tmp/.X11-unix/X$n ]] && break
+        [[ -s $work/display ]] && break
         kill -0 "$xvfb_pid" 2>/dev/null || break
         sleep 0.05
     done
-    if [[ -S /tmp/.X11-unix/X$n ]] && kill -0 "$xvfb_pid" 2>/dev/null; then
-        display=:$n
+    if [[ -s $work/display ]] && kill -0 "$xvfb_pid" 2>/dev/null; then
+        display=:$(head -n1 "$work/display")
         break
     fi
     kill "$xvfb_pid" 2>/dev/null || true
@@ -133,7 +136,7 @@ zeros() { head -c "$1" /dev/zero; }
     fail "ORVANT does not read the configuration: $(cat "$work/print.txt")"
 
 orvant_cmd=("$orvant_bin" --data-dir "$data")
-floor_cmd=("$floor_bin")
+floor_cmd=("$floor_bin" --shift 700) # beside ORVANT's windows, not over them
 
 now_ms() { echo $(($(date +%s%N) / 1000000)); }
 
@@ -239,15 +242,11 @@ ticked=0
 for run in $(seq "$runs"); do
     launch "${orvant_cmd[@]}"
     orvant_pid=$launched_pid
-    launch "${floor_cmd[@]}"
-    floor_pid=$launched_pid
-    launched=$(now_ms)
     wait_windows ORVANT "$orvant_pid" "$windows"
-    wait_windows floor "$floor_pid" "$windows"
-
     if ((!ticked)); then
         # ORVANT must really tick: with seconds in every row, two pictures of its main window
         # taken two seconds apart differ. A program stopped at a question would not change.
+        # Taken before the floor starts, so that nothing covers the window.
         orvant_window=$(xdotool search --onlyvisible --pid "$orvant_pid" --name '^ORVANT$' | head -n1)
         [[ -n $orvant_window ]] || fail "no window named ORVANT"
         import -window "$orvant_window" "$work/tick0.png"
@@ -259,6 +258,10 @@ for run in $(seq "$runs"); do
         echo "ORVANT ticks: $changed pixels changed in two seconds"
         ticked=1
     fi
+    launch "${floor_cmd[@]}"
+    floor_pid=$launched_pid
+    launched=$(now_ms)
+    wait_windows floor "$floor_pid" "$windows"
     sleep "$(awk -v a="$rss_after" -v spent="$(($(now_ms) - launched))" \
         'BEGIN { s = a - spent / 1000; print (s > 0) ? s : 0 }')"
     orvant_rss+=("$(vm_rss_kb "$orvant_pid")")

@@ -5,7 +5,10 @@
 // label has a fixed size, so a new text never lays a window out again. It shares no code with
 // ORVANT, so it shows what Qt alone costs.
 //
-//   orvant_floor [--main-only]     --main-only: the main window alone, 13 labels
+//   orvant_floor [--main-only] [--shift PIXELS]
+//
+// --main-only: the main window alone, 13 labels; --shift: every window that much to the right
+// of ORVANT's places, so that the two programs side by side do not cover each other.
 
 #include <QApplication>
 #include <QFontMetrics>
@@ -62,7 +65,7 @@ struct TimedLabel {
 
 class FloorWindow : public QMainWindow {
 public:
-    explicit FloorWindow(std::vector<TimedLabel>& labels) {
+    FloorWindow(std::vector<TimedLabel>& labels, int shift) {
         setWindowTitle(QStringLiteral("floor"));
         QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
         file->addAction(QStringLiteral("&Quit"), this, &QWidget::close);
@@ -94,15 +97,15 @@ public:
         outer->addLayout(grid);
         outer->addStretch(1);
         setCentralWidget(central);
-        move(2350 / kTwipsPerPixel, 1300 / kTwipsPerPixel);
+        move(2350 / kTwipsPerPixel + shift, 1300 / kTwipsPerPixel);
         resize(4000 / kTwipsPerPixel, 4725 / kTwipsPerPixel); // ORVANT's arranged main window
     }
 };
 
 // A small clock: a name and a time, no title bar, no taskbar entry, above other windows.
-QWidget* makeClock(int n, std::vector<TimedLabel>& labels) {
-    auto* window = new QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint |
-                                            Qt::WindowStaysOnTopHint);
+QWidget* makeClock(int n, std::vector<TimedLabel>& labels, int shift) {
+    auto* window =
+        new QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
     window->setAttribute(Qt::WA_DeleteOnClose);
     auto* layout = new QVBoxLayout(window);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -116,9 +119,9 @@ QWidget* makeClock(int n, std::vector<TimedLabel>& labels) {
     labels.push_back({time, n == 0 ? "%a  %d %b  %H:%M" : "%d %b  %H:%M:%S",
                       static_cast<std::time_t>(n) * 1800});
     if (n == 0) {
-        window->move(6500 / kTwipsPerPixel, 50 / kTwipsPerPixel);
+        window->move(6500 / kTwipsPerPixel + shift, 50 / kTwipsPerPixel);
     } else {
-        window->move(100 / kTwipsPerPixel, (1300 + 600 * (n - 1)) / kTwipsPerPixel);
+        window->move(100 / kTwipsPerPixel + shift, (1300 + 600 * (n - 1)) / kTwipsPerPixel);
     }
     return window;
 }
@@ -155,13 +158,17 @@ private:
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    const bool mainOnly = QCoreApplication::arguments().contains(QStringLiteral("--main-only"));
+    const QStringList arguments = QCoreApplication::arguments();
+    const bool mainOnly = arguments.contains(QStringLiteral("--main-only"));
+    const qsizetype shiftAt = arguments.indexOf(QStringLiteral("--shift"));
+    const int shift =
+        shiftAt > 0 && shiftAt + 1 < arguments.size() ? arguments[shiftAt + 1].toInt() : 0;
     std::vector<TimedLabel> labels;
-    FloorWindow window(labels);
+    FloorWindow window(labels, shift);
     std::vector<QWidget*> clocks;
     if (!mainOnly) {
         for (int n = 0; n < kClockCount; ++n) {
-            clocks.push_back(makeClock(n, labels));
+            clocks.push_back(makeClock(n, labels, shift));
         }
     }
     Ticker ticker(labels);

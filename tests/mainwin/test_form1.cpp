@@ -3,12 +3,14 @@
 
 #include "mainwin/form1.h"
 #include "mainwin/main_display.h"
+#include "mainwin/main_texts.h"
 #include "storage/config_file.h"
 #include "storage/setup_loader.h"
 #include "support/program_fixture.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QFontMetrics>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
@@ -110,6 +112,8 @@ QStringList entryCaptions(QMenu* menu) {
 class Form1Test : public QObject {
     Q_OBJECT
 private slots:
+    void timeLabelsFitTheWidestText_data();
+    void timeLabelsFitTheWidestText();
     void firstStartOffersDefaultsAndWritesThem();
     void cancelEndsWithoutWriting();
     void damagedFileIsKeptBeforeDefaults();
@@ -599,6 +603,56 @@ void Form1Test::failedSaveIsReported() {
     const QString shown = f.platform.messages().back().text;
     QVERIFY2(shown.contains(QStringLiteral("gone/orvant.cfg")), qPrintable(shown));
     QVERIFY2(shown.contains(QStringLiteral("No such file")), qPrintable(shown));
+}
+
+void Form1Test::timeLabelsFitTheWidestText_data() {
+    QTest::addColumn<int>("hourMode");
+    QTest::addColumn<int>("timeFormat");
+    QTest::addColumn<int>("dateFormat");
+    QTest::addColumn<int>("bold");
+    QTest::newRow("24 hours, seconds") << -1 << 2 << 0 << 0;
+    QTest::newRow("12 hours, short hour, bold") << 0 << 3 << 1 << 1;
+    QTest::newRow("no date, no seconds") << 0 << 0 << 2 << 0;
+}
+
+// Each time label is as wide as the widest text of any month, weekday and hour, measured here
+// one by one, plus its margin: never narrower, so no text is cut, and no wider.
+void Form1Test::timeLabelsFitTheWidestText() {
+    QFETCH(int, hourMode);
+    QFETCH(int, timeFormat);
+    QFETCH(int, dateFormat);
+    QFETCH(int, bold);
+    ProgramFixture f;
+    writeWorldConfig(f, 0, [&](SlotTable&, Setup& s) {
+        s.hourMode = static_cast<std::int16_t>(hourMode);
+        s.mainTimeFormat = static_cast<std::int16_t>(timeFormat);
+        s.mainDateFormat = static_cast<std::int16_t>(dateFormat);
+        s.mainLocalSeconds = 1;
+        s.mainBold = static_cast<std::int16_t>(bold);
+    });
+    f.platform.setNow(2026, 3, 1, 12, 0, 0);
+    QVERIFY(f.start());
+    Program& p = *f.program;
+    const SlotTable gmt;
+    auto check = [&](const QLabel* label, auto textAt) {
+        const QFontMetrics metrics(label->font());
+        int widest = 0;
+        for (int month = 1; month <= 12; ++month) {
+            for (int day = 1; day <= 28; ++day) {
+                for (int hour : {0, 9, 10, 12, 21, 22, 23}) {
+                    const SerialDate t = makeDateTime(2088, month, day, hour, 58, 58);
+                    widest = std::max(widest,
+                                      metrics.horizontalAdvance(QString::fromStdString(textAt(t))));
+                }
+            }
+        }
+        return label->width() == widest + metrics.averageCharWidth() * 2;
+    };
+    QVERIFY(
+        check(p.form1->zeit[5], [&](SerialDate t) { return rowTimeText(p.patterns, gmt, 0, t); }));
+    QVERIFY(
+        check(p.form1->systemtime, [&](SerialDate t) { return systemTimeText(p.patterns, t); }));
+    QVERIFY(check(p.form1->gmttime, [&](SerialDate t) { return gmtTimeText(p.patterns, gmt, t); }));
 }
 
 QTEST_MAIN(Form1Test)
