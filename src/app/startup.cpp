@@ -39,6 +39,9 @@ void captionRowsAndMenus(Program& p) {
 }
 
 void showMainWindow(Program& p) {
+    // The time labels' fixed sizes make the window's least size: known before the window is
+    // mapped, it is not resized again once on screen. The formats are built again in their turn.
+    buildFormatPatterns(p);
     applyMainGeometry(p);
     applyMainStayOnTop(p);
     handleResize(p);

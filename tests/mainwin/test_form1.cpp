@@ -112,6 +112,7 @@ QStringList entryCaptions(QMenu* menu) {
 class Form1Test : public QObject {
     Q_OBJECT
 private slots:
+    void shownAtItsFinalSize();
     void timeLabelsFitTheWidestText_data();
     void timeLabelsFitTheWidestText();
     void firstStartOffersDefaultsAndWritesThem();
@@ -653,6 +654,49 @@ void Form1Test::timeLabelsFitTheWidestText() {
     QVERIFY(
         check(p.form1->systemtime, [&](SerialDate t) { return systemTimeText(p.patterns, t); }));
     QVERIFY(check(p.form1->gmttime, [&](SerialDate t) { return gmtTimeText(p.patterns, gmt, t); }));
+}
+
+namespace {
+
+// The main window's size each time it is shown.
+class ShowSpy : public QObject {
+public:
+    std::vector<QSize> sizes;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show && watched->objectName() == QLatin1String("Form1")) {
+            sizes.push_back(static_cast<QWidget*>(watched)->size());
+        }
+        return false;
+    }
+};
+
+} // namespace
+
+// The window is shown at least as large as its rows need: the time labels are fitted before, so
+// the window is not grown once it is on the screen.
+void Form1Test::shownAtItsFinalSize() {
+    ProgramFixture f;
+    writeWorldConfig(f, 0, [](SlotTable&, Setup& s) {
+        s.mainTimeFormat = 2;
+        s.mainBold = 1;
+    });
+    f.platform.setNow(2026, 3, 1, 12, 0, 0);
+    ShowSpy spy;
+    qApp->installEventFilter(&spy);
+    QVERIFY(f.start());
+    QApplication::processEvents();
+    qApp->removeEventFilter(&spy);
+    QCOMPARE(spy.sizes.size(), std::size_t{1});
+    const QSize least = f.program->form1->minimumSizeHint();
+    QVERIFY2(spy.sizes.front().width() >= least.width() &&
+                 spy.sizes.front().height() >= least.height(),
+             qPrintable(QStringLiteral("shown %1 x %2, needs %3 x %4")
+                            .arg(spy.sizes.front().width())
+                            .arg(spy.sizes.front().height())
+                            .arg(least.width())
+                            .arg(least.height())));
 }
 
 QTEST_MAIN(Form1Test)
