@@ -1,27 +1,39 @@
 #!/usr/bin/env bash
-# Measures ORVANT against orvant_floor, a bare Qt Widgets window with the same tick, side by
-# side on a private X server: start-up until the window is shown, resident memory, and CPU
-# time while idle with seconds shown in every row. Builds nothing.
+# Holds ORVANT against orvant_floor, a bare Qt Widgets program of the same shape (a main window
+# and nine small always-on-top windows, 21 labels following the clock every second, fixed-size
+# labels), side by side on a private X server: start-up until all windows are mapped, resident
+# memory, CPU time over a quiet minute, wake-ups per second and how late the new second is
+# shown. Builds nothing; run it on a release build.
 #
 #   scripts/measure-floor.sh [ORVANT_BINARY [FLOOR_BINARY]]
 #
-# STARTUP_RUNS, RSS_AFTER and CPU_SECONDS shorten or lengthen the run. Exits 1 when ORVANT does
-# not tick, when a measurement fails, or when ORVANT misses one of its limits.
+# ORVANT gets a data folder whose layout shows all nine clock windows with seconds. While
+# ORVANT maps its main window only, it is held against the floor's main window only, and the
+# output says so. STARTUP_RUNS, RUNS (CPU and memory runs), RSS_AFTER and CPU_SECONDS shorten or
+# lengthen the measurement. Exits 1 when ORVANT does not tick, when a measurement fails, or when
+# ORVANT misses one of its limits.
 set -euo pipefail
 
 orvant_bin=${1:-build/release/src/app/orvant}
 floor_bin=${2:-build/release/bench/floor/orvant_floor}
-startup_runs=${STARTUP_RUNS:-5}
+startup_runs=${STARTUP_RUNS:-7}
+runs=${RUNS:-3}
 rss_after=${RSS_AFTER:-10}
 cpu_seconds=${CPU_SECONDS:-60}
 
 # ORVANT may use this many times what the floor uses.
-limit_cpu=1.1
-limit_rss=1.1
-limit_startup=1.3
+limit_cpu=0.7
+limit_rss=1.05
+limit_startup=1.1
+# The shown second may change this much after the second begins.
+limit_lag_ms=30
 
 fail() {
     echo "measure-floor: $*" >&2
+    if [[ -s ${work:-}/apps.log ]]; then
+        echo "last lines the programs wrote:" >&2
+        tail -n 5 "$work/apps.log" >&2
+    fi
     exit 1
 }
 
@@ -56,59 +68,95 @@ cleanup() {
 trap cleanup EXIT
 trap 'exit 130' INT TERM
 
-# Xvfb picks the first free display number itself and writes it to the descriptor.
-Xvfb -displayfd 3 -nolisten tcp -screen 0 1280x1024x24 3>"$work/display" >/dev/null \
-    2>"$work/xvfb.log" &
-xvfb_pid=$!
-for _ in $(seq 100); do
-    [[ -s $work/display ]] && break
-    kill -0 "$xvfb_pid" 2>/dev/null || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-    sleep 0.05
+# A display number of its own, far above the ones people and test harnesses take: a number
+# whose lock or socket exists is skipped, and so is one whose server does not come up. Only the
+# server that really holds the number writes it to the descriptor.
+display=
+for n in $(seq 170 260); do
+    [[ -e /tmp/.X$n-lock || -e /tmp/.X11-unix/X$n ]] && continue
+    : >"$work/display"
+    Xvfb ":$n" -displayfd 3 -nolisten tcp -screen 0 1600x1024x24 3>"$work/display" >/dev/null \
+        2>"$work/xvfb.log" &
+    xvfb_pid=$!
+    for _ in $(seq 100); do
+        [[ -s $work/display ]] && break
+        kill -0 "$xvfb_pid" 2>/dev/null || break
+        sleep 0.05
+    done
+    if [[ -s $work/display ]] && kill -0 "$xvfb_pid" 2>/dev/null; then
+        display=:$(head -n1 "$work/display")
+        break
+    fi
+    kill "$xvfb_pid" 2>/dev/null || true
+    wait "$xvfb_pid" 2>/dev/null || true
+    xvfb_pid=
 done
-[[ -s $work/display ]] || fail "Xvfb did not report a display"
-DISPLAY=":$(head -n1 "$work/display")"
-export DISPLAY
+[[ -n $display ]] || fail "no free display for Xvfb: $(cat "$work/xvfb.log")"
+export DISPLAY=$display
 export QT_QPA_PLATFORM=xcb
 unset WAYLAND_DISPLAY
 export XDG_RUNTIME_DIR="$work/runtime"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 
-# A configuration with seconds in every row (mainTimeFormat 2) and in the header
-# (mainLocalSeconds 1): 35 record lines, CR LF.
+# A configuration with seconds in every row (mainTimeFormat 2), in the header
+# (mainLocalSeconds 1) and in clocks 1 to 8 (clockTimeFormat 2), normal fonts as in the floor:
+# 35 record lines, CR LF.
 data="$work/data"
 mkdir "$data"
 {
     for _ in $(seq 20); do printf '"London",0,1,0,0,4\r\n'; done
     printf '0,0,0\r\n0,0,0,0,0\r\n0,0,0,1,1,0\r\n""\r\n'
     for pair in 0,7 0,7 14,1 10,0 15,3 15,3 14,3 14,3; do printf '%s\r\n' "$pair"; done
-    printf -- '-1,2,0\r\n1,0,0\r\n1,0,0\r\n'
+    printf -- '-1,2,0\r\n1,2,0\r\n0,0,0\r\n'
 } >"$data/orvant.cfg"
 # The rest of a complete data folder, so that ORVANT starts without a question: no alarms, a
-# small city list, and the arranged layout (main window at top 1300, left 2350, 4000 x 4725
-# twips; 16-bit little-endian fields, the rest zero).
+# small city list, and the arranged layout ("orvant.ini", 16-bit little-endian fields): main
+# window at top 1300, left 2350, 4000 x 4725 twips; "City Display" on; all nine clock groups
+# enabled, on top, text 0 on background 7, the local clock at 50, 6500 and clock n at
+# 1300 + 600 (n - 1), 100.
 printf '0\r\n' >"$data/orvant.alm"
 printf '2\r\n"London",0,0,0,0,4\r\n"New York",-5,-4,0,0,2\r\n' >"$data/orvant.dat"
+le16() {
+    local v
+    for v in "$@"; do
+        printf "\\x$(printf %02x $((v & 255)))\\x$(printf %02x $(((v >> 8) & 255)))"
+    done
+}
+zeros() { head -c "$1" /dev/zero; }
 {
-    printf '\x14\x05\x2e\x09\xa0\x0f\x75\x12'
-    head -c 180 /dev/zero
+    le16 1300 2350 4000 4725 0 0
+    zeros 47
+    le16 1
+    zeros 19
+    le16 1 50 6500 0 7 1
+    for n in $(seq 8); do le16 1 $((1300 + 600 * (n - 1))) 100 0 7 1; done
 } >"$data/orvant.ini"
+[[ $(stat -c %s "$data/orvant.ini") == 188 ]] || fail "the layout file is not 188 bytes"
 "$orvant_bin" --data-dir "$data" --print >"$work/print.txt" 2>&1 ||
     fail "ORVANT does not read the configuration: $(cat "$work/print.txt")"
 
 orvant_cmd=("$orvant_bin" --data-dir "$data")
-floor_cmd=("$floor_bin")
+floor_cmd=("$floor_bin" --shift 700) # beside ORVANT's windows, not over them
 
 now_ms() { echo $(($(date +%s%N) / 1000000)); }
 
-# Waits until a visible window has exactly this title. Polls itself: xdotool's --sync checks
+visible_windows() { xdotool search --onlyvisible --pid "$1" 2>/dev/null | wc -l; }
+
+# Waits until the process has mapped this many windows. Polls itself: xdotool's --sync checks
 # only every half second, which would swamp the difference being measured.
-wait_window() {
-    local title=$1 pid=$2 deadline=$(($(now_ms) + 30000))
-    until xdotool search --onlyvisible --name "^${title}\$" >/dev/null 2>&1; do
-        kill -0 "$pid" 2>/dev/null || fail "$title ended before its window was shown"
-        (($(now_ms) < deadline)) || fail "no window \"$title\" after 30 s"
+wait_windows() {
+    local name=$1 pid=$2 count=$3 deadline=$(($(now_ms) + 30000))
+    until (($(visible_windows "$pid") >= count)); do
+        kill -0 "$pid" 2>/dev/null || fail "$name ended before its windows were shown"
+        (($(now_ms) < deadline)) || fail "$name did not map $count windows in 30 s"
         sleep 0.005
     done
+}
+
+launch() { # sets launched_pid
+    "$@" >>"$work/apps.log" 2>&1 &
+    launched_pid=$!
+    app_pids+=("$launched_pid")
 }
 
 stop_app() {
@@ -121,38 +169,59 @@ stop_app() {
     app_pids=("${kept[@]}")
 }
 
-# Sets startup_ms to the milliseconds from launch until the window is shown. Runs in this
+# How many windows ORVANT maps with this layout: all ten once the clock windows exist.
+launch "${orvant_cmd[@]}"
+wait_windows ORVANT "$launched_pid" 1
+sleep 2
+orvant_windows=$(visible_windows "$launched_pid")
+stop_app "$launched_pid"
+if ((orvant_windows >= 10)); then
+    windows=10
+    comparison="ORVANT's main window and nine clocks against the floor's ten windows"
+elif ((orvant_windows == 1)); then
+    windows=1
+    floor_cmd+=(--main-only)
+    comparison="ORVANT maps its main window only (no clock windows yet): held against the floor's main window only (--main-only)"
+else
+    fail "ORVANT mapped $orvant_windows windows; expected its main window alone or all ten"
+fi
+
+# Sets startup_ms to the milliseconds from launch until all windows are mapped. Runs in this
 # shell, not in a command substitution, so that the exit trap knows the process.
 startup_once() {
-    local title=$1 start pid
+    local name=$1 start
     shift
     start=$(now_ms)
-    "$@" >>"$work/apps.log" 2>&1 &
-    pid=$!
-    app_pids+=("$pid")
-    wait_window "$title" "$pid"
+    launch "$@"
+    wait_windows "$name" "$launched_pid" "$windows"
     startup_ms=$(($(now_ms) - start))
-    stop_app "$pid"
+    stop_app "$launched_pid"
 }
 
-median() {
-    sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
+# "median min max" of the numbers on standard input.
+stats() {
+    sort -n | awk '{ v[NR] = $1 } END {
+        m = (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2
+        print m, v[1], v[NR] }'
 }
 
 vm_rss_kb() { awk '/^VmRSS:/ { print $2 }' "/proc/$1/status"; }
 
-# utime + stime in clock ticks; the name in field 2 may hold blanks, so count after its ')'.
-cpu_ticks() {
-    local stat fields
-    stat=$(<"/proc/$1/stat")
-    read -r -a fields <<<"${stat##*) }"
-    echo $((fields[11] + fields[12]))
+# Nanoseconds on the CPU, all threads: utime + stime would count only whole clock ticks.
+cpu_ns() {
+    local total=0 t ns
+    for t in /proc/"$1"/task/*; do
+        read -r ns _ <"$t/schedstat" 2>/dev/null || continue
+        total=$((total + ns))
+    done
+    echo "$total"
 }
 
-# Nanoseconds on the CPU, finer than clock ticks.
-cpu_ns() { awk '{ print $1 }' "/proc/$1/schedstat"; }
+# Context switches of the main thread: each is a wake-up of the event loop.
+wakeups() { awk '/ctxt_switches/ { s += $2 } END { print s }' "/proc/$1/task/$1/status"; }
 
-echo "display $DISPLAY; start-up runs $startup_runs, memory after ${rss_after} s, CPU over ${cpu_seconds} s"
+echo "display $DISPLAY; $comparison"
+echo "start-up runs $startup_runs; $runs runs of memory after ${rss_after} s and CPU over ${cpu_seconds} s"
 
 # One launch each first, so that neither pays for cold caches; then alternate.
 startup_once ORVANT "${orvant_cmd[@]}"
@@ -165,74 +234,114 @@ for _ in $(seq "$startup_runs"); do
     startup_once floor "${floor_cmd[@]}"
     floor_starts+=("$startup_ms")
 done
-orvant_startup=$(printf '%s\n' "${orvant_starts[@]}" | median)
-floor_startup=$(printf '%s\n' "${floor_starts[@]}" | median)
 echo "start-up ms, ORVANT: ${orvant_starts[*]}; floor: ${floor_starts[*]}"
 
-# Both at once, so that they share whatever else the machine is doing.
-"${orvant_cmd[@]}" >>"$work/apps.log" 2>&1 &
-orvant_pid=$!
-app_pids+=("$orvant_pid")
-"${floor_cmd[@]}" >>"$work/apps.log" 2>&1 &
-floor_pid=$!
-app_pids+=("$floor_pid")
-launched=$(now_ms)
-wait_window ORVANT "$orvant_pid"
-wait_window floor "$floor_pid"
+# Both at once in each run, so that they share whatever else the machine is doing.
+orvant_rss=() floor_rss=() orvant_cpu=() floor_cpu=() orvant_wake=() floor_wake=()
+ticked=0
+for run in $(seq "$runs"); do
+    launch "${orvant_cmd[@]}"
+    orvant_pid=$launched_pid
+    wait_windows ORVANT "$orvant_pid" "$windows"
+    if ((!ticked)); then
+        # ORVANT must really tick: with seconds in every row, two pictures of its main window
+        # taken two seconds apart differ. A program stopped at a question would not change.
+        # Taken before the floor starts, so that nothing covers the window.
+        orvant_window=$(xdotool search --onlyvisible --pid "$orvant_pid" --name '^ORVANT$' | head -n1)
+        [[ -n $orvant_window ]] || fail "no window named ORVANT"
+        import -window "$orvant_window" "$work/tick0.png"
+        sleep 2
+        import -window "$orvant_window" "$work/tick1.png"
+        changed=$(compare -metric AE "$work/tick0.png" "$work/tick1.png" null: 2>&1 || true)
+        [[ $changed =~ ^[0-9]+$ ]] || fail "could not compare two pictures of ORVANT's window: $changed"
+        ((changed > 0)) || fail "ORVANT's window did not change in two seconds: it does not tick"
+        echo "ORVANT ticks: $changed pixels changed in two seconds"
+        ticked=1
+    fi
+    launch "${floor_cmd[@]}"
+    floor_pid=$launched_pid
+    launched=$(now_ms)
+    wait_windows floor "$floor_pid" "$windows"
+    sleep "$(awk -v a="$rss_after" -v spent="$(($(now_ms) - launched))" \
+        'BEGIN { s = a - spent / 1000; print (s > 0) ? s : 0 }')"
+    orvant_rss+=("$(vm_rss_kb "$orvant_pid")")
+    floor_rss+=("$(vm_rss_kb "$floor_pid")")
+    if ((run == 1)); then
+        cp "/proc/$orvant_pid/smaps_rollup" "$work/orvant.smaps_rollup" 2>/dev/null || true
+    fi
 
-# ORVANT must really tick: with seconds in every row, two pictures of its window taken two
-# seconds apart differ. A program stopped at a question would show the same picture.
-orvant_window=$(xdotool search --onlyvisible --name '^ORVANT$' | head -n1)
-import -window "$orvant_window" "$work/tick0.png"
-sleep 2
-import -window "$orvant_window" "$work/tick1.png"
-changed=$(compare -metric AE "$work/tick0.png" "$work/tick1.png" null: 2>&1 || true)
-[[ $changed =~ ^[0-9]+$ ]] || fail "could not compare two pictures of ORVANT's window: $changed"
-((changed > 0)) || fail "ORVANT's window did not change in two seconds: it does not tick"
-echo "ORVANT ticks: $changed pixels changed in two seconds"
-sleep "$(awk -v a="$rss_after" -v spent="$(($(now_ms) - launched))" \
-    'BEGIN { s = a - spent / 1000; print (s > 0) ? s : 0 }')"
-orvant_rss=$(vm_rss_kb "$orvant_pid")
-floor_rss=$(vm_rss_kb "$floor_pid")
+    o_ns0=$(cpu_ns "$orvant_pid") f_ns0=$(cpu_ns "$floor_pid")
+    o_w0=$(wakeups "$orvant_pid") f_w0=$(wakeups "$floor_pid")
+    sleep "$cpu_seconds"
+    o_ns1=$(cpu_ns "$orvant_pid") f_ns1=$(cpu_ns "$floor_pid")
+    o_w1=$(wakeups "$orvant_pid") f_w1=$(wakeups "$floor_pid")
+    kill -0 "$orvant_pid" 2>/dev/null || fail "ORVANT ended during the measurement"
+    kill -0 "$floor_pid" 2>/dev/null || fail "floor ended during the measurement"
+    orvant_cpu+=($(((o_ns1 - o_ns0) / 1000000)))
+    floor_cpu+=($(((f_ns1 - f_ns0) / 1000000)))
+    orvant_wake+=("$(awk -v d=$((o_w1 - o_w0)) -v s="$cpu_seconds" 'BEGIN { printf "%.1f", d / s }')")
+    floor_wake+=("$(awk -v d=$((f_w1 - f_w0)) -v s="$cpu_seconds" 'BEGIN { printf "%.1f", d / s }')")
+    echo "run $run: RSS kB ${orvant_rss[-1]} / ${floor_rss[-1]}; CPU ms ${orvant_cpu[-1]} / ${floor_cpu[-1]}; wake-ups/s ${orvant_wake[-1]} / ${floor_wake[-1]}"
 
-orvant_ticks0=$(cpu_ticks "$orvant_pid")
-floor_ticks0=$(cpu_ticks "$floor_pid")
-orvant_ns0=$(cpu_ns "$orvant_pid")
-floor_ns0=$(cpu_ns "$floor_pid")
-sleep "$cpu_seconds"
-orvant_ticks1=$(cpu_ticks "$orvant_pid")
-floor_ticks1=$(cpu_ticks "$floor_pid")
-orvant_ns1=$(cpu_ns "$orvant_pid")
-floor_ns1=$(cpu_ns "$floor_pid")
-kill -0 "$orvant_pid" 2>/dev/null || fail "ORVANT ended during the measurement"
-kill -0 "$floor_pid" 2>/dev/null || fail "floor ended during the measurement"
-stop_app "$orvant_pid"
-stop_app "$floor_pid"
+    if ((run == runs)); then
+        # How late each new second reaches the X server: the first request the main thread
+        # writes after a second began, over ten seconds (strace slows it a little; both alike).
+        for who in orvant floor; do
+            pid_var=${who}_pid
+            lag_file="$work/$who.lag"
+            : >"$lag_file"
+            if command -v strace >/dev/null; then
+                timeout 10 strace -q -tt -e trace=writev,sendmsg,write -p "${!pid_var}" \
+                    -o "$work/$who.strace" 2>/dev/null || true
+                awk '{ split($1, t, "."); if (t[1] != last) { last = t[1]; if (n++) print substr(t[2], 1, 3) + 0 } }' \
+                    "$work/$who.strace" >"$lag_file" || true
+            fi
+        done
+    fi
+    stop_app "$orvant_pid"
+    stop_app "$floor_pid"
+done
 
-hz=$(getconf CLK_TCK)
-orvant_cpu=$(((orvant_ticks1 - orvant_ticks0) * 1000 / hz))
-floor_cpu=$(((floor_ticks1 - floor_ticks0) * 1000 / hz))
-orvant_cpu_fine=$(((orvant_ns1 - orvant_ns0) / 1000000))
-floor_cpu_fine=$(((floor_ns1 - floor_ns0) / 1000000))
-
-row() { # metric orvant floor limit (empty: no limit)
+row() { # metric "o_median o_min o_max" "f_median f_min f_max" limit (empty: no limit)
     awk -v m="$1" -v o="$2" -v f="$3" -v l="$4" 'BEGIN {
-        ratio = (f > 0) ? sprintf("%.2f", o / f) : "n/a"
+        split(o, a, " "); split(f, b, " ")
+        ratio = (b[1] > 0) ? sprintf("%.2f", a[1] / b[1]) : "n/a"
         if (l == "") { verdict = "(info)"; limit = "-" }
-        else { limit = "<= " l "x"; verdict = (f > 0 && o / f <= l) ? "PASS" : "OVER" }
-        printf "%-28s %10s %10s %7s %8s  %s\n", m, o, f, ratio, limit, verdict
+        else { limit = "<= " l "x"; verdict = (b[1] > 0 && a[1] / b[1] <= l) ? "PASS" : "OVER" }
+        printf "%-26s %9s %-17s %9s %-17s %6s %8s  %s\n", m, a[1], "(" a[2] "-" a[3] ")", \
+            b[1], "(" b[2] "-" b[3] ")", ratio, limit, verdict
         exit (verdict == "OVER") ? 1 : 0
     }'
 }
 
 echo
-printf '%-28s %10s %10s %7s %8s  %s\n' metric ORVANT floor ratio limit verdict
+echo "$comparison"
+echo "medians (min-max); start-up over $startup_runs interleaved runs, the rest over $runs runs side by side"
+printf '%-26s %9s %-17s %9s %-17s %6s %8s  %s\n' metric ORVANT "" floor "" ratio limit verdict
 over=0
-row "start-up to window (ms)" "$orvant_startup" "$floor_startup" "$limit_startup" || over=1
-row "resident memory (kB)" "$orvant_rss" "$floor_rss" "$limit_rss" || over=1
-row "CPU over ${cpu_seconds} s idle (ms)" "$orvant_cpu" "$floor_cpu" "$limit_cpu" || over=1
-# The same time to the nanosecond: at 60 s a clock tick is a tenth of the floor's figure.
-row "  same, from schedstat (ms)" "$orvant_cpu_fine" "$floor_cpu_fine" "$limit_cpu" || over=1
+row "start-up, windows mapped ms" "$(printf '%s\n' "${orvant_starts[@]}" | stats)" \
+    "$(printf '%s\n' "${floor_starts[@]}" | stats)" "$limit_startup" || over=1
+row "resident memory kB" "$(printf '%s\n' "${orvant_rss[@]}" | stats)" \
+    "$(printf '%s\n' "${floor_rss[@]}" | stats)" "$limit_rss" || over=1
+row "CPU over ${cpu_seconds} s quiet ms" "$(printf '%s\n' "${orvant_cpu[@]}" | stats)" \
+    "$(printf '%s\n' "${floor_cpu[@]}" | stats)" "$limit_cpu" || over=1
+row "main-thread wake-ups/s" "$(printf '%s\n' "${orvant_wake[@]}" | stats)" \
+    "$(printf '%s\n' "${floor_wake[@]}" | stats)" "" || true
+if [[ -s $work/orvant.lag && -s $work/floor.lag ]]; then
+    row "new second shown after ms" "$(stats <"$work/orvant.lag")" "$(stats <"$work/floor.lag")" "" || true
+    orvant_lag_max=$(stats <"$work/orvant.lag" | awk '{ print $3 }')
+    if ((orvant_lag_max > limit_lag_ms)); then
+        echo "measure-floor: ORVANT showed a new second ${orvant_lag_max} ms after it began (limit ${limit_lag_ms} ms)" >&2
+        over=1
+    fi
+else
+    echo "new second shown after: not measured (needs strace)"
+fi
+if [[ -s $work/orvant.smaps_rollup ]]; then
+    echo
+    echo "ORVANT's memory after ${rss_after} s (smaps_rollup):"
+    grep -E '^(Rss|Pss|Shared_Clean|Private_Clean|Private_Dirty|Anonymous):' "$work/orvant.smaps_rollup"
+fi
 if ((over)); then
     echo "measure-floor: ORVANT misses a limit" >&2
     exit 1

@@ -13,7 +13,8 @@
 #include <QDir>
 #include <cstdio>
 #include <cstdlib>
-#include <iostream>
+#include <sstream>
+#include <string>
 
 namespace {
 
@@ -25,6 +26,21 @@ void preferX11() {
         !qEnvironmentVariableIsEmpty("DISPLAY")) {
         qputenv("QT_QPA_PLATFORM", "xcb");
     }
+}
+
+// Plain stdio: a translation unit with <iostream> initialises every standard stream and the
+// classic locale at start-up, a few hundred kilobytes of pages that the window never needs.
+void say(std::FILE* to, const std::string& text) {
+    std::fputs(text.c_str(), to);
+}
+
+int printHeadless(const std::string& dataDir, const orvant::Clock& clock) {
+    std::ostringstream out;
+    std::ostringstream err;
+    const int status = orvant::runHeadlessPrint(dataDir, clock, out, err);
+    say(stdout, out.str());
+    say(stderr, err.str());
+    return status;
 }
 
 bool graphicalSessionVisible() {
@@ -65,20 +81,19 @@ int main(int argc, char** argv) {
     }
     switch (line.action) {
     case CommandLine::Action::Error:
-        std::cerr << "orvant: " << line.error << "\nTry 'orvant --help' for more.\n";
+        say(stderr, "orvant: " + line.error + "\nTry 'orvant --help' for more.\n");
         return 2;
     case CommandLine::Action::Help:
-        std::cout << orvant::usageText();
+        say(stdout, orvant::usageText());
         return 0;
     case CommandLine::Action::Version:
-        std::cout << "orvant " << ORVANT_VERSION << '\n';
+        say(stdout, std::string("orvant ") + ORVANT_VERSION + "\n");
         return 0;
     case CommandLine::Action::Print: {
         if (line.at) {
-            return orvant::runHeadlessPrint(line.dataDir, orvant::FixedClock(*line.at), std::cout,
-                                            std::cerr);
+            return printHeadless(line.dataDir, orvant::FixedClock(*line.at));
         }
-        return orvant::runHeadlessPrint(line.dataDir, orvant::SystemClock(), std::cout, std::cerr);
+        return printHeadless(line.dataDir, orvant::SystemClock());
     }
     case CommandLine::Action::Run:
         break;
@@ -86,12 +101,12 @@ int main(int argc, char** argv) {
 
     const QString dataDir = QString::fromStdString(line.dataDir);
     if (!QDir().mkpath(dataDir)) {
-        std::cerr << "orvant: cannot create the directory \"" << line.dataDir << "\"\n";
+        say(stderr, "orvant: cannot create the directory \"" + line.dataDir + "\"\n");
         return 1;
     }
     if (!graphicalSessionVisible()) {
-        std::cerr << "orvant: no graphical session (neither DISPLAY nor WAYLAND_DISPLAY is set);\n"
-                     "orvant: ORVANT is a desktop program and needs one. --print works without.\n";
+        say(stderr, "orvant: no graphical session (neither DISPLAY nor WAYLAND_DISPLAY is set);\n"
+                    "orvant: ORVANT is a desktop program and needs one. --print works without.\n");
         return 1;
     }
     preferX11();
@@ -109,12 +124,12 @@ int main(int argc, char** argv) {
     orvant::SingleInstance instance(dataDir);
     switch (instance.acquire([&program] { bringForward(program); })) {
     case orvant::SingleInstance::Outcome::AlreadyHeld:
-        std::cerr << "orvant: ORVANT is already running on \"" << line.dataDir
-                  << "\"; it was brought forward\n";
+        say(stderr, "orvant: ORVANT is already running on \"" + line.dataDir +
+                        "\"; it was brought forward\n");
         return 0;
     case orvant::SingleInstance::Outcome::Unlockable:
-        std::cerr << "orvant: cannot make sure that no other ORVANT runs on \"" << line.dataDir
-                  << "\": " << instance.lockProblem().toStdString() << '\n';
+        say(stderr, "orvant: cannot make sure that no other ORVANT runs on \"" + line.dataDir +
+                        "\": " + instance.lockProblem().toStdString() + "\n");
         break;
     case orvant::SingleInstance::Outcome::First:
         break;

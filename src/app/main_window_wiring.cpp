@@ -6,10 +6,10 @@
 #include "alarms/alarm_menu.h"
 #include "alarms/xalarm.h"
 #include "app/closed_alarms.h"
-#include "app/login_start.h"
 #include "app/dst_change_watch.h"
-#include "app/main_tick.h"
+#include "app/login_start.h"
 #include "app/quitting.h"
+#include "app/tick_wake.h"
 #include "appearance/colors.h"
 #include "appearance/scolors.h"
 #include "clocks/clock_colors.h"
@@ -66,7 +66,7 @@ void connectClocks(Program& p) {
 
 void connectMainWindow(Program& p) {
     Form1& form = *p.form1;
-    QObject::connect(form.Timer1, &QTimer::timeout, &form, [&p] { runTick(p); });
+    QObject::connect(form.Timer1, &QTimer::timeout, &form, [&p] { wakeTimer1(p); });
     for (int i = 0; i < kRowCount; ++i) {
         const auto row = static_cast<std::size_t>(i);
         QObject::connect(form.zeit[row], &ClickLabel::doubleClicked, &form,

@@ -3,7 +3,12 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
-#include <QLocalSocket>
+#include <QSocketNotifier>
+#include <algorithm>
+#include <cstddef>
+#include <cstring>
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 namespace orvant {
@@ -11,8 +16,26 @@ namespace orvant {
 namespace {
 
 constexpr const char* kLockFileName = "orvant.lock";
-constexpr const char* kRaiseRequest = "raise\n";
-constexpr int kSocketWaitMs = 2000;
+constexpr char kRaiseRequest[] = "raise\n";
+
+// The socket's address in the abstract namespace: a leading zero byte, then the name.
+socklen_t abstractAddress(const QString& name, sockaddr_un& address) {
+    std::memset(&address, 0, sizeof address);
+    address.sun_family = AF_UNIX;
+    const QByteArray bytes = name.toUtf8();
+    const std::size_t length =
+        std::min<std::size_t>(static_cast<std::size_t>(bytes.size()), sizeof address.sun_path - 1);
+    std::memcpy(address.sun_path + 1, bytes.constData(), length);
+    return static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + 1 + length);
+}
+
+// Anyone may connect to an abstract socket: only the same user's starts count.
+bool peerIsThisUser(int peer) {
+    ucred credentials{};
+    socklen_t size = sizeof credentials;
+    return ::getsockopt(peer, SOL_SOCKET, SO_PEERCRED, &credentials, &size) == 0 &&
+           credentials.uid == ::getuid();
+}
 
 } // namespace
 
@@ -24,7 +47,10 @@ SingleInstance::SingleInstance(const QString& dataDir)
 }
 
 SingleInstance::~SingleInstance() {
-    server_.close();
+    notifier_.reset();
+    if (listener_ >= 0) {
+        ::close(listener_);
+    }
 }
 
 QString SingleInstance::serverName(const QString& dataDir) {
@@ -49,31 +75,50 @@ SingleInstance::Outcome SingleInstance::acquire(std::function<void()> raise) {
                            : QStringLiteral("the lock file cannot be made");
         return Outcome::Unlockable;
     }
-    // A socket left by a holder that crashed is in the way of a new one.
-    QLocalServer::removeServer(name_);
-    server_.setSocketOptions(QLocalServer::UserAccessOption);
-    if (server_.listen(name_)) {
-        QObject::connect(&server_, &QLocalServer::newConnection, &server_,
-                         [this, raise = std::move(raise)] {
-                             while (QLocalSocket* peer = server_.nextPendingConnection()) {
-                                 QObject::connect(peer, &QLocalSocket::disconnected, peer,
-                                                  &QObject::deleteLater);
-                                 raise();
-                                 peer->disconnectFromServer();
-                             }
-                         });
-    }
+    listen(std::move(raise));
     return Outcome::First;
 }
 
-void SingleInstance::askHolderToComeForward() const {
-    QLocalSocket socket;
-    socket.connectToServer(name_);
-    if (socket.waitForConnected(kSocketWaitMs)) {
-        socket.write(kRaiseRequest);
-        socket.waitForBytesWritten(kSocketWaitMs);
-        socket.disconnectFromServer();
+void SingleInstance::listen(std::function<void()> raise) {
+    sockaddr_un address{};
+    const socklen_t length = abstractAddress(name_, address);
+    listener_ = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    if (listener_ < 0) {
+        return;
     }
+    if (::bind(listener_, reinterpret_cast<const sockaddr*>(&address), length) != 0 ||
+        ::listen(listener_, 4) != 0) {
+        ::close(listener_);
+        listener_ = -1;
+        return; // the folder stays held; later starts just cannot bring this one forward
+    }
+    notifier_ = std::make_unique<QSocketNotifier>(listener_, QSocketNotifier::Read);
+    QObject::connect(notifier_.get(), &QSocketNotifier::activated, notifier_.get(),
+                     [this, raise = std::move(raise)] {
+                         int peer = -1;
+                         while ((peer = ::accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC)) >=
+                                0) {
+                             const bool ask = peerIsThisUser(peer);
+                             ::close(peer);
+                             if (ask) {
+                                 raise();
+                             }
+                         }
+                     });
+}
+
+void SingleInstance::askHolderToComeForward() const {
+    sockaddr_un address{};
+    const socklen_t length = abstractAddress(name_, address);
+    const int socket = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (socket < 0) {
+        return;
+    }
+    if (::connect(socket, reinterpret_cast<const sockaddr*>(&address), length) == 0) {
+        [[maybe_unused]] const ssize_t sent =
+            ::send(socket, kRaiseRequest, sizeof kRaiseRequest - 1, MSG_NOSIGNAL);
+    }
+    ::close(socket);
 }
 
 } // namespace orvant

@@ -1,12 +1,15 @@
 #pragma once
 // One ORVANT per data folder, so that two processes never write the same files: a lock file in
 // the folder (stale once its process has gone, after a crash too), and a local socket through
-// which a second start brings the first one forward.
+// which a second start brings the first one forward. The socket is a plain Unix one in the
+// abstract namespace (it goes with its process), so that no network library is loaded.
 
-#include <QLocalServer>
 #include <QLockFile>
 #include <QString>
 #include <functional>
+#include <memory>
+
+class QSocketNotifier;
 
 namespace orvant {
 
@@ -33,10 +36,12 @@ public:
 
 private:
     void askHolderToComeForward() const;
+    void listen(std::function<void()> raise);
 
     QString name_;
     QLockFile lock_;
-    QLocalServer server_;
+    int listener_ = -1;
+    std::unique_ptr<QSocketNotifier> notifier_;
     QString lockProblem_;
 };
 

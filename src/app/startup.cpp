@@ -3,10 +3,10 @@
 #include "accessories/user_program_start.h"
 #include "alarms/alarm_storage.h"
 #include "app/closed_alarms.h"
-#include "app/login_start.h"
 #include "app/dst_change_watch.h"
-#include "app/main_tick.h"
+#include "app/login_start.h"
 #include "app/main_window_wiring.h"
+#include "app/tick_wake.h"
 #include "clocks/clock_visibility.h"
 #include "locations/first_start_world.h"
 #include "locations/zone_law.h"
@@ -45,6 +45,9 @@ void captionRowsAndMenus(Program& p) {
 }
 
 void showMainWindow(Program& p) {
+    // The time labels' fixed sizes make the window's least size: known before the window is
+    // mapped, it is not resized again once on screen. The formats are built again in their turn.
+    buildFormatPatterns(p);
     applyMainGeometry(p);
     applyMainStayOnTop(p);
     handleResize(p);
@@ -110,7 +113,7 @@ bool startUp(Program& p) {
     checkUserProgram(p);
 
     p.alarmsHeld = 0;
-    form.Timer1->start(kTickIntervalMs);
+    armTimer1(p);
     form.loading = false;
     return true;
 }

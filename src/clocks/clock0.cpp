@@ -27,9 +27,9 @@ Clock0::Clock0(Program& program)
     c_label->setAlignment(Qt::AlignCenter);
     date1 = new ClickLabel(this);
     date1->setObjectName(QStringLiteral("date1"));
-    time1 = new ClickLabel(this);
+    time1 = new TimeLabel(this);
     time1->setObjectName(QStringLiteral("time1"));
-    for (ClickLabel* label : {c_label, date1, time1}) {
+    for (ClickLabel* label : std::initializer_list<ClickLabel*>{c_label, date1, time1}) {
         label->setAutoFillBackground(true);
         drag->dragBy(label);
     }

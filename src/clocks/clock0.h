@@ -6,7 +6,7 @@
 
 #include "core/slot_table.h"
 #include "program/layout_state.h"
-#include "widgets/click_label.h"
+#include "widgets/time_label.h"
 
 #include <QWidget>
 #include <array>
@@ -30,7 +30,7 @@ public:
 
     ClickLabel* c_label = nullptr;
     ClickLabel* date1 = nullptr;
-    ClickLabel* time1 = nullptr;
+    TimeLabel* time1 = nullptr;
     ClockDrag* drag = nullptr;
 
     QFrame* controlframe = nullptr;

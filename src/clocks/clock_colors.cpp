@@ -15,7 +15,8 @@ void applyClockColors(Program& p, int clock) {
     const PaletteIndex back = p.layout.clockBackColor[i];
     if (clock == 0) {
         if (Clock0* local = localClockWindow(p)) {
-            for (ClickLabel* line : {local->time1, local->date1, local->c_label}) {
+            for (ClickLabel* line :
+                 std::initializer_list<ClickLabel*>{local->time1, local->date1, local->c_label}) {
                 paintColors(*line, text, back);
             }
             QPalette palette = local->palette();

@@ -40,7 +40,7 @@ void applyLocalClockLayout(Program& p, Clock0& c) {
     c.setHeightTwips(city ? size.titleHeight + size.baseHeight - 20 : size.bareHeight);
 
     const QFont font = sansSerifFont(size.fontPoints, true);
-    for (ClickLabel* line : {c.c_label, c.date1, c.time1}) {
+    for (ClickLabel* line : std::initializer_list<ClickLabel*>{c.c_label, c.date1, c.time1}) {
         line->setFont(font);
     }
     placeLine(c.date1, localclock::kDateLeft, linesTop);

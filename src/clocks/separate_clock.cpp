@@ -16,9 +16,9 @@ SeparateClock::SeparateClock(Program& program, int clock)
     drag = new ClockDrag(program_, this);
     c_label = new ClickLabel(this);
     c_label->setObjectName(QStringLiteral("c_label"));
-    time1 = new ClickLabel(this);
+    time1 = new TimeLabel(this);
     time1->setObjectName(QStringLiteral("time1"));
-    for (ClickLabel* label : {c_label, time1}) {
+    for (ClickLabel* label : std::initializer_list<ClickLabel*>{c_label, time1}) {
         label->setAlignment(Qt::AlignCenter);
         label->setAutoFillBackground(true);
         drag->dragBy(label);

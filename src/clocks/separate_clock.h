@@ -2,7 +2,7 @@
 // Clocks 1 to 8 ("clock1" to "clock8"): small captionless windows without a taskbar entry, each
 // with the name and the time of one location, dragged by their text. Clock n shows slot 11 + n.
 
-#include "widgets/click_label.h"
+#include "widgets/time_label.h"
 
 #include <QWidget>
 
@@ -19,7 +19,7 @@ public:
     int clock() const { return clock_; }
 
     ClickLabel* c_label = nullptr; // the location's name
-    ClickLabel* time1 = nullptr;
+    TimeLabel* time1 = nullptr;
     ClockDrag* drag = nullptr;
 
     // The size smallClocks selects, for the window and both labels; the place stays.

@@ -4,6 +4,7 @@
 
 #include "core/serial_date.h"
 
+#include <cmath>
 #include <optional>
 
 namespace orvant {
@@ -12,6 +13,13 @@ class Clock {
 public:
     virtual ~Clock() = default;
     virtual SerialDate now() const = 0;
+    // How long now() has shown its present second, in milliseconds (0 up to 1000), so that a
+    // timer can wake just after the next one. A clock that knows no finer time than now()
+    // counts from where now() rounds to its second.
+    virtual double msIntoSecond() const {
+        const double seconds = now() / kSecond;
+        return (seconds - (std::round(seconds) - 0.5)) * 1000.0;
+    }
     // The UTC offset, in hours, of the computer's own zone now. A Linux computer keeps its
     // clock in UTC and moves its local time itself when its zone changes summer time; nothing
     // for a clock that knows no zone (a fixed moment).

@@ -41,4 +41,10 @@ std::optional<double> SystemClock::utcOffsetAt(SerialDate gmt) const {
     return zoneOffsetAt(static_cast<std::time_t>(seconds));
 }
 
+double SystemClock::msIntoSecond() const {
+    timespec fine{};
+    clock_gettime(CLOCK_REALTIME, &fine);
+    return static_cast<double>(fine.tv_nsec) / 1e6;
+}
+
 } // namespace orvant

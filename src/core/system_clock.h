@@ -10,6 +10,8 @@ public:
     SerialDate now() const override;
     std::optional<double> utcOffset() const override;
     std::optional<double> utcOffsetAt(SerialDate gmt) const override;
+    // From the fine clock: its whole seconds are the ones now() shows, a kernel tick later.
+    double msIntoSecond() const override;
 };
 
 // A clock that always shows one moment (the headless print's --at).

@@ -2,13 +2,15 @@
 
 #include "mainwin/main_texts.h"
 #include "program/program.h"
+#include "widgets/time_label.h"
 
 namespace orvant {
 
 namespace {
 
 // The local clock's labels are as wide as their text.
-void setFittedText(QLabel* label, const std::string& text) {
+template <typename Label>
+void setFittedText(const QPointer<Label>& label, const std::string& text) {
     if (label != nullptr) {
         label->setText(QString::fromStdString(text));
         label->adjustSize();
@@ -24,7 +26,7 @@ bool localClockShowsGmt(const Program& p) {
 void drawSeparateClockTimes(Program& p) {
     const SerialDate now = p.platform.now();
     for (int k = 1; k <= kSeparateClockCount; ++k) {
-        if (QLabel* time = p.clocks.labels.time[static_cast<std::size_t>(k - 1)]) {
+        if (TimeLabel* time = p.clocks.labels.time[static_cast<std::size_t>(k - 1)]) {
             time->setText(
                 QString::fromStdString(separateClockTimeText(p.patterns, p.slotTable, k, now)));
         }
@@ -62,8 +64,9 @@ void drawLocalClock(Program& p) {
 void applyClockFonts(Program& p) {
     const bool bold = p.setup.clockBold != 0;
     for (int k = 0; k < kSeparateClockCount; ++k) {
-        for (QLabel* label : {p.clocks.labels.name[static_cast<std::size_t>(k)].data(),
-                              p.clocks.labels.time[static_cast<std::size_t>(k)].data()}) {
+        for (QLabel* label :
+             {p.clocks.labels.name[static_cast<std::size_t>(k)].data(),
+              static_cast<QLabel*>(p.clocks.labels.time[static_cast<std::size_t>(k)].data())}) {
             if (label != nullptr) {
                 QFont font = label->font();
                 font.setBold(bold);

@@ -39,11 +39,11 @@ void Form1::buildLabels() {
     outer->setContentsMargins(6, 4, 6, 6);
     outer->setSpacing(4);
 
-    systemtime = new ClickLabel(central);
+    systemtime = new TimeLabel(central);
     systemtime->setObjectName(QStringLiteral("systemtime"));
-    gmttime = new ClickLabel(central);
+    gmttime = new TimeLabel(central);
     gmttime->setObjectName(QStringLiteral("gmttime"));
-    for (ClickLabel* header : {systemtime, gmttime}) {
+    for (TimeLabel* header : {systemtime, gmttime}) {
         header->setAutoFillBackground(true);
         header->setAlignment(Qt::AlignCenter);
         header->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
@@ -59,9 +59,9 @@ void Form1::buildLabels() {
         const int line = (i % 6) * 3;
         auto* name = new ClickLabel(central);
         name->setObjectName(QStringLiteral("ort%1").arg(i));
-        auto* time = new ClickLabel(central);
+        auto* time = new TimeLabel(central);
         time->setObjectName(QStringLiteral("zeit%1").arg(i));
-        for (ClickLabel* label : {name, time}) {
+        for (ClickLabel* label : {name, static_cast<ClickLabel*>(time)}) {
             label->setAutoFillBackground(true);
             label->setAlignment(Qt::AlignCenter);
         }

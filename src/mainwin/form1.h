@@ -3,7 +3,7 @@
 // and the menu bar from which every other window and setting is reached.
 
 #include "core/slot_table.h"
-#include "widgets/click_label.h"
+#include "widgets/time_label.h"
 
 #include <QMainWindow>
 #include <array>
@@ -27,9 +27,9 @@ public:
 
     // Labels and menu entries, named as everywhere else in the program.
     std::array<ClickLabel*, kRowCount> ort{};
-    std::array<ClickLabel*, kRowCount> zeit{};
-    ClickLabel* systemtime = nullptr;
-    ClickLabel* gmttime = nullptr;
+    std::array<TimeLabel*, kRowCount> zeit{};
+    TimeLabel* systemtime = nullptr;
+    TimeLabel* gmttime = nullptr;
     QTimer* Timer1 = nullptr;
     DstNotice* dst_frame = nullptr;
 

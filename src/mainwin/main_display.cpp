@@ -1,5 +1,6 @@
 #include "mainwin/main_display.h"
 
+#include "core/date_pattern.h"
 #include "mainwin/clock_texts.h"
 #include "mainwin/form1.h"
 #include "mainwin/main_texts.h"
@@ -11,6 +12,7 @@
 #include <QFontMetrics>
 #include <QPalette>
 #include <algorithm>
+#include <array>
 
 namespace orvant {
 
@@ -20,21 +22,38 @@ void paint(QWidget* widget, const ColorPair& colors) {
     paintColors(*widget, colors.text, colors.back);
 }
 
-void setCaption(QLabel* label, const std::string& text) {
+void setCaption(TimeLabel* label, const std::string& text) {
     label->setText(QString::fromStdString(text));
 }
 
-// The widest text `textAt` gives over moments that cover every month, weekday and hour width.
+// The moments whose texts are the widest: the widest month, on the day of the widest weekday
+// in that month's fourth week, at the widest hours. The parts of a text sit side by side, so
+// their widest choices make the widest text; 19 words measured instead of every combination.
+std::array<SerialDate, 2> widestMoments(const QFontMetrics& metrics) {
+    auto width = [&](SerialDate moment, const char* pattern) {
+        return metrics.horizontalAdvance(QString::fromStdString(formatSerial(moment, pattern)));
+    };
+    int month = 1;
+    for (int m = 2; m <= 12; ++m) {
+        if (width(makeDate(2088, m, 1), "mmm") > width(makeDate(2088, month, 1), "mmm")) {
+            month = m;
+        }
+    }
+    int day = 22;
+    for (int d = 23; d <= 28; ++d) {
+        if (width(makeDate(2088, month, d), "ddd") > width(makeDate(2088, month, day), "ddd")) {
+            day = d;
+        }
+    }
+    return {makeDateTime(2088, month, day, 10, 58, 58), makeDateTime(2088, month, day, 22, 58, 58)};
+}
+
+// The widest text `textAt` gives.
 template <typename TextAt> int widestText(const QFontMetrics& metrics, TextAt textAt) {
     int widest = 0;
-    for (int month = 1; month <= 12; ++month) {
-        for (int day = 22; day <= 28; ++day) {
-            for (int hour : {10, 22}) {
-                const SerialDate moment = makeDateTime(2088, month, day, hour, 58, 58);
-                widest = std::max(
-                    widest, metrics.horizontalAdvance(QString::fromStdString(textAt(moment))));
-            }
-        }
+    for (const SerialDate moment : widestMoments(metrics)) {
+        widest =
+            std::max(widest, metrics.horizontalAdvance(QString::fromStdString(textAt(moment))));
     }
     return widest;
 }

@@ -19,6 +19,7 @@ public:
         return clock_.utcOffsetAt(gmt);
     }
     ClockChange stepClock(double seconds) override;
+    double msIntoSecond() const override { return clock_.msIntoSecond(); }
     MessageAnswer messageBox(const MessageRequest& request) override;
     std::optional<QString> inputBox(const QString& prompt, const QString& title,
                                     const QString& preset) override;

@@ -13,14 +13,16 @@
 
 namespace orvant {
 
+class TimeLabel;
+
 struct ClockLabels {
     // The local/GMT clock.
     QPointer<QLabel> localTitle;
     QPointer<QLabel> localDate;
-    QPointer<QLabel> localTime;
+    QPointer<TimeLabel> localTime;
     // Clocks 1 to 8 at index 0 to 7.
     std::array<QPointer<QLabel>, kSeparateClockCount> name{};
-    std::array<QPointer<QLabel>, kSeparateClockCount> time{};
+    std::array<QPointer<TimeLabel>, kSeparateClockCount> time{};
 };
 
 struct ClockState {

@@ -13,6 +13,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <csignal>
+#include <cstddef>
+#include <cstring>
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -76,6 +80,7 @@ private slots:
     void aCrashedHolderLeavesNoLock_data();
     void aCrashedHolderLeavesNoLock();
     void secondStartAsksTheFirstToComeForward();
+    void anotherUserCannotBringItForward();
     void serverNames();
 };
 
@@ -140,6 +145,45 @@ void SingleInstanceTest::secondStartAsksTheFirstToComeForward() {
     QCOMPARE(::waitpid(child, &status, 0), child);
     QVERIFY(WIFEXITED(status));
     QCOMPARE(WEXITSTATUS(status), 0);
+}
+
+// The socket's name holds the user id, but anyone who knows a name may connect to it: only the
+// same user's request brings the holder forward. Requests are taken in their order, so once the
+// second has been answered the first was seen and refused.
+void SingleInstanceTest::anotherUserCannotBringItForward() {
+    if (::getuid() != 0) {
+        QSKIP("needs root to connect as another user");
+    }
+    QTemporaryDir dir;
+    int raised = 0;
+    SingleInstance first(dir.path());
+    QCOMPARE(first.acquire([&raised] { ++raised; }), SingleInstance::Outcome::First);
+    const QByteArray name = SingleInstance::serverName(dir.path()).toUtf8();
+    auto connectAs = [&name](uid_t uid) {
+        const pid_t child = ::fork();
+        if (child == 0) {
+            if (uid != ::getuid() && (::setgid(uid) != 0 || ::setuid(uid) != 0)) {
+                ::_exit(2);
+            }
+            sockaddr_un address{};
+            address.sun_family = AF_UNIX;
+            std::memcpy(address.sun_path + 1, name.constData(), static_cast<size_t>(name.size()));
+            const int socket = ::socket(AF_UNIX, SOCK_STREAM, 0);
+            const auto length =
+                static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + 1 + name.size());
+            const bool connected =
+                ::connect(socket, reinterpret_cast<const sockaddr*>(&address), length) == 0;
+            ::_exit(connected ? 0 : 1);
+        }
+        int status = 0;
+        return child > 0 && ::waitpid(child, &status, 0) == child && WIFEXITED(status) &&
+               WEXITSTATUS(status) == 0;
+    };
+    QVERIFY(connectAs(65534));
+    QVERIFY(connectAs(::getuid()));
+    QTRY_COMPARE_WITH_TIMEOUT(raised, 1, 10000);
+    QCoreApplication::processEvents();
+    QCOMPARE(raised, 1);
 }
 
 void SingleInstanceTest::serverNames() {

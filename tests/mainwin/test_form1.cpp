@@ -4,6 +4,7 @@
 #include "mainwin/dst_notice.h"
 #include "mainwin/form1.h"
 #include "mainwin/main_display.h"
+#include "mainwin/main_texts.h"
 #include "storage/config_file.h"
 #include "storage/setup_loader.h"
 #include "support/program_fixture.h"
@@ -12,6 +13,7 @@
 #include <QApplication>
 #include <QDirIterator>
 #include <QFile>
+#include <QFontMetrics>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -132,6 +134,9 @@ QStringList entryCaptions(QMenu* menu) {
 class Form1Test : public QObject {
     Q_OBJECT
 private slots:
+    void shownAtItsFinalSize();
+    void timeLabelsFitTheWidestText_data();
+    void timeLabelsFitTheWidestText();
     void firstStartOffersDefaultsAndWritesThem();
     void cancelEndsWithoutWriting();
     void damagedFileIsKeptBeforeDefaults();
@@ -170,7 +175,9 @@ void Form1Test::firstStartOffersDefaultsAndWritesThem() {
     QCOMPARE(f.program->setupChanged, 0);
     QCOMPARE(f.platform.busyDepth(), 0);
     QVERIFY(form.Timer1->isActive());
-    QCOMPARE(form.Timer1->interval(), 207);
+    // The fake clock's second turns at its half: the first wake is 20 ms after that.
+    QVERIFY(form.Timer1->isSingleShot());
+    QCOMPARE(form.Timer1->interval(), 520);
     // Defaults show the GMT label, 12-hour clock.
     QVERIFY(form.gmttime->isVisible());
     QVERIFY(!form.systemtime->isVisible());
@@ -630,6 +637,99 @@ void Form1Test::failedSaveIsReported() {
     const QString shown = f.platform.messages().back().text;
     QVERIFY2(shown.contains(QStringLiteral("gone/orvant.cfg")), qPrintable(shown));
     QVERIFY2(shown.contains(QStringLiteral("No such file")), qPrintable(shown));
+}
+
+void Form1Test::timeLabelsFitTheWidestText_data() {
+    QTest::addColumn<int>("hourMode");
+    QTest::addColumn<int>("timeFormat");
+    QTest::addColumn<int>("dateFormat");
+    QTest::addColumn<int>("bold");
+    QTest::newRow("24 hours, seconds") << -1 << 2 << 0 << 0;
+    QTest::newRow("12 hours, short hour, bold") << 0 << 3 << 1 << 1;
+    QTest::newRow("no date, no seconds") << 0 << 0 << 2 << 0;
+}
+
+// Each time label is as wide as the widest text of any month, weekday and hour, measured here
+// one by one, plus its margin: never narrower, so no text is cut, and no wider.
+void Form1Test::timeLabelsFitTheWidestText() {
+    QFETCH(int, hourMode);
+    QFETCH(int, timeFormat);
+    QFETCH(int, dateFormat);
+    QFETCH(int, bold);
+    ProgramFixture f;
+    writeWorldConfig(f, 0, [&](SlotTable&, Setup& s) {
+        s.hourMode = static_cast<std::int16_t>(hourMode);
+        s.mainTimeFormat = static_cast<std::int16_t>(timeFormat);
+        s.mainDateFormat = static_cast<std::int16_t>(dateFormat);
+        s.mainLocalSeconds = 1;
+        s.mainBold = static_cast<std::int16_t>(bold);
+    });
+    f.platform.setNow(2026, 3, 1, 12, 0, 0);
+    QVERIFY(f.start());
+    Program& p = *f.program;
+    const SlotTable gmt;
+    auto check = [&](const QLabel* label, auto textAt) {
+        const QFontMetrics metrics(label->font());
+        int widest = 0;
+        for (int month = 1; month <= 12; ++month) {
+            for (int day = 1; day <= 28; ++day) {
+                for (int hour : {0, 9, 10, 12, 21, 22, 23}) {
+                    const SerialDate t = makeDateTime(2088, month, day, hour, 58, 58);
+                    widest = std::max(widest,
+                                      metrics.horizontalAdvance(QString::fromStdString(textAt(t))));
+                }
+            }
+        }
+        return label->width() == widest + metrics.averageCharWidth() * 2;
+    };
+    QVERIFY(
+        check(p.form1->zeit[5], [&](SerialDate t) { return rowTimeText(p.patterns, gmt, 0, t); }));
+    QVERIFY(
+        check(p.form1->systemtime, [&](SerialDate t) { return systemTimeText(p.patterns, t); }));
+    QVERIFY(check(p.form1->gmttime, [&](SerialDate t) { return gmtTimeText(p.patterns, gmt, t); }));
+}
+
+namespace {
+
+// The main window's size each time it is shown.
+class ShowSpy : public QObject {
+public:
+    std::vector<QSize> sizes;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show && watched->objectName() == QLatin1String("Form1")) {
+            sizes.push_back(static_cast<QWidget*>(watched)->size());
+        }
+        return false;
+    }
+};
+
+} // namespace
+
+// The window is shown at least as large as its rows need: the time labels are fitted before, so
+// the window is not grown once it is on the screen.
+void Form1Test::shownAtItsFinalSize() {
+    ProgramFixture f;
+    writeWorldConfig(f, 0, [](SlotTable&, Setup& s) {
+        s.mainTimeFormat = 2;
+        s.mainBold = 1;
+    });
+    f.platform.setNow(2026, 3, 1, 12, 0, 0);
+    ShowSpy spy;
+    qApp->installEventFilter(&spy);
+    QVERIFY(f.start());
+    QApplication::processEvents();
+    qApp->removeEventFilter(&spy);
+    QCOMPARE(spy.sizes.size(), std::size_t{1});
+    const QSize least = f.program->form1->minimumSizeHint();
+    QVERIFY2(spy.sizes.front().width() >= least.width() &&
+                 spy.sizes.front().height() >= least.height(),
+             qPrintable(QStringLiteral("shown %1 x %2, needs %3 x %4")
+                            .arg(spy.sizes.front().width())
+                            .arg(spy.sizes.front().height())
+                            .arg(least.width())
+                            .arg(least.height())));
 }
 
 QTEST_MAIN(Form1Test)

@@ -1,0 +1,57 @@
+#pragma once
+// A clickable label for a time that changes every second. It keeps the laid-out text of what
+// does not change (the date and the hours and minutes) and, when only the seconds changed,
+// repaints just the seconds, drawn from sixty laid-out texts that every label of the same font
+// shares. It looks exactly like a plain label with the same text.
+
+#include "widgets/click_label.h"
+
+#include <QStaticText>
+#include <memory>
+
+namespace orvant {
+
+struct SecondsTexts;
+
+class TimeLabel : public ClickLabel {
+    Q_OBJECT
+public:
+    using ClickLabel::ClickLabel;
+    ~TimeLabel() override;
+
+    // Replaces the text; repaints only the seconds when nothing else changed.
+    void setText(const QString& text);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    bool paintsItself() const;
+    void layOut();
+    // The area to repaint when `text` differs from the shown one in its seconds alone; empty
+    // when more changes.
+    QRect secondsChange(const QString& text) const;
+    QRectF secondsRect(int second) const;
+
+    // What the layout was made for.
+    QString laidText_;
+    QFont laidFont_;
+    QRect laidRect_;
+    Qt::Alignment laidAlignment_;
+    bool laidOut_ = false;
+
+    int secondsAt_ = -1; // where the seconds stand in the text; -1 for a text without
+    int second_ = 0;
+    QPointF origin_;
+    QStaticText head_; // the whole text when it has no seconds
+    QStaticText tail_;
+    qreal headAdvance_ = 0;
+    qreal tailX_ = 0;
+    std::shared_ptr<SecondsTexts> seconds_;
+};
+
+// Where the two seconds digits of a time text ("... 09:15:32 a") begin: after the last
+// "h:mm:" followed by two digits; -1 when the text shows no seconds.
+int secondsPosition(const QString& text);
+
+} // namespace orvant

@@ -1,0 +1,198 @@
+// The time label looks exactly like a plain label with the same text, font, colours and
+// alignment, also after it repainted only its seconds.
+
+#include "widgets/time_label.h"
+#include "widgets/ui_fonts.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QPaintEvent>
+#include <QScreen>
+#include <QTest>
+#include <QVBoxLayout>
+#include <QWindow>
+
+using namespace orvant;
+
+namespace {
+
+void dress(QLabel& label, const QFont& font, Qt::Alignment alignment, QSize size) {
+    QPalette palette = label.palette();
+    palette.setColor(QPalette::WindowText, QColor(0, 255, 0));
+    palette.setColor(QPalette::Window, QColor(0, 0, 128));
+    label.setPalette(palette);
+    label.setAutoFillBackground(true);
+    label.setFont(font);
+    label.setAlignment(alignment);
+    label.setFixedSize(size);
+}
+
+QImage picture(QWidget& widget) {
+    QImage image(widget.size(), QImage::Format_ARGB32);
+    image.fill(Qt::magenta);
+    widget.render(&image);
+    return image;
+}
+
+int differingPixels(const QImage& a, const QImage& b) {
+    if (a.size() != b.size()) {
+        return -1;
+    }
+    int count = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            count += a.pixel(x, y) != b.pixel(x, y) ? 1 : 0;
+        }
+    }
+    return count;
+}
+
+// The rectangles a widget is asked to paint.
+class PaintSpy : public QObject {
+public:
+    explicit PaintSpy(QWidget* widget) { widget->installEventFilter(this); }
+    std::vector<QRect> rects;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            rects.push_back(static_cast<QPaintEvent*>(event)->rect());
+        }
+        return false;
+    }
+};
+
+} // namespace
+
+class TimeLabelTest : public QObject {
+    Q_OBJECT
+private slots:
+    void findsTheSeconds_data();
+    void findsTheSeconds();
+    void looksLikePlainLabel_data();
+    void looksLikePlainLabel();
+    void repaintsOnlyWhatChanged_data();
+    void repaintsOnlyWhatChanged();
+};
+
+void TimeLabelTest::findsTheSeconds_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("position");
+    QTest::newRow("row") << "15 Jan  09:30:15" << 14;
+    QTest::newRow("12-hour") << "15 Jan  9:30:15 a" << 13;
+    QTest::newRow("header") << "Sun  07 Jan 96   09:15:32" << 23;
+    QTest::newRow("GMT label") << "GMT :  07 Jan 96   08:15:32" << 25;
+    QTest::newRow("no date") << "  9:15:32 p" << 7;
+    QTest::newRow("no seconds") << "15 Jan  09:30 a" << -1;
+    QTest::newRow("a name") << "Berlin" << -1;
+    QTest::newRow("not a second") << "09:30:75" << -1;
+}
+
+void TimeLabelTest::findsTheSeconds() {
+    QFETCH(QString, text);
+    QFETCH(int, position);
+    QCOMPARE(secondsPosition(text), position);
+}
+
+void TimeLabelTest::looksLikePlainLabel_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<double>("points");
+    QTest::addColumn<bool>("bold");
+    QTest::addColumn<int>("alignment");
+    QTest::addColumn<QSize>("size");
+    const int centre = Qt::AlignCenter;
+    QTest::newRow("row") << "15 Jan  09:30:15" << 9.75 << false << centre << QSize(130, 20);
+    QTest::newRow("row bold") << "28 May  22:58:58" << 9.75 << true << centre << QSize(130, 20);
+    QTest::newRow("12-hour") << "15 Jan  9:30:07 p" << 9.75 << false << centre << QSize(131, 21);
+    QTest::newRow("header") << "Wed  07 Jan 96   09:15:32" << 9.75 << false << centre
+                            << QSize(200, 19);
+    QTest::newRow("GMT label") << "GMT :  17 Nov 26   18:11:41" << 9.75 << true << centre
+                               << QSize(221, 22);
+    QTest::newRow("small clock") << "3 Sep  1:04:19 a" << 8.25 << true << centre << QSize(117, 17);
+    QTest::newRow("no date, left") << "  9:15:32 p" << 9.75 << false
+                                   << int(Qt::AlignLeft | Qt::AlignVCenter) << QSize(120, 20);
+    QTest::newRow("right, top") << "01 Feb  00:00:00" << 12.0 << false
+                                << int(Qt::AlignRight | Qt::AlignTop) << QSize(170, 30);
+    QTest::newRow("narrower than its text")
+        << "01 Feb  10:10:10" << 9.75 << false << centre << QSize(60, 14);
+    QTest::newRow("no seconds") << "15 Jan  09:30 a" << 9.75 << false << centre << QSize(130, 20);
+    QTest::newRow("a name") << "* Kolkata" << 8.25 << true << centre << QSize(130, 18);
+}
+
+void TimeLabelTest::looksLikePlainLabel() {
+    QFETCH(QString, text);
+    QFETCH(double, points);
+    QFETCH(bool, bold);
+    QFETCH(int, alignment);
+    QFETCH(QSize, size);
+    const QFont font = sansSerifFont(points, bold);
+    QLabel plain;
+    TimeLabel timed;
+    dress(plain, font, Qt::Alignment(alignment), size);
+    dress(timed, font, Qt::Alignment(alignment), size);
+    plain.setText(text);
+    timed.setText(text);
+    const QImage expected = picture(plain);
+    QCOMPARE(differingPixels(picture(timed), expected), 0);
+}
+
+void TimeLabelTest::repaintsOnlyWhatChanged_data() {
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("after");
+    QTest::addColumn<bool>("secondsOnly");
+    QTest::newRow("a second on") << "15 Jan  09:30:15"
+                                 << "15 Jan  09:30:16" << true;
+    QTest::newRow("12-hour") << "15 Jan  9:30:59 a"
+                             << "15 Jan  9:30:00 a" << true;
+    QTest::newRow("header") << "Sun  07 Jan 96   09:15:32"
+                            << "Sun  07 Jan 96   09:15:41" << true;
+    QTest::newRow("a new minute") << "15 Jan  09:30:59"
+                                  << "15 Jan  09:31:00" << false;
+    QTest::newRow("a new day") << "15 Jan  23:59:59"
+                               << "16 Jan  00:00:00" << false;
+    QTest::newRow("seconds dropped") << "15 Jan  09:30:15"
+                                     << "15 Jan  09:30" << false;
+}
+
+// Shown on the offscreen screen, whose pictures are what was really painted, piece by piece.
+void TimeLabelTest::repaintsOnlyWhatChanged() {
+    QFETCH(QString, before);
+    QFETCH(QString, after);
+    QFETCH(bool, secondsOnly);
+    const QFont font = sansSerifFont(9.75, false);
+    const QSize size(190, 22);
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* timed = new TimeLabel(&window);
+    dress(*timed, font, Qt::AlignCenter, size);
+    layout->addWidget(timed);
+    timed->setText(before);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QApplication::processEvents();
+
+    PaintSpy spy(timed);
+    timed->setText(after);
+    QApplication::processEvents();
+    QVERIFY(!spy.rects.empty());
+    const QRect painted = spy.rects.back();
+    if (secondsOnly) {
+        QVERIFY2(painted.width() < size.width() / 3, qPrintable(QString::number(painted.width())));
+    } else {
+        QCOMPARE(painted, timed->contentsRect());
+    }
+    QCOMPARE(timed->text(), after);
+
+    QLabel plain;
+    dress(plain, font, Qt::AlignCenter, size);
+    plain.setText(after);
+    const QImage shown = window.screen()
+                             ->grabWindow(window.winId())
+                             .toImage()
+                             .convertToFormat(QImage::Format_ARGB32);
+    QCOMPARE(differingPixels(shown.copy(QRect(QPoint(0, 0), size)), picture(plain)), 0);
+}
+
+QTEST_MAIN(TimeLabelTest)
+#include "test_time_label.moc"
