@@ -126,6 +126,19 @@ class Desktop:
         e2e.log(f'window "{title}" ({role(window)}) readable')
         return window
 
+    def open_by_double_click(self, app, node, title, tries=3):
+        """Double-clicks the control until the window with this title shows. On a loaded
+        machine the two clicks can arrive too far apart to count as one double-click; the
+        window opened is modal, so a late one cannot open it twice."""
+        for attempt in range(1, tries + 1):
+            self.click(node, double=True)
+            try:
+                return self.window(app, title, timeout=8)
+            except e2e.Failure:
+                if attempt == tries:
+                    raise
+                e2e.log(f'no window "{title}" after a double-click; once more')
+
     def gone(self, app, title, timeout=10):
         e2e.wait_until(f'the window "{title}" to close',
                        lambda: all(name(w) != title for w in self.windows(app)), timeout,

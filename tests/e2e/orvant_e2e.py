@@ -522,7 +522,13 @@ class Session:
             self._answer_box(app, boxes)
             return None
 
-        window = wait_until(f'a window "{title}"', look, timeout, alive=app.check_running)
+        try:
+            window = wait_until(f'a window "{title}"', look, timeout, alive=app.check_running)
+        except Failure:
+            shown = [(w, self._x("xdotool", "getwindowname", str(w)), self.window_type(w))
+                     for w in self.app_windows(app)]
+            log(f"the program's visible windows: {shown}; its output:\n{app.output()}")
+            raise
         log(f'window "{title}" shown ({window})')
         return window
 

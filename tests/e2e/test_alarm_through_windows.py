@@ -31,11 +31,9 @@ def raise_minute(desktop, setup):
 def set_alarm(s, app, main):
     desktop = s.accessible
     found, _ = main_rows.read_rows(app, main)
-    desktop.click(found[0].time_label, double=True)
-    alarms = desktop.window(app, "Alarms")
+    alarms = desktop.open_by_double_click(app, found[0].time_label, "Alarms")
     first_row_text = accessible.find_all(alarms, "label")[1]
-    desktop.click(first_row_text, double=True)
-    setup = desktop.window(app, "Alarm Setup")
+    setup = desktop.open_by_double_click(app, first_row_text, "Alarm Setup")
     preview = "  10 Mar 27  09:04 "
     accessible.find_one(setup, "label", preview)  # the present time, in local time too
     raise_minute(desktop, setup)

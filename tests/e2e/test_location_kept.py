@@ -14,8 +14,8 @@ CITY, ENTRY, ZONE = "Kathmandu", "Kathmandu, Nepal", "Asia/Kathmandu"
 
 
 def choose_city(desktop, app, main, row):
-    desktop.click(main_rows.rows(main)[row].name_label, double=True)
-    setup = desktop.window(app, "ORVANT Location Setup")
+    setup = desktop.open_by_double_click(app, main_rows.rows(main)[row].name_label,
+                                         "ORVANT Location Setup")
     cities = accessible.find_one(setup, "combo box")
     desktop.click(cities)  # opens its list
     e2e.wait_until("the city list to open", lambda: accessible.showing(
