@@ -25,8 +25,9 @@ double offsetAtMoment(const OffsetSource& s, SerialDate t, RuleDates& dates, dou
     } else {
         ruleDatesForYear(dates, year, s.dstRule);
     }
-    const SerialDate start = dates.yearRuleStart + 2 * kHour;
-    const SerialDate end = dates.yearRuleEnd + 3 * kHour;
+    const SwitchHours hours = switchHours(s.dstRule, s.standardOffset, s.summerOffset);
+    const SerialDate start = dates.yearRuleStart + hours.start * kHour;
+    const SerialDate end = dates.yearRuleEnd + hours.end * kHour;
     if (dates.yearRuleStart < dates.yearRuleEnd) {
         return start <= t && t < end ? s.summerOffset : s.standardOffset;
     }

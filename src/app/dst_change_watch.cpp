@@ -1,6 +1,7 @@
 #include "app/dst_change_watch.h"
 
 #include "core/dst_change.h"
+#include "core/slot_table.h"
 #include "mainwin/dst_notice.h"
 #include "mainwin/form1.h"
 #include "platform/busy_pointer.h"
@@ -91,6 +92,8 @@ void dstChangeWatch(Program& p) {
         // The tick must not take ORVANT's own step for an hour change or a jump.
         p.tick.lastHour = static_cast<std::int16_t>(splitSerial(p.platform.now()).hour);
         p.clockJump.restart();
+        // Places that change at the same moment were judged on the clock before the step.
+        updateOffsets(p.slotTable, p.platform, p.setup.localDstNow);
         p.form1->dst_frame->present(change.changed ? DstNoticeKind::ChangedByOrvant
                                                    : DstNoticeKind::ChangeFailed,
                                     stepText, change.error);

@@ -1,5 +1,7 @@
 #include "core/dst_change.h"
 
+#include "core/rule_dates.h"
+
 #include <cmath>
 
 namespace orvant {
@@ -30,8 +32,10 @@ double dstStepHours(const LocationSlot& local, std::int16_t due) {
 }
 
 SerialDate lastChangeMoment(const LocationSlot& local, std::int16_t due, SerialDate gmtNow) {
-    const SerialDate moment = due == 1 ? local.dstStart + 2 * kHour - local.standardOffset * kHour
-                                       : local.dstEnd + 3 * kHour - local.summerOffset * kHour;
+    const SwitchHours hours = switchHours(local.dstRule, local.standardOffset, local.summerOffset);
+    const SerialDate moment = due == 1
+                                  ? local.dstStart + (hours.start - local.standardOffset) * kHour
+                                  : local.dstEnd + (hours.end - local.summerOffset) * kHour;
     return moment <= gmtNow ? moment : moment - kYearBack;
 }
 

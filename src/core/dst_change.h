@@ -21,8 +21,8 @@ std::optional<std::int16_t> localDstDueOf(const LocationSlot& local);
 // summerOffset - standardOffset when summer time begins, its negative when it ends.
 double dstStepHours(const LocationSlot& local, std::int16_t due);
 
-// The GMT moment at which the local zone last entered the state `due`: 02:00 standard time on
-// its start day, 03:00 summer time on its end day, a year back when this year's lies ahead.
+// The GMT moment at which the local zone last entered the state `due`: its rule's start boundary
+// on its start day, its end boundary on its end day, a year back when this year's lies ahead.
 SerialDate lastChangeMoment(const LocationSlot& local, std::int16_t due, SerialDate gmtNow);
 
 // Whether the computer's own zone moved its local time by the local zone's step at its last

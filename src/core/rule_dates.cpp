@@ -123,6 +123,18 @@ void ruleDatesForYear(RuleDates& d, int y, int rule) {
     }
 }
 
+SwitchHours switchHours(int rule, double standardOffset, double summerOffset) {
+    switch (rule) {
+    case kDstEuropean:
+    case kDstUk:
+        return {1 + standardOffset, 1 + summerOffset};
+    case kDstUs:
+        return {2, 2};
+    default:
+        return {};
+    }
+}
+
 void refreshSlotRuleDates(SlotTable& table, RuleDates& d, SerialDate now) {
     const int y = yearOf(now);
     computeRuleDates(d, y);

@@ -39,6 +39,17 @@ void computeRuleDates(RuleDates& dates, int year);
 void weekRuleDates(RuleDates& dates, int code);
 // computeRuleDates for `year`, then yearRuleStart/End for `rule` (rules 0 and 3 leave them).
 void ruleDatesForYear(RuleDates& dates, int year, int rule);
+// The hours of a rule's changes, each on the location's own clock of the change's day: summer
+// time starts when its standard time reaches `start` on the start day and ends when its summer
+// time reaches `end` on the end day. Either may lie outside 0..24 (the day before or after).
+struct SwitchHours {
+    double start = 2;
+    double end = 3;
+};
+// The European and UK rules change at 01:00 GMT everywhere, the US at 02:00 of the location's
+// own clock both ways; special dates and week rules at 02:00 standard and 03:00 summer time.
+SwitchHours switchHours(int rule, double standardOffset, double summerOffset);
+
 // Moves every slot's window into the year of `now`; does not recompute the offsets.
 void refreshSlotRuleDates(SlotTable& table, RuleDates& dates, SerialDate now);
 

@@ -1,5 +1,7 @@
 #include "core/slot_table.h"
 
+#include "core/rule_dates.h"
+
 namespace orvant {
 
 namespace {
@@ -8,33 +10,45 @@ namespace {
 // short of the hour already shows the new offset.
 constexpr double kLeadTime = 10.0 / 86400.0;
 
+// Readings are whole milliseconds, while a sum of offsets may miss a boundary it lies on by a
+// microsecond of rounding: a time that close to a boundary has reached it.
+constexpr double kOnBoundary = 1e-4 / 86400.0;
+
+bool reached(SerialDate t, SerialDate boundary) {
+    return t >= boundary - kOnBoundary;
+}
+
 bool windowHolds(SerialDate start, SerialDate end, bool startReached, bool beforeEnd) {
     // A start after the end means the window runs across the turn of the year.
     return start < end ? startReached && beforeEnd : startReached || beforeEnd;
 }
 
-// The local zone is judged on the system clock itself, which repeats the hour after the end
+// The local zone is judged on the system clock itself, which repeats the hour before the end
 // boundary once it has been set back; localDstNow tells the two readings apart. A computer whose
 // own zone has just set its clock back shows standard time, whatever hour its law repeats.
 bool localInSummer(const LocationSlot& s, const Clock& clock, std::int16_t localDstNow) {
     if (clockSetBackWithinHour(clock)) {
         return false;
     }
-    const bool startReached = clock.now() + kLeadTime >= s.dstStart + 2 * kHour;
-    const bool beforeEnd = clock.now() < s.dstEnd + 2 * kHour;
+    const SwitchHours hours = switchHours(s.dstRule, s.standardOffset, s.summerOffset);
+    const SerialDate repeatedFrom = s.dstEnd + (hours.end - 1) * kHour;
+    const SerialDate end = s.dstEnd + hours.end * kHour;
+    const bool startReached = reached(clock.now() + kLeadTime, s.dstStart + hours.start * kHour);
+    const bool beforeEnd = !reached(clock.now(), repeatedFrom);
     if (windowHolds(s.dstStart, s.dstEnd, startReached, beforeEnd)) {
         return true;
     }
-    return localDstNow == 1 && clock.now() + kLeadTime >= s.dstEnd + 2 * kHour &&
-           clock.now() < s.dstEnd + 3 * kHour;
+    return localDstNow == 1 && reached(clock.now() + kLeadTime, repeatedFrom) &&
+           !reached(clock.now(), end);
 }
 
 bool otherInSummer(const LocationSlot& s, const Clock& clock, double localOffset) {
+    const SwitchHours hours = switchHours(s.dstRule, s.standardOffset, s.summerOffset);
     const SerialDate standardTime =
         clock.now() + kLeadTime + (s.standardOffset - localOffset) * kHour;
     const SerialDate summerTime = clock.now() + (s.summerOffset - localOffset) * kHour;
-    const bool startReached = standardTime >= s.dstStart + 2 * kHour;
-    const bool beforeEnd = summerTime < s.dstEnd + 3 * kHour;
+    const bool startReached = reached(standardTime, s.dstStart + hours.start * kHour);
+    const bool beforeEnd = !reached(summerTime, s.dstEnd + hours.end * kHour);
     return windowHolds(s.dstStart, s.dstEnd, startReached, beforeEnd);
 }
 

@@ -26,6 +26,10 @@ std::int64_t secondsOfDay(SerialDate day) {
     return std::int64_t{daysFromSerial(day).time_since_epoch().count()} * kDaySeconds;
 }
 
+std::int64_t secondsOfHours(double hours) {
+    return std::llround(hours * kHourSeconds);
+}
+
 // The changes the engine makes under a candidate over the two years; none when the rule has
 // no window (start and end on the same day).
 std::optional<ZoneLaw> engineLaw(const Candidate& c, const ZoneLaw& real, int year) {
@@ -33,6 +37,7 @@ std::optional<ZoneLaw> engineLaw(const Candidate& c, const ZoneLaw& real, int ye
     if (c.rule == kDstNone) {
         return law;
     }
+    const SwitchHours hours = switchHours(c.rule, c.standard / 3600.0, c.summer / 3600.0);
     RuleDates dates;
     for (int y = year; y <= year + 1; ++y) {
         ruleDatesForYear(dates, y, c.rule);
@@ -41,9 +46,9 @@ std::optional<ZoneLaw> engineLaw(const Candidate& c, const ZoneLaw& real, int ye
         if (start == end) {
             return std::nullopt;
         }
-        const ZoneTransition on{secondsOfDay(start) + 2 * kHourSeconds - c.standard, c.standard,
-                                c.summer};
-        const ZoneTransition off{secondsOfDay(end) + 3 * kHourSeconds - c.summer, c.summer,
+        const ZoneTransition on{secondsOfDay(start) + secondsOfHours(hours.start) - c.standard,
+                                c.standard, c.summer};
+        const ZoneTransition off{secondsOfDay(end) + secondsOfHours(hours.end) - c.summer, c.summer,
                                  c.standard};
         const bool acrossNewYear = start > end;
         if (y == year && acrossNewYear) {
@@ -152,6 +157,7 @@ std::int64_t startOfYearGmt(int year) {
 RuleFit fitZoneRule(const ZoneLaw& law, int year, bool ukFirst) {
     std::optional<Candidate> nearest;
     std::int64_t nearestApart = std::numeric_limits<std::int64_t>::max();
+    const auto margin = static_cast<std::int64_t>(law.transitions.size()) * kSwitchTolerance;
     for (const Candidate& c : candidatesFor(law, ukFirst)) {
         const std::optional<ZoneLaw> engine = engineLaw(c, law, year);
         if (!engine) {
@@ -160,8 +166,10 @@ RuleFit fitZoneRule(const ZoneLaw& law, int year, bool ukFirst) {
         if (reproduces(*engine, law)) {
             return fitOf(c, true);
         }
+        // Being nearer by no more than the tolerance at each change does not count, so that
+        // a rule's own hour does not put a rule further down the order first.
         const std::int64_t apart = secondsApart(*engine, law);
-        if (apart < nearestApart) {
+        if (!nearest || apart + margin < nearestApart) {
             nearestApart = apart;
             nearest = c;
         }

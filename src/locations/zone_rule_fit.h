@@ -16,10 +16,9 @@ struct RuleFit {
     friend bool operator==(const RuleFit&, const RuleFit&) = default;
 };
 
-// Summer time switches at 02:00 standard time and back at 03:00 summer time, while a zone
-// changes at its own hour of the same night (01:00 GMT in the European Union, midnight in some
-// places). A change counts as reproduced when it has the same offsets before and after and
-// lies within this many seconds of the zone's own.
+// A rule switches at its own hours (switchHours), while a zone may change at another hour of
+// the same night (midnight in some places). A change counts as reproduced when it has the same
+// offsets before and after and lies within this many seconds of the zone's own.
 inline constexpr std::int64_t kSwitchTolerance = 3 * 3600;
 
 // 1 January of `year`, 00:00 GMT, in seconds since 1970.

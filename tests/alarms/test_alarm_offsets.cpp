@@ -7,6 +7,7 @@
 #include "core/zone_time.h"
 
 #include <QTest>
+#include <QTimeZone>
 
 using namespace orvant;
 using namespace std::chrono;
@@ -34,6 +35,8 @@ private slots:
     void sameStartAndEndKeepsThePreviousOffset();
     void againstTheZoneDatabase_data();
     void againstTheZoneDatabase();
+    void aroundTheChanges_data();
+    void aroundTheChanges();
     void controlsCarryOverflowingDays_data();
     void controlsCarryOverflowingDays();
 };
@@ -151,6 +154,57 @@ void TestAlarmOffsets::againstTheZoneDatabase() {
         ++compared;
     }
     QVERIFY(compared > 100000);
+}
+
+void TestAlarmOffsets::aroundTheChanges_data() {
+    QTest::addColumn<QByteArray>("zone");
+    QTest::addColumn<int>("rule");
+    QTest::addColumn<double>("standardOffset");
+    QTest::newRow("London") << QByteArray("Europe/London") << int(kDstUk) << 0.0;
+    QTest::newRow("Lisbon") << QByteArray("Europe/Lisbon") << int(kDstEuropean) << 0.0;
+    QTest::newRow("Berlin") << QByteArray("Europe/Berlin") << int(kDstEuropean) << 1.0;
+    QTest::newRow("Helsinki") << QByteArray("Europe/Helsinki") << int(kDstEuropean) << 2.0;
+    QTest::newRow("New York") << QByteArray("America/New_York") << int(kDstUs) << -5.0;
+    QTest::newRow("Chicago") << QByteArray("America/Chicago") << int(kDstUs) << -6.0;
+    QTest::newRow("Los Angeles") << QByteArray("America/Los_Angeles") << int(kDstUs) << -8.0;
+}
+
+void TestAlarmOffsets::aroundTheChanges() {
+    QFETCH(QByteArray, zone);
+    QFETCH(int, rule);
+    QFETCH(double, standardOffset);
+    const QTimeZone tz(zone);
+    QVERIFY(tz.isValid());
+    const OffsetSource source{static_cast<std::int16_t>(rule), 0, 0, standardOffset,
+                              standardOffset + 1};
+    RuleDates dates;
+    const auto changes = tz.transitions(QDateTime(QDate(2027, 1, 1), QTime(0, 0), Qt::UTC),
+                                        QDateTime(QDate(2029, 1, 1), QTime(0, 0), Qt::UTC));
+    QCOMPARE(changes.size(), 4);
+    int compared = 0;
+    // A clock time that the zone shows twice names no single moment.
+    for (const QTimeZone::OffsetData& change : changes) {
+        for (const int minutes : {-90, -30, -2, -1, 0, 1, 2, 30, 90}) {
+            const QDateTime moment = change.atUtc.addSecs(minutes * 60);
+            const int offset = tz.offsetFromUtc(moment);
+            const QDateTime wall = moment.toOffsetFromUtc(offset);
+            const int before = tz.offsetFromUtc(change.atUtc.addSecs(-1));
+            const int other = offset == change.offsetFromUtc ? before : change.offsetFromUtc;
+            const QDateTime twin = moment.addSecs(offset - other);
+            if (tz.offsetFromUtc(twin) == other) {
+                continue;
+            }
+            const SerialDate clock =
+                makeDateTime(wall.date().year(), wall.date().month(), wall.date().day(),
+                             wall.time().hour(), wall.time().minute(), wall.time().second());
+            QVERIFY2(offsetAtMoment(source, clock, dates, -99) == offset / 3600.0,
+                     qPrintable(QStringLiteral("%1 at %2 local time")
+                                    .arg(QString::fromLatin1(zone), wall.toString(Qt::ISODate))));
+            ++compared;
+        }
+    }
+    // Around an end only the moments an hour and a half off name a single clock time.
+    QCOMPARE(compared, 2 * 9 + 2 * 2);
 }
 
 void TestAlarmOffsets::controlsCarryOverflowingDays_data() {

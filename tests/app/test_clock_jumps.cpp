@@ -18,11 +18,10 @@ using namespace orvant::test;
 
 namespace {
 
-// The rows of writeZoneConfig and their zones in the database. Row 3, London, is left out: the
-// rules switch every place at 02:00 of its own standard time, while London's law switches at
-// 01:00 GMT, the moment Berlin does.
+// The rows of writeZoneConfig and their zones in the database. London changes at 01:00 GMT,
+// the moment Berlin does.
 const std::vector<std::pair<std::size_t, QByteArray>> kRowZones = {
-    {0, "Europe/Berlin"},    {1, "America/New_York"}, {2, "Asia/Kolkata"},
+    {0, "Europe/Berlin"},    {1, "America/New_York"}, {2, "Asia/Kolkata"}, {3, "Europe/London"},
     {4, "Australia/Sydney"}, {5, "Asia/Tokyo"},       {6, "Europe/Moscow"}};
 
 // 01:00 GMT on the days of Berlin's changes in 2027.

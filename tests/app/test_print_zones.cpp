@@ -25,9 +25,8 @@ struct Place {
     LocationSlot slot;
 };
 
-// Places whose law the rules express: summer time from 02:00 standard time to 03:00 summer
-// time of their own clocks. The US end their summer time at 02:00, an hour before the rule
-// does; that hour is left out below.
+// Places whose law the rules express, London and Helsinki changing at 01:00 GMT like Berlin
+// and the US ending its summer time at 02:00 of its own summer time.
 const std::vector<Place> kPlaces = {
     {"Berlin", "Europe/Berlin", {"Berlin", 1, 2, 0, 0, 0, kDstEuropean}},
     {"New York", "America/New_York", {"New York", -5, -4, 0, 0, 0, kDstUs}},
@@ -41,6 +40,8 @@ const std::vector<Place> kPlaces = {
     {"Kolkata", "Asia/Kolkata", {"Kolkata", 5.5, 5.5, 0, 0, 0, kDstNone}},
     {"Tokyo", "Asia/Tokyo", {"Tokyo", 9, 9, 0, 0, 0, kDstNone}},
     {"Sao Paulo", "America/Sao_Paulo", {"Sao Paulo", -3, -3, 0, 0, 0, kDstNone}},
+    {"London", "Europe/London", {"London", 0, 1, 0, 0, 0, kDstUk}},
+    {"Helsinki", "Europe/Helsinki", {"Helsinki", 2, 3, 0, 0, 0, kDstEuropean}},
 };
 
 SerialDate serialOf(const QDateTime& t) {
@@ -116,13 +117,6 @@ void PrintZonesTest::rowsAgreeWithTheDatabase() {
                 }
                 const auto row = static_cast<std::size_t>(fields[0].mid(3).toInt());
                 if (row >= kPlaces.size()) {
-                    continue;
-                }
-                const bool us = kPlaces[row].slot.dstRule == kDstUs;
-                const bool usEndingHour =
-                    us && !zoneTimeAt(kPlaces[row].zone, gmt).isDaylightTime() &&
-                    zoneTimeAt(kPlaces[row].zone, gmt - kHour - kSecond).isDaylightTime();
-                if (usEndingHour && row != static_cast<std::size_t>(local)) {
                     continue;
                 }
                 const QString expected = rowTextAt(kPlaces[row].zone, gmt);

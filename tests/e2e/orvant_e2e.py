@@ -43,14 +43,7 @@ FAKETIME_LIBRARIES = (
 
 # Cases that fail on a fault known and not yet mended, by test and case: a one-line reason, and
 # what the failure says when it is that fault (any other failure of the case is a failure).
-KNOWN_FAULTS = {
-    "test_summer_time spring": (
-        "London keeps GMT for the hour after the spring jump: a rule changes at 02:00 of the "
-        "row's standard time, the UK at 01:00", "London (Europe/London) shows"),
-    "test_summer_time autumn": (
-        "London keeps summer time for the hour after the autumn jump: a rule ends at 02:00 of "
-        "the row's standard time, the UK at 01:00", "London (Europe/London) shows"),
-}
+KNOWN_FAULTS = {}
 
 
 class Failure(Exception):

@@ -55,18 +55,20 @@ void ZoneRuleFitTest::fits_data() {
                1, 2,
                {at(2027, 3, 28, 1), at(2027, 10, 31, 1), at(2028, 3, 26, 1), at(2028, 10, 29, 1)})
         << 1 << 1.0 << 2.0 << true;
-    // The engine's 02:00 standard time at -1 is 03:00 GMT: two hours after the zone.
+    // The European rule changes at 01:00 GMT, which at -1 lies two hours before a zone
+    // changing at 02:00 of its own standard time (03:00 GMT): the same change.
     QTest::newRow("European days, two hours apart")
         << northernLaw(
                -1, 0,
-               {at(2027, 3, 28, 1), at(2027, 10, 31, 1), at(2028, 3, 26, 1), at(2028, 10, 29, 1)})
+               {at(2027, 3, 28, 3), at(2027, 10, 31, 3), at(2028, 3, 26, 3), at(2028, 10, 29, 3)})
         << 1 << -1.0 << 0.0 << true;
-    // At -4 the engine switches at 06:00 GMT, more than three hours after 01:00 GMT.
+    // At -4 the zone's 02:00 standard time is 06:00 GMT, five hours after the European rule's
+    // change: the week rule of the same Sundays, which changes at 02:00, has it.
     QTest::newRow("European days, five hours apart")
         << northernLaw(
                -4, -3,
-               {at(2027, 3, 28, 1), at(2027, 10, 31, 1), at(2028, 3, 26, 1), at(2028, 10, 29, 1)})
-        << 1 << -4.0 << -3.0 << false;
+               {at(2027, 3, 28, 6), at(2027, 10, 31, 6), at(2028, 3, 26, 6), at(2028, 10, 29, 6)})
+        << weekRuleCode(1, 5, 4, 5) << -4.0 << -3.0 << true;
     QTest::newRow("half an hour: a week rule, no standard one")
         << northernLaw(1, 1.5,
                        {at(2027, 3, 28, 1), at(2027, 10, 31, 1, 30), at(2028, 3, 26, 1),

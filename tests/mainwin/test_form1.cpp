@@ -297,8 +297,8 @@ void Form1Test::summerTimeFollowsTheDate() {
     f.tick();
     QCOMPARE(text(form.zeit[0]), "29 Mar  03:00");
     QCOMPARE(text(form.gmttime), "GMT :  29 Mar 26   01:00");
-    // Each zone switches at 02:00 of its own standard time: London at 02:00 GMT.
-    QCOMPARE(text(form.zeit[3]), "29 Mar  01:00");
+    // The UK changes at 01:00 GMT, the moment Europe does, not at 02:00 of its own time.
+    QCOMPARE(text(form.zeit[3]), "29 Mar  02:00");
     f.platform.setNow(2026, 3, 29, 4, 1, 12);
     f.tick();
     QCOMPARE(text(form.zeit[3]), "29 Mar  03:01");
