@@ -83,6 +83,9 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# Qt loads its window-system plugins at run time, where dpkg-shlibdeps does not look.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS qt6-qpa-plugins)
+# CPack appends what dpkg-shlibdeps finds in the executable to these, which it loads at run time,
+# where dpkg-shlibdeps does not look: Qt its window-system plugins, ORVANT its sound libraries
+# with the first sound (the versions are the oldest with every function it uses).
+set(CPACK_DEBIAN_PACKAGE_DEPENDS
+    "qt6-qpa-plugins, libsndfile1 (>= 1.0.20), libasound2 (>= 1.0.16)")
 include(CPack)

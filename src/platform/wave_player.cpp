@@ -1,22 +1,24 @@
 #include "platform/wave_player.h"
 
+#include "platform/sound_library.h"
+
 #include <algorithm>
-#include <alsa/asoundlib.h>
 #include <cmath>
 #include <memory>
 #include <numbers>
-#include <sndfile.h>
 
 namespace orvant {
 
 namespace {
 
 struct SndfileCloser {
-    void operator()(SNDFILE* file) const { sf_close(file); }
+    const SoundFileFunctions* sf;
+    void operator()(SNDFILE* file) const { sf->close(file); }
 };
 
 struct PcmCloser {
-    void operator()(snd_pcm_t* pcm) const { snd_pcm_close(pcm); }
+    const AlsaFunctions* alsa;
+    void operator()(snd_pcm_t* pcm) const { alsa->close(pcm); }
 };
 
 // ALSA reports a missing card on stderr by default; a machine without sound is no error here.
@@ -32,15 +34,19 @@ constexpr snd_pcm_sframes_t kChunkFrames = 2048;
 } // namespace
 
 bool decodeSoundFile(const std::string& path, DecodedSound& sound) {
+    const SoundFileFunctions* sf = soundFileFunctions();
+    if (sf == nullptr) {
+        return false;
+    }
     SF_INFO info{};
-    std::unique_ptr<SNDFILE, SndfileCloser> file(sf_open(path.c_str(), SFM_READ, &info));
+    std::unique_ptr<SNDFILE, SndfileCloser> file(sf->open(path.c_str(), SFM_READ, &info), {sf});
     if (!file || info.channels <= 0 || info.samplerate <= 0 || info.frames < 0) {
         return false;
     }
     sound.sampleRate = info.samplerate;
     sound.channels = info.channels;
     sound.samples.assign(static_cast<std::size_t>(info.frames * info.channels), 0);
-    const sf_count_t got = sf_readf_short(file.get(), sound.samples.data(), info.frames);
+    const sf_count_t got = sf->readShortFrames(file.get(), sound.samples.data(), info.frames);
     if (got < 0) {
         return false;
     }
@@ -67,15 +73,19 @@ bool playDecodedSound(const DecodedSound& sound, const std::atomic<bool>& stop) 
     if (sound.channels <= 0 || sound.sampleRate <= 0) {
         return false;
     }
-    snd_lib_error_set_handler(quietAlsaError);
-    snd_pcm_t* raw = nullptr;
-    if (snd_pcm_open(&raw, "default", SND_PCM_STREAM_PLAYBACK, 0) < 0) {
+    const AlsaFunctions* alsa = alsaFunctions();
+    if (alsa == nullptr) {
         return false;
     }
-    std::unique_ptr<snd_pcm_t, PcmCloser> pcm(raw);
-    if (snd_pcm_set_params(pcm.get(), SND_PCM_FORMAT_S16, SND_PCM_ACCESS_RW_INTERLEAVED,
-                           static_cast<unsigned>(sound.channels),
-                           static_cast<unsigned>(sound.sampleRate), 1, kLatencyUs) < 0) {
+    alsa->setErrorHandler(quietAlsaError);
+    snd_pcm_t* raw = nullptr;
+    if (alsa->open(&raw, "default", SND_PCM_STREAM_PLAYBACK, 0) < 0) {
+        return false;
+    }
+    std::unique_ptr<snd_pcm_t, PcmCloser> pcm(raw, {alsa});
+    if (alsa->setParams(pcm.get(), SND_PCM_FORMAT_S16, SND_PCM_ACCESS_RW_INTERLEAVED,
+                        static_cast<unsigned>(sound.channels),
+                        static_cast<unsigned>(sound.sampleRate), 1, kLatencyUs) < 0) {
         return false;
     }
     const auto channels = static_cast<std::size_t>(sound.channels);
@@ -83,16 +93,16 @@ bool playDecodedSound(const DecodedSound& sound, const std::atomic<bool>& stop) 
     auto framesLeft = static_cast<snd_pcm_sframes_t>(sound.samples.size() / channels);
     while (framesLeft > 0) {
         if (stop) {
-            snd_pcm_drop(pcm.get());
+            alsa->drop(pcm.get());
             return true;
         }
         // Short pieces, so that a program that ends does not wait for a long sound.
-        const snd_pcm_sframes_t written = snd_pcm_writei(
+        const snd_pcm_sframes_t written = alsa->writeInterleaved(
             pcm.get(), next,
             static_cast<snd_pcm_uframes_t>(std::min<snd_pcm_sframes_t>(framesLeft, kChunkFrames)));
         if (written < 0) {
             // An underrun or a suspended device: recover once, give up on anything else.
-            if (snd_pcm_recover(pcm.get(), static_cast<int>(written), 1) < 0) {
+            if (alsa->recover(pcm.get(), static_cast<int>(written), 1) < 0) {
                 return true;
             }
             continue;
@@ -100,7 +110,7 @@ bool playDecodedSound(const DecodedSound& sound, const std::atomic<bool>& stop) 
         next += static_cast<std::size_t>(written) * channels;
         framesLeft -= written;
     }
-    snd_pcm_drain(pcm.get()); // blocks until the last frame has been played
+    alsa->drain(pcm.get()); // blocks until the last frame has been played
     return true;
 }
 

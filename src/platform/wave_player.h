@@ -1,6 +1,6 @@
 #pragma once
-// Wave files and the beep, played to the end on the default ALSA device. Without a sound device
-// or a readable file nothing sounds and the calls return at once, silently.
+// Wave files and the beep, played to the end on the default ALSA device. Without a sound device,
+// a readable file or the sound libraries nothing sounds and the calls return at once.
 
 #include <atomic>
 #include <string>

@@ -3,6 +3,7 @@
 // nothing is heard; the real device is asked for one that does not exist.
 
 #include "platform/sound_queue.h"
+#include "sound_test_files.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -108,12 +109,7 @@ private:
 
 void TestSoundQueue::initTestCase() {
     // The device asked for is a card that no machine has, so that the test is never heard.
-    const QString config = dir_.filePath(QStringLiteral("asound.conf"));
-    QFile file(config);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write("pcm.!default { type hw card 31 }\n");
-    file.close();
-    qputenv("ALSA_CONFIG_PATH", config.toLocal8Bit());
+    QVERIFY(testing::askAlsaForAMissingCard(dir_));
 }
 
 void TestSoundQueue::theWindowsRunWhileASoundPlays() {
