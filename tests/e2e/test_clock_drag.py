@@ -43,8 +43,9 @@ def find_clock(s, app, place):
 
 
 def start_window_manager(s):
-    manager = subprocess.Popen(["openbox"], env=s._x_env(), stdout=subprocess.DEVNULL,
-                               stderr=subprocess.DEVNULL)
+    # No session manager to talk to, as in the harness's own desktop.
+    manager = subprocess.Popen(["openbox", "--sm-disable"], env=s._x_env(),
+                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     e2e.log(f"openbox started (pid {manager.pid})")
     e2e.wait_until("openbox to take the screen",
                    lambda: "_NET_SUPPORTING_WM_CHECK(WINDOW)" in
