@@ -7,9 +7,7 @@ With openbox (when it is installed) the drag is handed to the manager's own move
 pointer has travelled a few pixels, which may cost the pixels of the first step, and the
 manager keeps the clock above other windows."""
 
-import shutil
 import struct
-import subprocess
 
 import orvant_e2e as e2e
 
@@ -42,31 +40,16 @@ def find_clock(s, app, place):
     return e2e.wait_until(f"clock {CLOCK} at {place}", look, 20, alive=app.check_running)
 
 
-def start_window_manager(s):
-    # No session manager to talk to, as in the harness's own desktop.
-    manager = subprocess.Popen(["openbox", "--sm-disable"], env=s._x_env(),
-                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    e2e.log(f"openbox started (pid {manager.pid})")
-    e2e.wait_until("openbox to take the screen",
-                   lambda: "_NET_SUPPORTING_WM_CHECK(WINDOW)" in
-                   (s._x("xprop", "-root", "_NET_SUPPORTING_WM_CHECK") or ""), 10)
-    return manager
-
-
 def test(binary):
     e2e.skip_unless_ready()
+    if e2e.missing_tools(desktop=True):
+        e2e.log("no openbox or accessibility bus: the drag under a window manager is not tried")
+    else:
+        # The harness's desktop: openbox managing the screen before the program starts.
+        with e2e.Session(binary, desktop=True) as s:
+            run_session(s, managed=True)
     with e2e.Session(binary) as s:
         run_session(s, managed=False)
-    if shutil.which("openbox") is None:
-        e2e.log("no openbox: the drag under a window manager is not tried")
-        return
-    with e2e.Session(binary) as s:
-        manager = start_window_manager(s)
-        try:
-            run_session(s, managed=True)
-        finally:
-            manager.terminate()
-            manager.wait(timeout=5)
 
 
 def run_session(s, managed):
