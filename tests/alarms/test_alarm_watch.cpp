@@ -40,6 +40,21 @@ AlarmForm* alarmWindow(ProgramFixture& f) {
     return f.program->alarmWindows.alarmform.data();
 }
 
+// Running at 09:59:30 in Berlin with alarms "A" at 10:00 and "B" at 10:05 in the file.
+bool startBeforeTwoBerlinAlarms(ProgramFixture& f) {
+    writeZoneConfig(f);
+    f.writeDataFile(
+        kAlarmFileName,
+        alarmFileFor({alarmAtLocation(kBerlin, makeDateTime(2027, 1, 20, 10, 0, 0), "A"),
+                      alarmAtLocation(kBerlin, makeDateTime(2027, 1, 20, 10, 5, 0), "B")}));
+    f.platform.setNow(2027, 1, 20, 9, 59, 30);
+    if (!f.start()) {
+        return false;
+    }
+    f.tick();
+    return true;
+}
+
 } // namespace
 
 class TestAlarmWatch : public QObject {
@@ -400,14 +415,7 @@ void TestAlarmWatch::failedRemovalFiresOnce() {
 
 void TestAlarmWatch::damagedFileCancelledWhileRinging() {
     ProgramFixture f;
-    writeZoneConfig(f);
-    f.writeDataFile(
-        kAlarmFileName,
-        alarmFileFor({alarmAtLocation(kBerlin, makeDateTime(2027, 1, 20, 10, 0, 0), "A"),
-                      alarmAtLocation(kBerlin, makeDateTime(2027, 1, 20, 10, 5, 0), "B")}));
-    f.platform.setNow(2027, 1, 20, 9, 59, 30);
-    QVERIFY(f.start());
-    f.tick();
+    QVERIFY(startBeforeTwoBerlinAlarms(f));
     f.writeDataFile(kAlarmFileName, "damaged meanwhile");
     // Cancel: the file stays as it is, and the alarms still to ring go on ringing.
     f.platform.expectMessage(kCreateQuestion, MessageAnswer::Cancel);
@@ -519,14 +527,7 @@ void TestAlarmWatch::soundRepeatsEvery15Seconds() {
 
 void TestAlarmWatch::laterAlarmTakesOverTheWindow() {
     ProgramFixture f;
-    writeZoneConfig(f);
-    f.writeDataFile(
-        kAlarmFileName,
-        alarmFileFor({alarmAtLocation(kBerlin, makeDateTime(2027, 1, 20, 10, 0, 0), "A"),
-                      alarmAtLocation(kBerlin, makeDateTime(2027, 1, 20, 10, 5, 0), "B")}));
-    f.platform.setNow(2027, 1, 20, 9, 59, 30);
-    QVERIFY(f.start());
-    f.tick();
+    QVERIFY(startBeforeTwoBerlinAlarms(f));
     f.platform.setNow(2027, 1, 20, 10, 0, 0);
     f.tick();
     AlarmForm* window = alarmWindow(f);
