@@ -443,6 +443,10 @@ class Session:
         log(f"orvant started (pid {app.pid}{clock})")
         return app
 
+    def stop_orvant(self, app):
+        """Ends a program this session started, by its id."""
+        _stop(app.process, "orvant")
+
     def print_texts(self, fake_start, zone):
         """What "orvant --print" shows at the moment fake_start, the computer's zone `zone`: a
         dict of the printed lines by their first field."""

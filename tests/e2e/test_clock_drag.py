@@ -52,12 +52,28 @@ def test(binary):
         run_session(s, managed=False)
 
 
+def start_showing(s, managed):
+    """Starts the program and waits for its main window. On a heavily loaded machine openbox
+    has at times never managed the windows of a program that was running normally in its event
+    loop (nothing in _NET_CLIENT_LIST, nothing mapped); that start is tried once more, and the
+    log says so."""
+    app = s.start_orvant()
+    try:
+        return app, s.wait_for_window("ORVANT", app, timeout=20, kind="NORMAL")
+    except e2e.Failure:
+        if not managed or s.app_windows(app):
+            raise
+    e2e.log("openbox managed none of the program's windows; starting it once more")
+    s.stop_orvant(app)
+    app = s.start_orvant()
+    return app, s.wait_for_window("ORVANT", app, timeout=20, kind="NORMAL")
+
+
 def run_session(s, managed):
         s.write("orvant.cfg", e2e.config_bytes(settings={"savePositions": 1}))
         s.write("orvant.alm", e2e.alarm_file_bytes([]))
         s.write("orvant.ini", layout_bytes())
-        app = s.start_orvant()
-        main = s.wait_for_window("ORVANT", app, timeout=20, kind="NORMAL")
+        app, main = start_showing(s, managed)
         clock = find_clock(s, app, START)
 
         grip = (START[0] + 20, START[1] + 6)  # on the name line
