@@ -33,10 +33,12 @@ namespace {
 
 void captionRowsAndMenus(Program& p) {
     Form1& form = *p.form1;
+    setRowNames(form, [&p](int row) {
+        return QString::fromStdString(p.slotTable.slot[static_cast<std::size_t>(row)].name);
+    });
     for (int i = 0; i < kSlotCount; ++i) {
         const std::string& name = p.slotTable.slot[static_cast<std::size_t>(i)].name;
         if (i < kRowCount) {
-            setRowName(form, i, QString::fromStdString(name));
             form.ortmenu[static_cast<std::size_t>(i)]->setText(menuCaption(name));
         } else {
             form.Cl[static_cast<std::size_t>(i - kRowCount)]->setText(menuCaption(name));

@@ -59,9 +59,9 @@ void selectLocal(Program& p, int row) {
     p.slotTable.localSlot = static_cast<std::int16_t>(row);
     p.setupChanged = 1;
     markLocalEntry(p);
-    for (int i = 0; i < kRowCount; ++i) {
-        setRowName(*p.form1, i, QString::fromStdString(rowNameCaption(p.slotTable, i)));
-    }
+    setRowNames(*p.form1, [&p](int i) {
+        return QString::fromStdString(rowNameCaption(p.slotTable, i));
+    });
     const LocationSlot& local = p.slotTable.slot[static_cast<std::size_t>(row)];
     p.localZoneName = local.name;
     showLocalNameOnClock(p, row);

@@ -31,6 +31,13 @@ void setRowName(Form1& form, int row, const QString& caption) {
     fitRowColumns(form);
 }
 
+void setRowNames(Form1& form, const std::function<QString(int row)>& caption) {
+    for (std::size_t i = 0; i < form.ortCaption.size(); ++i) {
+        form.ortCaption[i] = caption(static_cast<int>(i));
+    }
+    fitRowColumns(form);
+}
+
 QString rowName(const Form1& form, int row) {
     return form.ortCaption[static_cast<std::size_t>(row)];
 }

@@ -4,6 +4,7 @@
 // elided; the label keeps the whole name as its tool tip, and the program as its caption.
 
 #include <QString>
+#include <functional>
 
 namespace orvant {
 
@@ -11,6 +12,8 @@ class Form1;
 
 // Gives row `row` its caption (the slot's name, with "* " on the local row).
 void setRowName(Form1& form, int row, const QString& caption);
+// Gives every row its caption, `caption(row)`, and fits the columns once for all of them.
+void setRowNames(Form1& form, const std::function<QString(int row)>& caption);
 // The whole caption of row `row`, however it is shown.
 QString rowName(const Form1& form, int row);
 // Sizes the name and time labels of all rows to one width and elides the names to it; called

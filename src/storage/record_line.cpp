@@ -4,7 +4,9 @@
 #include "storage/data_file_read.h"
 #include "storage/text_codec.h"
 
+#include <array>
 #include <charconv>
+#include <cstdint>
 #include <cmath>
 #include <optional>
 
@@ -29,11 +31,52 @@ std::string shown(std::string_view item) {
     return out + "\"";
 }
 
+// Nearly every number in the files is a short decimal ("-5", "5.5", "46376.2916666667"). With
+// at most 15 significant digits and 22 after the point, both the digits and the power of ten
+// are exact doubles, so one division rounds as correctly as the general parser does, whose
+// code is then never paged in. Anything else is left to the general parser.
+std::optional<double> shortDecimal(std::string_view item) {
+    static constexpr std::array<double, 23> kPowersOfTen{
+        1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+        1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    const bool negative = !item.empty() && item.front() == '-';
+    std::uint64_t digits = 0;
+    int significant = 0;
+    std::size_t afterPoint = 0;
+    bool point = false;
+    bool anyDigit = false;
+    for (const char c : item.substr(negative ? 1 : 0)) {
+        if (c == '.' && !point) {
+            point = true;
+            continue;
+        }
+        if (c < '0' || c > '9') {
+            return std::nullopt;
+        }
+        anyDigit = true;
+        if ((digits != 0 || c != '0') && ++significant > 15) {
+            return std::nullopt;
+        }
+        if (point && ++afterPoint >= kPowersOfTen.size()) {
+            return std::nullopt;
+        }
+        digits = digits * 10 + static_cast<std::uint64_t>(c - '0');
+    }
+    if (!anyDigit) {
+        return std::nullopt;
+    }
+    const double value = static_cast<double>(digits) / kPowersOfTen[afterPoint];
+    return negative ? -value : value;
+}
+
 // A decimal number as the files hold it: optional minus, digits with an optional point (either
 // side may be empty), optional exponent. Infinities and NaN are not numbers here.
 std::optional<double> parseNumber(std::string_view item) {
     if (item.empty()) {
         return std::nullopt;
+    }
+    if (const std::optional<double> value = shortDecimal(item)) {
+        return value;
     }
     double value = 0;
     const char* end = item.data() + item.size();

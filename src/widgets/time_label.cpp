@@ -118,13 +118,23 @@ void TimeLabel::layOut() {
         seconds_.reset();
         return;
     }
-    const QString head = shown.left(secondsAt_);
+    const QString head = shown.left(secondsAt_ - 1);
+    const QString tail = shown.mid(secondsAt_ + 2);
     head_ = staticText(head);
-    tail_ = staticText(shown.mid(secondsAt_ + 2));
+    colon_ = staticText(shown.mid(secondsAt_ - 1, 1));
+    tail_ = staticText(tail);
     seconds_ = sharedSeconds(font(), this);
     second_ = shown.mid(secondsAt_, 2).toInt();
-    headAdvance_ = metrics.horizontalAdvance(head);
+    colonX_ = metrics.horizontalAdvance(head);
+    headAdvance_ = metrics.horizontalAdvance(shown.left(secondsAt_));
     tailX_ = headAdvance_ + seconds_->advance[static_cast<std::size_t>(second_)];
+    const QPointF baseline = origin_ + QPointF(0, metrics.ascent());
+    const auto inkAt = [&](const QString& part, qreal x) {
+        return metrics.boundingRect(part).translated(baseline + QPointF(x, 0)).toAlignedRect()
+            .adjusted(-1, -1, 1, 1);
+    };
+    headInk_ = inkAt(head, 0);
+    tailInk_ = inkAt(tail, tailX_);
 }
 
 QRectF TimeLabel::secondsRect(int second) const {
@@ -170,10 +180,18 @@ void TimeLabel::paintEvent(QPaintEvent* event) {
     }
     QPainter painter(this);
     painter.setPen(QPen(palette().brush(foregroundRole()), painter.pen().widthF()));
-    painter.drawStaticText(origin_, head_);
-    if (secondsAt_ >= 0) {
-        painter.drawStaticText(origin_ + QPointF(headAdvance_, 0),
-                               seconds_->text[static_cast<std::size_t>(second_)]);
+    if (secondsAt_ < 0) {
+        painter.drawStaticText(origin_, head_);
+        return;
+    }
+    const QRegion& area = event->region();
+    if (area.intersects(headInk_)) {
+        painter.drawStaticText(origin_, head_);
+    }
+    painter.drawStaticText(origin_ + QPointF(colonX_, 0), colon_);
+    painter.drawStaticText(origin_ + QPointF(headAdvance_, 0),
+                           seconds_->text[static_cast<std::size_t>(second_)]);
+    if (area.intersects(tailInk_)) {
         painter.drawStaticText(origin_ + QPointF(tailX_, 0), tail_);
     }
 }

@@ -43,10 +43,19 @@ private:
     int secondsAt_ = -1; // where the seconds stand in the text; -1 for a text without
     int second_ = 0;
     QPointF origin_;
-    QStaticText head_; // the whole text when it has no seconds
+    // The text in four parts: the head up to the minutes, the ":" before the seconds, the
+    // seconds and the tail. The head is the whole text when it has no seconds.
+    QStaticText head_;
+    QStaticText colon_;
     QStaticText tail_;
-    qreal headAdvance_ = 0;
+    qreal colonX_ = 0;
+    qreal headAdvance_ = 0; // where the seconds begin
     qreal tailX_ = 0;
+    // Where the head and the tail put ink, a pixel wider. The seconds' repaint area reaches
+    // into the colon's ink but not theirs: glyphs are clipped one by one, so a part wholly
+    // outside the area is not drawn at all.
+    QRect headInk_;
+    QRect tailInk_;
     std::shared_ptr<SecondsTexts> seconds_;
 };
 

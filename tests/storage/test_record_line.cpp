@@ -3,6 +3,7 @@
 
 #include <QTest>
 #include <bit>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -65,6 +66,7 @@ private slots:
     void serialDateRoundTrips_data();
     void serialDateRoundTrips();
     void anyFiniteDoubleRoundTrips();
+    void decimalsReadAsTheGeneralParserReads();
 };
 
 void RecordLineTest::readItems_data() {
@@ -289,6 +291,47 @@ void RecordLineTest::anyFiniteDoubleRoundTrips() {
         }
     }
     QVERIFY(in.atEnd());
+}
+
+// Short decimals are read without the general parser: every decimal of up to 17 digits, with up
+// to 24 after the point, must come out bit for bit as the standard library's parser reads it.
+void RecordLineTest::decimalsReadAsTheGeneralParserReads() {
+    std::mt19937_64 random(20261220);
+    std::vector<std::string> texts = {"0",      "-0",       "000",   "0.",      ".0",
+                                      "-.0",    "5.",       "007.50", "0.1",     "0.3",
+                                      "123456789012345",  "1234567890123456",
+                                      "9007199254740993", "0.0000000000000000000001",
+                                      "0.00000000000000000000001", "46376.2916666667",
+                                      "-99999.999999999999"};
+    for (int i = 0; i < 20000; ++i) {
+        const int length = 1 + static_cast<int>(random() % 17);
+        std::string digits;
+        for (int d = 0; d < length; ++d) {
+            digits += static_cast<char>('0' + random() % 10);
+        }
+        const auto point = static_cast<std::size_t>(random() % (digits.size() + 8));
+        std::string text = point <= digits.size()
+                               ? digits.substr(0, digits.size() - point) + "." +
+                                     digits.substr(digits.size() - point)
+                               : "." + std::string(point - digits.size(), '0') + digits;
+        texts.push_back(random() % 2 == 0 ? "-" + text : text);
+    }
+    std::string file;
+    for (const std::string& text : texts) {
+        file += text + "\r\n";
+    }
+    RecordLineReader in = RecordLineReader::fromBytes(file);
+    for (const std::string& text : texts) {
+        double want = 0;
+        const auto [end, error] =
+            std::from_chars(text.data(), text.data() + text.size(), want);
+        QVERIFY2(error == std::errc{} && end == text.data() + text.size(), text.c_str());
+        const double got = in.readDouble();
+        if (std::bit_cast<std::uint64_t>(got) != std::bit_cast<std::uint64_t>(want)) {
+            QFAIL(qPrintable(QString::fromStdString(text) + ": read " + describe(got) +
+                             ", the general parser reads " + describe(want)));
+        }
+    }
 }
 
 QTEST_APPLESS_MAIN(RecordLineTest)
