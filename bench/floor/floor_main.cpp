@@ -2,8 +2,10 @@
 // menu bar, a header and twelve rows, and nine small frameless always-on-top tool windows:
 // 21 labels follow the clock every second (the header, the rows and eight of the small
 // windows), on the plain 207 ms tick with the "only when the second changed" check. Every
-// label has a fixed size, so a new text never lays a window out again. It shares no code with
-// ORVANT, so it shows what Qt alone costs.
+// label has a fixed size, so a new text never lays a window out again. The windows have
+// ORVANT's sizes and the labels its fonts (three sizes and weights; the local clock in bold),
+// so that both paint the same pixels with the same glyphs. It shares no code with ORVANT, so
+// it shows what Qt alone costs.
 //
 //   orvant_floor [--main-only] [--shift PIXELS]
 //
@@ -28,6 +30,22 @@ constexpr int kRowCount = 12;
 constexpr int kClockCount = 9; // window 0 shows its time to the minute, 1 to 8 to the second
 constexpr int kTickMs = 207;
 constexpr int kTwipsPerPixel = 15;
+
+// ORVANT's window sizes, twips: the normal-sized clocks, the local one with its title line.
+constexpr QSize kClockTwips(2085, 560);
+constexpr QSize kLocalClockTwips(2720, 595);
+
+QSize pixels(QSize twips) {
+    return twips / kTwipsPerPixel;
+}
+
+QFont sansSerif(double points, bool bold) {
+    QFont font(QStringLiteral("Sans Serif"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    return font;
+}
 
 QString timeText(const char* pattern, std::time_t moment) {
     std::tm parts{};
@@ -67,6 +85,7 @@ class FloorWindow : public QMainWindow {
 public:
     FloorWindow(std::vector<TimedLabel>& labels, int shift) {
         setWindowTitle(QStringLiteral("floor"));
+        setFont(sansSerif(9.75, false));
         QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
         file->addAction(QStringLiteral("&Quit"), this, &QWidget::close);
         QMenu* settings = menuBar()->addMenu(QStringLiteral("&Settings"));
@@ -89,6 +108,7 @@ public:
                 label->setAlignment(Qt::AlignCenter);
                 label->setAutoFillBackground(true);
             }
+            name->setFont(sansSerif(8.25, false));
             grid->addWidget(name, (i % 6) * 2, i / 6);
             grid->addWidget(time, (i % 6) * 2 + 1, i / 6);
             // Each row an hour apart, so that every label gets its own text as in ORVANT.
@@ -107,6 +127,8 @@ QWidget* makeClock(int n, std::vector<TimedLabel>& labels, int shift) {
     auto* window =
         new QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
     window->setAttribute(Qt::WA_DeleteOnClose);
+    window->setFixedSize(pixels(n == 0 ? kLocalClockTwips : kClockTwips));
+    window->setFont(sansSerif(9.75, n == 0));
     auto* layout = new QVBoxLayout(window);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
