@@ -46,10 +46,7 @@ void exitOrvant(Program& p) {
 
 void connectClocks(Program& p) {
     Form1& form = *p.form1;
-    for (int n = 1; n <= kSeparateClockCount; ++n) {
-        QObject::connect(form.Cl[static_cast<std::size_t>(n - 1)], &QAction::triggered, &form,
-                         [&p, n] { switchClock(p, n); });
-    }
+    form.clockChosen = [&p](int n) { switchClock(p, n); };
     QObject::connect(form.arrange, &QAction::triggered, &form, [&p] { arrangeClockWindows(p); });
     QObject::connect(form.gmttime, &ClickLabel::doubleClicked, &form, [&p] { showLocalClock(p); });
     QObject::connect(form.systemtime, &ClickLabel::doubleClicked, &form, [&p] {

@@ -22,7 +22,6 @@
 #include "storage/layout_storage.h"
 #include "storage/setup_loader.h"
 #include "storage/window_places.h"
-#include "widgets/menu_caption.h"
 
 #include <QAction>
 #include <QTimer>
@@ -36,14 +35,7 @@ void captionRowsAndMenus(Program& p) {
     setRowNames(form, [&p](int row) {
         return QString::fromStdString(p.slotTable.slot[static_cast<std::size_t>(row)].name);
     });
-    for (int i = 0; i < kSlotCount; ++i) {
-        const std::string& name = p.slotTable.slot[static_cast<std::size_t>(i)].name;
-        if (i < kRowCount) {
-            form.ortmenu[static_cast<std::size_t>(i)]->setText(menuCaption(name));
-        } else {
-            form.Cl[static_cast<std::size_t>(i - kRowCount)]->setText(menuCaption(name));
-        }
-    }
+    form.refreshMenuEntries();
 }
 
 void showMainWindow(Program& p) {

@@ -8,7 +8,6 @@
 #include "mainwin/form1.h"
 #include "program/program.h"
 #include "storage/window_places.h"
-#include "widgets/menu_caption.h"
 
 #include <QAction>
 
@@ -26,7 +25,7 @@ void clockLocationChosen(Program& p, int clock, const std::optional<ChosenLocati
     refreshSlotRuleDates(p.slotTable, p.ruleDates, p.platform.now());
     p.setupChanged = 1;
     if (p.form1 != nullptr) {
-        p.form1->Cl[static_cast<std::size_t>(clock - 1)]->setText(menuCaption(chosen->name));
+        p.form1->refreshMenuEntries();
     }
     if (Clock0* local = localClockWindow(p)) {
         local->sclocks[static_cast<std::size_t>(clock - 1)]->setText(

@@ -32,7 +32,7 @@ void markEnabled(Program& p, int clock, bool enabled) {
         return;
     }
     if (p.form1 != nullptr) {
-        p.form1->Cl[static_cast<std::size_t>(clock - 1)]->setChecked(enabled);
+        p.form1->refreshMenuEntries();
     }
     if (Clock0* local = localClockWindow(p)) {
         local->markClockEnabled(clock, enabled);
@@ -43,8 +43,8 @@ void markEnabled(Program& p, int clock, bool enabled) {
 
 void showClock(Program& p, int clock) {
     const auto i = static_cast<std::size_t>(clock);
+    p.layout.clockShown[i] = 1; // before the marks, which show it
     markEnabled(p, clock, true);
-    p.layout.clockShown[i] = 1;
     if (p.clockWindows[i] == nullptr) {
         makeClockWindow(p, clock);
     }
@@ -61,8 +61,8 @@ void showClock(Program& p, int clock) {
 
 void hideClock(Program& p, int clock) {
     const auto i = static_cast<std::size_t>(clock);
-    markEnabled(p, clock, false);
     p.layout.clockShown[i] = 0;
+    markEnabled(p, clock, false);
     rememberClockPosition(p, clock);
     if (QWidget* window = p.clockWindows[i]) {
         // The window may be the one whose button asked for this.

@@ -6,7 +6,6 @@
 #include "mainwin/main_display.h"
 #include "mainwin/row_names.h"
 #include "program/program.h"
-#include "widgets/menu_caption.h"
 
 #include <QAction>
 
@@ -19,8 +18,8 @@ void rowLocationChosen(Program& p, int row, const std::optional<ChosenLocation>&
     const auto r = static_cast<std::size_t>(row);
     if (chosen) {
         setRowName(form, row, QString::fromStdString(chosen->name));
-        form.ortmenu[r]->setText(menuCaption(chosen->name));
         assignLocation(p.slotTable.slot[r], *chosen);
+        form.refreshMenuEntries();
         // A special-dates city saved in an earlier year takes this year's days now, not at the
         // next day change.
         refreshSlotRuleDates(p.slotTable, p.ruleDates, p.platform.now());

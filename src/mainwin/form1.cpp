@@ -8,6 +8,7 @@
 #include "mainwin/td_format.h"
 #include "program/program.h"
 #include "widgets/help_key.h"
+#include "widgets/menu_caption.h"
 #include "widgets/ui_fonts.h"
 
 #include <QCloseEvent>
@@ -98,13 +99,10 @@ void Form1::buildMenus() {
     clocksetup->setObjectName(QStringLiteral("clocksetup"));
     localset = clocksetup->addMenu(QStringLiteral("&Local"));
     localset->setObjectName(QStringLiteral("localset"));
-    for (int i = 0; i < kRowCount; ++i) {
-        QAction* entry = addEntry(localset, "ortmenu", QString(), true);
-        entry->setObjectName(QStringLiteral("ortmenu%1").arg(i));
-        entry->setCheckable(true);
-        connect(entry, &QAction::triggered, this, [this, i] { selectLocal(program_, i); });
-        ortmenu[static_cast<std::size_t>(i)] = entry;
-    }
+    connect(localset, &QMenu::aboutToShow, this, [this] {
+        makeLocalEntries();
+        refreshMenuEntries();
+    });
     xfarben = clocksetup->addMenu(QStringLiteral("&Colors"));
     xfarben->setObjectName(QStringLiteral("xfarben"));
     farben = addEntry(xfarben, "farben", QStringLiteral("Main Window"), true);
@@ -148,13 +146,11 @@ void Form1::buildMenus() {
 
     clockmainmenu = menuBar()->addMenu(QStringLiteral("&Clocks   "));
     clockmainmenu->setObjectName(QStringLiteral("clockmainmenu"));
-    for (int k = 1; k <= kSeparateClockCount; ++k) {
-        QAction* entry = addEntry(clockmainmenu, "Cl", QStringLiteral("Clock &%1").arg(k), true);
-        entry->setObjectName(QStringLiteral("Cl%1").arg(k));
-        entry->setCheckable(true);
-        Cl[static_cast<std::size_t>(k - 1)] = entry;
-    }
-    clockmainmenu->addSeparator();
+    connect(clockmainmenu, &QMenu::aboutToShow, this, [this] {
+        makeClockEntries();
+        refreshMenuEntries();
+    });
+    clocksSeparator_ = clockmainmenu->addSeparator();
     arrange = addEntry(clockmainmenu, "arrange", QStringLiteral("&Arrange"), true);
 
     help = menuBar()->addMenu(QStringLiteral("&Help"));
@@ -165,6 +161,65 @@ void Form1::buildMenus() {
     userhelpmenu = addEntry(help, "userhelpmenu", QStringLiteral("&User Note"), true);
     help->addSeparator();
     logo = addEntry(help, "logo", QStringLiteral("&About..."), true);
+}
+
+void Form1::makeLocalEntries() {
+    if (ortmenu[0] != nullptr) {
+        return;
+    }
+    for (int i = 0; i < kRowCount; ++i) {
+        QAction* entry = addEntry(localset, "ortmenu", QString(), true);
+        entry->setObjectName(QStringLiteral("ortmenu%1").arg(i));
+        entry->setCheckable(true);
+        connect(entry, &QAction::triggered, this, [this, i] { selectLocal(program_, i); });
+        ortmenu[static_cast<std::size_t>(i)] = entry;
+    }
+}
+
+void Form1::makeClockEntries() {
+    if (Cl[0] != nullptr) {
+        return;
+    }
+    for (int k = 1; k <= kSeparateClockCount; ++k) {
+        auto* entry = new QAction(QStringLiteral("Clock &%1").arg(k), clockmainmenu);
+        entry->setObjectName(QStringLiteral("Cl%1").arg(k));
+        entry->setCheckable(true);
+        clockmainmenu->insertAction(clocksSeparator_, entry);
+        connect(entry, &QAction::triggered, this, [this, k] {
+            if (clockChosen) {
+                clockChosen(k);
+            }
+        });
+        Cl[static_cast<std::size_t>(k - 1)] = entry;
+    }
+}
+
+void Form1::refreshMenuEntries() {
+    const SlotTable& table = program_.slotTable;
+    for (std::size_t i = 0; i < ortmenu.size(); ++i) {
+        if (QAction* entry = ortmenu[i]) {
+            entry->setText(menuCaption(table.slot[i].name));
+            entry->setChecked(static_cast<int>(i) == table.localSlot);
+        }
+    }
+    for (std::size_t k = 1; k <= Cl.size(); ++k) {
+        if (QAction* entry = Cl[k - 1]) {
+            entry->setText(menuCaption(table.slot[kRowCount - 1 + k].name));
+            entry->setChecked(program_.layout.clockShown[k] == 1);
+        }
+    }
+}
+
+QAction* Form1::localEntry(int row) {
+    makeLocalEntries();
+    refreshMenuEntries();
+    return ortmenu[static_cast<std::size_t>(row)];
+}
+
+QAction* Form1::clockEntry(int clock) {
+    makeClockEntries();
+    refreshMenuEntries();
+    return Cl[static_cast<std::size_t>(clock - 1)];
 }
 
 void Form1::changeEvent(QEvent* event) {

@@ -38,6 +38,9 @@ public:
     QAction* clockende = nullptr;
     QMenu* clocksetup = nullptr;
     QMenu* localset = nullptr;
+    // The entries of "&Local" and of the "&Clocks" menu are made when their menu first opens
+    // and are null until then. Each opening brings them up to date from the program: the
+    // slots' names, the local row and the clocks shown; so does refreshMenuEntries().
     std::array<QAction*, kRowCount> ortmenu{};
     QMenu* xfarben = nullptr;
     QAction* farben = nullptr;
@@ -74,6 +77,13 @@ public:
     // Asked when the user closes the window; false keeps it open. The program's quitting
     // sets it.
     std::function<bool()> closing;
+    // Switches clock 1 to 8 on or off, from its "&Clocks" entry; the orchestration sets it.
+    std::function<void(int clock)> clockChosen;
+
+    // The entry of row `row` (0 to 11) and of clock `clock` (1 to 8), made if need be.
+    QAction* localEntry(int row);
+    QAction* clockEntry(int clock);
+    void refreshMenuEntries();
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -83,7 +93,10 @@ private:
     void buildLabels();
     void buildMenus();
     QAction* addEntry(QMenu* menu, const char* name, const QString& caption, bool built);
+    void makeLocalEntries();
+    void makeClockEntries();
 
+    QAction* clocksSeparator_ = nullptr; // the clock entries go before it
     Program& program_;
 };
 

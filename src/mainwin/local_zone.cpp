@@ -14,9 +14,7 @@ namespace orvant {
 namespace {
 
 void markLocalEntry(Program& p) {
-    for (int i = 0; i < kRowCount; ++i) {
-        p.form1->ortmenu[static_cast<std::size_t>(i)]->setChecked(i == p.slotTable.localSlot);
-    }
+    p.form1->refreshMenuEntries();
 }
 
 // The local clock's title follows the new zone; in GMT mode (whose option is chosen already)

@@ -225,7 +225,7 @@ void TestAlarmLongRun::everyAlarmFiresOnceAtItsMoment() {
             f.platform.setNow(serialOf(local->localAt(t)));
             f.platform.expectMessage(QStringLiteral("Changing current Local Time Base"),
                                      MessageAnswer::Ok);
-            p.form1->ortmenu[1]->trigger();
+            p.form1->localEntry(1)->trigger();
             QCOMPARE(p.slotTable.localSlot, 1);
             setAlarms(p, plan, true);
             lastCount = p.alarms.alarmCount;

@@ -231,7 +231,7 @@ void DstChangeWatchTest::localZoneChangeNeverNotifies() {
     Program& p = *f.program;
     // London, Kolkata and New York in turn: each is taken in its present state at once.
     for (std::size_t row : {3, 2, 1, 0}) {
-        p.form1->ortmenu[row]->trigger();
+        p.form1->localEntry(row)->trigger();
         runFor(f, 3600);
         QVERIFY(!shown(p.form1->dst_frame));
     }
@@ -284,7 +284,7 @@ void DstChangeWatchTest::waitingChangeGoneWithTheLocalZone() {
     QCOMPARE(p.dstChangePending, 1);
     // The user makes Kolkata local meanwhile: it has no change to announce, and the alarms
     // must not stay held for ever.
-    p.form1->ortmenu[2]->trigger();
+    p.form1->localEntry(2)->trigger();
     editWindowClosed(p);
     runFor(f, 60);
     QCOMPARE(p.dstChangePending, 0);

@@ -97,7 +97,7 @@ void TestSetupChanged::everyChangeMarksIt_data() {
            })
         << "Oslo / Oslo / taskbar row 1";
     QTest::newRow("local row from the Local menu") << Action([](ProgramFixture& f) {
-        f.program->form1->ortmenu[2]->trigger();
+        f.program->form1->localEntry(2)->trigger();
     }) << Reading([](const Program& p) {
         return QString::number(p.slotTable.localSlot) + " / " + p.form1->ort[2]->text();
     }) << "2 / * Kolkata";

@@ -167,7 +167,7 @@ void ClockCallersTest::nameDoubleClickSetsClockLocation() {
     QCOMPARE(slot.dstRule, 1);
     QCOMPARE(slot.currentOffset, 2.0); // summer time in July
     QCOMPARE(p.setupChanged, 1);
-    QCOMPARE(p.form1->Cl[2]->text(), "Oslo");
+    QCOMPARE(p.form1->clockEntry(3)->text(), "Oslo");
     QCOMPARE(localClock(p)->sclocks[2]->text(), "Oslo");
     QCOMPARE(clock->c_label->text(), "Oslo");
     QCOMPARE(clock->time1->text(), "15 Jul  14:30"); // Oslo keeps Berlin's time
@@ -192,7 +192,7 @@ void ClockCallersTest::cancelledLocationChangesNothing() {
     QCOMPARE(p.slotTable.slot[13].name, before.slot[13].name);
     QCOMPARE(p.slotTable.slot[13].standardOffset, 9.0);
     QCOMPARE(p.setupChanged, 0);
-    QCOMPARE(p.form1->Cl[1]->text(), "Tokyo");
+    QCOMPARE(p.form1->clockEntry(2)->text(), "Tokyo");
     QCOMPARE(clock->cursor().shape(), Qt::ArrowCursor);
     QCOMPARE(p.editWindowOpen, 0);
 }
@@ -238,7 +238,7 @@ void ClockCallersTest::localChangeReachesLocalClock() {
     Clock0* local = localClock(p);
     QCOMPARE(local->c_label->text(), "Berlin");
     QCOMPARE(separateClock(p, 2)->time1->text(), "15 Jul  21:30");
-    p.form1->ortmenu[1]->trigger(); // New York is local from now on
+    p.form1->localEntry(1)->trigger(); // New York is local from now on
     QCOMPARE(local->c_label->text(), "New York");
     // The computer's clock now shows New York's time: Tokyo is 13 hours ahead in July.
     QCOMPARE(separateClock(p, 2)->time1->text(), "16 Jul  03:30");
@@ -257,7 +257,7 @@ void ClockCallersTest::localChangeInGmtModeForcesTheTick() {
     Clock0* local = localClock(p);
     f.tick();
     p.tick = {10, 20, 3, 46000};
-    p.form1->ortmenu[1]->trigger();
+    p.form1->localEntry(1)->trigger();
     QVERIFY(local->gmt_opt->isChecked());
     QCOMPARE(local->c_label->text(), "Greenwich Mean Time   ");
     QCOMPARE(p.tick.lastSecond, kForceSecond);

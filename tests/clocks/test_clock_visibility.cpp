@@ -55,7 +55,7 @@ void ClockVisibilityTest::menuEntrySwitchesClock() {
     ProgramFixture f;
     QVERIFY(startWithLayout(f, {}));
     Program& p = *f.program;
-    QAction* entry = p.form1->Cl[3];
+    QAction* entry = p.form1->clockEntry(4);
     QVERIFY(entry->isEnabled());
     QVERIFY(!entry->isChecked());
     entry->trigger();
@@ -95,14 +95,14 @@ void ClockVisibilityTest::enableClocksLabelSwitchesClock() {
     QVERIFY(local->clockMarkedEnabled(2));
     QCOMPARE(local->sclocks[1]->palette().color(QPalette::WindowText), QColor(0, 0, 0));
     QVERIFY(separateClock(p, 2) != nullptr && separateClock(p, 2)->isVisible());
-    QVERIFY(p.form1->Cl[1]->isChecked());
+    QVERIFY(p.form1->clockEntry(2)->isChecked());
     QCOMPARE(separateClock(p, 2)->c_label->text(), "Tokyo");
     const QPoint dragged = separateClock(p, 6)->pos() + QPoint(-7, 12);
     separateClock(p, 6)->move(dragged);
     QTest::mouseClick(local->sclocks[5], Qt::LeftButton);
     QVERIFY(!local->clockMarkedEnabled(6));
     QVERIFY(p.clockWindows[6] == nullptr);
-    QVERIFY(!p.form1->Cl[5]->isChecked());
+    QVERIFY(!p.form1->clockEntry(6)->isChecked());
     QCOMPARE(p.layout.clockLeft[6], dragged.x() * 15);
 }
 
@@ -121,7 +121,7 @@ void ClockVisibilityTest::arrangePlacesWindows() {
     QVERIFY(staysOnTop(localClock(p)));
     // A disabled clock keeps its stored place and comes back there.
     QCOMPARE(p.layout.clockLeft[4], 9000);
-    p.form1->Cl[3]->trigger();
+    p.form1->clockEntry(4)->trigger();
     QCOMPARE(separateClock(p, 4)->pos(), QPoint(px(9000), px(3000)));
     // Saving takes the arranged places of the enabled clocks.
     QVERIFY(saveLayout(p));
@@ -290,8 +290,8 @@ void ClockVisibilityTest::exitSavesAndRestartRestores() {
              QColor(255, 255, 0));
     QCOMPARE(separateClock(q, 3)->time1->palette().color(QPalette::Window), QColor(0, 0, 128));
     QVERIFY(q.clockWindows[5] == nullptr);
-    QVERIFY(q.form1->Cl[2]->isChecked());
-    QVERIFY(!q.form1->Cl[4]->isChecked());
+    QVERIFY(q.form1->clockEntry(3)->isChecked());
+    QVERIFY(!q.form1->clockEntry(5)->isChecked());
 }
 
 void ClockVisibilityTest::startUpShowsEnabledClocksUnchanged() {
@@ -323,8 +323,8 @@ void ClockVisibilityTest::startUpShowsEnabledClocksUnchanged() {
     QVERIFY(separateClock(p, 2)->time1->font().bold());
     QVERIFY(separateClock(p, 8)->isVisible());
     QVERIFY(p.clockWindows[1] == nullptr);
-    QVERIFY(p.form1->Cl[1]->isChecked() && p.form1->Cl[7]->isChecked());
-    QVERIFY(!p.form1->Cl[0]->isChecked());
+    QVERIFY(p.form1->clockEntry(2)->isChecked() && p.form1->clockEntry(8)->isChecked());
+    QVERIFY(!p.form1->clockEntry(1)->isChecked());
 }
 
 void ClockVisibilityTest::doubleClickOnMainTimeShowsLocalClock_data() {

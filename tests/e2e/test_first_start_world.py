@@ -11,13 +11,19 @@ import orvant_e2e as e2e
 ZONES = ("Asia/Kathmandu", "America/St_Johns", "Australia/Adelaide")
 
 
-def local_row_city(desktop, main):
-    """The entry of "&Settings" / "&Local" that carries the check mark."""
+def local_row_city(s, app, main):
+    """The entry of "&Settings" / "&Local" that carries the check mark. The submenu makes its
+    entries when it first opens: it is opened from the keyboard, read and closed again."""
+    s.choose_menu(s.windows("ORVANT")[0], app, "alt+s", "l")
     in_menu = lambda n: accessible.role(n.parent) == "popup menu"  # noqa: E731
     local_menu = accessible.find_one(main, "menu item", "Local", where=in_menu, hidden=True)
-    marked = [accessible.name(entry)
-              for entry in accessible.find_all(local_menu, "menu item", hidden=True)
-              if accessible.checked(entry)]
+    entries = e2e.wait_until(
+        "the Local menu's twelve entries",
+        lambda: (lambda found: found if len(found) == 12 else None)(
+            accessible.find_all(local_menu, "menu item", hidden=True)),
+        5, alive=app.check_running)
+    marked = [accessible.name(entry) for entry in entries if accessible.checked(entry)]
+    s.keys(s.windows("ORVANT")[0], "Escape", "Escape")
     if len(marked) != 1:
         raise e2e.Failure(f"the Local menu marks {marked}, not one row")
     return marked[0]
@@ -41,7 +47,7 @@ def first_start(s, zone):
             raise e2e.Failure(f"{name} is empty after a first start")
 
     city = zone.rsplit("/", 1)[-1].replace("_", " ")
-    local = local_row_city(desktop, main)
+    local = local_row_city(s, app, main)
     if local != city:
         raise e2e.Failure(f"in {zone} the local row is {local!r}, not {city!r}")
     cities = [row.city for row in found]

@@ -191,7 +191,7 @@ void Form4Test::okGivesTheRowTheCity() {
     QCOMPARE(slot.dstRule, 4111);
     QCOMPARE(slot.currentOffset, -4.0); // winter in Santiago
     QCOMPARE(text(s.form().ort[2]), "Santiago");
-    QCOMPARE(s.form().ortmenu[2]->text(), "Santiago");
+    QCOMPARE(s.form().localEntry(2)->text(), "Santiago");
     QCOMPARE(text(s.form().zeit[2]), "01 Jul  06:00");
     QCOMPARE(s.program().setupChanged, 1);
     // The taskbar row is New York again, and the window is as before.

@@ -80,6 +80,9 @@ bool entryDoesSomething(const QString& name) {
     const QWidgetList before = visibleWindows();
     const LayoutState layoutBefore = p.layout;
     const std::map<QString, QByteArray> filesBefore = filesUnder(f.dir.path());
+    // These two menus make their entries when they open.
+    emit p.form1->localset->aboutToShow();
+    emit p.form1->clockmainmenu->aboutToShow();
     QAction* entry = p.form1->findChild<QAction*>(name);
     entry->setEnabled(true);
     entry->trigger();
@@ -236,7 +239,12 @@ void Form1Test::menuBarHasEveryEntry() {
              QStringList({"  &0 min", " &15 min", " &30 min", " &60 min", "-", "&Sound"}));
     QCOMPARE(entryCaptions(form.help),
              QStringList({"ORVANT &Help", "&User Note", "-", "&About..."}));
-    // The Clocks menu and the Local submenu carry the slot names.
+    // The Clocks menu and the Local submenu make their entries when they first open, and
+    // carry the slot names.
+    QCOMPARE(entryCaptions(form.clockmainmenu), QStringList({"-", "&Arrange"}));
+    QVERIFY(form.localset->actions().isEmpty() && form.ortmenu[0] == nullptr);
+    emit form.clockmainmenu->aboutToShow();
+    emit form.localset->aboutToShow();
     const QStringList clocks = entryCaptions(form.clockmainmenu);
     QCOMPARE(clocks.size(), 10);
     QCOMPARE(clocks[1], "Tokyo");
@@ -244,15 +252,15 @@ void Form1Test::menuBarHasEveryEntry() {
     QCOMPARE(clocks[9], "&Arrange");
     QCOMPARE(entryCaptions(form.localset).mid(0, 3),
              QStringList({"Berlin", "New York", "Kolkata"}));
-    QVERIFY(form.ortmenu[0]->isChecked());
-    QVERIFY(!form.ortmenu[1]->isChecked());
+    QVERIFY(form.localEntry(0)->isChecked());
+    QVERIFY(!form.localEntry(1)->isChecked());
     // An entry is enabled exactly when something stands behind it; the others belong to
     // windows not built yet.
     QList<QAction*> entries;
     for (QAction* menu : form.menuBar()->actions()) {
         collectEntries(menu->menu(), entries);
     }
-    QVERIFY(entries.contains(form.clockende) && entries.contains(form.ortmenu[11]));
+    QVERIFY(entries.contains(form.clockende) && entries.contains(form.localEntry(11)));
     for (QAction* entry : entries) {
         QVERIFY2(entryDoesSomething(entry->objectName()) == entry->isEnabled(),
                  qPrintable(entry->objectName() + (entry->isEnabled()
@@ -344,7 +352,7 @@ void Form1Test::localChange() {
     if (row == 1) {
         f.platform.setNow(2026, 7, 1, 6, 0, 0); // the system clock now shows New York's time
     }
-    form.ortmenu[static_cast<std::size_t>(row)]->trigger();
+    form.localEntry(static_cast<std::size_t>(row))->trigger();
     QVERIFY(f.platform.allExpectedShown());
     if (alarms != 0) {
         const MessageRequest& asked = f.platform.messages().back();
@@ -360,7 +368,7 @@ void Form1Test::localChange() {
     QCOMPARE(text(form.ort[static_cast<std::size_t>(1 - local)]),
              local == 0 ? "New York" : "Berlin");
     for (int i = 0; i < 2; ++i) {
-        QCOMPARE(form.ortmenu[static_cast<std::size_t>(i)]->isChecked(), i == local);
+        QCOMPARE(form.localEntry(static_cast<std::size_t>(i))->isChecked(), i == local);
     }
     QCOMPARE(text(form.zeit[0]), "01 Jul  12:00");
     QCOMPARE(text(form.zeit[1]), "01 Jul  06:00");
