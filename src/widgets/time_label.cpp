@@ -64,9 +64,26 @@ int secondsPosition(const QString& text) {
     return -1;
 }
 
+TimeLabel::TimeLabel(QWidget* parent) : ClickLabel(parent) {
+    setTextFormat(Qt::PlainText);
+}
+
 TimeLabel::~TimeLabel() = default;
 
+void TimeLabel::takeOverBackground() {
+    setAttribute(Qt::WA_OpaquePaintEvent,
+                 autoFillBackground() && palette().brush(backgroundRole()).isOpaque());
+}
+
+void TimeLabel::changeEvent(QEvent* event) {
+    ClickLabel::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange) {
+        takeOverBackground();
+    }
+}
+
 void TimeLabel::setText(const QString& text) {
+    takeOverBackground();
     if (text == QLabel::text()) {
         return;
     }
@@ -170,7 +187,11 @@ QRect TimeLabel::secondsChange(const QString& text) const {
 }
 
 void TimeLabel::paintEvent(QPaintEvent* event) {
+    const bool fillsBackground = testAttribute(Qt::WA_OpaquePaintEvent);
     if (!paintsItself()) {
+        if (fillsBackground) {
+            QPainter(this).fillRect(event->rect(), palette().brush(backgroundRole()));
+        }
         QLabel::paintEvent(event);
         return;
     }
@@ -179,6 +200,9 @@ void TimeLabel::paintEvent(QPaintEvent* event) {
         layOut();
     }
     QPainter painter(this);
+    if (fillsBackground) {
+        painter.fillRect(event->rect(), palette().brush(backgroundRole()));
+    }
     painter.setPen(QPen(palette().brush(foregroundRole()), painter.pen().widthF()));
     if (secondsAt_ < 0) {
         painter.drawStaticText(origin_, head_);

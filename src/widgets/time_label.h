@@ -16,7 +16,8 @@ struct SecondsTexts;
 class TimeLabel : public ClickLabel {
     Q_OBJECT
 public:
-    using ClickLabel::ClickLabel;
+    // Plain text: a time is never rich text, and QLabel need not look for tags in every one.
+    explicit TimeLabel(QWidget* parent = nullptr);
     ~TimeLabel() override;
 
     // Replaces the text; repaints only the seconds when nothing else changed.
@@ -24,9 +25,13 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     bool paintsItself() const;
+    // A label that fills its background with an opaque brush fills it with its own painter:
+    // Qt would otherwise begin a painter of its own for the background before every repaint.
+    void takeOverBackground();
     void layOut();
     // The area to repaint when `text` differs from the shown one in its seconds alone; empty
     // when more changes.

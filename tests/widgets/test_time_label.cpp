@@ -172,6 +172,8 @@ void TimeLabelTest::repaintsOnlyWhatChanged() {
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QApplication::processEvents();
 
+    // The label fills its own background: Qt's painter for it is left out.
+    QVERIFY(timed->testAttribute(Qt::WA_OpaquePaintEvent));
     PaintSpy spy(timed);
     timed->setText(after);
     QApplication::processEvents();
