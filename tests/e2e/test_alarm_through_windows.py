@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """An alarm set through the windows fires at its minute. On the local row's clock (Berlin) at
-09:04:4x the user double-clicks the row's time: "Alarms" opens; a double-click on its first,
+09:04:3x the user double-clicks the row's time: "Alarms" opens; a double-click on its first,
 empty row opens "Alarm Setup" at the present 09:04. One click on the minute's upper arrow makes
 it 09:05; the user types a message and presses "Set Alarm", then "Done": "orvant.alm" holds the
 alarm. "ORVANT - ALARM" opens when the clock reaches 09:05:00, not before, showing the alarm's
@@ -14,7 +14,9 @@ import main_rows
 import orvant_e2e as e2e
 
 ZONE = zoneinfo.ZoneInfo("Europe/Berlin")
-START = datetime.datetime(2027, 3, 10, 9, 4, 48, tzinfo=ZONE)
+# Half a minute before the alarm: on a loaded machine a double-click that counted as two clicks
+# costs a retry of several seconds, and the steps must still end before the alarm is due.
+START = datetime.datetime(2027, 3, 10, 9, 4, 30, tzinfo=ZONE)
 ALARM = datetime.datetime(2027, 3, 10, 9, 5, 0, tzinfo=ZONE)
 MESSAGE = "Call Anna"
 # The watch counts an alarm due 5 seconds early (when the list closes, say): the steps must be
@@ -66,7 +68,7 @@ def test(binary):
         main = desktop.window(app, "ORVANT")
         set_alarm(s, app, main)
 
-        shown = desktop.window(app, "ORVANT - ALARM", timeout=30)
+        shown = desktop.window(app, "ORVANT - ALARM", timeout=45)
         fired = app.clock()
         e2e.log(f"the alarm window opened at {fired.astimezone(ZONE):%H:%M:%S.%f}")
         # The window is read a little after the program opened it.
