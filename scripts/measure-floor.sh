@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Holds ORVANT against orvant_floor, a bare Qt Widgets program of the same shape (a main window
 # and nine small always-on-top windows of ORVANT's sizes, 21 labels following the clock every
-# second, fixed-size labels in ORVANT's fonts), side by side on a private X server: start-up until all windows are mapped, resident
-# memory, CPU time over a quiet minute, wake-ups per second and how late the new second is
-# shown. Builds nothing; run it on a release build.
+# second, fixed-size labels in ORVANT's fonts), side by side on a private X server: start-up
+# until all windows are mapped, resident memory, CPU time over a quiet minute, wake-ups per
+# second and how late the new second is shown. Builds nothing; run it on a release build.
 #
 #   scripts/measure-floor.sh [ORVANT_BINARY [FLOOR_BINARY]]
 #

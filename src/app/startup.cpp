@@ -30,12 +30,11 @@ namespace orvant {
 
 namespace {
 
-void captionRowsAndMenus(Program& p) {
-    Form1& form = *p.form1;
-    setRowNames(form, [&p](int row) {
+// The menu entries that carry the names are made, named, when their menus first open.
+void captionRows(Program& p) {
+    setRowNames(*p.form1, [&p](int row) {
         return QString::fromStdString(p.slotTable.slot[static_cast<std::size_t>(row)].name);
     });
-    form.refreshMenuEntries();
 }
 
 void showMainWindow(Program& p) {
@@ -77,7 +76,7 @@ bool startUp(Program& p) {
     if (!(worldMade || loadSetup(p)) || !loadLayout(p)) {
         return false;
     }
-    captionRowsAndMenus(p);
+    captionRows(p);
     applyWindowColors(p);
     selectTaskbarRow(p, p.setup.taskbarSlot);
     p.quietLocalChange = 1;

@@ -9,8 +9,6 @@
 #include "program/program.h"
 #include "storage/window_places.h"
 
-#include <QAction>
-
 namespace orvant {
 
 namespace {

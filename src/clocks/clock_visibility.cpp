@@ -10,7 +10,6 @@
 #include "program/program.h"
 #include "storage/window_places.h"
 
-#include <QAction>
 #include <QCheckBox>
 
 namespace orvant {

@@ -7,8 +7,6 @@
 #include "mainwin/row_names.h"
 #include "program/program.h"
 
-#include <QAction>
-
 namespace orvant {
 
 namespace {

@@ -13,10 +13,6 @@ namespace orvant {
 
 namespace {
 
-void markLocalEntry(Program& p) {
-    p.form1->refreshMenuEntries();
-}
-
 // The local clock's title follows the new zone; in GMT mode (whose option is chosen already)
 // everything is drawn again on the next tick.
 void showLocalNameOnClock(Program& p, int row) {
@@ -51,12 +47,12 @@ bool confirmLocalChange(Program& p) {
 
 void selectLocal(Program& p, int row) {
     if (p.quietLocalChange != 1 && p.alarms.alarmCount != 0 && !confirmLocalChange(p)) {
-        markLocalEntry(p); // the menu may have toggled the entry that was chosen
+        p.form1->refreshMenuEntries(); // the menu may have toggled the entry chosen
         return;
     }
     p.slotTable.localSlot = static_cast<std::int16_t>(row);
     p.setupChanged = 1;
-    markLocalEntry(p);
+    p.form1->refreshMenuEntries();
     setRowNames(*p.form1, [&p](int i) {
         return QString::fromStdString(rowNameCaption(p.slotTable, i));
     });

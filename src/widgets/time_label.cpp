@@ -143,8 +143,8 @@ void TimeLabel::layOut() {
     seconds_ = sharedSeconds(font(), this);
     second_ = shown.mid(secondsAt_, 2).toInt();
     colonX_ = metrics.horizontalAdvance(head);
-    headAdvance_ = metrics.horizontalAdvance(shown.left(secondsAt_));
-    tailX_ = headAdvance_ + seconds_->advance[static_cast<std::size_t>(second_)];
+    secondsX_ = metrics.horizontalAdvance(shown.left(secondsAt_));
+    tailX_ = secondsX_ + seconds_->advance[static_cast<std::size_t>(second_)];
     const QPointF baseline = origin_ + QPointF(0, metrics.ascent());
     const auto inkAt = [&](const QString& part, qreal x) {
         return metrics.boundingRect(part).translated(baseline + QPointF(x, 0)).toAlignedRect()
@@ -159,7 +159,7 @@ QRectF TimeLabel::secondsRect(int second) const {
     const QRectF box(0, ink.top(), seconds_->advance[static_cast<std::size_t>(second)],
                      ink.height());
     const QRectF area = box.united(ink).translated(0, QFontMetricsF(font(), this).ascent());
-    return area.translated(origin_.x() + headAdvance_, origin_.y());
+    return area.translated(origin_.x() + secondsX_, origin_.y());
 }
 
 QRect TimeLabel::secondsChange(const QString& text) const {
@@ -213,7 +213,7 @@ void TimeLabel::paintEvent(QPaintEvent* event) {
         painter.drawStaticText(origin_, head_);
     }
     painter.drawStaticText(origin_ + QPointF(colonX_, 0), colon_);
-    painter.drawStaticText(origin_ + QPointF(headAdvance_, 0),
+    painter.drawStaticText(origin_ + QPointF(secondsX_, 0),
                            seconds_->text[static_cast<std::size_t>(second_)]);
     if (area.intersects(tailInk_)) {
         painter.drawStaticText(origin_ + QPointF(tailX_, 0), tail_);

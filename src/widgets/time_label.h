@@ -54,7 +54,7 @@ private:
     QStaticText colon_;
     QStaticText tail_;
     qreal colonX_ = 0;
-    qreal headAdvance_ = 0; // where the seconds begin
+    qreal secondsX_ = 0;
     qreal tailX_ = 0;
     // Where the head and the tail put ink, a pixel wider. The seconds' repaint area reaches
     // into the colon's ink but not theirs: glyphs are clipped one by one, so a part wholly
