@@ -15,10 +15,10 @@ namespace {
 void BM_UpdateOffsets(benchmark::State& state) {
     SlotTable table = mixedSlotTable();
     RuleDates dates;
-    const FixedClock clock(benchMoment());
-    refreshSlotRuleDates(table, dates, clock.now());
+    const SerialDate gmt = benchMoment();
+    refreshSlotRuleDates(table, dates, gmt);
     for (auto _ : state) {
-        updateOffsets(table, clock, 1);
+        updateOffsets(table, gmt, {});
         benchmark::DoNotOptimize(table.localOffset);
         benchmark::ClobberMemory();
     }

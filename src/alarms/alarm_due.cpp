@@ -14,9 +14,8 @@ SerialDate locationTimeNow(SerialDate now, double alarmOffset, double localOffse
     return now + (alarmOffset - localOffset) / 24;
 }
 
-bool isAlarmDue(const PendingAlarm& alarm, SerialDate now, double localOffset) {
-    return alarm.alarmTime > 0 &&
-           locationTimeNow(now, alarm.alarmOffset, localOffset) + kDueLead > alarm.alarmTime;
+bool isAlarmDue(const PendingAlarm& alarm, SerialDate utcNow) {
+    return alarm.alarmTime > 0 && utcNow + kDueLead > alarm.gmtTime;
 }
 
 std::string alarmWindowText(SerialDate time, const std::string& locationName) {

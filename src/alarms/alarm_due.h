@@ -9,9 +9,9 @@ namespace orvant {
 
 // The present time on the clock of a location whose offset is `alarmOffset`.
 SerialDate locationTimeNow(SerialDate now, double alarmOffset, double localOffset);
-// Due from the first moment at which the location's clock, five seconds ahead, is past the
-// alarm's time: a pass in the first second of 07:30 fires an alarm for 07:30.
-bool isAlarmDue(const PendingAlarm& alarm, SerialDate now, double localOffset);
+// Due from the first moment at which GMT, five seconds ahead, is past the alarm's GMT moment: a
+// pass in the first second of 07:30 fires an alarm for 07:30. The computer's zone plays no part.
+bool isAlarmDue(const PendingAlarm& alarm, SerialDate utcNow);
 
 // " dd mmm yy   hh:mm  " and the location's name: the alarm window's two times.
 std::string alarmWindowText(SerialDate time, const std::string& locationName);

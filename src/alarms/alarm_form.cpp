@@ -174,7 +174,7 @@ void AlarmForm::pollRepeat() {
     if (sounding_) {
         return; // the 15 seconds count from the end of the sound
     }
-    const SerialDate now = program_.platform.now();
+    const SerialDate now = program_.systemTime();
     constexpr double kRepeat = kAlarmRepeatSeconds * kSecond;
     if (now < nextRepeat_ - kRepeat) {
         nextRepeat_ = now + kRepeat; // the clock was set back
@@ -191,7 +191,7 @@ void AlarmForm::soundAlarm() {
     sounding_ = true;
     auto ended = [this] {
         sounding_ = false;
-        nextRepeat_ = program_.platform.now() + kAlarmRepeatSeconds * kSecond;
+        nextRepeat_ = program_.systemTime() + kAlarmRepeatSeconds * kSecond;
     };
     if (program_.setup.alarmSound == 1) {
         stopsound->setText(QStringLiteral("Stop Sound"));
@@ -215,7 +215,7 @@ void AlarmForm::repeatAlarm() {
     }
     show();
     const AlarmState& a = program_.alarms;
-    const SerialDate now = program_.platform.now();
+    const SerialDate now = program_.systemTime();
     nowtime_label->setText(text(
         alarmWindowText(locationTimeNow(now, a.shownAlarmOffset, program_.slotTable.localOffset),
                         a.shownAlarmName)));

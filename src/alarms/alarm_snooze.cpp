@@ -86,8 +86,16 @@ AlarmRecord rungAlarmRecord(Program& p, const PendingAlarm& rung, int position) 
             // The fallback below still snoozes at the location's offset.
         }
     }
-    return {rung.alarmTime, rung.locationName, rung.gmtTime, rung.alarmOffset, rung.alarmOffset,
-            rung.alarmOffset, 0, 0, 0, rung.message};
+    return {rung.alarmTime,
+            rung.locationName,
+            rung.gmtTime,
+            rung.alarmOffset,
+            rung.alarmOffset,
+            rung.alarmOffset,
+            0,
+            0,
+            0,
+            rung.message};
 }
 
 bool snoozeShownAlarm(Program& p, int minutes) {
@@ -101,7 +109,7 @@ bool snoozeShownAlarm(Program& p, int minutes) {
     while (stored && !a.shownAlarmRecords.empty()) {
         const AlarmRecord& rung = a.shownAlarmRecords.front();
         const SerialDate locationNow =
-            locationTimeNow(p.platform.now(), rung.alarmOffset, p.slotTable.localOffset);
+            locationTimeNow(p.systemTime(), rung.alarmOffset, p.slotTable.localOffset);
         const AlarmRecord later = snoozedAlarm(rung, locationNow, minutes);
         if (a.alarmDialogState == kNoAlarmDialog) {
             stored = snoozeIntoFile(p, later);

@@ -73,6 +73,17 @@ CompactedPlace placeAfterCompaction(const AlarmState& a, int position) {
     return place;
 }
 
+// The offset in force now at the alarm's location: that of a row or clock showing it, else the
+// one the alarm was set for.
+double offsetInForce(const Program& p, const PendingAlarm& alarm) {
+    for (const LocationSlot& s : p.slotTable.slot) {
+        if (s.name == alarm.locationName) {
+            return s.currentOffset;
+        }
+    }
+    return alarm.alarmOffset;
+}
+
 // `shownInPass`: an alarm of this pass is in the window already, so the next joins it.
 void watchPass(Program& p, bool& shownInPass) {
     AlarmState& a = p.alarms;
@@ -84,14 +95,12 @@ void watchPass(Program& p, bool& shownInPass) {
         if (!(entry.alarmTime > 0)) {
             continue;
         }
-        const SerialDate now = p.platform.now();
-        if (!isAlarmDue(entry, now, p.slotTable.localOffset)) {
+        if (!isAlarmDue(entry, p.platform.utcNow())) {
             continue;
         }
         AlarmForm& form = loadedAlarmForm(p);
         // Read again: the window's opening may have taken time.
-        const SerialDate locationNow =
-            locationTimeNow(p.platform.now(), entry.alarmOffset, p.slotTable.localOffset);
+        const SerialDate locationNow = p.platform.utcNow() + offsetInForce(p, entry) * kHour;
         if (!shownInPass) {
             a.shownAlarmRecords.clear();
         }

@@ -256,7 +256,7 @@ void SetAlarm::chooseLocation(int slot) {
     ortsliste->setEditText(ortsliste->itemText(slot));
     settingText_ = false;
     editAlarmOffset = p.slotTable.slot[static_cast<std::size_t>(slot)].currentOffset;
-    setControls(locationTimeNow(p.platform.now(), editAlarmOffset, p.slotTable.localOffset));
+    setControls(locationTimeNow(p.systemTime(), editAlarmOffset, p.slotTable.localOffset));
     refreshLabels();
     previewLocalAlarm();
 }
@@ -328,24 +328,35 @@ OffsetSource SetAlarm::locationSource() {
     return {r.dstRule, r.dstStart, r.dstEnd, r.standardOffset, r.summerOffset};
 }
 
+std::string SetAlarm::locationZone() const {
+    if (entrySelected_) {
+        return program_.slotTable.slot[static_cast<std::size_t>(program_.alarms.alarmSlot)].zone;
+    }
+    return {};
+}
+
 double SetAlarm::locationOffsetAt(SerialDate t) {
     return offsetAtMoment(locationSource(), t, program_.ruleDates, editAlarmOffset);
 }
 
-double SetAlarm::localOffsetAt(SerialDate t) {
+double SetAlarm::localOffsetAt(SerialDate gmt) {
     const SlotTable& table = program_.slotTable;
     const LocationSlot& local = table.slot[static_cast<std::size_t>(table.localSlot)];
-    return offsetAtMoment(sourceOf(local), t, program_.ruleDates,
-                          program_.alarms.localOffsetAtAlarm);
+    return offsetAt(locationTimeline(sourceOf(local), local.zone, gmt, program_.zoneLaws),
+                    unixSecondsOf(gmt));
 }
 
 void SetAlarm::previewLocalAlarm() {
     AlarmState& a = program_.alarms;
     editAlarmTime = timeFromControls();
-    a.localOffsetAtAlarm = localOffsetAt(editAlarmTime);
     editAlarmOffset = locationOffsetAt(editAlarmTime);
-    lb_localalarm->setText(QString::fromStdString(
-        localAlarmPreviewText(editAlarmTime - editAlarmOffset / 24 + a.localOffsetAtAlarm / 24)));
+    const SerialDate gmt = placeWallTime(locationTimeline(locationSource(), locationZone(),
+                                                          editAlarmTime, program_.zoneLaws),
+                                         editAlarmTime)
+                               .gmt;
+    a.localOffsetAtAlarm = localOffsetAt(gmt);
+    lb_localalarm->setText(
+        QString::fromStdString(localAlarmPreviewText(gmt + a.localOffsetAtAlarm / 24)));
 }
 
 void SetAlarm::clickSetAlarm() {
@@ -365,7 +376,7 @@ void SetAlarm::clickSetAlarm() {
         }
         editAlarmOffset = locationOffsetAt(editAlarmTime);
         const SerialDate locationNow =
-            locationTimeNow(p.platform.now(), editAlarmOffset, p.slotTable.localOffset);
+            locationTimeNow(p.systemTime(), editAlarmOffset, p.slotTable.localOffset);
         if (wholeSeconds(locationNow) > wholeSeconds(editAlarmTime)) {
             MessageRequest request;
             request.text = QStringLiteral("Alarm Date and Time has passed !");
@@ -394,7 +405,11 @@ void SetAlarm::clickSetAlarm() {
         }
         r.dstStart = p.ruleDates.yearRuleStart;
         r.dstEnd = p.ruleDates.yearRuleEnd;
-        r.gmtTime = r.alarmTime - r.alarmOffset / 24;
+        const WallMoment moment = placeWallTime(
+            locationTimeline(locationSource(), locationZone(), r.alarmTime, p.zoneLaws),
+            r.alarmTime);
+        r.alarmOffset = moment.offset;
+        r.gmtTime = moment.gmt;
         if (a.selectedAlarm > a.alarmCount) {
             ++a.alarmCount;
         } else {

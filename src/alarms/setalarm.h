@@ -81,8 +81,11 @@ private:
     void refreshLabels();
     void locationTextEdited(const QString& text);
     OffsetSource locationSource();
+    // The zone the alarm's location follows; empty when it follows its rule.
+    std::string locationZone() const;
     double locationOffsetAt(SerialDate t);
-    double localOffsetAt(SerialDate t);
+    // The local zone's offset in force at the GMT moment `gmt`.
+    double localOffsetAt(SerialDate gmt);
 
     Program& program_;
     XAlarm* list_;

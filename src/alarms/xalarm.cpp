@@ -176,7 +176,8 @@ void XAlarm::writeLocalTexts(int first, int last) {
         }
         const AlarmRecord& r = alarmAt(a, 10 * page() + i);
         a.localOffsetAtAlarm =
-            offsetAtMoment(localSource, r.gmtTime, p.ruleDates, a.localOffsetAtAlarm);
+            offsetAt(locationTimeline(localSource, local.zone, r.gmtTime, p.zoneLaws),
+                     unixSecondsOf(r.gmtTime));
         PressLabel* row = alxlab[static_cast<std::size_t>(i - 1)];
         setBackground(row, kLightYellow);
         row->setText(text(alarmListLocalText(r.gmtTime, a.localOffsetAtAlarm, local.name)));

@@ -122,7 +122,7 @@ std::string usageText() {
            "  --print         print the texts the windows would show, one line each,\n"
            "                  fields separated by a tab, and exit; shows no window and\n"
            "                  writes nothing\n"
-           "  --at MOMENT     with --print: take MOMENT as the system clock's local time\n"
+           "  --at MOMENT     with --print: take MOMENT (UTC) as the computer's clock\n"
            "  --help          show this text\n"
            "  --version       show the version\n";
 }

@@ -1,5 +1,7 @@
 #include "app/dst_change_watch.h"
 
+#include "clocks/clock0.h"
+#include "clocks/clock_top.h"
 #include "core/dst_change.h"
 #include "core/slot_table.h"
 #include "mainwin/dst_notice.h"
@@ -21,6 +23,16 @@ void showRows(Program& p, bool shown) {
     }
 }
 
+// The main window's stay-on-top mark, its "X" in the local clock's "Enable Clocks", and every
+// window's place in the stack.
+void setMainWindowOnTop(Program& p, bool onTop) {
+    p.layout.stayOnTop[kMainWindowTopIndex] = onTop ? 1 : 0;
+    if (Clock0* local = localClockWindow(p)) {
+        local->markStayOnTop(kMainWindowTopIndex, onTop);
+    }
+    applyStayOnTop(p);
+}
+
 // The main window comes forward at the arranged place and stays on top until OK.
 void bringMainWindowForward(Program& p) {
     LayoutState& l = p.layout;
@@ -33,8 +45,7 @@ void bringMainWindowForward(Program& p) {
     form.setWindowState(form.windowState() & ~Qt::WindowMinimized);
     applyMainGeometry(p);
     form.show();
-    l.stayOnTop[kMainWindowTopIndex] = 1;
-    applyMainStayOnTop(p);
+    setMainWindowOnTop(p, true);
     form.raise();
 }
 
@@ -64,6 +75,14 @@ void dstChangeWatch(Program& p) {
         settle(p);
         return;
     }
+    if (p.setup.autoChange == 1) {
+        // "Autochange": the times have followed the change at its instant, as they always do,
+        // and the change is taken without a notice.
+        p.setup.localDstNow = *due;
+        p.setupChanged = 1;
+        settle(p);
+        return;
+    }
     {
         BusyPointer busy(p.platform);
         p.alarmsHeld = 1;
@@ -81,23 +100,7 @@ void dstChangeWatch(Program& p) {
     p.setup.localDstNow = *due;
 
     const double step = dstStepHours(local, *due);
-    const QString stepText = QString::fromStdString(stepCaption(step));
-    if (computerTookStep(p.platform, local, *due)) {
-        p.form1->dst_frame->present(DstNoticeKind::ChangedItself, stepText, {});
-    } else if (p.setup.autoChange != 1) {
-        p.form1->dst_frame->present(DstNoticeKind::SetByHand, stepText, {});
-    } else {
-        // The clock moves by the zone's own step, date and all.
-        const ClockChange change = p.platform.stepClock(step * 3600);
-        // The tick must not take ORVANT's own step for an hour change or a jump.
-        p.tick.lastHour = static_cast<std::int16_t>(splitSerial(p.platform.now()).hour);
-        p.clockJump.restart();
-        // Places that change at the same moment were judged on the clock before the step.
-        updateOffsets(p.slotTable, p.platform, p.setup.localDstNow);
-        p.form1->dst_frame->present(change.changed ? DstNoticeKind::ChangedByOrvant
-                                                   : DstNoticeKind::ChangeFailed,
-                                    stepText, change.error);
-    }
+    p.form1->dst_frame->present(QString::fromStdString(stepCaption(step)));
     p.alarmsHeld = 0;
     p.dstChangePending = 0;
 }
@@ -105,8 +108,7 @@ void dstChangeWatch(Program& p) {
 void closeDstNotice(Program& p) {
     p.form1->dst_frame->hide();
     showRows(p, true);
-    p.layout.stayOnTop[kMainWindowTopIndex] = 0;
-    applyMainStayOnTop(p);
+    setMainWindowOnTop(p, false);
     p.tick.lastMinute = kForceMinute;
     p.tick.lastHour = kForceHour;
 }

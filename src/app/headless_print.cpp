@@ -9,14 +9,18 @@
 
 namespace orvant {
 
-void printTexts(SlotTable& table, const Setup& setup, const Clock& clock, std::ostream& out) {
+void printTexts(SlotTable& table, const Setup& setup, const Clock& clock,
+                const ZoneLawSource& zones, std::ostream& out) {
+    const SerialDate utc = clock.utcNow();
+    // The rule dates follow the local row's year, which needs the local row's offset first.
+    updateOffsets(table, utc, zones);
     RuleDates ruleDates;
-    refreshSlotRuleDates(table, ruleDates, clock.now());
-    updateOffsets(table, clock, setup.localDstNow);
+    refreshSlotRuleDates(table, ruleDates, systemTimeAt(table, utc));
+    updateOffsets(table, utc, zones);
     FormatPatterns patterns;
     buildPatternElements(patterns, setup);
 
-    const SerialDate now = clock.now();
+    const SerialDate now = systemTimeAt(table, utc);
     out << "systemtime\t" << systemTimeText(patterns, now) << '\n';
     out << "gmttime\t" << gmtTimeText(patterns, table, now) << '\n';
     for (int i = 0; i < kRowCount; ++i) {
@@ -29,8 +33,8 @@ void printTexts(SlotTable& table, const Setup& setup, const Clock& clock, std::o
     }
 }
 
-int runHeadlessPrint(const std::string& dataDir, const Clock& clock, std::ostream& out,
-                     std::ostream& err) {
+int runHeadlessPrint(const std::string& dataDir, const Clock& clock, const ZoneLawSource& zones,
+                     std::ostream& out, std::ostream& err) {
     const std::string path = (dataDir.empty() ? std::string(".") : dataDir) + "/" + kConfigFileName;
     SlotTable table;
     Setup setup;
@@ -40,7 +44,7 @@ int runHeadlessPrint(const std::string& dataDir, const Clock& clock, std::ostrea
         err << "orvant: " << path << " is missing or damaged (" << error.what() << ")\n";
         return 1;
     }
-    printTexts(table, setup, clock, out);
+    printTexts(table, setup, clock, zones, out);
     return 0;
 }
 

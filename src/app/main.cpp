@@ -37,7 +37,8 @@ void say(std::FILE* to, const std::string& text) {
 int printHeadless(const std::string& dataDir, const orvant::Clock& clock) {
     std::ostringstream out;
     std::ostringstream err;
-    const int status = orvant::runHeadlessPrint(dataDir, clock, out, err);
+    const int status = orvant::runHeadlessPrint(
+        dataDir, clock, orvant::databaseLawSource(orvant::systemZoneDir()), out, err);
     say(stdout, out.str());
     say(stderr, err.str());
     return status;

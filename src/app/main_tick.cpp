@@ -15,29 +15,31 @@ namespace orvant {
 
 namespace {
 
-// The offsets in effect and the summer-time watch, unless a change waits for editing windows.
-void recomputeOffsets(Program& p) {
+// The summer-time watch, unless a change waits for editing windows.
+void watchLocalChange(Program& p) {
     if (p.dstChangePending == 0) {
-        updateOffsets(p.slotTable, p.platform, p.setup.localDstNow);
         dstChangeWatch(p);
     }
 }
 
-// A jump of the clock (a Linux computer at a summer-time change, a clock set by hand) leaves
-// every offset and displayed time behind: they are worked out again at once, and the minute
-// work, which redraws everything, runs in this tick.
-void takeClockJump(Program& p) {
-    updateOffsets(p.slotTable, p.platform, p.setup.localDstNow);
-    if (p.dstChangePending == 0) {
-        dstChangeWatch(p);
-    }
+// Some location's offset changed: every offset is worked out again in the second the change
+// falls, and the minute work, which redraws everything and runs the alarm watch, runs in this
+// tick.
+void takeOffsetChange(Program& p) {
+    p.updateOffsetsNow();
+    watchLocalChange(p);
+    p.tick.lastSecond = kForceSecond;
     p.tick.lastMinute = kForceMinute;
 }
 
 } // namespace
 
 void runTick(Program& p) {
-    const SerialDate now = p.platform.now();
+    const SerialDate utc = p.platform.utcNow();
+    if (!offsetsHoldAt(p.slotTable, utc)) {
+        takeOffsetChange(p);
+    }
+    const SerialDate now = systemTimeAt(p.slotTable, utc);
     const CivilDateTime t = splitSerial(now);
     TickMemories& m = p.tick;
 
@@ -46,8 +48,10 @@ void runTick(Program& p) {
     }
     m.lastSecond = static_cast<std::int16_t>(t.second);
     ++p.tickWork.second;
-    if (p.clockJump.jumped(now, p.platform.utcOffset())) {
-        takeClockJump(p);
+    // A clock set by hand, or a computer back from sleep: the alarms and every display are
+    // brought up to date in this tick.
+    if (p.clockJump.jumped(utc)) {
+        m.lastMinute = kForceMinute;
     }
     if (p.layout.clockShown[0] != 0 && p.setup.localClockSeconds == 1) {
         drawLocalClockSeconds(p);
@@ -67,11 +71,10 @@ void runTick(Program& p) {
     if (p.dstChangePending == 1) {
         dstChangeWatch(p);
     }
-    // Before the alarm watch, so that no alarm goes by the offsets of the hour before.
     if (t.hour != m.lastHour) {
         m.lastHour = static_cast<std::int16_t>(t.hour);
         ++p.tickWork.hour;
-        recomputeOffsets(p);
+        watchLocalChange(p);
     }
     drawMainTimes(p);
     drawSeparateClockTimes(p);
@@ -91,7 +94,8 @@ void runTick(Program& p) {
     m.lastDay = day;
     ++p.tickWork.day;
     refreshSlotRuleDates(p.slotTable, p.ruleDates, now);
-    recomputeOffsets(p);
+    p.updateOffsetsNow();
+    watchLocalChange(p);
     m.lastMinute = kForceMinute; // the minute work runs once more on the next new second
     drawMainTimes(p);
     drawSeparateClockTimes(p);

@@ -8,8 +8,8 @@
 #include "app/main_window_wiring.h"
 #include "app/tick_wake.h"
 #include "clocks/clock_visibility.h"
+#include "core/zone_law.h"
 #include "locations/first_start_world.h"
-#include "locations/zone_law.h"
 #include "mainwin/form1.h"
 #include "mainwin/interval_show.h"
 #include "mainwin/local_zone.h"
@@ -92,8 +92,10 @@ bool startUp(Program& p) {
     // Again, so that the clocks just made take the fonts of the settings.
     buildFormatPatterns(p);
 
-    refreshSlotRuleDates(p.slotTable, p.ruleDates, p.platform.now());
-    updateOffsets(p.slotTable, p.platform, p.setup.localDstNow);
+    // The rule dates follow the local row's year, which needs its offset first.
+    p.updateOffsetsNow();
+    refreshSlotRuleDates(p.slotTable, p.ruleDates, p.systemTime());
+    p.updateOffsetsNow();
     // A change of summer time while ORVANT was not running is noticed now.
     dstChangeWatch(p);
     drawMainTimes(p);

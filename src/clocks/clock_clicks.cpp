@@ -20,7 +20,7 @@ void clockLocationChosen(Program& p, int clock, const std::optional<ChosenLocati
     const auto slot = static_cast<std::size_t>(11 + clock);
     assignLocation(p.slotTable.slot[slot], *chosen);
     // A special-dates city saved in an earlier year takes this year's days now.
-    refreshSlotRuleDates(p.slotTable, p.ruleDates, p.platform.now());
+    refreshSlotRuleDates(p.slotTable, p.ruleDates, p.systemTime());
     p.setupChanged = 1;
     if (p.form1 != nullptr) {
         p.form1->refreshMenuEntries();
@@ -31,7 +31,7 @@ void clockLocationChosen(Program& p, int clock, const std::optional<ChosenLocati
     }
     rememberClockPositions(p);
     showClock(p, clock);
-    updateOffsets(p.slotTable, p.platform, p.setup.localDstNow);
+    p.updateOffsetsNow();
     drawSeparateClockTimes(p);
 }
 

@@ -2,12 +2,10 @@
 
 namespace orvant {
 
-bool ClockJumpWatch::jumped(SerialDate localNow, std::optional<double> utcOffset) {
-    const bool jump =
-        seen_ && (localNow < last_ || localNow - last_ > kLongestStep || utcOffset != lastOffset_);
+bool ClockJumpWatch::jumped(SerialDate utcNow) {
+    const bool jump = seen_ && (utcNow < last_ || utcNow - last_ > kLongestStep);
     seen_ = true;
-    last_ = localNow;
-    lastOffset_ = utcOffset;
+    last_ = utcNow;
     return jump;
 }
 

@@ -1,23 +1,8 @@
 #include "core/dst_change.h"
 
-#include "core/rule_dates.h"
-
 #include <cmath>
 
 namespace orvant {
-
-namespace {
-
-// Steps and offsets are whole minutes; sums of them are compared to a second.
-bool sameHours(double a, double b) {
-    return std::fabs(a - b) < 1.0 / 3600;
-}
-
-// Far enough back to lie before last year's change, whose day may fall up to six days later
-// in the calendar than this year's, and still after the change before it.
-constexpr double kYearBack = 372;
-
-} // namespace
 
 std::optional<std::int16_t> localDstDueOf(const LocationSlot& local) {
     if (local.standardOffset == local.summerOffset) {
@@ -29,25 +14,6 @@ std::optional<std::int16_t> localDstDueOf(const LocationSlot& local) {
 double dstStepHours(const LocationSlot& local, std::int16_t due) {
     const double step = local.summerOffset - local.standardOffset;
     return due == 1 ? step : -step;
-}
-
-SerialDate lastChangeMoment(const LocationSlot& local, std::int16_t due, SerialDate gmtNow) {
-    const SwitchHours hours = switchHours(local.dstRule, local.standardOffset, local.summerOffset);
-    const SerialDate moment = due == 1
-                                  ? local.dstStart + (hours.start - local.standardOffset) * kHour
-                                  : local.dstEnd + (hours.end - local.summerOffset) * kHour;
-    return moment <= gmtNow ? moment : moment - kYearBack;
-}
-
-bool computerTookStep(const Clock& clock, const LocationSlot& local, std::int16_t due) {
-    const std::optional<double> after = clock.utcOffset();
-    if (!after) {
-        return false;
-    }
-    const SerialDate gmt = clock.now() - *after * kHour;
-    const std::optional<double> before =
-        clock.utcOffsetAt(lastChangeMoment(local, due, gmt) - kHour);
-    return before && sameHours(*after - *before, dstStepHours(local, due));
 }
 
 std::string stepCaption(double hours) {

@@ -1,79 +1,67 @@
 #include "core/slot_table.h"
 
-#include "core/rule_dates.h"
+#include "core/rule_timeline.h"
+
+#include <algorithm>
 
 namespace orvant {
 
 namespace {
 
-// A location switches this much before its start boundary, so that the tick that lands just
-// short of the hour already shows the new offset.
-constexpr double kLeadTime = 10.0 / 86400.0;
-
-// Readings are whole milliseconds, while a sum of offsets may miss a boundary it lies on by a
-// microsecond of rounding: a time that close to a boundary has reached it.
-constexpr double kOnBoundary = 1e-4 / 86400.0;
-
-bool reached(SerialDate t, SerialDate boundary) {
-    return t >= boundary - kOnBoundary;
+TimelineBasis basisOf(const LocationSlot& s, int year) {
+    return {s.standardOffset, s.summerOffset, s.dstStart, s.dstEnd, s.dstRule, s.zone, year};
 }
 
-bool windowHolds(SerialDate start, SerialDate end, bool startReached, bool beforeEnd) {
-    // A start after the end means the window runs across the turn of the year.
-    return start < end ? startReached && beforeEnd : startReached || beforeEnd;
-}
-
-// The local zone is judged on the system clock itself, which repeats the hour before the end
-// boundary once it has been set back; localDstNow tells the two readings apart. A computer whose
-// own zone has just set its clock back shows standard time, whatever hour its law repeats.
-bool localInSummer(const LocationSlot& s, const Clock& clock, std::int16_t localDstNow) {
-    if (clockSetBackWithinHour(clock)) {
-        return false;
+void rebuild(SlotTimeline& t, const LocationSlot& s, TimelineBasis basis,
+             const ZoneLawSource& zones) {
+    t.zoneMissing = false;
+    std::optional<ZoneLaw> law;
+    if (!s.zone.empty()) {
+        const Stretch cover = timelineCover(basis.year);
+        if (zones) {
+            law = zones(s.zone, cover.from, cover.until);
+        }
+        t.zoneMissing = !law;
     }
-    const SwitchHours hours = switchHours(s.dstRule, s.standardOffset, s.summerOffset);
-    const SerialDate repeatedFrom = s.dstEnd + (hours.end - 1) * kHour;
-    const SerialDate end = s.dstEnd + hours.end * kHour;
-    const bool startReached = reached(clock.now() + kLeadTime, s.dstStart + hours.start * kHour);
-    const bool beforeEnd = !reached(clock.now(), repeatedFrom);
-    if (windowHolds(s.dstStart, s.dstEnd, startReached, beforeEnd)) {
-        return true;
-    }
-    return localDstNow == 1 && reached(clock.now() + kLeadTime, repeatedFrom) &&
-           !reached(clock.now(), end);
-}
-
-bool otherInSummer(const LocationSlot& s, const Clock& clock, double localOffset) {
-    const SwitchHours hours = switchHours(s.dstRule, s.standardOffset, s.summerOffset);
-    const SerialDate standardTime =
-        clock.now() + kLeadTime + (s.standardOffset - localOffset) * kHour;
-    const SerialDate summerTime = clock.now() + (s.summerOffset - localOffset) * kHour;
-    const bool startReached = reached(standardTime, s.dstStart + hours.start * kHour);
-    const bool beforeEnd = !reached(summerTime, s.dstEnd + hours.end * kHour);
-    return windowHolds(s.dstStart, s.dstEnd, startReached, beforeEnd);
+    t.timeline = law ? timelineOfLaw(*law) : ruleTimeline(s, basis.year);
+    t.basis = std::move(basis);
+    t.built = true;
 }
 
 } // namespace
 
-void updateOffsets(SlotTable& table, const Clock& clock, std::int16_t localDstNow) {
-    const int local = table.localSlot;
-    LocationSlot& localSlot = table.slot[local];
-    localSlot.currentOffset = localInSummer(localSlot, clock, localDstNow)
-                                  ? localSlot.summerOffset
-                                  : localSlot.standardOffset;
-
-    // The other slots are judged against the local offset just found, so that one call is
-    // always consistent, whatever the previous call left behind.
-    table.localOffset = localSlot.currentOffset;
+void updateOffsets(SlotTable& table, SerialDate utc, const ZoneLawSource& zones) {
+    const std::int64_t t = unixSecondsOf(utc);
+    const int year = yearOf(utc);
+    Stretch steady;
     for (int i = 0; i < kSlotCount; ++i) {
-        if (i == local) {
-            continue;
-        }
         LocationSlot& s = table.slot[i];
-        const bool hasWindow = s.dstStart > 0 && s.dstEnd > 0;
-        s.currentOffset = hasWindow && otherInSummer(s, clock, table.localOffset)
-                              ? s.summerOffset
-                              : s.standardOffset;
+        SlotTimeline& timeline = table.timelines[i];
+        TimelineBasis basis = basisOf(s, year);
+        if (!timeline.built || !(timeline.basis == basis)) {
+            rebuild(timeline, s, std::move(basis), zones);
+        }
+        s.currentOffset = offsetAt(timeline.timeline, t);
+        const Stretch around = steadyAround(timeline.timeline, t);
+        steady.from = std::max(steady.from, around.from);
+        steady.until = std::min(steady.until, around.until);
     }
+    // A new year of UTC builds the timelines again.
+    const Stretch thisYear = {unixSecondsOf(makeDate(year, 1, 1)),
+                              unixSecondsOf(makeDate(year + 1, 1, 1))};
+    steady.from = std::max(steady.from, thisYear.from);
+    steady.until = std::min(steady.until, thisYear.until);
+    table.steady = steady;
+    table.localOffset = table.slot[static_cast<std::size_t>(table.localSlot)].currentOffset;
+}
+
+bool offsetsHoldAt(const SlotTable& table, SerialDate utc) {
+    const std::int64_t t = unixSecondsOf(utc);
+    return table.steady.from <= t && t < table.steady.until;
+}
+
+SerialDate systemTimeAt(const SlotTable& table, SerialDate utc) {
+    return utc + table.localOffset * kHour;
 }
 
 SerialDate gmtNow(const SlotTable& table, SerialDate now) {

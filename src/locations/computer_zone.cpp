@@ -1,6 +1,6 @@
 #include "locations/computer_zone.h"
 
-#include "locations/zone_law.h"
+#include "core/zone_law.h"
 
 #include <cstdlib>
 #include <filesystem>

@@ -10,7 +10,7 @@
 namespace orvant {
 
 bool startWithZoneWorld(Program& p, const std::string& zoneDir) {
-    const SerialDate now = p.platform.now();
+    const SerialDate now = p.systemTime();
     const int year = yearOf(now);
     const ZoneLawSource source = databaseLawSource(zoneDir);
     const std::vector<WorldCity> world = buildZoneWorld(listedZones(zoneDir), year, source);
@@ -22,12 +22,11 @@ bool startWithZoneWorld(Program& p, const std::string& zoneDir) {
     applyDefaultSetupFields(p.slotTable, p.setup);
     fillFirstStartSlots(p.slotTable, world, local, p.ruleDates, now);
     p.setup.taskbarSlot = 0;
-    updateOffsets(p.slotTable, p.platform, 0);
-    // The clock already shows the local zone's present time, summer or not.
+    p.updateOffsetsNow();
+    // The local zone is taken in its present summer-time state, without a notice.
     const LocationSlot& row0 = p.slotTable.slot[0];
     p.setup.localDstNow =
         row0.dstRule != kDstNone && row0.currentOffset == row0.summerOffset ? 1 : 0;
-    updateOffsets(p.slotTable, p.platform, p.setup.localDstNow);
 
     saveCityList(p, cityListOf(world));
     saveSetup(p);

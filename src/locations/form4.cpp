@@ -150,7 +150,7 @@ void Form4::showSelection(int index) {
         return;
     }
     selected_ = index;
-    const int year = yearOf(program_.platform.now());
+    const int year = yearOf(program_.systemTime());
     const LocationDetails d =
         locationDetailsOf(list_[static_cast<std::size_t>(index)], program_.ruleDates, year);
     timediff->setText(figure(d.offset.hours));
@@ -180,7 +180,7 @@ void Form4::okClicked() {
     if (selected_ < 0 || selected_ >= static_cast<int>(list_.size())) {
         return;
     }
-    const int year = yearOf(program_.platform.now());
+    const int year = yearOf(program_.systemTime());
     ChosenLocation chosen =
         chosenLocationOf(list_[static_cast<std::size_t>(selected_)], program_.ruleDates, year);
     if (chosen.name.empty()) {

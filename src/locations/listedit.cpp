@@ -47,7 +47,7 @@ ListEdit::ListEdit(Program& program, QWidget* parent) : QDialog(parent), program
     sday->setValue(1);
     eday->setValue(1);
     updateBarLabels();
-    computeRuleDates(program_.ruleDates, yearOf(program_.platform.now()));
+    computeRuleDates(program_.ruleDates, yearOf(program_.systemTime()));
     // The window opens as after a click on " none": no rule controls to read yet.
     opt_stand[0]->setChecked(true);
     optionClicked(0);
@@ -116,7 +116,7 @@ void ListEdit::load() {
     cityListChanged = false;
     loadCityList(program_, list_, *orteingabe);
     const std::string zoneDir = systemZoneDir();
-    approximate_.emplace(zoneDir, yearOf(program_.platform.now()), databaseLawSource(zoneDir));
+    approximate_.emplace(zoneDir, yearOf(program_.systemTime()), databaseLawSource(zoneDir));
     dstNote->hide();
     neuort->setText(orteingabe->currentText());
     showCount();

@@ -92,7 +92,7 @@ void ListEdit::showCount() {
 }
 
 void ListEdit::addEntry() {
-    const int year = yearOf(program_.platform.now());
+    const int year = yearOf(program_.systemTime());
     const EntryUnderEdit entry = entryUnderEdit(editorValues(), year);
     if (entry.record.name.empty()) {
         tell(program_, QStringLiteral("Insert new Location"), MessageIcon::Exclamation);
@@ -122,7 +122,7 @@ void ListEdit::addEntry() {
 }
 
 void ListEdit::changeEntry() {
-    const int year = yearOf(program_.platform.now());
+    const int year = yearOf(program_.systemTime());
     const EntryUnderEdit entry = entryUnderEdit(editorValues(), year);
     if (entry.record.name.empty() || selected_ < 0 || selected_ >= static_cast<int>(list_.size())) {
         tell(program_, QStringLiteral("Select Location"), MessageIcon::Exclamation);

@@ -20,7 +20,7 @@ void rowLocationChosen(Program& p, int row, const std::optional<ChosenLocation>&
         form.refreshMenuEntries();
         // A special-dates city saved in an earlier year takes this year's days now, not at the
         // next day change.
-        refreshSlotRuleDates(p.slotTable, p.ruleDates, p.platform.now());
+        refreshSlotRuleDates(p.slotTable, p.ruleDates, p.systemTime());
         p.setupChanged = 1;
     }
     if (row == p.slotTable.localSlot) {
@@ -28,7 +28,7 @@ void rowLocationChosen(Program& p, int row, const std::optional<ChosenLocation>&
         selectLocal(p, row);
         p.quietLocalChange = 0;
     } else {
-        updateOffsets(p.slotTable, p.platform, p.setup.localDstNow);
+        p.updateOffsetsNow();
         drawMainTimes(p);
     }
     selectTaskbarRow(p, p.previousTaskbarSlot);

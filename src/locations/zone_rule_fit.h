@@ -2,7 +2,7 @@
 // The summer-time rule that expresses a zone's law: the rule whose days and offsets give the
 // zone's own changes this year and the next, else the nearest one, marked approximate.
 
-#include "locations/zone_law.h"
+#include "core/zone_law.h"
 
 #include <cstdint>
 

@@ -2,8 +2,8 @@
 // The city list a new user starts with: one entry per zone of the computer's zone database,
 // named "City, Country", with the rule that expresses the zone's law this year and the next.
 
+#include "core/zone_law.h"
 #include "locations/city_list.h"
-#include "locations/zone_law.h"
 #include "locations/zone_rule_fit.h"
 
 #include <string>

@@ -24,7 +24,7 @@ bool localClockShowsGmt(const Program& p) {
 } // namespace
 
 void drawSeparateClockTimes(Program& p) {
-    const SerialDate now = p.platform.now();
+    const SerialDate now = p.systemTime();
     for (int k = 1; k <= kSeparateClockCount; ++k) {
         if (TimeLabel* time = p.clocks.labels.time[static_cast<std::size_t>(k - 1)]) {
             time->setText(
@@ -36,19 +36,19 @@ void drawSeparateClockTimes(Program& p) {
 void drawLocalClockTime(Program& p) {
     setFittedText(
         p.clocks.labels.localTime,
-        localClockTimeText(p.patterns, p.slotTable, localClockShowsGmt(p), p.platform.now()));
+        localClockTimeText(p.patterns, p.slotTable, localClockShowsGmt(p), p.systemTime()));
 }
 
 void drawLocalClockSeconds(Program& p) {
     setFittedText(
         p.clocks.labels.localTime,
-        localClockSecondsText(p.patterns, p.slotTable, localClockShowsGmt(p), p.platform.now()));
+        localClockSecondsText(p.patterns, p.slotTable, localClockShowsGmt(p), p.systemTime()));
 }
 
 void drawLocalClockDate(Program& p) {
     setFittedText(
         p.clocks.labels.localDate,
-        localClockDateText(p.patterns, p.slotTable, localClockShowsGmt(p), p.platform.now()));
+        localClockDateText(p.patterns, p.slotTable, localClockShowsGmt(p), p.systemTime()));
 }
 
 void drawLocalClock(Program& p) {

@@ -48,7 +48,7 @@ void toggleIntervalSound(Program& p) {
 
 void intervalShow(Program& p) {
     if (p.raiseOnly != 1) {
-        const SerialDate now = p.platform.now();
+        const SerialDate now = p.systemTime();
         const std::int64_t minute = minuteOf(now);
         const bool again = minute == p.chimes.lastMinute;
         p.chimes.lastMinute = minute;

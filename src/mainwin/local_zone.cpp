@@ -53,13 +53,12 @@ void selectLocal(Program& p, int row) {
     p.slotTable.localSlot = static_cast<std::int16_t>(row);
     p.setupChanged = 1;
     p.form1->refreshMenuEntries();
-    setRowNames(*p.form1, [&p](int i) {
-        return QString::fromStdString(rowNameCaption(p.slotTable, i));
-    });
+    setRowNames(*p.form1,
+                [&p](int i) { return QString::fromStdString(rowNameCaption(p.slotTable, i)); });
     const LocationSlot& local = p.slotTable.slot[static_cast<std::size_t>(row)];
     p.localZoneName = local.name;
     showLocalNameOnClock(p, row);
-    updateOffsets(p.slotTable, p.platform, p.setup.localDstNow);
+    p.updateOffsetsNow();
     if (!p.form1->loading) {
         // A zone the user chose is taken in its present summer-time state, without a notice.
         p.localDstDue = local.currentOffset == local.summerOffset ? 1 : 0;

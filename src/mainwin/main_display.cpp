@@ -95,7 +95,7 @@ void buildFormatPatterns(Program& p) {
 void drawMainTimes(Program& p) {
     drawLocalClock(p);
     Form1& form = *p.form1;
-    const SerialDate now = p.platform.now();
+    const SerialDate now = p.systemTime();
     setCaption(form.systemtime, systemTimeText(p.patterns, now));
     setCaption(form.gmttime, gmtTimeText(p.patterns, p.slotTable, now));
     for (int i = 0; i < kRowCount; ++i) {

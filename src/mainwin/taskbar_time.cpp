@@ -16,7 +16,7 @@ void updateTaskbarCaption(Program& p) {
     const int row = p.setup.taskbarSlot;
     const std::string caption = rowName(*p.form1, row).toStdString();
     p.form1->setWindowTitle(QString::fromStdString(
-        taskbarCaptionText(p.patterns, p.slotTable, row, caption, p.platform.now())));
+        taskbarCaptionText(p.patterns, p.slotTable, row, caption, p.systemTime())));
 }
 
 void toggleTaskbarTime(Program& p) {

@@ -1,5 +1,5 @@
 #pragma once
-// The platform on a real desktop: the system clock and Qt's dialogs.
+// The platform on a real desktop: the computer's clock and Qt's dialogs.
 
 #include "core/system_clock.h"
 #include "platform/platform.h"
@@ -13,12 +13,8 @@ class SoundQueue;
 
 class DesktopPlatform : public Platform {
 public:
-    SerialDate now() const override { return clock_.now(); }
+    SerialDate utcNow() const override { return clock_.utcNow(); }
     std::optional<double> utcOffset() const override { return clock_.utcOffset(); }
-    std::optional<double> utcOffsetAt(SerialDate gmt) const override {
-        return clock_.utcOffsetAt(gmt);
-    }
-    ClockChange stepClock(double seconds) override;
     double msIntoSecond() const override { return clock_.msIntoSecond(); }
     MessageAnswer messageBox(const MessageRequest& request) override;
     std::optional<QString> inputBox(const QString& prompt, const QString& title,

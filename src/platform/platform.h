@@ -57,22 +57,14 @@ struct SchedulerResult {
 
 // ---- end of the scheduler's block ----
 
-// Whether the computer's clock was moved, and why not.
-struct ClockChange {
-    bool changed = false;
-    QString error;
-};
-
 // The help's contents page.
 inline const QString kHelpContents = QStringLiteral("contents");
 
 class Platform : public Clock {
 public:
-    // The local date and time now.
-    SerialDate now() const override = 0;
-    // Moves the computer's clock by `seconds`, date and all, the way the system lets a desktop
-    // user do it; most users lack the right, and the result says why.
-    virtual ClockChange stepClock(double seconds) = 0;
+    // GMT now. The program never moves the computer's clock: a Linux computer counts UTC and
+    // its zone moves only the local time it shows, which the program does not use.
+    SerialDate utcNow() const override = 0;
     // Shows a modal message box and returns the button pressed (closing counts as Cancel, or
     // as the only button of an OK box).
     virtual MessageAnswer messageBox(const MessageRequest& request) = 0;

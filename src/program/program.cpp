@@ -19,6 +19,14 @@ void Program::adoptWindow(QWidget* window) {
     adoptedWindows_.emplace_back(window);
 }
 
+SerialDate Program::systemTime() const {
+    return systemTimeAt(slotTable, platform.utcNow());
+}
+
+void Program::updateOffsetsNow() {
+    updateOffsets(slotTable, platform.utcNow(), zoneLaws);
+}
+
 std::string Program::dataPath(const char* fileName) const {
     return QDir(dataDir).filePath(QString::fromUtf8(fileName)).toStdString();
 }

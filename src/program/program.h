@@ -5,11 +5,12 @@
 #include "core/clock_jump.h"
 #include "core/rule_dates.h"
 #include "core/slot_table.h"
+#include "core/zone_law.h"
 #include "platform/platform.h"
 #include "program/alarm_state.h"
 #include "program/alarm_windows.h"
-#include "program/clock_state.h"
 #include "program/chime_state.h"
+#include "program/clock_state.h"
 #include "program/data_file_safety.h"
 #include "program/layout_state.h"
 #include "program/pattern_elements.h"
@@ -76,6 +77,13 @@ public:
     std::optional<QStringList> shippedSounds;
 
     SlotTable slotTable;
+    // The system's zone database: a location that follows a zone takes its offsets from it.
+    ZoneLawSource zoneLaws = databaseLawSource(systemZoneDir());
+    // The local row's time now, from the computer's UTC clock and the local row's offset in
+    // force: what the program calls the system time, whatever zone the computer is set to.
+    SerialDate systemTime() const;
+    // Every slot's offset in force now (updateOffsets).
+    void updateOffsetsNow();
     RuleDates ruleDates;
     Setup setup;
     FormatPatterns patterns;

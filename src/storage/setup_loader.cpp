@@ -40,7 +40,7 @@ bool saveSetup(Program& p) {
 
 void applyDefaultSetup(Program& p) {
     applyDefaultSetupFields(p.slotTable, p.setup);
-    updateOffsets(p.slotTable, p.platform, p.setup.localDstNow);
+    p.updateOffsetsNow();
     drawMainTimes(p);
     applyRowColors(p);
 }

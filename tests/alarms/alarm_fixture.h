@@ -12,7 +12,8 @@
 namespace orvant::test {
 
 // Row 0 Berlin (local), 1 New York, 2 Kolkata, 3 London, 4 Sydney, 5 Tokyo, 6 Moscow (+3, no
-// summer time); the other rows and the clocks GMT. 24-hour clock.
+// summer time); the other rows and the clocks GMT. 24-hour clock. The fake computer is set to
+// the local row's zone.
 inline void writeZoneConfig(ProgramFixture& f, std::int16_t localSlot = 0) {
     SlotTable table;
     Setup setup;
@@ -35,6 +36,13 @@ inline void writeZoneConfig(ProgramFixture& f, std::int16_t localSlot = 0) {
     setup.taskbarSlot = 1;
     setup.localDstNow = 0;
     f.writeDataFile(kConfigFileName, configFileBytes(table, setup));
+    // The computer is set to the local row's zone, keeping the local time set so far.
+    static const char* const kZones[] = {"Europe/Berlin", "America/New_York", "Asia/Kolkata",
+                                         "Europe/London", "Australia/Sydney", "Asia/Tokyo",
+                                         "Europe/Moscow"};
+    if (localSlot >= 0 && localSlot < 7) {
+        f.platform.followZone(kZones[localSlot]);
+    }
 }
 
 // Locations as the rows of writeZoneConfig hold them.

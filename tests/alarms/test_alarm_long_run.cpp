@@ -1,7 +1,7 @@
 // Two years of alarms on the fake clock: a few hundred alarms in seven zones, set through the
 // alarm list and the setup dialog as a user sets them, then the clock stepped through the tick.
-// The system clock follows the local zone's summer time (as the operating system does) and the
-// user moves to another zone on the way. Each alarm must fire once, at its minute, and the file
+// The computer's clock counts UTC and its zone is the local row's; the user moves to another
+// zone on the way. Each alarm must fire once, at its minute, and the file
 // must end empty. The moments come from the zone database, so the offsets the dialog works out
 // are checked against it as well.
 //
@@ -220,9 +220,10 @@ void TestAlarmLongRun::everyAlarmFiresOnceAtItsMoment() {
     long steps = 0;
     for (std::time_t t = kStart + kMinute; t <= kEnd;) {
         if (t == kMove) {
-            // The user moves to New York, sets the computer's clock and tells the program.
+            // The user moves to New York, sets the computer's zone and tells the program.
             local.emplace("America/New_York");
-            f.platform.setNow(serialOf(local->localAt(t)));
+            f.platform.followZone("America/New_York");
+            f.platform.setGmt(gmtSerial(t));
             f.platform.expectMessage(QStringLiteral("Changing current Local Time Base"),
                                      MessageAnswer::Ok);
             p.form1->localEntry(1)->trigger();
@@ -231,11 +232,11 @@ void TestAlarmLongRun::everyAlarmFiresOnceAtItsMoment() {
             lastCount = p.alarms.alarmCount;
             checkStoredMoments(f, byId, lastCount);
         }
-        f.platform.setNow(serialOf(local->localAt(t)));
+        f.platform.setGmt(gmtSerial(t));
         f.tick();
         // A tick in the next second does the second's work only, so that the following step
         // finds a new second, as the timer's ticks in between would.
-        f.platform.setNow(serialOf(local->localAt(t + 1)));
+        f.platform.setGmt(gmtSerial(t + 1));
         f.tick();
         previous = t;
         // Now and then what the event loop does between ticks, so that posted events do not

@@ -212,13 +212,13 @@ void TestAlarmWatch::twoHoursAheadFiresAtTheLocalMinute() {
     QVERIFY(f.start());
     // Ticks of 207 ms, as the timer gives them; the tick reads the clock to the nearest second.
     const CivilDateTime ten{2027, 1, 20, 10, 0, 0};
-    while (splitSerial(f.platform.now()).minute != 0) {
+    while (splitSerial(f.platform.localNow()).minute != 0) {
         f.tick();
-        QVERIFY2(alarmWindow(f) == nullptr,
-                 qPrintable(QString::fromStdString(formatSerial(f.platform.now(), "hh:mm:ss"))));
+        QVERIFY2(alarmWindow(f) == nullptr, qPrintable(QString::fromStdString(
+                                                formatSerial(f.platform.localNow(), "hh:mm:ss"))));
         f.platform.advanceSeconds(0.207);
     }
-    QVERIFY(splitSerial(f.platform.now()) == ten);
+    QVERIFY(splitSerial(f.platform.localNow()) == ten);
     f.tick();
     AlarmForm* window = alarmWindow(f);
     QVERIFY(window != nullptr);

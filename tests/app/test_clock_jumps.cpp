@@ -1,7 +1,7 @@
-// The tick across both summer-time changes of a year, with the computer's clock jumping as a
-// Linux clock does (its zone moves its local time) and with a clock that keeps its offset until
-// Autochange sets it: every row shows what the zone database says, every second, and an alarm
-// set just after the spring change fires at its minute, once.
+// The tick across both summer-time changes of a year, on computers set to the local row's zone,
+// to UTC, to a half-hour zone and to a zone far from the local row: every row shows what the
+// zone database says, every second, and an alarm set just after the spring change fires at its
+// minute, once.
 
 #include "../alarms/alarm_fixture.h"
 #include "core/date_pattern.h"
@@ -11,7 +11,6 @@
 
 #include <QLabel>
 #include <QTest>
-#include <numeric>
 
 using namespace orvant;
 using namespace orvant::test;
@@ -38,12 +37,6 @@ void writeBerlinConfig(ProgramFixture& f, std::int16_t localDstNow, std::int16_t
     f.writeDataFile(kConfigFileName, configFileBytes(table, setup));
 }
 
-// The real GMT: the fake clock's, less the steps ORVANT gave it.
-SerialDate trueGmt(const ProgramFixture& f) {
-    const std::vector<double>& steps = f.platform.clockSteps();
-    return f.platform.gmt() - std::accumulate(steps.begin(), steps.end(), 0.0) * kSecond;
-}
-
 } // namespace
 
 class ClockJumpsTest : public QObject {
@@ -56,26 +49,24 @@ private slots:
 };
 
 void ClockJumpsTest::rowsFollowTheDatabase_data() {
-    QTest::addColumn<bool>("linuxClock");
+    QTest::addColumn<QByteArray>("computerZone"); // empty: UTC
     QTest::addColumn<SerialDate>("change");
-    QTest::addColumn<double>("step"); // the step Autochange has to make, seconds
-    QTest::newRow("spring, Linux clock") << true << kSpringChange << 3600.0;
-    QTest::newRow("autumn, Linux clock") << true << kAutumnChange << -3600.0;
-    QTest::newRow("spring, clock set by Autochange") << false << kSpringChange << 3600.0;
-    QTest::newRow("autumn, clock set by Autochange") << false << kAutumnChange << -3600.0;
+    for (const QByteArray& zone : {QByteArray("Europe/Berlin"), QByteArray(),
+                                   QByteArray("Asia/Kolkata"), QByteArray("America/New_York")}) {
+        const char* name = zone.isEmpty() ? "UTC" : zone.constData();
+        QTest::addRow("spring, computer on %s", name) << zone << kSpringChange;
+        QTest::addRow("autumn, computer on %s", name) << zone << kAutumnChange;
+    }
 }
 
 void ClockJumpsTest::rowsFollowTheDatabase() {
-    QFETCH(bool, linuxClock);
+    QFETCH(QByteArray, computerZone);
     QFETCH(SerialDate, change);
-    QFETCH(double, step);
-    const bool spring = step > 0;
+    const bool spring = change == kSpringChange;
     ProgramFixture f;
     writeBerlinConfig(f, spring ? 0 : 1, 1);
-    if (linuxClock) {
-        f.platform.followZone("Europe/Berlin");
-    } else {
-        f.platform.setFixedOffset(spring ? 1 : 2); // Berlin's offset before the change
+    if (!computerZone.isEmpty()) {
+        f.platform.followZone(computerZone);
     }
     f.platform.setGmt(change - 90 * 60 * kSecond);
     QVERIFY(f.start());
@@ -83,7 +74,7 @@ void ClockJumpsTest::rowsFollowTheDatabase() {
     for (int second = 0; second <= 3 * 3600; ++second) {
         f.tick();
         for (const auto& [row, zone] : kRowZones) {
-            const QString expected = rowTextAt(zone, trueGmt(f));
+            const QString expected = rowTextAt(zone, f.platform.gmt());
             if (p.form1->zeit[row]->text() != expected) {
                 QFAIL(qPrintable(
                     QStringLiteral("%1 s: row %2 shows \"%3\", %4 is at \"%5\"")
@@ -94,41 +85,33 @@ void ClockJumpsTest::rowsFollowTheDatabase() {
         }
         f.platform.advanceSeconds(1);
     }
-    // One notice; the clock was set only where it did not move by itself.
     QCOMPARE(p.setup.localDstNow, spring ? 1 : 0);
-    if (linuxClock) {
-        QVERIFY(f.platform.clockSteps().empty());
-    } else {
-        QCOMPARE(f.platform.clockSteps(), std::vector<double>{step});
-    }
 }
 
 void ClockJumpsTest::alarmJustAfterSpringChange_data() {
-    QTest::addColumn<bool>("linuxClock");
-    QTest::newRow("Linux clock") << true;
-    QTest::newRow("clock set by Autochange") << false;
+    QTest::addColumn<QByteArray>("computerZone");
+    QTest::newRow("computer on Berlin") << QByteArray("Europe/Berlin");
+    QTest::newRow("computer on UTC") << QByteArray();
 }
 
 void ClockJumpsTest::alarmJustAfterSpringChange() {
-    QFETCH(bool, linuxClock);
+    QFETCH(QByteArray, computerZone);
     ProgramFixture f;
     writeBerlinConfig(f, 0, 1);
     const LocationSlot berlin{"Berlin", 1, 2, 0, 0, 0, kDstEuropean};
     const SerialDate alarmTime = makeDateTime(2027, 3, 28, 3, 1, 0); // summer time
     f.writeDataFile(kAlarmFileName, alarmFileFor({alarmAtLocation(berlin, alarmTime)}));
-    if (linuxClock) {
-        f.platform.followZone("Europe/Berlin");
-    } else {
-        f.platform.setFixedOffset(1);
+    if (!computerZone.isEmpty()) {
+        f.platform.followZone(computerZone);
     }
     f.platform.setGmt(kSpringChange - 5 * 60 * kSecond);
     QVERIFY(f.start());
     Program& p = *f.program;
     // Up to 03:00:59 summer time (01:00:59 GMT) nothing is due.
-    while (trueGmt(f) < kSpringChange + 60 * kSecond - kSecond / 2) {
+    while (f.platform.gmt() < kSpringChange + 60 * kSecond - kSecond / 2) {
         f.tick();
         QVERIFY2(p.alarmWindows.alarmform.isNull(),
-                 qPrintable(QString::fromStdString(formatSerial(f.platform.now(), "hh:mm:ss"))));
+                 qPrintable(QString::fromStdString(formatSerial(f.platform.gmt(), "hh:mm:ss"))));
         f.platform.advanceSeconds(1);
     }
     f.tick(); // 03:01:00

@@ -244,21 +244,21 @@ void CommandLineTest::exitStatus() {
 
 void CommandLineTest::printAgreesWithTheWindow_data() {
     QTest::addColumn<int>("localSlot");
-    QTest::addColumn<QString>("at");     // on the system clock, which shows the local zone
+    QTest::addColumn<QString>("at");     // UTC; the computer is on UTC, the local row is not
     QTest::addColumn<QString>("berlin"); // Berlin's row and clock, as the zone database has it
     QTest::addColumn<QString>("berlinClock");
     // Tokyo, east of GMT, around Berlin's start of summer time at 01:00 GMT on 29 March.
-    QTest::newRow("east, before a change") << 0 << "2026-03-29 09:59:30"
+    QTest::newRow("east, before a change") << 0 << "2026-03-29 00:59:30"
                                            << "29 Mar  01:59:30"
                                            << "29 Mar  01:59";
-    QTest::newRow("east, after a change") << 0 << "2026-03-29 10:00:30"
+    QTest::newRow("east, after a change") << 0 << "2026-03-29 01:00:30"
                                           << "29 Mar  03:00:30"
                                           << "29 Mar  03:00";
     // New York, west of GMT, around Berlin's end of summer time at 01:00 GMT on 25 October.
-    QTest::newRow("west, before a change") << 1 << "2026-10-24 20:59:30"
+    QTest::newRow("west, before a change") << 1 << "2026-10-25 00:59:30"
                                            << "25 Oct  02:59:30"
                                            << "25 Oct  02:59";
-    QTest::newRow("west, after a change") << 1 << "2026-10-24 21:00:30"
+    QTest::newRow("west, after a change") << 1 << "2026-10-25 01:00:30"
                                           << "25 Oct  02:00:30"
                                           << "25 Oct  02:00";
 }
@@ -286,8 +286,9 @@ void CommandLineTest::printAgreesWithTheWindow() {
     f.writeDataFile(kConfigFileName, configFileBytes(table, setup));
     const QDateTime moment = QDateTime::fromString(at, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
     QVERIFY(moment.isValid());
-    f.platform.setNow(moment.date().year(), moment.date().month(), moment.date().day(),
-                      moment.time().hour(), moment.time().minute(), moment.time().second());
+    f.platform.setGmt(makeDateTime(moment.date().year(), moment.date().month(), moment.date().day(),
+                                   moment.time().hour(), moment.time().minute(),
+                                   moment.time().second()));
     QVERIFY(f.start());
     const Form1& form = *f.program->form1;
 

@@ -160,7 +160,7 @@ void DataDirTest::printReadsTheDefaultFolder() {
     config.write(printableConfig());
     config.close();
     const Run run =
-        runIn(root.path(), QStringLiteral("-"), {"--print", "--at", "2026-07-01 12:00:00"});
+        runIn(root.path(), QStringLiteral("-"), {"--print", "--at", "2026-07-01 03:00:00"});
     QCOMPARE(run.status, 0);
     QVERIFY2(run.out.contains("row1\tTokyo\t01 Jul  12:00 p\n"), qPrintable(run.out));
 

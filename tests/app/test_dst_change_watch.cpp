@@ -1,6 +1,6 @@
-// The summer-time change watch on the started program: the notice, what it says about the
-// computer's clock (which a Linux computer's own zone moves by itself), Autochange through the
-// faked clock setter, a change that waits for editing windows, and the OK button.
+// The summer-time change watch on the started program: the notice at the local row's change, in
+// the second it falls, whatever zone the computer is set to; Autochange, which takes the change
+// without the notice; a change that waits for editing windows, and the OK button.
 
 #include "../alarms/alarm_fixture.h"
 #include "core/date_pattern.h"
@@ -19,7 +19,6 @@ using namespace orvant::test;
 
 namespace {
 
-enum class ClockKind { Fixed, Linux };
 enum class Change { Spring, Autumn };
 
 const QString kWaitMessage =
@@ -29,36 +28,26 @@ bool shown(const QWidget* w) {
     return !w->isHidden();
 }
 
-// Berlin local, on 28 March or 31 October 2027, half a minute before its change; the computer's
-// clock either keeps Berlin's zone as a Linux computer does or keeps the offset it has now.
-void startBeforeChange(ProgramFixture& f, ClockKind clock, Change change, std::int16_t autoChange) {
-    const bool spring = change == Change::Spring;
-    writeWorldConfig(f, 0, [&](SlotTable&, Setup& setup) {
-        setup.autoChange = autoChange;
-        setup.localDstNow = spring ? 0 : 1;
-    });
-    if (clock == ClockKind::Linux) {
-        f.platform.followZone("Europe/Berlin");
-    } else {
-        f.platform.setFixedOffset(spring ? 1 : 2);
-    }
-    // 01:59:30 CET before the spring change; 02:59:30 CEST before the autumn one.
-    f.platform.setNow(2027, spring ? 3 : 10, spring ? 28 : 31, spring ? 1 : 2, 59, 30);
-    if (!f.start()) {
-        qFatal("start-up failed");
-    }
-    f.tick();
+// Berlin's changes of 2027: 01:00 GMT on 28 March and on 31 October.
+SerialDate changeInstant(Change change) {
+    return change == Change::Spring ? makeDateTime(2027, 3, 28, 1, 0, 0)
+                                    : makeDateTime(2027, 10, 31, 1, 0, 0);
 }
 
-// On to the first tick past the change: a Linux clock jumps by itself, a fixed one reaches the
-// hour at which the change is due.
-void passChange(ProgramFixture& f, ClockKind clock, Change change) {
-    const bool spring = change == Change::Spring;
-    if (clock == ClockKind::Linux) {
-        f.platform.advanceSeconds(35);
-    } else {
-        f.platform.setNow(2027, spring ? 3 : 10, spring ? 28 : 31, spring ? 2 : 3, 0,
-                          spring ? 5 : 0);
+// Berlin local, half a minute before its change, on a computer set to `computerZone` (empty: a
+// computer on UTC).
+void startBeforeChange(ProgramFixture& f, Change change, std::int16_t autoChange,
+                       const QByteArray& computerZone = "Europe/Berlin") {
+    writeWorldConfig(f, 0, [&](SlotTable&, Setup& setup) {
+        setup.autoChange = autoChange;
+        setup.localDstNow = change == Change::Spring ? 0 : 1;
+    });
+    if (!computerZone.isEmpty()) {
+        f.platform.followZone(computerZone);
+    }
+    f.platform.setGmt(changeInstant(change) - 30 * kSecond);
+    if (!f.start()) {
+        qFatal("start-up failed");
     }
     f.tick();
 }
@@ -69,6 +58,11 @@ void runFor(ProgramFixture& f, int seconds) {
         f.platform.advanceSeconds(1);
         f.tick();
     }
+}
+
+// On to the first tick past the change.
+void passChange(ProgramFixture& f) {
+    runFor(f, 35);
 }
 
 } // namespace
@@ -87,112 +81,74 @@ private slots:
 };
 
 void DstChangeWatchTest::notice_data() {
-    QTest::addColumn<ClockKind>("clock");
+    QTest::addColumn<QByteArray>("computerZone");
     QTest::addColumn<Change>("change");
     QTest::addColumn<int>("autoChange");
-    QTest::addColumn<bool>("stepWorks");
-    QTest::addColumn<QString>("label"); // the label that says what happened
     QTest::addColumn<QString>("hourText");
-    QTest::addColumn<double>("stepAsked"); // seconds; 0: none
-    QTest::addColumn<QString>("timeAfter");
+    QTest::addColumn<QString>("rowTimeAfter"); // Berlin's row at the change
 
     const QString plus = QStringLiteral("for  + 1  hour");
     const QString minus = QStringLiteral("for  - 1  hour");
-    QTest::newRow("spring, clock did not move") << ClockKind::Fixed << Change::Spring << 0 << true
-                                                << "lb_dst0" << QString() << 0.0 << "02:00:05";
-    QTest::newRow("spring, Autochange") << ClockKind::Fixed << Change::Spring << 1 << true
-                                        << "lb_dst1" << plus << 3600.0 << "03:00:05";
-    QTest::newRow("spring, Autochange refused") << ClockKind::Fixed << Change::Spring << 1 << false
-                                                << "lb_dstfailed" << plus << 3600.0 << "02:00:05";
-    QTest::newRow("spring, computer moved itself")
-        << ClockKind::Linux << Change::Spring << 0 << true << "lb_dstself" << plus << 0.0
-        << "03:00:05";
-    QTest::newRow("spring, computer moved itself, Autochange sets nothing")
-        << ClockKind::Linux << Change::Spring << 1 << true << "lb_dstself" << plus << 0.0
-        << "03:00:05";
-    QTest::newRow("autumn, clock did not move") << ClockKind::Fixed << Change::Autumn << 0 << true
-                                                << "lb_dst0" << QString() << 0.0 << "03:00:00";
-    QTest::newRow("autumn, Autochange") << ClockKind::Fixed << Change::Autumn << 1 << true
-                                        << "lb_dst1" << minus << -3600.0 << "02:00:00";
-    QTest::newRow("autumn, Autochange refused") << ClockKind::Fixed << Change::Autumn << 1 << false
-                                                << "lb_dstfailed" << minus << -3600.0 << "03:00:00";
-    QTest::newRow("autumn, computer moved itself")
-        << ClockKind::Linux << Change::Autumn << 1 << true << "lb_dstself" << minus << 0.0
-        << "02:00:05";
+    for (const QByteArray& zone :
+         {QByteArray("Europe/Berlin"), QByteArray(), QByteArray("Asia/Kolkata")}) {
+        const char* name = zone.isEmpty() ? "UTC" : zone.constData();
+        QTest::addRow("spring, computer on %s", name)
+            << zone << Change::Spring << 0 << plus << "03:00";
+        QTest::addRow("autumn, computer on %s", name)
+            << zone << Change::Autumn << 0 << minus << "02:00";
+        QTest::addRow("spring, Autochange, computer on %s", name)
+            << zone << Change::Spring << 1 << QString() << "03:00";
+        QTest::addRow("autumn, Autochange, computer on %s", name)
+            << zone << Change::Autumn << 1 << QString() << "02:00";
+    }
 }
 
 void DstChangeWatchTest::notice() {
-    QFETCH(ClockKind, clock);
+    QFETCH(QByteArray, computerZone);
     QFETCH(Change, change);
     QFETCH(int, autoChange);
-    QFETCH(bool, stepWorks);
-    QFETCH(QString, label);
     QFETCH(QString, hourText);
-    QFETCH(double, stepAsked);
-    QFETCH(QString, timeAfter);
+    QFETCH(QString, rowTimeAfter);
     ProgramFixture f;
-    if (!stepWorks) {
-        f.platform.setClockStepResult({false, QStringLiteral("Operation not permitted")});
-    }
-    startBeforeChange(f, clock, change, static_cast<std::int16_t>(autoChange));
+    startBeforeChange(f, change, static_cast<std::int16_t>(autoChange), computerZone);
     Program& p = *f.program;
     Form1& form = *p.form1;
+    // To the last second before the change nothing happens ...
+    runFor(f, 29);
     QVERIFY(!shown(form.dst_frame));
-    const long hourWork = p.tickWork.hour;
-    passChange(f, clock, change);
-
-    QVERIFY(shown(form.dst_frame));
-    const std::vector<QLabel*> labels = {form.dst_frame->lb_dst0, form.dst_frame->lb_dst1,
-                                         form.dst_frame->lb_dstself, form.dst_frame->lb_dstfailed};
-    for (QLabel* l : labels) {
-        // A refused change also asks the user to set the clock.
-        const bool wanted =
-            l->objectName() == label || (label == "lb_dstfailed" && l->objectName() == "lb_dst0");
-        QVERIFY2(shown(l) == wanted, qPrintable(l->objectName()));
-    }
-    QVERIFY(shown(form.dst_frame->lb_dst));
-    QCOMPARE(shown(form.dst_frame->lb_dsthour), !hourText.isEmpty());
-    if (!hourText.isEmpty()) {
-        QCOMPARE(form.dst_frame->lb_dsthour->text(), hourText);
-    }
-    if (!stepWorks) {
-        QVERIFY(form.dst_frame->lb_dstfailed->text().contains("Operation not permitted"));
-    }
-    if (stepAsked == 0) {
-        QVERIFY(f.platform.clockSteps().empty());
-    } else {
-        QCOMPARE(f.platform.clockSteps(), std::vector<double>{stepAsked});
-    }
-    QCOMPARE(QString::fromStdString(formatSerial(f.platform.now(), "hh:mm:ss")), timeAfter);
+    QCOMPARE(p.slotTable.localOffset, change == Change::Spring ? 1.0 : 2.0);
+    QCOMPARE(p.setupChanged, 0);
+    // ... and in its second the local row counts by its new offset, the notice shows.
+    runFor(f, 1);
+    QCOMPARE(p.slotTable.localOffset, change == Change::Spring ? 2.0 : 1.0);
+    QVERIFY(form.zeit[0]->text().contains(rowTimeAfter));
     QCOMPARE(p.setup.localDstNow, change == Change::Spring ? 1 : 0);
     QCOMPARE(p.setupChanged, 1);
     QCOMPARE(p.alarmsHeld, 0);
+    if (autoChange == 1) {
+        // Autochange takes the change without interrupting the user.
+        QVERIFY(!shown(form.dst_frame));
+        QCOMPARE(p.layout.stayOnTop[kMainWindowTopIndex], 0);
+        return;
+    }
+    QVERIFY(shown(form.dst_frame));
+    QVERIFY(shown(form.dst_frame->lb_dst));
+    QVERIFY(shown(form.dst_frame->lb_dst1));
+    QCOMPARE(form.dst_frame->lb_dsthour->text(), hourText);
     for (std::size_t i = 0; i < kRowCount; ++i) {
         QVERIFY(form.ort[i]->isHidden() && form.zeit[i]->isHidden());
     }
     QCOMPARE(p.layout.stayOnTop[kMainWindowTopIndex], 1);
     QVERIFY(form.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     QCOMPARE(form.size(), QSize(qRound(4000 / 15.0), qRound(4725 / 15.0)));
-
-    // Whatever moved the clock, the local zone now counts by its new offset ...
-    QCOMPARE(p.slotTable.localOffset, change == Change::Spring ? 2.0 : 1.0);
-    // ... and the next tick takes ORVANT's own step for neither an hour change nor a jump: the
-    // hour work ran once, at the tick that found the change (a Linux clock set back to 02:00
-    // shows the same hour again).
-    const long hourChanges = clock == ClockKind::Linux && change == Change::Autumn ? 0 : 1;
-    const long minuteWork = p.tickWork.minute;
-    f.platform.advanceSeconds(1);
-    f.tick();
-    QCOMPARE(p.tickWork.hour, hourWork + hourChanges);
-    QCOMPARE(p.tickWork.minute, minuteWork);
 }
 
 void DstChangeWatchTest::okShowsTheRowsAndEndsStayOnTop() {
     ProgramFixture f;
-    startBeforeChange(f, ClockKind::Linux, Change::Spring, 0);
+    startBeforeChange(f, Change::Spring, 0);
     Program& p = *f.program;
     p.layout.stayOnTop[kMainWindowTopIndex] = 1; // on top already before the notice
-    passChange(f, ClockKind::Linux, Change::Spring);
+    passChange(f);
     Form1& form = *p.form1;
     QVERIFY(shown(form.dst_frame));
     QTest::mouseClick(form.dst_frame->bn_okay, Qt::LeftButton);
@@ -240,15 +196,15 @@ void DstChangeWatchTest::localZoneChangeNeverNotifies() {
 
 void DstChangeWatchTest::editingWindowMakesTheChangeWait() {
     ProgramFixture f;
-    // An alarm at 03:01 on Berlin's clock after the change, which must wait with it.
+    // An alarm at 03:02 on Berlin's clock after the change, which must wait with it.
     const LocationSlot berlin{"Berlin", 1, 2, 0, 0, 0, kDstEuropean};
     f.writeDataFile(kAlarmFileName,
-                    alarmFileFor({alarmAtLocation(berlin, makeDateTime(2027, 10, 31, 3, 1, 0))}));
-    startBeforeChange(f, ClockKind::Fixed, Change::Autumn, 0);
+                    alarmFileFor({alarmAtLocation(berlin, makeDateTime(2027, 3, 28, 3, 2, 0))}));
+    startBeforeChange(f, Change::Spring, 0);
     Program& p = *f.program;
     editWindowOpened(p);
     f.platform.expectMessage(kWaitMessage, MessageAnswer::Ok);
-    passChange(f, ClockKind::Fixed, Change::Autumn);
+    passChange(f);
     QVERIFY(f.platform.allExpectedShown());
     const MessageRequest& asked = f.platform.messages().back();
     QCOMPARE(asked.title, "DST Check");
@@ -261,7 +217,7 @@ void DstChangeWatchTest::editingWindowMakesTheChangeWait() {
     QCOMPARE(f.platform.messages().size(), std::size_t{1});
     QVERIFY(!shown(p.form1->dst_frame));
     QVERIFY(p.alarmWindows.alarmform.isNull());
-    QCOMPARE(p.setup.localDstNow, 1);
+    QCOMPARE(p.setup.localDstNow, 0);
 
     editWindowClosed(p);
     runFor(f, 30); // the same minute: nothing yet
@@ -269,18 +225,18 @@ void DstChangeWatchTest::editingWindowMakesTheChangeWait() {
     runFor(f, 30);
     QVERIFY(shown(p.form1->dst_frame));
     QCOMPARE(p.dstChangePending, 0);
-    QCOMPARE(p.setup.localDstNow, 0);
+    QCOMPARE(p.setup.localDstNow, 1);
     // The alarm, overdue now, fires in the same minute work, after the notice.
     QVERIFY(!p.alarmWindows.alarmform.isNull());
 }
 
 void DstChangeWatchTest::waitingChangeGoneWithTheLocalZone() {
     ProgramFixture f;
-    startBeforeChange(f, ClockKind::Fixed, Change::Autumn, 0);
+    startBeforeChange(f, Change::Autumn, 0);
     Program& p = *f.program;
     editWindowOpened(p);
     f.platform.expectMessage(kWaitMessage, MessageAnswer::Ok);
-    passChange(f, ClockKind::Fixed, Change::Autumn);
+    passChange(f);
     QCOMPARE(p.dstChangePending, 1);
     // The user makes Kolkata local meanwhile: it has no change to announce, and the alarms
     // must not stay held for ever.

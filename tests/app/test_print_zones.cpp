@@ -107,7 +107,7 @@ void PrintZonesTest::rowsAgreeWithTheDatabase() {
             computer.followZone(home.zone);
             computer.setGmt(gmt);
             std::ostringstream out, err;
-            QCOMPARE(runHeadlessPrint(dir.path().toStdString(), computer, out, err), 0);
+            QCOMPARE(runHeadlessPrint(dir.path().toStdString(), computer, {}, out, err), 0);
             std::istringstream lines(out.str());
             std::string line;
             while (std::getline(lines, line)) {

@@ -48,9 +48,9 @@ void clockZones(SlotTable& table, Setup& setup) {
 }
 
 // The print's line for clock n: its name and its time.
-QStringList printedClock(const ProgramFixture& f, SerialDate now, int clock) {
+QStringList printedClock(const ProgramFixture& f, SerialDate gmt, int clock) {
     std::ostringstream out, err;
-    if (runHeadlessPrint(f.dir.path().toStdString(), FixedClock(now), out, err) != 0) {
+    if (runHeadlessPrint(f.dir.path().toStdString(), FixedClock(gmt), {}, out, err) != 0) {
         return {};
     }
     for (const QString& line : QString::fromStdString(out.str()).split(QLatin1Char('\n'))) {
@@ -111,7 +111,7 @@ void ClockCallersTest::clockTimesMatchPrintAndZones() {
         const QString shown = separateClock(p, z.clock)->time1->text();
         const QDateTime there = berlin.toTimeZone(QTimeZone(z.zone));
         QCOMPARE(shown, there.toString(QStringLiteral("dd MMM  HH:mm:ss")));
-        const QStringList printed = printedClock(f, f.platform.now(), z.clock);
+        const QStringList printed = printedClock(f, f.platform.utcNow(), z.clock);
         QCOMPARE(printed, QStringList({QString::fromStdString(z.slot.name), shown}));
         QCOMPARE(separateClock(p, z.clock)->c_label->text(), QString::fromStdString(z.slot.name));
     }
@@ -240,8 +240,8 @@ void ClockCallersTest::localChangeReachesLocalClock() {
     QCOMPARE(separateClock(p, 2)->time1->text(), "15 Jul  21:30");
     p.form1->localEntry(1)->trigger(); // New York is local from now on
     QCOMPARE(local->c_label->text(), "New York");
-    // The computer's clock now shows New York's time: Tokyo is 13 hours ahead in July.
-    QCOMPARE(separateClock(p, 2)->time1->text(), "16 Jul  03:30");
+    // Every time comes from the UTC clock: Tokyo's stays as it was.
+    QCOMPARE(separateClock(p, 2)->time1->text(), "15 Jul  21:30");
 }
 
 void ClockCallersTest::localChangeInGmtModeForcesTheTick() {
@@ -263,10 +263,10 @@ void ClockCallersTest::localChangeInGmtModeForcesTheTick() {
     QCOMPARE(p.tick.lastSecond, kForceSecond);
     QCOMPARE(p.tick.lastMinute, kForceMinute);
     QCOMPARE(p.tick.lastDay, kForceDay);
-    // The next tick draws GMT from New York's clock: 14:30 there is 18:30 GMT.
+    // The next tick draws GMT, which the local row does not move: 14:30 in Berlin is 12:30 GMT.
     f.platform.advanceSeconds(1);
     f.tick();
-    QCOMPARE(local->time1->text(), " 18:30");
+    QCOMPARE(local->time1->text(), " 12:30");
 }
 
 QTEST_MAIN(ClockCallersTest)

@@ -1,5 +1,7 @@
+// The offsets in force from the UTC clock: every slot, the local row among them, changes in the
+// very second of its rule's instant, whatever slot is local.
+
 #include "core/slot_table.h"
-#include "test_clock.h"
 
 #include <QTest>
 
@@ -7,7 +9,7 @@ using namespace orvant;
 
 namespace {
 
-// A northern and a southern window of 2025, as the rule dates give them.
+// A northern and a southern window of 2025, as dates a location keeps (no rule moves them).
 const SerialDate kNorthStart = makeDate(2025, 3, 30);
 const SerialDate kNorthEnd = makeDate(2025, 10, 26);
 const SerialDate kSouthStart = makeDate(2025, 10, 5);
@@ -19,7 +21,8 @@ SerialDate at(SerialDate day, int hour, int minute, int second) {
 
 QByteArray label(SerialDate date) {
     const CivilDateTime t = splitSerial(date);
-    return QString::asprintf("%04d-%02d-%02d %02d:%02d", t.year, t.month, t.day, t.hour, t.minute)
+    return QString::asprintf("%04d-%02d-%02d %02d:%02d:%02d", t.year, t.month, t.day, t.hour,
+                             t.minute, t.second)
         .toLatin1();
 }
 
@@ -29,80 +32,14 @@ class TestOffsets : public QObject {
     Q_OBJECT
 
 private slots:
-    void localSlot_data();
-    void localSlot();
-    void otherSlot_data();
-    void otherSlot();
-    void otherSlotsSeeTheNewLocalOffset();
+    void offsetAtGmt_data();
+    void offsetAtGmt();
+    void offsetsHoldUntilTheNextChange();
     void changingTheLocalZoneMovesEveryTime();
+    void aChangedSlotIsWorkedOutAgain();
 };
 
-void TestOffsets::localSlot_data() {
-    QTest::addColumn<double>("dstStart");
-    QTest::addColumn<double>("dstEnd");
-    QTest::addColumn<double>("now");
-    QTest::addColumn<int>("localDstNow");
-    QTest::addColumn<double>("expected"); // standard 1, summer 2
-
-    const auto north = [](const char* name, SerialDate now, int dstNow, double expected) {
-        QTest::addRow("north: %s", name) << kNorthStart << kNorthEnd << now << dstNow << expected;
-    };
-    north("day before start", at(kNorthStart - 1, 12, 0, 0), 0, 1);
-    north("start day 01:59:30", at(kNorthStart, 1, 59, 30), 0, 1);
-    north("start day 01:59:55", at(kNorthStart, 1, 59, 55), 0, 2);
-    north("midsummer", at(makeDate(2025, 7, 1), 12, 0, 0), 1, 2);
-    north("end day 01:30, not set back", at(kNorthEnd, 1, 30, 0), 1, 2);
-    north("end day 01:30, dst flag 0", at(kNorthEnd, 1, 30, 0), 0, 2);
-    north("end day 02:00:30, not set back", at(kNorthEnd, 2, 0, 30), 1, 2);
-    north("end day 02:30, not set back", at(kNorthEnd, 2, 30, 0), 1, 2);
-    north("end day 02:30, set back", at(kNorthEnd, 2, 30, 0), 0, 1);
-    north("end day 02:59:59, not set back", at(kNorthEnd, 2, 59, 59), 1, 2);
-    north("end day 03:00, not set back", at(kNorthEnd, 3, 0, 0), 1, 1);
-    north("end day 03:00, set back", at(kNorthEnd, 3, 0, 0), 0, 1);
-    north("December", at(makeDate(2025, 12, 20), 2, 30, 0), 1, 1);
-
-    const auto south = [](const char* name, SerialDate now, int dstNow, double expected) {
-        QTest::addRow("south: %s", name) << kSouthStart << kSouthEnd << now << dstNow << expected;
-    };
-    south("new year", makeDate(2025, 1, 1), 0, 2);
-    south("end day 01:30", at(kSouthEnd, 1, 30, 0), 0, 2);
-    south("end day 02:30, not set back", at(kSouthEnd, 2, 30, 0), 1, 2);
-    south("end day 02:30, set back", at(kSouthEnd, 2, 30, 0), 0, 1);
-    south("end day 03:00, not set back", at(kSouthEnd, 3, 0, 0), 1, 1);
-    south("winter", at(makeDate(2025, 7, 1), 12, 0, 0), 0, 1);
-    south("start day 01:59:30", at(kSouthStart, 1, 59, 30), 0, 1);
-    south("start day 01:59:55", at(kSouthStart, 1, 59, 55), 0, 2);
-    south("end of December", at(makeDate(2025, 12, 31), 23, 59, 59), 0, 2);
-
-    // Both dates 0 take the across-the-year form, in which the start is always reached.
-    QTest::newRow("no window: summer offset")
-        << 0.0 << 0.0 << at(makeDate(2025, 7, 1), 12, 0, 0) << 0 << 2.0;
-    const SerialDate same = makeDate(2025, 6, 1);
-    for (SerialDate now : {makeDate(2025, 1, 1), at(same, 1, 0, 0), at(same, 2, 30, 0),
-                           at(same, 12, 0, 0), makeDate(2025, 12, 31)}) {
-        QTest::addRow("start equals end: %s", label(now).constData())
-            << same << same << now << 0 << 2.0;
-    }
-}
-
-void TestOffsets::localSlot() {
-    QFETCH(double, dstStart);
-    QFETCH(double, dstEnd);
-    QFETCH(double, now);
-    QFETCH(int, localDstNow);
-    QFETCH(double, expected);
-
-    SlotTable table;
-    table.localSlot = 4;
-    table.slot[4] = {"Here", 1, 2, dstStart, dstEnd, 0, 0};
-    TestClock clock;
-    clock.value = now;
-    updateOffsets(table, clock, std::int16_t(localDstNow));
-    QCOMPARE(table.slot[4].currentOffset, expected);
-    QCOMPARE(table.localOffset, expected);
-}
-
-void TestOffsets::otherSlot_data() {
+void TestOffsets::offsetAtGmt_data() {
     QTest::addColumn<double>("standardOffset");
     QTest::addColumn<double>("summerOffset");
     QTest::addColumn<double>("dstStart");
@@ -116,10 +53,10 @@ void TestOffsets::otherSlot_data() {
             << 1.0 << 2.0 << kNorthStart << kNorthEnd << gmt << expected;
     };
     north("day before start", at(kNorthStart - 1, 23, 0, 0), 1);
-    north("start, 15 s early", at(kNorthStart, 0, 59, 45), 1);
-    north("start, 5 s early", at(kNorthStart, 0, 59, 55), 2);
+    north("start, 1 s early", at(kNorthStart, 0, 59, 59), 1);
+    north("start, to the second", at(kNorthStart, 1, 0, 0), 2);
     north("end, 1 s early", at(kNorthEnd, 0, 59, 59), 2);
-    north("end, 1 s after", at(kNorthEnd, 1, 0, 1), 1);
+    north("end, to the second", at(kNorthEnd, 1, 0, 0), 1);
     north("winter", at(makeDate(2025, 1, 15), 12, 0, 0), 1);
 
     // +10/+11: starts at 02:00 standard time (16:00 GMT the day before), ends at 03:00 summer
@@ -130,11 +67,17 @@ void TestOffsets::otherSlot_data() {
     };
     south("new year", makeDate(2025, 1, 1), 11);
     south("end, 1 s early", at(kSouthEnd - 1, 15, 59, 59), 11);
-    south("end, 1 s after", at(kSouthEnd - 1, 16, 0, 1), 10);
+    south("end, to the second", at(kSouthEnd - 1, 16, 0, 0), 10);
     south("winter", at(makeDate(2025, 7, 1), 12, 0, 0), 10);
-    south("start, 15 s early", at(kSouthStart - 1, 15, 59, 45), 10);
-    south("start, 5 s early", at(kSouthStart - 1, 15, 59, 55), 11);
+    south("start, 1 s early", at(kSouthStart - 1, 15, 59, 59), 10);
+    south("start, to the second", at(kSouthStart - 1, 16, 0, 0), 11);
     south("end of December", at(makeDate(2025, 12, 31), 23, 0, 0), 11);
+
+    // A half-hour zone: +5:30/+6:30 changes at 02:00 standard time, 20:30 GMT the day before.
+    QTest::newRow("half hour, 1 s early")
+        << 5.5 << 6.5 << kNorthStart << kNorthEnd << at(kNorthStart - 1, 20, 29, 59) << 5.5;
+    QTest::newRow("half hour, to the second")
+        << 5.5 << 6.5 << kNorthStart << kNorthEnd << at(kNorthStart - 1, 20, 30, 0) << 6.5;
 
     const SerialDate midsummer = at(makeDate(2025, 7, 1), 12, 0, 0);
     QTest::newRow("start 0") << 1.0 << 2.0 << 0.0 << kNorthEnd << midsummer << 1.0;
@@ -149,7 +92,7 @@ void TestOffsets::otherSlot_data() {
     }
 }
 
-void TestOffsets::otherSlot() {
+void TestOffsets::offsetAtGmt() {
     QFETCH(double, standardOffset);
     QFETCH(double, summerOffset);
     QFETCH(double, dstStart);
@@ -157,55 +100,43 @@ void TestOffsets::otherSlot() {
     QFETCH(double, gmt);
     QFETCH(double, expected);
 
-    // The system clock shows GMT: the local slot is a zone without summer time at offset 0.
-    SlotTable table;
-    table.localSlot = 0;
-    table.slot[0] = {"GMT", 0, 0, 0, 0, 0, 0};
-    for (int i : {1, 11, 19}) {
-        table.slot[i] = {"There", standardOffset, summerOffset, dstStart, dstEnd, 0, 0};
-    }
-    TestClock clock;
-    clock.value = gmt;
-    // The local summer flag has no say over other slots.
-    for (std::int16_t localDstNow : {0, 1}) {
-        updateOffsets(table, clock, localDstNow);
+    // The same location on rows and clocks, once as the local row and once beside a local row
+    // on GMT and once beside one on a half hour: each slot changes at its own instant.
+    for (int local : {0, 1, 2}) {
+        SlotTable table;
+        table.localSlot = static_cast<std::int16_t>(local);
+        table.slot[0] = {"GMT", 0, 0, 0, 0, 0, 0};
+        table.slot[2] = {"Kolkata", 5.5, 5.5, 0, 0, 0, 0};
+        for (int i : {1, 11, 19}) {
+            table.slot[i] = {"There", standardOffset, summerOffset, dstStart, dstEnd, 0, 0};
+        }
+        updateOffsets(table, gmt, {});
         for (int i : {1, 11, 19}) {
             QCOMPARE(table.slot[i].currentOffset, expected);
         }
-        QCOMPARE(table.localOffset, 0.0);
-        QCOMPARE(slotTime(table, 11, gmt), gmt + expected / 24);
+        const SerialDate now = systemTimeAt(table, gmt);
+        QCOMPARE(gmtNow(table, now), gmt);
+        QVERIFY(std::fabs(slotTime(table, 11, now) - (gmt + expected / 24)) < 1e-3 * kSecond);
     }
 }
 
-void TestOffsets::otherSlotsSeeTheNewLocalOffset() {
-    // Local +1/+2 and another zone 0/+1 that switch on the same day.
+void TestOffsets::offsetsHoldUntilTheNextChange() {
     SlotTable table;
-    table.localSlot = 0;
     table.slot[0] = {"Here", 1, 2, kNorthStart, kNorthEnd, 0, 0};
-    table.slot[1] = {"There", 0, 1, kNorthStart, kNorthEnd, 0, 0};
-    TestClock clock;
-    clock.value = at(kNorthStart, 1, 0, 0);
-    updateOffsets(table, clock, 0);
-    QCOMPARE(table.localOffset, 1.0);
-    QCOMPARE(table.slot[1].currentOffset, 0.0);
+    table.slot[5] = {"Half hour", 5.5, 6.5, kNorthStart, kNorthEnd, 0, 0};
+    const SerialDate evening = at(kNorthStart - 1, 18, 0, 0);
+    updateOffsets(table, evening, {});
+    // The half-hour zone changes first, at 20:30 GMT; the tick knows it without asking again.
+    QVERIFY(offsetsHoldAt(table, at(kNorthStart - 1, 20, 29, 59)));
+    QVERIFY(!offsetsHoldAt(table, at(kNorthStart - 1, 20, 30, 0)));
+    // A clock set back past the last change leaves the stretch too.
+    QVERIFY(!offsetsHoldAt(table, at(kNorthEnd - 300, 0, 0, 0)));
 
-    // At 03:00 local the local zone is on summer time, so the other zone's standard time is
-    // 01:00:10, short of its boundary; judged with the previous local offset it would be
-    // 02:00:10, past it.
-    clock.value = at(kNorthStart, 3, 0, 0);
-    updateOffsets(table, clock, 0);
-    QCOMPARE(table.localOffset, 2.0);
-    QCOMPARE(table.slot[1].currentOffset, 0.0);
-    // One call gives what any number of calls gives, also from a table never computed.
-    updateOffsets(table, clock, 0);
-    QCOMPARE(table.slot[1].currentOffset, 0.0);
-    table.localOffset = 0;
-    updateOffsets(table, clock, 0);
-    QCOMPARE(table.slot[1].currentOffset, 0.0);
-    // An hour later the other zone has reached its own 02:00.
-    clock.value = at(kNorthStart, 4, 0, 0);
-    updateOffsets(table, clock, 0);
-    QCOMPARE(table.slot[1].currentOffset, 1.0);
+    updateOffsets(table, at(kNorthStart - 1, 20, 30, 0), {});
+    QCOMPARE(table.slot[5].currentOffset, 6.5);
+    QCOMPARE(table.slot[0].currentOffset, 1.0);
+    QVERIFY(offsetsHoldAt(table, at(kNorthStart, 0, 59, 59)));
+    QVERIFY(!offsetsHoldAt(table, at(kNorthStart, 1, 0, 0)));
 }
 
 void TestOffsets::changingTheLocalZoneMovesEveryTime() {
@@ -214,33 +145,41 @@ void TestOffsets::changingTheLocalZoneMovesEveryTime() {
     table.slot[1] = {"Half hour", 5.5, 5.5, 0, 0, 0, 0};
     table.slot[2] = {"Summer", 1, 2, kNorthStart, kNorthEnd, 0, 0};
     table.slot[12] = {"Clock", -9.75, -9.75, 0, 0, 0, 0};
-    TestClock clock;
-    clock.value = at(makeDate(2025, 7, 1), 12, 0, 0);
-    const SerialDate n = clock.value;
+    const SerialDate gmt = at(makeDate(2025, 7, 1), 12, 0, 0);
 
     table.localSlot = 0;
-    updateOffsets(table, clock, 0);
+    updateOffsets(table, gmt, {});
     std::array<double, kSlotCount> offsets{};
     std::array<SerialDate, kSlotCount> times{};
     for (int i = 0; i < kSlotCount; ++i) {
         offsets[i] = table.slot[i].currentOffset;
-        times[i] = slotTime(table, i, n);
+        times[i] = slotTime(table, i, systemTimeAt(table, gmt));
     }
     QCOMPARE(offsets[2], 2.0);
-    QCOMPARE(gmtNow(table, n), n);
+    QCOMPARE(systemTimeAt(table, gmt), gmt);
 
+    // Another local row moves the system time, and no location's time.
     table.localSlot = 1;
-    updateOffsets(table, clock, 0);
+    updateOffsets(table, gmt, {});
     QCOMPARE(table.localOffset, 5.5);
-    QCOMPARE(gmtNow(table, n), n - 5.5 / 24);
-    QCOMPARE(slotTime(table, 1, n), n);
+    const SerialDate now = systemTimeAt(table, gmt);
+    QCOMPARE(now, gmt + 5.5 / 24);
     for (int i = 0; i < kSlotCount; ++i) {
         QCOMPARE(table.slot[i].currentOffset, offsets[i]);
-        QCOMPARE(slotTime(table, i, n), times[i] - 5.5 / 24);
+        QVERIFY(std::fabs(slotTime(table, i, now) - times[i]) < 1e-3 * kSecond);
     }
-    // 12:00 on the system clock is now 06:30 GMT, 20:45 the day before at -9:45.
-    const CivilDateTime clockTime = splitSerial(slotTime(table, 12, n));
-    QCOMPARE(clockTime, (CivilDateTime{2025, 6, 30, 20, 45, 0}));
+}
+
+void TestOffsets::aChangedSlotIsWorkedOutAgain() {
+    SlotTable table;
+    table.slot[3] = {"Somewhere", 1, 2, kNorthStart, kNorthEnd, 0, 0};
+    const SerialDate midsummer = at(makeDate(2025, 7, 1), 12, 0, 0);
+    updateOffsets(table, midsummer, {});
+    QCOMPARE(table.slot[3].currentOffset, 2.0);
+    // A row given another location, without anything else told.
+    table.slot[3] = {"Elsewhere", -3, -3, 0, 0, 0, 0};
+    updateOffsets(table, midsummer, {});
+    QCOMPARE(table.slot[3].currentOffset, -3.0);
 }
 
 QTEST_APPLESS_MAIN(TestOffsets)

@@ -1,5 +1,4 @@
 #include "core/rule_dates.h"
-#include "test_clock.h"
 
 #include <QDate>
 #include <QTest>
@@ -281,9 +280,7 @@ void TestRuleDates::octoberToMarchCodeSpansTheTurnOfTheYear() {
     table.slot[0] = {"GMT", 0, 0, 0, 0, 0, kDstNone};
     table.slot[1] = {"South", 3, 4, 0, 0, 0, std::int16_t(weekRuleCode(4, 1, 1, 1))};
     RuleDates d;
-    TestClock clock;
-    clock.value = makeDateTime(2025, 6, 15, 12, 0, 0);
-    refreshSlotRuleDates(table, d, clock.value);
+    refreshSlotRuleDates(table, d, makeDateTime(2025, 6, 15, 12, 0, 0));
     QCOMPARE(toQDate(table.slot[1].dstStart), QDate(2025, 10, 5));
     QCOMPARE(toQDate(table.slot[1].dstEnd), QDate(2025, 3, 2));
 
@@ -297,8 +294,7 @@ void TestRuleDates::octoberToMarchCodeSpansTheTurnOfTheYear() {
         {makeDateTime(2025, 12, 31, 12, 0, 0), 4},
     };
     for (const auto& c : cases) {
-        clock.value = c.at;
-        updateOffsets(table, clock, 0);
+        updateOffsets(table, c.at, {});
         QCOMPARE(table.slot[1].currentOffset, c.offset);
     }
 }

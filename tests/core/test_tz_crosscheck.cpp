@@ -1,7 +1,6 @@
 #include "core/date_pattern.h"
 #include "core/rule_dates.h"
 #include "core/slot_table.h"
-#include "test_clock.h"
 #include "zone_time.h"
 
 #include <QTest>
@@ -22,16 +21,10 @@ std::time_t startOfYear(int y) {
     return std::time_t(sys_seconds{sys_days{year{y} / January / 1}}.time_since_epoch().count());
 }
 
-std::string zoneText(const std::tm& tm) {
-    char text[32];
-    std::strftime(text, sizeof text, "%d/%m/%y %H:%M", &tm);
-    return text;
-}
-
 } // namespace
 
-// The engine's time of a city, with the system clock on GMT, against the zone database, hour by
-// hour over years in which the city's present law holds.
+// The engine's time of a hand-made city with a zone's rule against the zone database, hour by
+// hour and to the second around every change, over years in which the city's present law holds.
 class TestTzCrosscheck : public QObject {
     Q_OBJECT
 
@@ -79,7 +72,7 @@ void TestTzCrosscheck::cityTime() {
     }
     const ScopedZone tz(zone.toStdString());
 
-    // The system clock shows GMT; the city sits in a separate clock's slot.
+    // The local row is on GMT; the city sits in a separate clock's slot.
     constexpr int kCity = 15;
     SlotTable table;
     table.localSlot = 0;
@@ -87,66 +80,59 @@ void TestTzCrosscheck::cityTime() {
     table.slot[kCity] = {zone.toStdString(), standardOffset, summerOffset, 0, 0, 0,
                          std::int16_t(rule)};
     RuleDates dates;
-    TestClock clock;
 
     const std::time_t first = startOfYear(firstYear);
     const std::time_t last = startOfYear(lastYear + 1);
     constexpr std::time_t kStep = 3600;
-    // The database's offset an hour either side of each step: where they differ a transition
-    // lies within the hour, and the engine, which switches at its own fixed local times, is
-    // not held against it there.
-    std::vector<long> offsets;
-    for (std::time_t t = first - kStep; t <= last + kStep; t += kStep) {
-        offsets.push_back(tz.localAt(t).tm_gmtoff);
-    }
 
+    // Every hour, and the last second before and the first second of every change the database
+    // knows, found to the second between two hours of different offsets.
+    std::vector<std::time_t> moments;
     int transitions = 0;
-    int skipped = 0;
-    int compared = 0;
-    int mismatches = 0;
-    QStringList report;
-    SerialDate refreshedDay = -1;
-    std::size_t i = 1;
-    for (std::time_t t = first; t < last; t += kStep, ++i) {
-        if (offsets[i] != offsets[i - 1]) {
-            ++transitions;
-        }
-        clock.value = serialAt(t);
-        if (std::floor(clock.value) != refreshedDay) {
-            refreshedDay = std::floor(clock.value);
-            refreshSlotRuleDates(table, dates, clock.value);
-        }
-        updateOffsets(table, clock, 0);
-        if (offsets[i - 1] != offsets[i + 1]) {
-            ++skipped;
+    long previous = tz.localAt(first).tm_gmtoff;
+    for (std::time_t t = first; t < last; t += kStep) {
+        moments.push_back(t);
+        const long offset = tz.localAt(t).tm_gmtoff;
+        if (offset == previous) {
             continue;
         }
-        ++compared;
-        const std::string engine =
-            formatSerial(slotTime(table, kCity, clock.value), "dd/mm/yy hh:mm");
-        const std::string expected = zoneText(tz.localAt(t));
-        if (engine != expected) {
-            if (++mismatches <= 5) {
-                report << QString("at %1 GMT: engine %2, database %3")
-                              .arg(QString::fromStdString(
-                                       formatSerial(clock.value, "dd/mm/yy hh:mm")),
-                                   QString::fromStdString(engine),
-                                   QString::fromStdString(expected));
-            }
+        ++transitions;
+        std::time_t low = t - kStep;
+        std::time_t high = t;
+        while (high - low > 1) {
+            const std::time_t mid = low + (high - low) / 2;
+            (tz.localAt(mid).tm_gmtoff == offset ? high : low) = mid;
+        }
+        moments.push_back(high - 1);
+        moments.push_back(high);
+        previous = offset;
+    }
+
+    int mismatches = 0;
+    QStringList report;
+    for (const std::time_t t : moments) {
+        const SerialDate gmt = serialAt(t);
+        refreshSlotRuleDates(table, dates, gmt);
+        updateOffsets(table, gmt, {});
+        const SerialDate now = systemTimeAt(table, gmt);
+        const std::string engine = formatSerial(slotTime(table, kCity, now), "dd/mm/yy hh:mm:ss");
+        char expected[32];
+        const std::tm local = tz.localAt(t);
+        std::strftime(expected, sizeof expected, "%d/%m/%y %H:%M:%S", &local);
+        if (engine != expected && ++mismatches <= 5) {
+            report << QString("at %1 GMT: engine %2, database %3")
+                          .arg(QString::fromStdString(formatSerial(gmt, "dd/mm/yy hh:mm:ss")),
+                               QString::fromStdString(engine), QString::fromLatin1(expected));
         }
     }
     if (mismatches > 0) {
         QFAIL(qPrintable(
-            QString("%1 of %2 hours differ, first ones:\n").arg(mismatches).arg(compared) +
+            QString("%1 of %2 readings differ, first ones:\n").arg(mismatches).arg(moments.size()) +
             report.join('\n')));
     }
-
-    // Two transitions a year where there is summer time, none elsewhere, and only the two hours
-    // around each left out.
+    // Two changes a year where there is summer time, none elsewhere.
     const int years = lastYear - firstYear + 1;
     QCOMPARE(transitions, rule == kDstNone ? 0 : 2 * years);
-    QCOMPARE(skipped, 2 * transitions);
-    QVERIFY(compared > 8700 * years);
 }
 
 void TestTzCrosscheck::zoneIsPutBack() {

@@ -20,8 +20,7 @@ JUMPS = {
     "spring": datetime.datetime(2027, 3, 28, 1, 0, 0, tzinfo=UTC),
     "autumn": datetime.datetime(2027, 10, 31, 1, 0, 0, tzinfo=UTC),
 }
-# The clock starts this long before the jump: more than the ten seconds by which the local row
-# turns to its new offset ahead of the boundary, at start-up, as it should.
+# The clock starts this long before the jump, so that the rows are read before it.
 BEFORE = datetime.timedelta(seconds=20)
 SETTLED = datetime.timedelta(seconds=3)  # the tick has seen the jump
 RATE = 4  # the program's clock runs this many times faster: 5 seconds to the jump
@@ -63,13 +62,13 @@ def rows_across_the_jump(s, jump):
 
 
 def confirm_notice(s, main, step):
-    """The notice of the change stands in the main window: the computer's clock moved itself
-    by `step` hour, nothing was set. Its OK brings the rows back."""
+    """The notice of the change stands in the main window: ORVANT's times followed it by `step`
+    hour, no clock needs setting. Its OK brings the rows back."""
     def notice():
         texts = [accessible.name(n) for n in accessible.find_all(main, "label")]
-        return any("has changed itself" in t for t in texts) and any(
+        return any("have followed it" in t for t in texts) and any(
             f"for  {step}  hour" in t for t in texts)
-    e2e.wait_until("the notice that the computer's clock changed itself", notice, 10,
+    e2e.wait_until("the notice that ORVANT's times followed the change", notice, 10,
                    interval=0.1)
     s.accessible.press(accessible.find_one(main, "push button", "OK"))
     e2e.wait_until("the rows to come back", lambda: not notice(), 10, interval=0.1)

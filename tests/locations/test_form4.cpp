@@ -272,8 +272,6 @@ void Form4Test::localRow() {
         return;
     }
     QVERIFY(dialog);
-    // The system clock now shows New York's time.
-    s.f.platform.setNow(2026, 7, 1, 6, 0, 0);
     pick(*dialog->orteingabe, 3);
     QTest::mouseClick(dialogOk ? dialog->ok : dialog->cancel, Qt::LeftButton);
     QCOMPARE(s.f.platform.messages().size(), std::size_t{1});
@@ -290,7 +288,7 @@ void Form4Test::localRow() {
     } else {
         QCOMPARE(p.slotTable.slot[0].name, std::string("Berlin"));
         QCOMPARE(text(s.form().ort[0]), "* Berlin");
-        QCOMPARE(text(s.form().zeit[0]), "01 Jul  06:00"); // redrawn against the new clock
+        QCOMPARE(text(s.form().zeit[0]), "01 Jul  12:00"); // no location's time moved
     }
     QCOMPARE(p.setupChanged, 1); // the local zone was chosen again either way
 }

@@ -24,12 +24,6 @@ constexpr int kYear = 2027;
 // hours away.
 constexpr std::int64_t kNight = 3 * 3600;
 
-class StaticClock : public Clock {
-public:
-    SerialDate value = 0;
-    SerialDate now() const override { return value; }
-};
-
 SerialDate serialAt(std::int64_t t) {
     return 25569.0 + double(t) / 86400.0; // 1 January 1970 is day 25569
 }
@@ -116,7 +110,6 @@ struct EngineOffsets {
 };
 EngineOffsets engineOffsets(const CityRecord& city, std::int64_t t, long databaseOffset) {
     RuleDates dates;
-    StaticClock clock;
     SlotTable table;
     const SerialDate gmt = serialAt(t);
     const int year = yearOf(gmt);
@@ -125,15 +118,13 @@ EngineOffsets engineOffsets(const CityRecord& city, std::int64_t t, long databas
     table.slot[1] = {"GMT", 0, 0, 0, 0, 0, kDstNone};
 
     table.localSlot = 0;
-    clock.value = gmt + double(databaseOffset) / 86400.0;
-    refreshSlotRuleDates(table, dates, clock.value);
-    updateOffsets(table, clock, 0);
+    refreshSlotRuleDates(table, dates, gmt + double(databaseOffset) / 86400.0);
+    updateOffsets(table, gmt, {});
     const double asLocal = table.slot[0].currentOffset;
 
     table.localSlot = 1;
-    clock.value = gmt;
-    refreshSlotRuleDates(table, dates, clock.value);
-    updateOffsets(table, clock, 0);
+    refreshSlotRuleDates(table, dates, gmt);
+    updateOffsets(table, gmt, {});
     return {asLocal, table.slot[5].currentOffset};
 }
 

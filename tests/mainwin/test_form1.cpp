@@ -349,9 +349,7 @@ void Form1Test::localChange() {
                                                 "Some Alarm Time settings maybe set to the past"),
                                  askOk ? MessageAnswer::Ok : MessageAnswer::Cancel);
     }
-    if (row == 1) {
-        f.platform.setNow(2026, 7, 1, 6, 0, 0); // the system clock now shows New York's time
-    }
+    // Another local row moves no location's time: they all come from the UTC clock.
     form.localEntry(static_cast<std::size_t>(row))->trigger();
     QVERIFY(f.platform.allExpectedShown());
     if (alarms != 0) {

@@ -195,7 +195,7 @@ void TestTdFormat::eachChoiceShowsAtOnce() {
     QCOMPARE(p.form1->zeit[2]->text(), kolkata);
     QCOMPARE(p.form1->systemtime->text(), header);
     QCOMPARE(
-        QString::fromStdString(separateClockTimeText(p.patterns, p.slotTable, 2, p.platform.now())),
+        QString::fromStdString(separateClockTimeText(p.patterns, p.slotTable, 2, p.systemTime())),
         tokyo);
     QCOMPARE(p.form1->ort[0]->font().bold(), field == "mainBold");
     QCOMPARE(p.form1->zeit[11]->font().bold(), field == "mainBold");
@@ -313,6 +313,7 @@ void TestTdFormat::choicesAreKeptWithTheSetup() {
 
     ProgramFixture again;
     again.writeDataFile(kConfigFileName, f.readDataFile(kConfigFileName));
+    again.platform.followZone("Europe/Berlin");
     atSevenJanuary(again);
     QVERIFY(again.start());
     Program& q = *again.program;

@@ -16,10 +16,13 @@ qint64 msecsOf(SerialDate gmt) {
 
 } // namespace
 
-SerialDate FakePlatform::now() const {
-    const SerialDate local = gmt_ + offsetHoursAt(gmt_) * kHour;
-    const double day = std::floor(local);
-    return day + static_cast<double>(std::llround((local - day) * 86400000.0)) / 86400000.0;
+SerialDate FakePlatform::utcNow() const {
+    const double day = std::floor(gmt_);
+    return day + static_cast<double>(std::llround((gmt_ - day) * 86400000.0)) / 86400000.0;
+}
+
+SerialDate FakePlatform::localNow() const {
+    return utcNow() + offsetHoursAt(gmt_) * kHour;
 }
 
 void FakePlatform::setNow(SerialDate moment) {
@@ -45,7 +48,7 @@ void FakePlatform::setNow(int year, int month, int day, int hour, int minute, in
 }
 
 void FakePlatform::setFixedOffset(double hours) {
-    const SerialDate local = now();
+    const SerialDate local = localNow();
     zone_.reset();
     fixedOffset_ = hours;
     setNow(local);
@@ -56,7 +59,9 @@ void FakePlatform::followZone(const QByteArray& ianaId) {
     if (!zone.isValid()) {
         qFatal("the zone database has no zone %s", ianaId.constData());
     }
+    const SerialDate local = localNow();
     zone_ = zone;
+    setNow(local);
 }
 
 double FakePlatform::offsetHoursAt(SerialDate gmt) const {
@@ -64,14 +69,6 @@ double FakePlatform::offsetHoursAt(SerialDate gmt) const {
         return fixedOffset_;
     }
     return zone_->offsetFromUtc(QDateTime::fromMSecsSinceEpoch(msecsOf(gmt), Qt::UTC)) / 3600.0;
-}
-
-ClockChange FakePlatform::stepClock(double seconds) {
-    clockSteps_.push_back(seconds);
-    if (clockStepResult_.changed) {
-        advanceSeconds(seconds);
-    }
-    return clockStepResult_;
 }
 
 void FakePlatform::expectMessage(const QString& textPart, MessageAnswer answer) {

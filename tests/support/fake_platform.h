@@ -2,11 +2,9 @@
 // A platform for tests: a clock the test sets and steps, and message boxes answered from a
 // script. A message box the script does not expect fails the running test.
 //
-// The clock runs in GMT; its local time is GMT plus its zone's offset. By default the zone is a
-// fixed offset (0), a clock that keeps one local time until somebody sets it. followZone makes
-// it keep a zone of the database as a Linux computer does: at a summer-time change its local
-// time and its UTC offset jump together. Setting the clock is only recorded and answered from
-// a script; with a success the fake clock moves.
+// The clock runs in GMT, as a Linux computer's does. The computer's zone is a fixed offset (0 by
+// default) or a zone of the database (followZone); setNow takes the computer's local time in
+// that zone, as a user setting the clock by hand would give it.
 
 #include "platform/platform.h"
 
@@ -23,8 +21,8 @@ namespace orvant::test {
 
 class FakePlatform : public Platform {
 public:
-    // To the millisecond, as the same day and time of day a real clock gives.
-    SerialDate now() const override;
+    // GMT to the millisecond.
+    SerialDate utcNow() const override;
     // The local time; in a repeated hour the first of its two readings.
     void setNow(SerialDate moment);
     void setNow(int year, int month, int day, int hour, int minute, int second);
@@ -32,16 +30,13 @@ public:
     SerialDate gmt() const { return gmt_; }
     void advanceSeconds(double seconds) { gmt_ += seconds * kSecond; }
 
-    // The computer's zone: a fixed offset that never jumps, or a zone of the database.
+    // The computer's zone: a fixed offset, or a zone of the database. Either keeps the local time
+    // set so far.
     void setFixedOffset(double hours);
     void followZone(const QByteArray& ianaId);
     std::optional<double> utcOffset() const override { return offsetHoursAt(gmt_); }
-    std::optional<double> utcOffsetAt(SerialDate gmt) const override { return offsetHoursAt(gmt); }
-
-    // Every step asked for, in seconds; each gets the scripted result (by default done).
-    ClockChange stepClock(double seconds) override;
-    void setClockStepResult(const ClockChange& result) { clockStepResult_ = result; }
-    const std::vector<double>& clockSteps() const { return clockSteps_; }
+    // The computer's local time.
+    SerialDate localNow() const;
 
     // The next message box must contain `textPart` and is answered with `answer`.
     void expectMessage(const QString& textPart, MessageAnswer answer);
@@ -129,8 +124,6 @@ private:
     SerialDate gmt_ = 0;
     double fixedOffset_ = 0;
     std::optional<QTimeZone> zone_;
-    ClockChange clockStepResult_{true, {}};
-    std::vector<double> clockSteps_;
     bool tolerant_ = false;
     std::deque<Expected> expected_;
     std::vector<MessageRequest> shown_;

@@ -73,6 +73,12 @@ void writeWorldConfig(ProgramFixture& f, std::int16_t localSlot, const ConfigAdj
         adjust(table, setup);
     }
     f.writeDataFile(kConfigFileName, configFileBytes(table, setup));
+    // The computer is set to the local row's zone, as most are.
+    static const char* const kZones[] = {"Europe/Berlin", "America/New_York", "Asia/Kolkata",
+                                         "Europe/London"};
+    if (table.localSlot >= 0 && table.localSlot < 4) {
+        f.platform.followZone(kZones[table.localSlot]);
+    }
 }
 
 } // namespace orvant::test

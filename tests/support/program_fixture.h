@@ -38,7 +38,8 @@ struct StartedWorld {
 
 // Berlin (local by default), New York, Kolkata and London on rows 0 to 3, Tokyo on clock 1,
 // Greenwich elsewhere; 24-hour clock, system-time label, New York the taskbar row. `adjust`
-// changes the table and settings before they are written.
+// changes the table and settings before they are written. The fake computer is set to the
+// local row's zone, keeping the local time set so far.
 using ConfigAdjustment = std::function<void(SlotTable&, Setup&)>;
 void writeWorldConfig(ProgramFixture& f, std::int16_t localSlot = 0,
                       const ConfigAdjustment& adjust = {});

@@ -1,4 +1,4 @@
-#include "locations/zone_law.h"
+#include "core/zone_law.h"
 
 #include <cstdlib>
 #include <ctime>
