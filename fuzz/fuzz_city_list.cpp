@@ -3,7 +3,6 @@
 // or a complete list that does not read back to the same entries once written.
 
 #include "core/date_pattern.h"
-#include "core/system_clock.h"
 #include "locations/city_list.h"
 #include "locations/location_choice.h"
 #include "storage/text_codec.h"
@@ -45,7 +44,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 SlotTable table;
                 assignLocation(table.slot[1], chosenLocationOf(city, dates, year));
                 refreshSlotRuleDates(table, dates, makeDate(year, 6, 1));
-                updateOffsets(table, FixedClock(table.slot[1].dstStart + 2 * kHour), 1);
+                updateOffsets(table, table.slot[1].dstStart + 2 * kHour, {});
                 formatSerial(slotTime(table, 1, table.slot[1].dstEnd), "dd mmm yy hh:mm:ss");
             }
         }

@@ -87,7 +87,7 @@ void fuzzConfig(std::string_view bytes) {
           local.dstStart + 2 * kHour, local.dstEnd + 2.5 * kHour, table.slot[19].dstStart}) {
         SlotTable shown = table;
         std::ostringstream out;
-        printTexts(shown, setup, FixedClock(moment), out);
+        printTexts(shown, setup, FixedClock(moment), {}, out);
         for (const LocationSlot& slot : shown.slot) {
             require(slot.currentOffset == slot.standardOffset ||
                     slot.currentOffset == slot.summerOffset);

@@ -4,6 +4,8 @@
 #include "mainwin/format_patterns.h"
 #include "mainwin/main_texts.h"
 #include "storage/config_file.h"
+#include "storage/data_file_read.h"
+#include "storage/slot_zones_file.h"
 
 #include <ostream>
 
@@ -35,7 +37,8 @@ void printTexts(SlotTable& table, const Setup& setup, const Clock& clock,
 
 int runHeadlessPrint(const std::string& dataDir, const Clock& clock, const ZoneLawSource& zones,
                      std::ostream& out, std::ostream& err) {
-    const std::string path = (dataDir.empty() ? std::string(".") : dataDir) + "/" + kConfigFileName;
+    const std::string folder = dataDir.empty() ? std::string(".") : dataDir;
+    const std::string path = folder + "/" + kConfigFileName;
     SlotTable table;
     Setup setup;
     try {
@@ -43,6 +46,18 @@ int runHeadlessPrint(const std::string& dataDir, const Clock& clock, const ZoneL
     } catch (const RecordReadError& error) {
         err << "orvant: " << path << " is missing or damaged (" << error.what() << ")\n";
         return 1;
+    }
+    // The zones the rows and clocks follow, as the windows take them: without the file, or
+    // with a damaged one, every location follows its rule.
+    const std::string zonesPath = folder + "/" + kSlotZonesFileName;
+    const ReadResult zonesFile = readDataFileBytes(zonesPath);
+    if (zonesFile.ok) {
+        try {
+            readSlotZonesBytes(zonesFile.bytes, table);
+        } catch (const RecordReadError& error) {
+            err << "orvant: " << zonesPath << " is damaged (" << error.what()
+                << "); the rows and clocks follow their summer-time rules\n";
+        }
     }
     printTexts(table, setup, clock, zones, out);
     return 0;

@@ -76,6 +76,30 @@ int offsetAt(const ZoneLaw& law, std::int64_t t) {
     return offset;
 }
 
+bool isZoneName(std::string_view name) {
+    if (name.empty() || name.size() > 64) {
+        return false;
+    }
+    std::size_t partStart = 0;
+    for (std::size_t i = 0; i <= name.size(); ++i) {
+        if (i == name.size() || name[i] == '/') {
+            const std::string_view part = name.substr(partStart, i - partStart);
+            if (part.empty()) {
+                return false;
+            }
+            partStart = i + 1;
+            continue;
+        }
+        const char c = name[i];
+        const bool allowed = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') ||
+                             (c >= '0' && c <= '9') || c == '_' || c == '-' || c == '+';
+        if (!allowed) {
+            return false;
+        }
+    }
+    return true;
+}
+
 std::string systemZoneDir() {
     const char* dir = std::getenv("TZDIR");
     return dir && *dir ? dir : "/usr/share/zoneinfo";

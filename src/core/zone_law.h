@@ -6,6 +6,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace orvant {
@@ -30,6 +31,11 @@ int offsetAt(const ZoneLaw& law, std::int64_t t);
 // Reads a zone's law over [from, to); none when the database has no such zone.
 using ZoneLawSource = std::function<std::optional<ZoneLaw>(const std::string& zone,
                                                            std::int64_t from, std::int64_t to)>;
+
+// Whether `name` can be the name of a zone of the database ("Europe/Berlin", "Etc/GMT+5"):
+// letters, digits and "_-+" in parts between single slashes, at most 64 bytes: no name that
+// could leave the zone folder. A file holding anything else is damaged.
+bool isZoneName(std::string_view name);
 
 // The zone folder of the computer: TZDIR when set, else /usr/share/zoneinfo.
 std::string systemZoneDir();

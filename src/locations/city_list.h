@@ -23,6 +23,9 @@ struct CityRecord {
     SerialDate dstStart = 0;   // rule 3: the start day; otherwise the rule code or 0
     SerialDate dstEnd = 0;     // rule 3: the end day; otherwise the rule code or 0
     std::int16_t dstRule = 0;  // a DstRule value
+    // The zone of the database the city follows, kept beside the file in "orvant.dat.zones";
+    // empty for a hand-made city, which follows its rule.
+    std::string zone{};
     friend bool operator==(const CityRecord&, const CityRecord&) = default;
 };
 

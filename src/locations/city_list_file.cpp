@@ -1,8 +1,10 @@
 #include "locations/city_list_file.h"
 
+#include "locations/city_zones_file.h"
 #include "program/program.h"
 #include "storage/data_file_access.h"
 #include "storage/file_messages.h"
+#include "storage/record_line.h"
 
 #include <QComboBox>
 #include <QSignalBlocker>
@@ -17,6 +19,34 @@ bool askForDefaultList(Program& p, const QString& unreadable) {
                              QStringLiteral("Data File ORVANT.DAT not found or corrupted !\r\n\r\n"
                                             "Create ORVANT.DAT ?"),
                              unreadable);
+}
+
+// The zones the cities follow. Without the file every city follows its rule; a damaged one is
+// said once, and kept aside when the list is next saved.
+void loadCityZones(Program& p, CityList& list) {
+    const std::string path = p.dataPath(kCityZonesFileName);
+    const ReadResult file = readDataFile(p, path);
+    if (file.missing) {
+        return;
+    }
+    QString problem = QString::fromStdString(file.reason);
+    if (file.ok) {
+        try {
+            readCityZonesBytes(file.bytes, list);
+            return;
+        } catch (const RecordReadError& error) {
+            if (p.fileSafety.damaged.count(path) != 0) {
+                return; // said already
+            }
+            noteDamagedFile(p, path);
+            problem = QString::fromUtf8(error.what());
+        }
+    } else if (p.fileSafety.held.count(path) != 0) {
+        return; // said already
+    }
+    sayProblem(p, QStringLiteral("The file \"%1\" cannot be read:\r\n%2\r\n\r\nThe cities follow "
+                                 "their summer-time rules.")
+                      .arg(QString::fromStdString(path), problem));
 }
 
 } // namespace
@@ -38,6 +68,9 @@ void loadCityList(Program& p, CityList& list, QComboBox& chooser) {
     const ReadResult file = readDataFile(p, path);
     CityListRead read = file.ok ? readCityListBytes(file.bytes) : CityListRead{};
     list = std::move(read.list);
+    if (file.ok) {
+        loadCityZones(p, list);
+    }
     fillChooser(chooser, list);
     if (file.ok && read.ok()) {
         return;
@@ -59,7 +92,8 @@ void loadCityList(Program& p, CityList& list, QComboBox& chooser) {
 
 bool saveCityList(Program& p, const CityList& list) {
     const std::string path = p.dataPath(kCityListFileName);
-    return writeDataFile(p, path, cityListFileBytes(list));
+    return writeDataFile(p, path, cityListFileBytes(list)) &&
+           writeDataFile(p, p.dataPath(kCityZonesFileName), cityZonesFileBytes(list));
 }
 
 } // namespace orvant

@@ -10,12 +10,13 @@ namespace orvant {
 
 class Program;
 
-// Fills `list` from "orvant.dat" and `chooser` with its names in list order, nothing selected.
-// On damage asks whether to create the default file; after Cancel both hold what was read
-// completely, and the file is left alone.
+// Fills `list` from "orvant.dat" with the zones of "orvant.dat.zones", and `chooser` with its names
+// in list order, nothing selected. On damage asks whether to create the default file; after Cancel
+// both hold what was read completely, and the file is left alone.
 void loadCityList(Program& program, CityList& list, QComboBox& chooser);
 
-// Replaces "orvant.dat" with `list`; a failure is shown, the old file stays and false is returned.
+// Replaces "orvant.dat" and the cities' zones beside it with `list`; a failure is shown, the old
+// file stays and false is returned.
 bool saveCityList(Program& program, const CityList& list);
 
 // The chooser holds the list's names in list order and nothing is selected.

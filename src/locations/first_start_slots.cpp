@@ -65,7 +65,9 @@ CityRecord localCityOf(const std::vector<WorldCity>& world, const std::string& z
     }
     if (!zone.empty()) {
         if (const std::optional<RuleFit> fit = fitZone(zone, year, source, false)) {
-            return cityRecordOf(zone.substr(zone.rfind('/') + 1), *fit);
+            CityRecord city = cityRecordOf(zone.substr(zone.rfind('/') + 1), *fit);
+            city.zone = zone;
+            return city;
         }
     }
     return cityRecordOf("UTC", RuleFit{});

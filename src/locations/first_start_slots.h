@@ -12,7 +12,8 @@
 namespace orvant {
 
 // The city of the computer's zone: its entry of the world; else the zone fitted under the last
-// part of its name (one the tables do not list, such as "Etc/UTC"); else "UTC", no summer time.
+// part of its name (one the tables do not list, such as "Etc/UTC"), following that zone; else
+// "UTC", no summer time.
 CityRecord localCityOf(const std::vector<WorldCity>& world, const std::string& zone, int year,
                        const ZoneLawSource& source);
 

@@ -51,6 +51,7 @@ ChosenLocation chosenLocationOf(const CityRecord& city, RuleDates& dates, int ye
     chosen.standardOffset = city.standardOffset;
     chosen.summerOffset = d.summerOffset;
     chosen.dstRule = city.dstRule;
+    chosen.zone = city.zone;
     if (d.hasSummerTime) {
         // A day no calendar can show would break the yearly refresh; it counts as no window.
         chosen.dstStart = d.start.value_or(0);
@@ -66,6 +67,7 @@ void assignLocation(LocationSlot& slot, const ChosenLocation& chosen) {
     slot.dstStart = chosen.dstStart;
     slot.dstEnd = chosen.dstEnd;
     slot.dstRule = chosen.dstRule;
+    slot.zone = chosen.zone;
 }
 
 } // namespace orvant

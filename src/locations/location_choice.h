@@ -18,6 +18,7 @@ struct ChosenLocation {
     SerialDate dstStart = 0;
     SerialDate dstEnd = 0;
     std::int16_t dstRule = 0;
+    std::string zone{}; // the zone the city follows; empty for a hand-made one
     friend bool operator==(const ChosenLocation&, const ChosenLocation&) = default;
 };
 

@@ -147,8 +147,9 @@ std::vector<WorldCity> buildZoneWorld(const std::vector<ListedZone>& zones, int 
     for (NamedZone& named : namedZones(zones)) {
         const std::optional<RuleFit> fit = fitListedZone(named.listed, year, source);
         if (fit) {
-            world.push_back(
-                {std::move(named.listed), cityRecordOf(std::move(named.name), *fit), fit->exact});
+            CityRecord record = cityRecordOf(std::move(named.name), *fit);
+            record.zone = named.listed.zone;
+            world.push_back({std::move(named.listed), std::move(record), fit->exact});
         }
     }
     if (world.size() > kMaxCityCount) {

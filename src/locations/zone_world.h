@@ -33,7 +33,7 @@ std::vector<NamedZone> namedZones(const std::vector<ListedZone>& zones);
 
 struct WorldCity {
     ListedZone listed;
-    CityRecord record;
+    CityRecord record; // follows the listed zone
     bool exact = true; // false: the rule only approximates the zone's summer time dates
 };
 

@@ -115,6 +115,7 @@ void applyDefaultSetupFields(SlotTable& slots, Setup& setup) {
         slot.dstStart = 0;
         slot.dstEnd = 0;
         slot.dstRule = kDstUk;
+        slot.zone.clear();
     }
     setup.alarmSound = 0;
     setup.intervalSound = 0;

@@ -5,8 +5,36 @@
 #include "storage/config_file.h"
 #include "storage/data_file_access.h"
 #include "storage/file_messages.h"
+#include "storage/slot_zones_file.h"
 
 namespace orvant {
+
+namespace {
+
+// The zones the rows and clocks follow. Without the file every location follows its rule; a
+// damaged one is said once, and kept aside when the setup is next saved.
+void loadSlotZones(Program& p) {
+    const std::string path = p.dataPath(kSlotZonesFileName);
+    const ReadResult file = readDataFile(p, path);
+    if (file.missing) {
+        return;
+    }
+    QString problem = QString::fromStdString(file.reason);
+    if (file.ok) {
+        try {
+            readSlotZonesBytes(file.bytes, p.slotTable);
+            return;
+        } catch (const RecordReadError& error) {
+            noteDamagedFile(p, path);
+            problem = QString::fromUtf8(error.what());
+        }
+    }
+    sayProblem(p, QStringLiteral("The file \"%1\" cannot be read:\r\n%2\r\n\r\nThe rows and "
+                                 "clocks follow their summer-time rules.")
+                      .arg(QString::fromStdString(path), problem));
+}
+
+} // namespace
 
 bool loadSetup(Program& p) {
     const std::string path = p.dataPath(kConfigFileName);
@@ -14,6 +42,7 @@ bool loadSetup(Program& p) {
     if (file.ok) {
         try {
             readConfigBytes(file.bytes, p.slotTable, p.setup);
+            loadSlotZones(p);
             return true;
         } catch (const RecordReadError&) {
             noteDamagedFile(p, path);
@@ -35,7 +64,8 @@ bool loadSetup(Program& p) {
 
 bool saveSetup(Program& p) {
     const std::string path = p.dataPath(kConfigFileName);
-    return writeDataFile(p, path, configFileBytes(p.slotTable, p.setup));
+    return writeDataFile(p, path, configFileBytes(p.slotTable, p.setup)) &&
+           writeDataFile(p, p.dataPath(kSlotZonesFileName), slotZonesFileBytes(p.slotTable));
 }
 
 void applyDefaultSetup(Program& p) {

@@ -6,10 +6,11 @@ namespace orvant {
 
 class Program;
 
-// Reads "orvant.cfg". On damage asks whether to start with the defaults; false when the user
-// refuses and the program is to end.
+// Reads "orvant.cfg" and the zones its rows and clocks follow. On damage asks whether to start with
+// the defaults; false when the user refuses and the program is to end.
 bool loadSetup(Program& program);
-// Replaces "orvant.cfg" with the current settings; a failure is shown and leaves the old file.
+// Replaces "orvant.cfg" and the rows' zones beside it with the current settings; a failure is
+// shown and leaves the old file.
 bool saveSetup(Program& program);
 // The default settings, then the offsets and the main window redrawn.
 void applyDefaultSetup(Program& program);

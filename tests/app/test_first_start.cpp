@@ -5,8 +5,10 @@
 #include "alarms/alarm_file.h"
 #include "core/zone_time.h"
 #include "locations/city_list_file.h"
+#include "locations/city_zones_file.h"
 #include "storage/config_file.h"
 #include "storage/layout_file.h"
+#include "storage/slot_zones_file.h"
 #include "support/program_fixture.h"
 #include "support/raw_files.h"
 
@@ -86,8 +88,8 @@ void FirstStartTest::emptyFolderAsksNothing() {
     const std::string config = f.readDataFile(kConfigFileName);
     QCOMPARE(std::count(config.begin(), config.end(), '\n'), 35);
     QCOMPARE(f.readDataFile(kAlarmFileName), std::string("0\r\n"));
-    QCOMPARE(entries(f.dir.path()),
-             (QStringList{"orvant.alm", "orvant.cfg", "orvant.dat", "orvant.ini"}));
+    QCOMPARE(entries(f.dir.path()), (QStringList{"orvant.alm", "orvant.cfg", "orvant.cfg.zones",
+                                                 "orvant.dat", "orvant.dat.zones", "orvant.ini"}));
     QCOMPARE(f.readDataFile(kLayoutFileName).size(), kLayoutFileSize);
 
     // The city list written is read by the dialogs without a question.
@@ -132,7 +134,7 @@ void FirstStartTest::worldAroundTheComputersZone() {
     const ScopedEnv computerZone("TZ", tz);
     ProgramFixture f;
     removeFirstStartFiles(f);
-    f.platform.setNow(now);
+    f.platform.setGmt(now - double(offset) / 86400.0);
     QVERIFY(f.start());
     QVERIFY(f.platform.messages().empty());
 
@@ -172,8 +174,15 @@ void FirstStartTest::worldAroundTheComputersZone() {
         }
     }
     QCOMPARE(read.localSlot, 0);
+    // Every slot follows the zone of its city, kept beside the configuration.
+    readSlotZonesBytes(f.readDataFile(kSlotZonesFileName), read);
+    QCOMPARE(QString::fromStdString(read.slot[0].zone), zone);
+    for (std::size_t i = 0; i < table.slot.size(); ++i) {
+        QVERIFY2(isZoneName(read.slot[i].zone), table.slot[i].name.c_str());
+        QCOMPARE(read.slot[i].zone, table.slot[i].zone);
+    }
 
-    const CityListRead list = readCityListBytes(f.readDataFile(kCityListFileName));
+    CityListRead list = readCityListBytes(f.readDataFile(kCityListFileName));
     QVERIFY(list.ok());
     const auto entry = std::find_if(list.list.begin(), list.list.end(), [&](const CityRecord& c) {
         return QString::fromStdString(c.name) == listed;
@@ -182,6 +191,14 @@ void FirstStartTest::worldAroundTheComputersZone() {
     if (entry != list.list.end()) {
         QCOMPARE(entry->standardOffset, table.slot[0].standardOffset);
         QCOMPARE(entry->dstRule, table.slot[0].dstRule);
+    }
+    // And every city of the list the zone it was made from, beside the list.
+    readCityZonesBytes(f.readDataFile(kCityZonesFileName), list.list);
+    for (const CityRecord& city : list.list) {
+        QVERIFY2(isZoneName(city.zone), city.name.c_str());
+    }
+    if (entry != list.list.end()) {
+        QCOMPARE(QString::fromStdString(entry->zone), zone);
     }
 }
 
