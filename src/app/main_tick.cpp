@@ -1,6 +1,7 @@
 #include "app/main_tick.h"
 
 #include "alarms/alarm_watch.h"
+#include "app/computer_zone_check.h"
 #include "app/dst_change_watch.h"
 #include "mainwin/clock_texts.h"
 #include "mainwin/form1.h"
@@ -79,6 +80,7 @@ void runTick(Program& p) {
     drawMainTimes(p);
     drawSeparateClockTimes(p);
     checkAlarms(p);
+    checkComputerZone(p);
     if (p.setup.showInterval > 0) {
         intervalShow(p);
     }

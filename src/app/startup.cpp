@@ -3,6 +3,7 @@
 #include "accessories/user_program_start.h"
 #include "alarms/alarm_storage.h"
 #include "app/closed_alarms.h"
+#include "app/computer_zone_check.h"
 #include "app/dst_change_watch.h"
 #include "app/login_start.h"
 #include "app/main_window_wiring.h"
@@ -106,6 +107,7 @@ bool startUp(Program& p) {
     startClosedAlarms(p);
     markLoginStart(p);
     checkUserProgram(p);
+    startComputerZoneWatch(p);
 
     p.alarmsHeld = 0;
     armTimer1(p);

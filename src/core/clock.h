@@ -9,6 +9,7 @@
 
 #include <cmath>
 #include <optional>
+#include <string>
 
 namespace orvant {
 
@@ -27,6 +28,9 @@ public:
     // The UTC offset, in hours, of the computer's own zone now; nothing for a clock that knows
     // no zone (a fixed moment).
     virtual std::optional<double> utcOffset() const { return std::nullopt; }
+    // The name of that zone in the database ("Europe/Berlin"); empty when the computer names
+    // none (a TZ rule written out) or the clock knows no zone.
+    virtual std::string zoneName() const { return {}; }
 };
 
 } // namespace orvant

@@ -1,6 +1,8 @@
 #include "core/system_clock.h"
 
+#include "core/computer_zone.h"
 #include "core/offset_timeline.h"
+#include "core/zone_law.h"
 
 #include <ctime>
 
@@ -19,6 +21,10 @@ std::optional<double> SystemClock::utcOffset() const {
         return std::nullopt;
     }
     return static_cast<double>(local.tm_gmtoff) / 3600.0;
+}
+
+std::string SystemClock::zoneName() const {
+    return computerZoneName(systemZoneDir());
 }
 
 double SystemClock::msIntoSecond() const {

@@ -9,6 +9,7 @@ class SystemClock : public Clock {
 public:
     SerialDate utcNow() const override;
     std::optional<double> utcOffset() const override;
+    std::string zoneName() const override;
     // From the fine clock: its whole seconds are the ones utcNow() shows, a kernel tick later.
     double msIntoSecond() const override;
 };

@@ -1,7 +1,7 @@
 #include "locations/first_start_world.h"
 
+#include "core/computer_zone.h"
 #include "locations/city_list_file.h"
-#include "locations/computer_zone.h"
 #include "locations/first_start_slots.h"
 #include "program/program.h"
 #include "storage/config_file.h"

@@ -11,18 +11,9 @@ namespace orvant {
 
 namespace {
 
-void rowLocationChosen(Program& p, int row, const std::optional<ChosenLocation>& chosen) {
-    Form1& form = *p.form1;
-    const auto r = static_cast<std::size_t>(row);
-    if (chosen) {
-        setRowName(form, row, QString::fromStdString(chosen->name));
-        assignLocation(p.slotTable.slot[r], *chosen);
-        form.refreshMenuEntries();
-        // A special-dates city saved in an earlier year takes this year's days now, not at the
-        // next day change.
-        refreshSlotRuleDates(p.slotTable, p.ruleDates, p.systemTime());
-        p.setupChanged = 1;
-    }
+// The times again after a row's location was (or was not) changed; the local row is taken as
+// the local zone again, without a question.
+void redrawAfterRowLocation(Program& p, int row) {
     if (row == p.slotTable.localSlot) {
         p.quietLocalChange = 1;
         selectLocal(p, row);
@@ -31,11 +22,31 @@ void rowLocationChosen(Program& p, int row, const std::optional<ChosenLocation>&
         p.updateOffsetsNow();
         drawMainTimes(p);
     }
+}
+
+void rowLocationChosen(Program& p, int row, const std::optional<ChosenLocation>& chosen) {
+    if (chosen) {
+        giveRowLocation(p, row, *chosen);
+    } else {
+        redrawAfterRowLocation(p, row);
+    }
     selectTaskbarRow(p, p.previousTaskbarSlot);
-    form.unsetCursor();
+    p.form1->unsetCursor();
 }
 
 } // namespace
+
+void giveRowLocation(Program& p, int row, const ChosenLocation& chosen) {
+    Form1& form = *p.form1;
+    setRowName(form, row, QString::fromStdString(chosen.name));
+    assignLocation(p.slotTable.slot[static_cast<std::size_t>(row)], chosen);
+    form.refreshMenuEntries();
+    // A special-dates city saved in an earlier year takes this year's days now, not at the next
+    // day change.
+    refreshSlotRuleDates(p.slotTable, p.ruleDates, p.systemTime());
+    p.setupChanged = 1;
+    redrawAfterRowLocation(p, row);
+}
 
 void chooseRowLocation(Program& p, int row) {
     if (row == p.slotTable.localSlot && !confirmLocalChange(p)) {

@@ -1,6 +1,8 @@
 #pragma once
 // Giving a main-window row a city of the list: a double-click on the row's name.
 
+#include "locations/location_choice.h"
+
 namespace orvant {
 
 class Program;
@@ -9,5 +11,9 @@ class Program;
 // writes the chosen city into the row's slot and recomputes and redraws every time. The click
 // that preceded the double-click is undone, so the taskbar row stays as it was.
 void chooseRowLocation(Program& program, int row);
+
+// Writes `chosen` into the row's slot, its name into the row, and recomputes and redraws every
+// time; on the local row the new location is the local zone, without a question.
+void giveRowLocation(Program& program, int row, const ChosenLocation& chosen);
 
 } // namespace orvant

@@ -15,6 +15,8 @@ class DesktopPlatform : public Platform {
 public:
     SerialDate utcNow() const override { return clock_.utcNow(); }
     std::optional<double> utcOffset() const override { return clock_.utcOffset(); }
+    std::string zoneName() const override { return clock_.zoneName(); }
+    void watchComputerZone(std::function<void()> changed) override;
     double msIntoSecond() const override { return clock_.msIntoSecond(); }
     MessageAnswer messageBox(const MessageRequest& request) override;
     std::optional<QString> inputBox(const QString& prompt, const QString& title,
@@ -40,6 +42,7 @@ private:
     SoundQueue& sounds();
 
     SystemClock clock_;
+    std::unique_ptr<QObject> zoneWatch_; // made when first asked for
     std::unique_ptr<HelpWindow> help_;   // made when first asked for
     std::unique_ptr<SoundQueue> sounds_; // made with the first sound
 };

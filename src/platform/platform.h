@@ -65,6 +65,10 @@ public:
     // GMT now. The program never moves the computer's clock: a Linux computer counts UTC and
     // its zone moves only the local time it shows, which the program does not use.
     SerialDate utcNow() const override = 0;
+    // Calls `changed` on the user-interface thread whenever the computer's zone may have changed
+    // while the program runs (its zone file replaced, the time service's signal); once set, for
+    // the whole run.
+    virtual void watchComputerZone(std::function<void()> changed) = 0;
     // Shows a modal message box and returns the button pressed (closing counts as Cancel, or
     // as the only button of an OK box).
     virtual MessageAnswer messageBox(const MessageRequest& request) = 0;

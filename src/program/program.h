@@ -11,6 +11,7 @@
 #include "program/alarm_windows.h"
 #include "program/chime_state.h"
 #include "program/clock_state.h"
+#include "program/computer_zone_state.h"
 #include "program/data_file_safety.h"
 #include "program/layout_state.h"
 #include "program/pattern_elements.h"
@@ -91,6 +92,7 @@ public:
     TickWorkCounts tickWork;
     // The tick's earlier reading of the clock, to notice when it jumps.
     ClockJumpWatch clockJump;
+    ComputerZoneState computerZone;
 
     std::int16_t setupChanged = 0;
     // The save dialog: opened by "Save Setup" (0) or by quitting (not 0); the button that closed

@@ -49,11 +49,11 @@ private slots:
 };
 
 void ClockJumpsTest::rowsFollowTheDatabase_data() {
-    QTest::addColumn<QByteArray>("computerZone"); // empty: UTC
+    QTest::addColumn<QByteArray>("computerZone");
     QTest::addColumn<SerialDate>("change");
-    for (const QByteArray& zone : {QByteArray("Europe/Berlin"), QByteArray(),
+    for (const QByteArray& zone : {QByteArray("Europe/Berlin"), QByteArray("Etc/UTC"),
                                    QByteArray("Asia/Kolkata"), QByteArray("America/New_York")}) {
-        const char* name = zone.isEmpty() ? "UTC" : zone.constData();
+        const char* name = zone.constData();
         QTest::addRow("spring, computer on %s", name) << zone << kSpringChange;
         QTest::addRow("autumn, computer on %s", name) << zone << kAutumnChange;
     }
@@ -65,8 +65,10 @@ void ClockJumpsTest::rowsFollowTheDatabase() {
     const bool spring = change == kSpringChange;
     ProgramFixture f;
     writeBerlinConfig(f, spring ? 0 : 1, 1);
-    if (!computerZone.isEmpty()) {
-        f.platform.followZone(computerZone);
+    f.platform.followZone(computerZone);
+    if (computerZone != "Europe/Berlin") {
+        // Said once at start-up; the user keeps Berlin.
+        f.platform.expectMessage(QStringLiteral("is set to the time zone"), MessageAnswer::No);
     }
     f.platform.setGmt(change - 90 * 60 * kSecond);
     QVERIFY(f.start());
@@ -91,7 +93,7 @@ void ClockJumpsTest::rowsFollowTheDatabase() {
 void ClockJumpsTest::alarmJustAfterSpringChange_data() {
     QTest::addColumn<QByteArray>("computerZone");
     QTest::newRow("computer on Berlin") << QByteArray("Europe/Berlin");
-    QTest::newRow("computer on UTC") << QByteArray();
+    QTest::newRow("computer on UTC") << QByteArray("Etc/UTC");
 }
 
 void ClockJumpsTest::alarmJustAfterSpringChange() {
@@ -101,8 +103,10 @@ void ClockJumpsTest::alarmJustAfterSpringChange() {
     const LocationSlot berlin{"Berlin", 1, 2, 0, 0, 0, kDstEuropean};
     const SerialDate alarmTime = makeDateTime(2027, 3, 28, 3, 1, 0); // summer time
     f.writeDataFile(kAlarmFileName, alarmFileFor({alarmAtLocation(berlin, alarmTime)}));
-    if (!computerZone.isEmpty()) {
-        f.platform.followZone(computerZone);
+    f.platform.followZone(computerZone);
+    if (computerZone != "Europe/Berlin") {
+        // Said once at start-up; the user keeps Berlin.
+        f.platform.expectMessage(QStringLiteral("is set to the time zone"), MessageAnswer::No);
     }
     f.platform.setGmt(kSpringChange - 5 * 60 * kSecond);
     QVERIFY(f.start());

@@ -34,16 +34,17 @@ SerialDate changeInstant(Change change) {
                                     : makeDateTime(2027, 10, 31, 1, 0, 0);
 }
 
-// Berlin local, half a minute before its change, on a computer set to `computerZone` (empty: a
-// computer on UTC).
+// Berlin local, half a minute before its change, on a computer set to `computerZone`.
 void startBeforeChange(ProgramFixture& f, Change change, std::int16_t autoChange,
                        const QByteArray& computerZone = "Europe/Berlin") {
     writeWorldConfig(f, 0, [&](SlotTable&, Setup& setup) {
         setup.autoChange = autoChange;
         setup.localDstNow = change == Change::Spring ? 0 : 1;
     });
-    if (!computerZone.isEmpty()) {
-        f.platform.followZone(computerZone);
+    f.platform.followZone(computerZone);
+    if (computerZone != "Europe/Berlin") {
+        // Said once at start-up; the user keeps Berlin.
+        f.platform.expectMessage(QStringLiteral("is set to the time zone"), MessageAnswer::No);
     }
     f.platform.setGmt(changeInstant(change) - 30 * kSecond);
     if (!f.start()) {
@@ -90,8 +91,8 @@ void DstChangeWatchTest::notice_data() {
     const QString plus = QStringLiteral("for  + 1  hour");
     const QString minus = QStringLiteral("for  - 1  hour");
     for (const QByteArray& zone :
-         {QByteArray("Europe/Berlin"), QByteArray(), QByteArray("Asia/Kolkata")}) {
-        const char* name = zone.isEmpty() ? "UTC" : zone.constData();
+         {QByteArray("Europe/Berlin"), QByteArray("Etc/UTC"), QByteArray("Asia/Kolkata")}) {
+        const char* name = zone.constData();
         QTest::addRow("spring, computer on %s", name)
             << zone << Change::Spring << 0 << plus << "03:00";
         QTest::addRow("autumn, computer on %s", name)
@@ -242,7 +243,12 @@ void DstChangeWatchTest::waitingChangeGoneWithTheLocalZone() {
     // must not stay held for ever.
     p.form1->localEntry(2)->trigger();
     editWindowClosed(p);
+    // The computer's own change, looked at once the editing window closed, finds it on another
+    // zone than the local row now: said once.
+    f.platform.expectMessage(QStringLiteral("is set to the time zone Europe/Berlin"),
+                             MessageAnswer::No);
     runFor(f, 60);
+    QVERIFY(f.platform.allExpectedShown());
     QCOMPARE(p.dstChangePending, 0);
     QCOMPARE(p.alarmsHeld, 0);
     QVERIFY(!shown(p.form1->dst_frame));

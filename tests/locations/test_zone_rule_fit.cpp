@@ -1,9 +1,9 @@
 // The rule fitted to a zone's law, on laws made by hand: what counts as the same change, the
 // nearest rule where none fits, and the computer's zone as its settings name it.
 
+#include "core/computer_zone.h"
 #include "core/rule_dates.h"
 #include "core/zone_time.h"
-#include "locations/computer_zone.h"
 #include "locations/zone_rule_fit.h"
 
 #include <QTest>

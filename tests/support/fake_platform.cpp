@@ -50,6 +50,7 @@ void FakePlatform::setNow(int year, int month, int day, int hour, int minute, in
 void FakePlatform::setFixedOffset(double hours) {
     const SerialDate local = localNow();
     zone_.reset();
+    zoneKnown_ = true;
     fixedOffset_ = hours;
     setNow(local);
 }
@@ -61,7 +62,21 @@ void FakePlatform::followZone(const QByteArray& ianaId) {
     }
     const SerialDate local = localNow();
     zone_ = zone;
+    zoneKnown_ = true;
     setNow(local);
+}
+
+std::string FakePlatform::zoneName() const {
+    return zone_ ? zone_->id().toStdString() : std::string();
+}
+
+void FakePlatform::changeZone(const QByteArray& ianaId) {
+    const SerialDate gmt = gmt_;
+    followZone(ianaId);
+    gmt_ = gmt;
+    if (zoneWatch_) {
+        zoneWatch_();
+    }
 }
 
 double FakePlatform::offsetHoursAt(SerialDate gmt) const {

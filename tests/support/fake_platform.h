@@ -4,7 +4,9 @@
 //
 // The clock runs in GMT, as a Linux computer's does. The computer's zone is a fixed offset (0 by
 // default) or a zone of the database (followZone); setNow takes the computer's local time in
-// that zone, as a user setting the clock by hand would give it.
+// that zone, as a user setting the clock by hand would give it. Until a test sets the zone the
+// program is not told it (utcOffset gives nothing), so that only tests that choose a computer
+// zone meet the question about a zone that differs from the local row.
 
 #include "platform/platform.h"
 
@@ -34,7 +36,15 @@ public:
     // set so far.
     void setFixedOffset(double hours);
     void followZone(const QByteArray& ianaId);
-    std::optional<double> utcOffset() const override { return offsetHoursAt(gmt_); }
+    std::optional<double> utcOffset() const override {
+        return zoneKnown_ ? std::optional<double>(offsetHoursAt(gmt_)) : std::nullopt;
+    }
+    // The followed zone's name; empty for a fixed offset.
+    std::string zoneName() const override;
+    // The program's watch of the computer's zone: changeZone moves the computer to another zone
+    // (keeping GMT) and tells the watch, as a laptop that travels would.
+    void watchComputerZone(std::function<void()> changed) override { zoneWatch_ = changed; }
+    void changeZone(const QByteArray& ianaId);
     // The computer's local time.
     SerialDate localNow() const;
 
@@ -123,6 +133,8 @@ private:
 
     SerialDate gmt_ = 0;
     double fixedOffset_ = 0;
+    bool zoneKnown_ = false;
+    std::function<void()> zoneWatch_;
     std::optional<QTimeZone> zone_;
     bool tolerant_ = false;
     std::deque<Expected> expected_;

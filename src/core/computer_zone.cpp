@@ -1,4 +1,4 @@
-#include "locations/computer_zone.h"
+#include "core/computer_zone.h"
 
 #include "core/zone_law.h"
 
