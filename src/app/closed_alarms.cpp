@@ -148,7 +148,7 @@ bool handOverNextAlarm(Program& p) {
     if (!next) {
         return true;
     }
-    const SerialDate gmtNow = p.systemTime() - p.slotTable.localOffset / 24;
+    const SerialDate gmtNow = p.platform.utcNow();
     const SerialDate moment = wakeMoment(*next, gmtNow);
     QString unit = timerUnitName(p.dataDir, QString::fromStdString(utcStamp(moment)));
     // The timer that started this run has a service of that name that is still this process.

@@ -4,9 +4,11 @@
 
 #include "../alarms/alarm_fixture.h"
 #include "core/date_pattern.h"
+#include "clocks/clock0.h"
 #include "mainwin/dst_notice.h"
 #include "mainwin/form1.h"
 #include "program/edit_windows.h"
+#include "storage/layout_file.h"
 #include "support/program_fixture.h"
 
 #include <QAction>
@@ -74,6 +76,7 @@ private slots:
     void notice_data();
     void notice();
     void okShowsTheRowsAndEndsStayOnTop();
+    void noticeRestacksEveryWindow();
     void noSummerTimeNeverNotifies();
     void localZoneChangeNeverNotifies();
     void editingWindowMakesTheChangeWait();
@@ -165,6 +168,33 @@ void DstChangeWatchTest::okShowsTheRowsAndEndsStayOnTop() {
     f.tick();
     QCOMPARE(p.tickWork.hour, hourWork + 1);
     QVERIFY(!shown(form.dst_frame));
+}
+
+void DstChangeWatchTest::noticeRestacksEveryWindow() {
+    ProgramFixture f;
+    // The local clock (with its "Enable Clocks" marks) and clock 2 are shown.
+    LayoutState layout;
+    layout.clockShown[0] = 1;
+    layout.clockShown[2] = 1;
+    f.writeDataFile(kLayoutFileName, layoutFileBytes(layout, ""));
+    startBeforeChange(f, Change::Spring, 0);
+    Program& p = *f.program;
+    Clock0* local = localClockWindow(p);
+    QVERIFY(local != nullptr && p.clockWindows[2] != nullptr);
+    QVERIFY(!local->markedStayOnTop(kMainWindowTopIndex));
+    // Clock 2 is marked to stay on top, not yet applied: the notice applies every window's mark.
+    p.layout.stayOnTop[2] = 1;
+    QVERIFY(!p.clockWindows[2]->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    passChange(f);
+    QVERIFY(shown(p.form1->dst_frame));
+    QVERIFY(local->markedStayOnTop(kMainWindowTopIndex));
+    QVERIFY(p.clockWindows[2]->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    QVERIFY(p.form1->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+
+    p.form1->dst_frame->bn_okay->click();
+    QVERIFY(!local->markedStayOnTop(kMainWindowTopIndex));
+    QVERIFY(!p.form1->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    QVERIFY(p.clockWindows[2]->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
 }
 
 void DstChangeWatchTest::noSummerTimeNeverNotifies() {
