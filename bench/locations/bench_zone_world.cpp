@@ -1,6 +1,6 @@
 // A first start's city list from the computer's zone database: the whole of it (the laws read
-// and the rules fitted for every listed zone), and the reading of the laws alone over two and
-// over ten years, which shows what the fit itself costs.
+// and the rules fitted for every listed zone), the reading of the laws alone over two and over
+// ten years, and the fitting alone of laws read before.
 
 #include "core/zone_law.h"
 #include "locations/zone_rule_fit.h"
@@ -40,8 +40,8 @@ void BM_ZoneLaws(benchmark::State& state) {
     for (auto _ : state) {
         changes = 0;
         for (const ListedZone& zone : zones) {
-            if (const auto law = source(zone.zone, startOfYearGmt(kYear),
-                                        startOfYearGmt(kYear + years))) {
+            if (const auto law =
+                    source(zone.zone, startOfYearGmt(kYear), startOfYearGmt(kYear + years))) {
                 changes += law->transitions.size();
             }
         }
@@ -53,6 +53,31 @@ void BM_ZoneLaws(benchmark::State& state) {
     state.counters["changes"] = double(changes);
 }
 BENCHMARK(BM_ZoneLaws)->Arg(2)->Arg(10)->Unit(benchmark::kMillisecond);
+
+void BM_FitRules(benchmark::State& state) {
+    const std::string dir = systemZoneDir();
+    const ZoneLawSource source = databaseLawSource(dir);
+    const auto years = static_cast<int>(state.range(0));
+    std::vector<ZoneLaw> laws;
+    for (const ListedZone& zone : listedZones(dir)) {
+        if (auto law = source(zone.zone, startOfYearGmt(kYear), startOfYearGmt(kYear + years))) {
+            laws.push_back(std::move(*law));
+        }
+    }
+    int exact = 0;
+    for (auto _ : state) {
+        exact = 0;
+        for (const ZoneLaw& law : laws) {
+            exact += fitZoneRule(law, kYear, false).exact ? 1 : 0;
+        }
+        benchmark::DoNotOptimize(exact);
+    }
+    if (laws.empty()) {
+        state.SkipWithError("no zone database: install tzdata");
+    }
+    state.counters["exact"] = exact;
+}
+BENCHMARK(BM_FitRules)->Arg(2)->Arg(10)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
