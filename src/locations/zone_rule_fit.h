@@ -30,7 +30,10 @@ std::int64_t startOfYearGmt(int year);
 // the rule (ruleTimeline, each year of UTC by its own) has the law's offsets and changes at the
 // law's very seconds. When several rules are exact the European, US and UK ones come first (the
 // UK one before the European one when `ukFirst`), then week rules, last Sundays before numbered
-// ones. Week rules starting in February are left out: the yearly pass does not move their days.
+// ones. With none exact, the first in that order whose changes have the law's offsets within
+// three hours of the law's own instants, else the one that differs from the law the shortest
+// time (by more than three hours a change than any before it), marked approximate. Week rules
+// starting in February are left out: the yearly pass does not move their days.
 RuleFit fitZoneRule(const ZoneLaw& law, int year, bool ukFirst);
 
 } // namespace orvant

@@ -15,7 +15,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimeZone>
+#include <algorithm>
+#include <cmath>
 #include <fstream>
+#include <optional>
 #include <set>
 
 using namespace orvant;
