@@ -98,8 +98,7 @@ void weekRuleDates(RuleDates& d, int code) {
     }
 }
 
-void ruleDatesForYear(RuleDates& d, int y, int rule) {
-    computeRuleDates(d, y);
+void yearRuleDates(RuleDates& d, int rule) {
     switch (rule) {
     case kDstEuropean:
         d.yearRuleStart = d.euroStart;
@@ -121,6 +120,11 @@ void ruleDatesForYear(RuleDates& d, int y, int rule) {
         }
         break;
     }
+}
+
+void ruleDatesForYear(RuleDates& d, int y, int rule) {
+    computeRuleDates(d, y);
+    yearRuleDates(d, rule);
 }
 
 SwitchHours switchHours(int rule, double standardOffset, double summerOffset) {

@@ -37,7 +37,10 @@ void computeRuleDates(RuleDates& dates, int year);
 // weekRuleStart/End of a week-based code from the reference Sundays already computed; a start
 // or end part the code table does not know leaves that result as it was.
 void weekRuleDates(RuleDates& dates, int code);
-// computeRuleDates for `year`, then yearRuleStart/End for `rule` (rules 0 and 3 leave them).
+// yearRuleStart/End for `rule` from the dates of a year already computed (rules 0 and 3 leave
+// them).
+void yearRuleDates(RuleDates& dates, int rule);
+// computeRuleDates for `year`, then yearRuleDates for `rule`.
 void ruleDatesForYear(RuleDates& dates, int year, int rule);
 // The hours of a rule's changes, each on the location's own clock of the change's day: summer
 // time starts when its standard time reaches `start` on the start day and ends when its summer

@@ -14,7 +14,7 @@ namespace orvant {
 
 class ApproximateCities {
 public:
-    // Reads the zone tables under `zoneDir`; the rules are fitted for `year` and the next.
+    // Reads the zone tables under `zoneDir`; the rules are fitted from `year` on.
     ApproximateCities(const std::string& zoneDir, int year, ZoneLawSource source);
 
     // True for an entry named after a zone of the tables whose law no rule expresses, while its

@@ -1,6 +1,7 @@
 #pragma once
-// The summer-time rule that expresses a zone's law: the rule whose days and offsets give the
-// zone's own changes this year and the next, else the nearest one, marked approximate.
+// The summer-time rule that expresses a zone's law: the rule under which the engine gives the
+// zone's own offsets at the zone's own instants over the years ahead, else the nearest one,
+// marked approximate.
 
 #include "core/zone_law.h"
 
@@ -16,17 +17,22 @@ struct RuleFit {
     friend bool operator==(const RuleFit&, const RuleFit&) = default;
 };
 
-// A rule switches at its own hours (switchHours), while a zone may change at another hour of
-// the same night (midnight in some places). A change counts as reproduced when it has the same
-// offsets before and after and lies within this many seconds of the zone's own.
-inline constexpr std::int64_t kSwitchTolerance = 3 * 3600;
+// A zone's rule is fitted to its law over the year of the fit and the years after it, this many
+// in all: a rule that matches only the first two would mark a zone exact that the engine gets
+// wrong a few years on.
+inline constexpr int kFitYears = 10;
 
 // 1 January of `year`, 00:00 GMT, in seconds since 1970.
 std::int64_t startOfYearGmt(int year);
 
-// The rule for `law`, which covers 1 January of `year` to 1 January of `year` + 2 (GMT). When
-// several rules reproduce it the European, US and UK ones come first (the UK one before the
-// European one when `ukFirst`), then week rules, last Sundays before numbered ones. Week rules
+// The rule for `law`, which covers whole years of GMT from 1 January of `year` on (kFitYears of
+// them for a zone of the database). Exact only when the engine's timeline of a location under
+// the rule (ruleTimeline, each year of UTC by its own) has the law's offsets and changes at the
+// law's very seconds. When several rules are exact the European, US and UK ones come first (the
+// UK one before the European one when `ukFirst`), then week rules, last Sundays before numbered
+// ones. With none exact, the first in that order whose changes have the law's offsets within
+// three hours of the law's own instants, else the one that differs from the law the shortest
+// time (by more than three hours a change than any before it), marked approximate. Week rules
 // starting in February are left out: the yearly pass does not move their days.
 RuleFit fitZoneRule(const ZoneLaw& law, int year, bool ukFirst);
 

@@ -120,7 +120,8 @@ std::vector<NamedZone> namedZones(const std::vector<ListedZone>& zones) {
 
 std::optional<RuleFit> fitZone(const std::string& zone, int year, const ZoneLawSource& source,
                                bool ukFirst) {
-    const std::optional<ZoneLaw> law = source(zone, startOfYearGmt(year), startOfYearGmt(year + 2));
+    const std::optional<ZoneLaw> law =
+        source(zone, startOfYearGmt(year), startOfYearGmt(year + kFitYears));
     if (!law) {
         return std::nullopt;
     }

@@ -1,6 +1,6 @@
 #pragma once
 // The city list a new user starts with: one entry per zone of the computer's zone database,
-// named "City, Country", with the rule that expresses the zone's law this year and the next.
+// named "City, Country", with the rule that expresses the zone's law over the years ahead.
 
 #include "core/zone_law.h"
 #include "locations/city_list.h"
@@ -37,12 +37,13 @@ struct WorldCity {
     bool exact = true; // false: the rule only approximates the zone's summer time dates
 };
 
-// Every zone with the rule fitted for `year` and the next, in the editor's name order; zones the
+// Every zone with the rule fitted from `year` on, in the editor's name order; zones the
 // source cannot read are left out.
 std::vector<WorldCity> buildZoneWorld(const std::vector<ListedZone>& zones, int year,
                                       const ZoneLawSource& source);
 
-// A zone's law over `year` and the next, fitted; none when the source cannot read the zone.
+// A zone's law over `year` and the years after it (kFitYears in all), read once and fitted; none
+// when the source cannot read the zone.
 std::optional<RuleFit> fitZone(const std::string& zone, int year, const ZoneLawSource& source,
                                bool ukFirst);
 

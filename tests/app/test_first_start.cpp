@@ -71,6 +71,7 @@ private slots:
     void emptyFolderAsksNothing();
     void worldAroundTheComputersZone_data();
     void worldAroundTheComputersZone();
+    void berlinsRowsAndClocksInTheirPlaces();
     void noZoneDatabaseTakesTheOldDefaults();
     void anyDataFileMeansNoFirstStart_data();
     void anyDataFileMeansNoFirstStart();
@@ -200,6 +201,36 @@ void FirstStartTest::worldAroundTheComputersZone() {
     if (entry != list.list.end()) {
         QCOMPARE(QString::fromStdString(entry->zone), zone);
     }
+}
+
+void FirstStartTest::berlinsRowsAndClocksInTheirPlaces() {
+    // The first eleven well-known cities other than the computer's own go to the rows, the next
+    // eight to the clocks, each group from west to east by the longitudes of zone.tab: what a
+    // new user in Berlin sees.
+    QVERIFY2(zoneDatabaseHas("Europe/Berlin"), "install tzdata");
+    long offset = 0;
+    bool summer = false;
+    const SerialDate now = localMoment("Europe/Berlin", offset, summer);
+    const ScopedEnv computerZone("TZ", "Europe/Berlin");
+    ProgramFixture f;
+    removeFirstStartFiles(f);
+    f.platform.setNow(now);
+    QVERIFY(f.start());
+    QVERIFY(f.program->firstStart);
+    const SlotTable& table = f.program->slotTable;
+    QStringList rows;
+    for (int i = 1; i < kRowCount; ++i) {
+        rows << QString::fromStdString(table.slot[std::size_t(i)].name);
+    }
+    QStringList clocks;
+    for (int i = kRowCount; i < kSlotCount; ++i) {
+        clocks << QString::fromStdString(table.slot[std::size_t(i)].name);
+    }
+    QCOMPARE(QString::fromStdString(table.slot[0].name), QStringLiteral("Berlin"));
+    QCOMPARE(rows, (QStringList{"Los Angeles", "New York", "Sao Paulo", "London", "Paris", "Moscow",
+                                "Dubai", "Kolkata", "Shanghai", "Tokyo", "Sydney"}));
+    QCOMPARE(clocks, (QStringList{"Honolulu", "Denver", "Mexico City", "Chicago", "Johannesburg",
+                                  "Cairo", "Singapore", "Auckland"}));
 }
 
 void FirstStartTest::noZoneDatabaseTakesTheOldDefaults() {

@@ -1,5 +1,6 @@
-// The city list made from the computer's zone database, held against the database itself: every
-// entry whose rule is marked exact keeps the zone's own offset through this year and the next,
+// The city list made from the computer's zone database, held against the database as Qt reads
+// it (no code shared with the C library's reading the fit goes by): every entry whose rule is
+// marked exact has the zone's own offsets at every second of the ten years from the start's,
 // every entry marked approximate really differs somewhere, and well-known zones get their rule.
 
 #include "core/rule_dates.h"
@@ -9,10 +10,15 @@
 #include "locations/name_order.h"
 #include "locations/zone_world.h"
 
+#include <QDateTime>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimeZone>
+#include <algorithm>
+#include <cmath>
 #include <fstream>
+#include <optional>
 #include <set>
 
 using namespace orvant;
@@ -20,13 +26,16 @@ using namespace orvant;
 namespace {
 
 constexpr int kYear = 2027;
-// Around a real change the engine switches at its own hour of the same night, at most three
-// hours away.
-constexpr std::int64_t kNight = 3 * 3600;
+// A zone marked exact is right for the start's year and the nine after it.
+constexpr int kYears = 10;
 
-SerialDate serialAt(std::int64_t t) {
-    return 25569.0 + double(t) / 86400.0; // 1 January 1970 is day 25569
+std::int64_t gmtSecondsOf(int year) {
+    using namespace std::chrono;
+    return sys_seconds{sys_days{std::chrono::year{year} / January / 1}}.time_since_epoch().count();
 }
+
+const std::int64_t kFrom = gmtSecondsOf(kYear);
+const std::int64_t kTo = gmtSecondsOf(kYear + kYears);
 
 void requireDatabase() {
     if (listedZones(zoneDatabaseDir()).empty()) {
@@ -65,67 +74,74 @@ const WorldCity* cityOfZone(const std::string& zone) {
     return nullptr;
 }
 
-// The database's offset every `step` seconds over the two years, and half an hour beyond the
-// night of each real change on either side; the moments within a night of a change are left
-// out. Each as (moment, offset in seconds).
-std::vector<std::pair<std::int64_t, long>> databaseOffsets(const std::string& zone,
-                                                           std::int64_t step) {
-    const ScopedZone tz(zone);
-    const auto offsetAt = [&](std::int64_t t) { return tz.localAt(std::time_t(t)).tm_gmtoff; };
-    const std::int64_t from = std::int64_t(
-        std::chrono::sys_seconds{std::chrono::sys_days{std::chrono::year{kYear} / 1 / 1}}
-            .time_since_epoch()
-            .count());
-    const std::int64_t to = from + 730 * 86400;
-    std::vector<std::int64_t> moments;
-    for (std::int64_t t = from + 1800; t < to; t += step) {
-        moments.push_back(t);
-    }
-    for (std::int64_t day = from; day < to; day += 86400) {
-        if (offsetAt(day) == offsetAt(day + 86400)) {
-            continue;
-        }
-        std::int64_t change = day;
-        while (offsetAt(change) == offsetAt(day)) {
-            change += 600;
-        }
-        moments.push_back(change - kNight - 1800);
-        moments.push_back(change + kNight + 1800);
-    }
-    std::vector<std::pair<std::int64_t, long>> samples;
-    for (std::int64_t t : moments) {
-        const long offset = offsetAt(t);
-        if (offsetAt(t - kNight) == offset && offsetAt(t + kNight) == offset) {
-            samples.emplace_back(t, offset);
-        }
-    }
-    return samples;
+QDateTime gmtDateTime(std::int64_t t) {
+    return QDateTime::fromSecsSinceEpoch(t, Qt::UTC);
 }
 
-// The engine's offset of the city at GMT moment `t`: as the local row (the clock showing the
-// city's own time) and as another row under a GMT local zone.
-struct EngineOffsets {
-    double asLocal;
-    double asOther;
+// A location of the city as a first start gives it, its offset worked out by the engine as the
+// clock moves on, the rule dates refreshed as the tick does.
+class EngineCity {
+public:
+    explicit EngineCity(const CityRecord& city) {
+        assignLocation(table_.slot[0], chosenLocationOf(city, dates_, kYear));
+    }
+    int offsetAt(std::int64_t t) {
+        const SerialDate gmt = serialOfUnixSeconds(t);
+        refreshSlotRuleDates(table_, dates_, gmt);
+        updateOffsets(table_, gmt, {});
+        return int(std::lround(table_.slot[0].currentOffset * 3600));
+    }
+    // Where the offset last found stops holding, by the engine's own account.
+    std::int64_t steadyUntil() const { return table_.steady.until; }
+
+private:
+    SlotTable table_;
+    RuleDates dates_;
 };
-EngineOffsets engineOffsets(const CityRecord& city, std::int64_t t, long databaseOffset) {
-    RuleDates dates;
-    SlotTable table;
-    const SerialDate gmt = serialAt(t);
-    const int year = yearOf(gmt);
-    assignLocation(table.slot[0], chosenLocationOf(city, dates, year));
-    table.slot[5] = table.slot[0];
-    table.slot[1] = {"GMT", 0, 0, 0, 0, 0, kDstNone};
 
-    table.localSlot = 0;
-    refreshSlotRuleDates(table, dates, gmt + double(databaseOffset) / 86400.0);
-    updateOffsets(table, gmt, {});
-    const double asLocal = table.slot[0].currentOffset;
+struct Difference {
+    std::int64_t at;
+    int engine; // seconds east of GMT
+    int database;
+};
 
-    table.localSlot = 1;
-    refreshSlotRuleDates(table, dates, gmt);
-    updateOffsets(table, gmt, {});
-    return {asLocal, table.slot[5].currentOffset};
+// The first moment of the ten years at which the engine's offset of the city is not the
+// database's, looking at each change of either (the second before, the second itself and the
+// one after) and every 11 days and 5 hours between, at every hour of the day in turn.
+std::optional<Difference> firstDifference(const WorldCity& city) {
+    const QTimeZone zone(QByteArray::fromStdString(city.listed.zone));
+    if (!zone.isValid()) {
+        return Difference{kFrom, 0, 0};
+    }
+    std::vector<std::int64_t> moments;
+    const auto around = [&](std::int64_t change) {
+        moments.insert(moments.end(), {change - 1, change, change + 1});
+    };
+    for (std::int64_t t = kFrom; t < kTo; t += 11 * 86400 + 5 * 3600) {
+        moments.push_back(t);
+    }
+    for (const QTimeZone::OffsetData& change :
+         zone.transitions(gmtDateTime(kFrom), gmtDateTime(kTo - 1))) {
+        around(change.atUtc.toSecsSinceEpoch());
+    }
+    EngineCity changes(city.record);
+    for (std::int64_t t = kFrom; t < kTo; t = changes.steadyUntil()) {
+        changes.offsetAt(t);
+        around(changes.steadyUntil());
+    }
+    std::sort(moments.begin(), moments.end());
+    EngineCity engine(city.record);
+    for (std::int64_t t : moments) {
+        if (t < kFrom || t >= kTo) {
+            continue;
+        }
+        const int database = zone.offsetFromUtc(gmtDateTime(t));
+        const int offset = engine.offsetAt(t);
+        if (offset != database) {
+            return Difference{t, offset, database};
+        }
+    }
+    return std::nullopt;
 }
 
 } // namespace
@@ -148,9 +164,6 @@ void ZoneWorldTest::initTestCase() {
 }
 
 void ZoneWorldTest::exactEntriesKeepTheDatabaseOffset() {
-    // Every 11 days and 5 hours: some seventy moments over the two years, at every hour of the
-    // day in turn, and the hours either side of each change.
-    constexpr std::int64_t kStep = 11 * 86400 + 5 * 3600;
     QStringList wrong;
     int checked = 0;
     for (const WorldCity& c : world()) {
@@ -158,19 +171,13 @@ void ZoneWorldTest::exactEntriesKeepTheDatabaseOffset() {
             continue;
         }
         ++checked;
-        for (const auto& [t, offset] : databaseOffsets(c.listed.zone, kStep)) {
-            const EngineOffsets engine = engineOffsets(c.record, t, offset);
-            const double expected = double(offset) / 3600.0;
-            if (engine.asLocal != expected || engine.asOther != expected) {
-                wrong << QString("%1 (rule %2) at %3: engine %4 / %5, database %6")
-                             .arg(QString::fromStdString(c.record.name))
-                             .arg(c.record.dstRule)
-                             .arg(t)
-                             .arg(engine.asLocal)
-                             .arg(engine.asOther)
-                             .arg(expected);
-                break;
-            }
+        if (const std::optional<Difference> d = firstDifference(c)) {
+            wrong << QString("%1 (rule %2) at %3: engine %4 s, database %5 s")
+                         .arg(QString::fromStdString(c.listed.zone))
+                         .arg(c.record.dstRule)
+                         .arg(gmtDateTime(d->at).toString(Qt::ISODate))
+                         .arg(d->engine)
+                         .arg(d->database);
         }
     }
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join('\n')));
@@ -178,21 +185,10 @@ void ZoneWorldTest::exactEntriesKeepTheDatabaseOffset() {
 }
 
 void ZoneWorldTest::approximateEntriesDifferSomewhere() {
-    // An approximate mark on a zone whose law the rule does express would hide nothing but
-    // would warn for nothing: hour by hour, some moment must differ.
+    // An approximate mark on a zone whose law the rule does express would warn for nothing.
     QStringList spurious;
     for (const WorldCity& c : world()) {
-        if (c.exact) {
-            continue;
-        }
-        bool differs = false;
-        for (const auto& [t, offset] : databaseOffsets(c.listed.zone, 3600)) {
-            if (engineOffsets(c.record, t, offset).asOther != double(offset) / 3600.0) {
-                differs = true;
-                break;
-            }
-        }
-        if (!differs) {
+        if (!c.exact && !firstDifference(c)) {
             spurious << QString::fromStdString(c.record.name);
         }
     }
@@ -216,15 +212,46 @@ void ZoneWorldTest::knownZones_data() {
     QTest::newRow("Sydney: first Sunday of October to first of April")
         << "Australia/Sydney"
         << "Sydney, Australia" << weekRuleCode(4, 1, 2, 1) << 10.0 << 11.0 << true;
-    QTest::newRow("Lord Howe: half an hour")
-        << "Australia/Lord_Howe"
-        << "Lord Howe, Australia" << weekRuleCode(4, 1, 2, 1) << 10.5 << 11.0 << true;
+    QTest::newRow("Auckland: last Sunday of September to first of April")
+        << "Pacific/Auckland"
+        << "Auckland, New Zealand" << weekRuleCode(3, 5, 2, 1) << 12.0 << 13.0 << true;
     QTest::newRow("Tokyo") << "Asia/Tokyo"
                            << "Tokyo, Japan" << 0 << 9.0 << 9.0 << true;
     QTest::newRow("Kolkata") << "Asia/Kolkata"
                              << "Kolkata, India" << 0 << 5.5 << 5.5 << true;
     QTest::newRow("Buenos Aires") << "America/Argentina/Buenos_Aires"
                                   << "Buenos Aires, Argentina" << 0 << -3.0 << -3.0 << true;
+    // The European days at 02:00 of its standard and 03:00 of its summer time, as week rules
+    // change, not at 01:00 GMT.
+    QTest::newRow("Chisinau: a week rule")
+        << "Europe/Chisinau"
+        << "Chisinau, Moldova" << weekRuleCode(1, 5, 4, 5) << 2.0 << 3.0 << true;
+    // Back at 02:00 of summer time, an hour before the week rule.
+    QTest::newRow("Lord Howe: half an hour")
+        << "Australia/Lord_Howe"
+        << "Lord Howe, Australia" << weekRuleCode(4, 1, 2, 1) << 10.5 << 11.0 << false;
+    // New Zealand's days at 02:45 standard time: 45 minutes from the week rule's hours.
+    QTest::newRow("Chatham") << "Pacific/Chatham"
+                             << "Chatham, New Zealand" << weekRuleCode(3, 5, 2, 1) << 12.75 << 13.75
+                             << false;
+    // Midnight of the Sunday on or after the 2nd: an hour from the week rule, and a week in 2029,
+    // 2030 and 2035, when the month begins on a Sunday.
+    QTest::newRow("Santiago") << "America/Santiago"
+                              << "Santiago, Chile" << weekRuleCode(3, 1, 2, 1) << -4.0 << -3.0
+                              << false;
+    QTest::newRow("Beirut: at midnight")
+        << "Asia/Beirut"
+        << "Beirut, Lebanon" << weekRuleCode(1, 5, 4, 5) << 2.0 << 3.0 << false;
+    QTest::newRow("Havana: the US days at midnight and 01:00")
+        << "America/Havana"
+        << "Havana, Cuba" << 2 << -5.0 << -4.0 << false;
+    // From +00 to +02 at 01:00 GMT: the week rule starts an hour late.
+    QTest::newRow("Troll") << "Antarctica/Troll"
+                           << "Troll, Antarctica" << weekRuleCode(1, 5, 4, 5) << 0.0 << 2.0
+                           << false;
+    // An hour back during Ramadan, which moves by the moon: no rule has it.
+    QTest::newRow("Casablanca") << "Africa/Casablanca"
+                                << "Casablanca, Morocco" << 0 << 1.0 << 1.0 << false;
     // The Friday before the last Sunday of March: no week rule has it; the European days are
     // the nearest.
     QTest::newRow("Jerusalem") << "Asia/Jerusalem"
