@@ -9,7 +9,10 @@ namespace orvant {
 
 namespace {
 
-constexpr std::int64_t kDay = 86400;
+// The zone is read a week at a time, then to the second where the offset differs. Every zone of
+// the database keeps each offset for weeks (the shortest, Casablanca's Ramadan, over a month),
+// and a week's step reads ten years of a zone quickly.
+constexpr std::int64_t kProbeStep = 7 * 86400;
 
 // Points TZ at a zone file for its lifetime and puts the previous value back.
 class TemporaryZone {
@@ -122,11 +125,9 @@ ZoneLawSource databaseLawSource(std::string zoneDir) {
         }
         const TemporaryZone zone((std::filesystem::path(dir) / name).string());
         ZoneLaw law{from, to, zone.offsetAt(from), {}};
-        // Day by day, then to the second where the offset differs: no zone changes twice in a
-        // day, and a few hundred reads per year keep the whole database quick.
         int offset = law.offsetAtStart;
         for (std::int64_t t = from; t < to;) {
-            const std::int64_t next = std::min(t + kDay, to - 1);
+            const std::int64_t next = std::min(t + kProbeStep, to - 1);
             const int nextOffset = zone.offsetAt(next);
             if (nextOffset != offset) {
                 law.transitions.push_back({changeBetween(zone, t, next), offset, nextOffset});
