@@ -8,6 +8,8 @@ computer's clock: the clock guard refuses and writes down any such call, and the
 on the session's system bus records any call it is sent."""
 
 import datetime
+import re
+import zoneinfo
 
 import accessible
 import main_rows
@@ -22,6 +24,8 @@ BEFORE = datetime.timedelta(seconds=20)
 SETTLED = datetime.timedelta(seconds=3)  # the change has been seen for a few ticks
 RATE = 4  # the program's clock runs this many times faster: 5 seconds to the change
 CASES = ("notice", "autochange")
+# The local clock's time with its seconds, "01:59:40 a".
+LOCAL_CLOCK_TIME = re.compile(r"^\s*(\d{1,2}):(\d{2}):(\d{2})\s*([ap])?\s*$")
 
 
 def world_of_the_day_before(s, settings):
@@ -60,20 +64,47 @@ class Notice:
         return [accessible.name(n) for n in accessible.find_all(self.main, "label")]
 
 
-def watch_across_the_change(app, main, notice_expected):
-    """Reads GMT (with its seconds) and whether the notice stands, again and again, until GMT
-    has shown the change for a few seconds. The tick wakes in every second of the program's
-    clock and draws GMT in each; the notice belongs to the tick that first finds the change.
-    GMT in or past the second of the change with no notice, or the notice with GMT before it,
-    is a fault; so is a notice at all with "Autochange" on."""
+def local_clock_time(s, app):
+    """The label of the local clock's window that shows the system time with its seconds."""
+    window = s.accessible.window(app, "Local clock")
+    found = [n for n in accessible.find_all(window, "label")
+             if LOCAL_CLOCK_TIME.match(accessible.name(n))]
+    if len(found) != 1:
+        raise e2e.Failure(f"the local clock shows {[accessible.name(n) for n in found]}, not "
+                          "one time with seconds")
+    return found[0]
+
+
+def check_local_clock(text, gmt):
+    hour, minute, second, half = LOCAL_CLOCK_TIME.match(text).groups()
+    hour = int(hour) if half is None else int(hour) % 12 + (12 if half == "p" else 0)
+    berlin = gmt.astimezone(zoneinfo.ZoneInfo(BERLIN))
+    if (hour, int(minute), int(second)) != (berlin.hour, berlin.minute, berlin.second):
+        raise e2e.Failure(f"at {gmt:%H:%M:%S} GMT the local clock shows {text!r}; Berlin's "
+                          f"time is {berlin:%H:%M:%S}")
+
+
+def watch_across_the_change(s, app, main, notice_expected):
+    """Reads GMT (with its seconds), the local clock (the system time, seconds too) and whether
+    the notice stands, again and again, until GMT has shown the change for a few seconds. The
+    tick wakes in every second of the program's clock and draws both in each; the notice
+    belongs to the tick that first finds the change. GMT in or past the second of the change
+    with no notice, or the notice with GMT before it, is a fault; so is a notice at all with
+    "Autochange" on, and a local clock that is not Berlin's time of the GMT shown with it."""
     gmt = main_rows.header(main)
+    local = local_clock_time(s, app)
     notice = Notice(main)
-    seen = {"before": None, "notice": None}
+    seen = {"before": None, "notice": None, "local before": False, "local after": False}
 
     def look():
         first = main_rows.header_moment(accessible.name(gmt))
+        local_text = accessible.name(local)
         shown = notice.shown()
         then = main_rows.header_moment(accessible.name(gmt))
+        # The same second before and after: no tick drew in between.
+        if first == then:
+            check_local_clock(local_text, then)
+            seen["local after" if then >= CHANGE else "local before"] = True
         if shown and not notice_expected:
             raise e2e.Failure(f"a notice of the change showed at {then:%H:%M:%S} GMT with "
                               "Autochange on")
@@ -93,6 +124,8 @@ def watch_across_the_change(app, main, notice_expected):
                    alive=app.check_running)
     if seen["before"] is None:
         raise e2e.Failure("GMT was never read before the change; start earlier")
+    if not (seen["local before"] and seen["local after"]):
+        raise e2e.Failure(f"the local clock was not read on both sides of the change: {seen}")
 
 
 def confirm_notice(s, main):
@@ -111,7 +144,8 @@ def test(binary, case):
     e2e.skip_unless_ready(need_faketime=True, desktop=True, clock_guard=True)
     with e2e.Session(binary, desktop=True) as s:
         autochange = case == "autochange"
-        world_of_the_day_before(s, {"mainLocalSeconds": 1, "autoChange": int(autochange)})
+        world_of_the_day_before(s, {"mainLocalSeconds": 1, "localClockSeconds": 1,
+                                    "autoChange": int(autochange)})
         s.watch_time_service()
         app = s.start_orvant(zone=COMPUTER_ZONE, fake_start=CHANGE - BEFORE, rate=RATE,
                              timers_on_clock=True)
@@ -120,7 +154,7 @@ def test(binary, case):
         if moments[1] >= CHANGE:
             raise e2e.Failure("the rows could not be read before the change; start earlier")
 
-        watch_across_the_change(app, main, not autochange)
+        watch_across_the_change(s, app, main, not autochange)
         if not autochange:
             confirm_notice(s, main)
         check_shown(app, main, "after")
