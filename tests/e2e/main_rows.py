@@ -117,18 +117,30 @@ def _as_text(parts):
                                                                  f":{sec:02}")
 
 
+def _readable(moments, seconds):
+    """The moments a text read between the first and the last of `moments` may show: with
+    seconds, every second from the first to the last."""
+    if not seconds:
+        return list(moments)
+    first = min(moments).replace(microsecond=0)
+    count = int((max(moments) - first).total_seconds())
+    return [first + datetime.timedelta(seconds=n) for n in range(count + 1)]
+
+
 def _check(what, text, got, expected):
     if got not in expected:
-        want = " or ".join(_as_text(e) for e in expected)
+        want = " or ".join(dict.fromkeys(_as_text(e) for e in expected))
         raise e2e.Failure(f"{what} shows {text!r}; the zone database says {want}")
 
 
 def check_row(row, zone, moments):
     """Fails unless the row shows its zone's time at one of the moments (the clock before and
-    after the window was read: a minute may turn in between)."""
+    after the window was read: a minute may turn in between), or with seconds shown at any
+    second from the first to the last."""
     got = read_time(row.time)
-    expected = [shown(m.astimezone(zoneinfo.ZoneInfo(zone)), got[4] is not None)
-                for m in moments]
+    seconds = got[4] is not None
+    expected = [shown(m.astimezone(zoneinfo.ZoneInfo(zone)), seconds)
+                for m in _readable(moments, seconds)]
     _check(f"{row.city} ({zone})", row.time, got, expected)
 
 
@@ -154,12 +166,12 @@ def header_moment(text):
 
 def check_header(text, local_zone, moments):
     """Fails unless the header shows GMT, or the system time (the local row's zone), at one of
-    the moments."""
+    the moments, or with seconds shown at any second from the first to the last."""
     got = read_header(text)
     gmt = got[0] == GMT
     zone = "UTC" if gmt else local_zone
     expected = []
-    for m in moments:
+    for m in _readable(moments, got[6] is not None):
         m = m.astimezone(zoneinfo.ZoneInfo(zone))
         expected.append((GMT if gmt else m.strftime("%a"), m.day, m.strftime("%b"),
                          m.year % 100, m.hour, m.minute, m.second if got[6] is not None else None))

@@ -586,8 +586,8 @@ class Session:
             # Preloaded here rather than through the faketime command, which would stand
             # between this harness and the program's process id. An offset from the real
             # clock, not a date: a date is read in the program's zone, where the hour after
-            # the autumn change happens twice.
-            # To the millisecond, so that the program's second is the one asked for.
+            # the autumn change happens twice; to the millisecond, so that the program's second
+            # is the one asked for.
             preload.append(library)
             offset = round(fake_start.timestamp() - time.time(), 3)
             env["FAKETIME"] = f"{offset:+.3f}"

@@ -1,11 +1,12 @@
 #!/usr/bin/env python3
 """A laptop from Berlin, now set to New York's zone, Berlin still the local row, across Berlin's
-start of summer time 2027 on a fast clock (New York changed two weeks before). Every row and
-GMT show what the zone database says before and after; the change is taken in the very tick
-that first shows its second, never earlier: with the notice that ORVANT's times followed it
-("notice"), or with "Autochange" on, without one ("autochange"). Nothing ever tries to set the
-computer's clock: the clock guard refuses and writes down any such call, and the time service
-on the session's system bus records any call it is sent."""
+start of summer time 2027 on a fast clock, the program's timers on it too (New York changed
+two weeks before). Every row and GMT show what the zone database says before and after; the
+local clock shows Berlin's time in every second; the change is taken in its very second, never
+earlier: with the notice that ORVANT's times followed it ("notice"), or with "Autochange" on,
+without one ("autochange"). Nothing ever tries to set the computer's clock: the clock guard
+refuses and writes down any such call, and the time service on the session's system bus
+records any call it is sent."""
 
 import datetime
 import re
@@ -41,12 +42,16 @@ def world_of_the_day_before(s, settings):
 
 
 def check_shown(app, main, when):
+    """The rows and GMT against the zone database, and the program's clock just before and
+    just after they were read."""
     found, moments = main_rows.read_rows(app, main)
     gmt_text = accessible.name(main_rows.header(main))
     moments = (moments[0], app.clock())
+    # GMT shows its seconds: the tick may not have drawn the latest one yet.
+    readable = (moments[0] - datetime.timedelta(seconds=1), moments[1])
     e2e.log(f"{when}: {gmt_text!r}; rows {[(r.city, r.time) for r in found]}")
-    main_rows.check_rows(found, moments)
-    main_rows.check_header(gmt_text, BERLIN, moments)
+    main_rows.check_rows(found, readable)
+    main_rows.check_header(gmt_text, BERLIN, readable)
     return moments
 
 
