@@ -31,6 +31,7 @@ SKIP = 77
 
 TOOLS = {"Xvfb": "xvfb", "xdotool": "xdotool", "xprop": "x11-utils"}
 DESKTOP_TOOLS = {"openbox": "openbox", "dbus-daemon": "dbus-daemon",
+                 "dbus-monitor": "dbus-bin", "dbus-send": "dbus-bin",
                  "/usr/libexec/at-spi-bus-launcher": "at-spi2-core"}
 # Display numbers the harness tries for its X servers: far above the ones people start by hand.
 DISPLAYS = range(140, 240)
@@ -39,6 +40,11 @@ FAKETIME_LIBRARIES = (
     "/usr/lib/faketime/libfaketimeMT.so.1",
     "/usr/local/lib/faketime/libfaketimeMT.so.1",
 )
+# The library that refuses and writes down every call that would set the computer's clock
+# (clock_guard.cpp); CTest names it, and every program a session starts has it preloaded.
+CLOCK_GUARD = os.environ.get("ORVANT_E2E_CLOCK_GUARD", "")
+# The computer's time service on the system bus, through which a program can set the clock.
+TIME_SERVICE = "org.freedesktop.timedate1"
 
 
 # Cases that fail on a fault known and not yet mended, by test and case: a one-line reason, and
@@ -54,9 +60,9 @@ def log(text):
     print(f"[{time.strftime('%H:%M:%S')}] {text}", flush=True)
 
 
-def missing_tools(desktop=False):
+def missing_tools(desktop=False, screen=True):
     """The Debian packages to install for the tools that are not on PATH."""
-    tools = dict(TOOLS, **(DESKTOP_TOOLS if desktop else {}))
+    tools = dict(TOOLS if screen or desktop else {}, **(DESKTOP_TOOLS if desktop else {}))
     missing = {package for tool, package in tools.items() if shutil.which(tool) is None}
     if desktop:
         if importlib.util.find_spec("pyatspi") is None:
@@ -72,14 +78,20 @@ def faketime_library():
     return None
 
 
-def skip_unless_ready(need_faketime=False, desktop=False):
+def skip_unless_ready(need_faketime=False, desktop=False, clock_guard=False, screen=True):
     """Exits as skipped, saying what to install, when a tool the harness needs is missing.
-    desktop: the window manager and the accessibility bus too."""
-    packages = missing_tools(desktop)
+    desktop: the window manager and the accessibility bus too. clock_guard: the clock guard
+    library, which CTest names (the test run by hand without it cannot tell whether the program
+    set the clock). screen=False: no X server either, for a session without one."""
+    packages = missing_tools(desktop, screen)
     if need_faketime and faketime_library() is None:
         packages.append("faketime")
     if packages:
         print(f"skipped: install {' '.join(packages)} (scripts/install-deps.sh does)")
+        sys.exit(SKIP)
+    if clock_guard and not os.path.isfile(CLOCK_GUARD):
+        print("skipped: no clock guard library; run through ctest, or name it in "
+              "ORVANT_E2E_CLOCK_GUARD")
         sys.exit(SKIP)
 
 
@@ -125,6 +137,20 @@ GMT_SLOTS = [("London", 0, 0, 0, 0, 0)] * 20
 DEFAULT_COLORS = [(0, 7), (0, 7), (14, 1), (10, 0), (15, 3), (15, 3), (14, 3), (14, 3)]
 
 
+# The lines of "orvant.cfg" after the twenty slots that hold settings, by their index, and the
+# settings on each; lines 24 to 31 hold the colours.
+SETTING_LINES = (
+    (20, ("localSlot", "taskbarSlot", "showInterval")),
+    (21, ("localClockSeconds", "smallClocks", "smallLocalClock", "autoChange", "localDstNow")),
+    (22, ("alarmSound", "alarmOnTop", "intervalSound", "taskbarTime", "savePositions",
+          "gmtDisplay")),
+    (23, ("userProgram",)),
+    (32, ("hourMode", "mainTimeFormat", "mainDateFormat")),
+    (33, ("mainLocalSeconds", "clockTimeFormat", "clockDateFormat")),
+    (34, ("mainBold", "clockBold", "localClockGmt")),
+)
+
+
 def config_bytes(slots=None, settings=None):
     """The 35 lines of "orvant.cfg". settings override the defaults below by name."""
     s = {
@@ -145,18 +171,28 @@ def config_bytes(slots=None, settings=None):
     slots = list(slots or GMT_SLOTS)
     if len(slots) != 20:
         raise ValueError("the configuration holds twenty slots")
-    lines = [list(slot) for slot in slots]
-    lines.append([s["localSlot"], s["taskbarSlot"], s["showInterval"]])
-    lines.append([s[k] for k in ("localClockSeconds", "smallClocks", "smallLocalClock",
-                                 "autoChange", "localDstNow")])
-    lines.append([s[k] for k in ("alarmSound", "alarmOnTop", "intervalSound", "taskbarTime",
-                                 "savePositions", "gmtDisplay")])
-    lines.append([s["userProgram"]])
-    lines.extend(list(pair) for pair in DEFAULT_COLORS)
-    lines.append([s["hourMode"], s["mainTimeFormat"], s["mainDateFormat"]])
-    lines.append([s["mainLocalSeconds"], s["clockTimeFormat"], s["clockDateFormat"]])
-    lines.append([s["mainBold"], s["clockBold"], s["localClockGmt"]])
+    lines = [list(slot) for slot in slots] + [list(pair) for pair in DEFAULT_COLORS]
+    for index, names in SETTING_LINES:
+        lines.insert(index, [s[name] for name in names])
     return record_lines(lines)
+
+
+def config_with(data, settings):
+    """"orvant.cfg" as a program wrote it, with the numeric settings named in `settings` set."""
+    lines = data.split(b"\r\n")
+    for index, names in SETTING_LINES:
+        items = lines[index].split(b",")
+        for position, name in enumerate(names):
+            if name not in settings:
+                continue
+            if name == "userProgram" or len(items) != len(names):
+                raise ValueError(f"cannot set {name} on the line {lines[index]!r}")
+            items[position] = _item(settings[name]).encode()
+        lines[index] = b",".join(items)
+    unknown = set(settings) - {name for _, names in SETTING_LINES for name in names}
+    if unknown:
+        raise ValueError(f"no such settings: {sorted(unknown)}")
+    return b"\r\n".join(lines)
 
 
 def city_list_bytes(cities=(("London", 0, 0, 0, 0, 1), ("New York", -5, 0, 0, 0, 2))):
@@ -271,8 +307,9 @@ class Orvant:
 class Session:
     """A private X server, a fresh data folder, and the programs started on them."""
 
-    def __init__(self, binary, desktop=False):
-        """desktop: a window manager and the accessibility bus as well (see accessible.py)."""
+    def __init__(self, binary, desktop=False, screen=True):
+        """desktop: a window manager and the accessibility bus as well (see accessible.py).
+        screen=False: no X server, for "--print", which must need none."""
         self.binary = os.path.abspath(binary)
         if not os.access(self.binary, os.X_OK):
             raise Failure(f"no executable {self.binary}")
@@ -282,6 +319,7 @@ class Session:
         self.runtime = os.path.join(self.work, "runtime")
         os.mkdir(self.runtime, mode=0o700)
         self.desktop = desktop
+        self.screen = screen or desktop
         self.xvfb = None
         self.display = None
         self.bus = None
@@ -290,10 +328,14 @@ class Session:
         self.accessible = None
         self.apps = []
         self.answered_boxes = 0
+        self.clock_guard_log = os.path.join(self.work, "clock-guard.log")
+        self.time_service_watch = None
+        self.time_service_log = None
 
     def __enter__(self):
         try:
-            self._start_xvfb()
+            if self.screen:
+                self._start_xvfb()
             if self.desktop:
                 self._start_bus()
                 self._start_window_manager()
@@ -318,6 +360,7 @@ class Session:
     def close(self):
         for app in self.apps:
             _stop(app.process, "orvant")
+        _stop(self.time_service_watch, "dbus-monitor")
         _stop(self.window_manager, "openbox")
         # The accessibility bus and its registry end with the session bus that started them.
         _stop(self.bus, "dbus-daemon")
@@ -391,7 +434,10 @@ class Session:
         env = dict(os.environ)
         for name in ("WAYLAND_DISPLAY", "XAUTHORITY", "LD_PRELOAD", "FAKETIME"):
             env.pop(name, None)
-        env["DISPLAY"] = self.display
+        if self.display:
+            env["DISPLAY"] = self.display
+        else:
+            env.pop("DISPLAY", None)
         if self.bus_address:
             env["DBUS_SESSION_BUS_ADDRESS"] = self.bus_address
         else:
@@ -426,11 +472,14 @@ class Session:
         with open(os.path.join(self.data, name), "rb") as f:
             return f.read()
 
-    def start_orvant(self, *args, fake_start=None, rate=1, zone="UTC", extra_env=None):
+    def start_orvant(self, *args, fake_start=None, rate=1, zone="UTC", extra_env=None,
+                     timers_on_clock=False):
         """Starts orvant on the data folder, its computer's zone `zone` (TZ). With fake_start
         (an aware datetime, or a naive one on the clock of that zone) its clock starts there
-        and runs on at `rate` times the normal rate; the machine's clock is never touched."""
-        env, offset = self._orvant_env(fake_start, rate, zone, extra_env)
+        and runs on at `rate` times the normal rate; the machine's clock is never touched.
+        timers_on_clock: the program's timers run at that rate too, so that its tick, which
+        wakes once a second, wakes in every second of its clock."""
+        env, offset = self._orvant_env(fake_start, rate, zone, extra_env, timers_on_clock)
         index = len(self.apps)
         log_path = os.path.join(self.work, f"orvant-{index}.log")
         with open(log_path, "wb") as out:
@@ -447,17 +496,67 @@ class Session:
         """Ends a program this session started, by its id."""
         _stop(app.process, "orvant")
 
-    def print_texts(self, fake_start, zone):
+    def print_texts(self, fake_start, zone, at=None):
         """What "orvant --print" shows at the moment fake_start, the computer's zone `zone`: a
-        dict of the printed lines by their first field."""
+        dict of the printed lines by their first field. With `at` (an aware datetime) the
+        program is asked for that moment with "--at", in UTC; fake_start may then be None, for
+        the machine's own clock."""
         env, _ = self._orvant_env(fake_start, 1, zone, None)
-        done = subprocess.run([self.binary, "--data-dir", self.data, "--print"], env=env,
-                              cwd=self.work, capture_output=True, text=True, timeout=30)
+        args = [self.binary, "--data-dir", self.data, "--print"]
+        if at is not None:
+            args += ["--at", f"{at.astimezone(datetime.timezone.utc):%Y-%m-%d %H:%M:%S}"]
+        done = subprocess.run(args, env=env, cwd=self.work, capture_output=True, text=True,
+                              timeout=30)
         if done.returncode != 0:
             raise Failure(f"--print failed ({done.returncode}): {done.stderr}")
         return {line.split("\t")[0]: line.split("\t")[1:] for line in done.stdout.splitlines()}
 
-    def _orvant_env(self, fake_start, rate, zone, extra_env):
+    # the computer's clock
+
+    def watch_time_service(self, timeout=10):
+        """Records every call to the time service from now on. The programs of a desktop
+        session have its private bus for their system bus, so that such a call ends there, never
+        at the machine's own service; a call of the harness's own shows when the record runs."""
+        if not self.bus_address:
+            raise Failure("watching the time service needs a desktop session")
+        self.time_service_log = os.path.join(self.work, "time-service.log")
+        with open(self.time_service_log, "wb") as mlog:
+            self.time_service_watch = subprocess.Popen(
+                ["dbus-monitor", "--address", self.bus_address, f"destination='{TIME_SERVICE}'"],
+                env=self._x_env(), stdout=mlog, stderr=subprocess.STDOUT,
+                stdin=subprocess.DEVNULL)
+
+        def recorded():
+            if self.time_service_watch.poll() is not None:
+                raise Failure("dbus-monitor ended at start")
+            # The call finds no service and fails; it only has to pass the record.
+            self._x("dbus-send", f"--bus={self.bus_address}", f"--dest={TIME_SERVICE}",
+                    "/org/freedesktop/timedate1", f"{TIME_SERVICE}.Probe")
+            with open(self.time_service_log, errors="replace") as f:
+                return "member=Probe" in f.read()
+
+        wait_until("the time service's calls to be recorded", recorded, timeout, interval=0.2)
+        log(f"dbus-monitor (pid {self.time_service_watch.pid}) records the time service's calls")
+
+    def clock_setting_attempts(self, app):
+        """What the program, and any program it started, did to set the computer's clock: the
+        calls the clock guard refused and, when watched, the calls to the time service. Fails
+        when the guard was not in the program, as then nothing could show."""
+        try:
+            with open(self.clock_guard_log, errors="replace") as f:
+                lines = f.read().splitlines()
+        except OSError:
+            lines = []
+        if f"loaded {app.pid}" not in lines:
+            raise Failure(f"the clock guard was not loaded into orvant (pid {app.pid})")
+        attempts = [line for line in lines if not line.startswith("loaded ")]
+        if self.time_service_log:
+            with open(self.time_service_log, errors="replace") as f:
+                attempts += [line for line in f.read().splitlines()
+                             if line.startswith("method call") and "member=Probe" not in line]
+        return attempts
+
+    def _orvant_env(self, fake_start, rate, zone, extra_env, timers_on_clock=False):
         """The program's environment, and its clock's offset from the real one in seconds
         (None for the real clock)."""
         env = self._x_env()
@@ -470,6 +569,12 @@ class Session:
         if self.desktop:
             # Qt speaks to the accessibility bus only when asked, or when a screen reader runs.
             env["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
+            # Nothing the program asks of the system bus reaches the machine's own.
+            env["DBUS_SYSTEM_BUS_ADDRESS"] = self.bus_address
+        preload = []
+        if os.path.isfile(CLOCK_GUARD):
+            preload.append(CLOCK_GUARD)
+            env["ORVANT_CLOCK_GUARD_LOG"] = self.clock_guard_log
         env.update(extra_env or {})
         offset = None
         if fake_start is not None:
@@ -481,16 +586,20 @@ class Session:
             # Preloaded here rather than through the faketime command, which would stand
             # between this harness and the program's process id. An offset from the real
             # clock, not a date: a date is read in the program's zone, where the hour after
-            # the autumn change happens twice.
-            env["LD_PRELOAD"] = library
-            offset = round(fake_start.timestamp() - time.time())
-            env["FAKETIME"] = f"{offset:+d}"
+            # the autumn change happens twice; to the millisecond, so that the program's second
+            # is the one asked for.
+            preload.append(library)
+            offset = round(fake_start.timestamp() - time.time(), 3)
+            env["FAKETIME"] = f"{offset:+.3f}"
             if rate != 1:
-                # Waits are shortened by the same factor: the program's tick then reads the
-                # clock `rate` times as far apart on its own clock.
+                # Waits are shortened by the same factor. On the real monotonic clock the
+                # program's tick then reads its clock `rate` times as far apart.
                 env["FAKETIME"] += f" x{rate:g}"
-            # Timers keep the real monotonic clock.
-            env["FAKETIME_DONT_FAKE_MONOTONIC"] = "1"
+            if not timers_on_clock:
+                # Timers keep the real monotonic clock.
+                env["FAKETIME_DONT_FAKE_MONOTONIC"] = "1"
+        if preload:
+            env["LD_PRELOAD"] = ":".join(preload)
             # A sanitizer build would refuse a library loaded before its runtime.
             env["ASAN_OPTIONS"] = ":".join(
                 filter(None, [env.get("ASAN_OPTIONS"), "verify_asan_link_order=0"]))
