@@ -139,6 +139,16 @@ class Desktop:
                     raise
                 e2e.log(f'no window "{title}" after a double-click; once more')
 
+    def answer(self, app, title, button, says, timeout=20):
+        """Presses `button` in the message box titled `title`, whose text must contain `says`,
+        and waits for it to close."""
+        box = self.window(app, title, timeout)
+        texts = [name(n) for n in find_all(box, "label")]
+        if not any(says in t for t in texts):
+            raise e2e.Failure(f'the box "{title}" says {texts!r}, not {says!r}')
+        self.press(find_one(box, "push button", button))
+        self.gone(app, title)
+
     def gone(self, app, title, timeout=10):
         e2e.wait_until(f'the window "{title}" to close',
                        lambda: all(name(w) != title for w in self.windows(app)), timeout,

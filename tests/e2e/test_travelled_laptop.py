@@ -154,6 +154,8 @@ def test(binary, case):
         s.watch_time_service()
         app = s.start_orvant(zone=COMPUTER_ZONE, fake_start=CHANGE - BEFORE, rate=RATE,
                              timers_on_clock=True)
+        # Said once: the computer's zone is not the local row's; the user keeps Berlin.
+        s.accessible.answer(app, "ORVANT Local Zone", "No", "Make New York")
         main = s.accessible.window(app, "ORVANT")
         moments = check_shown(app, main, "before")
         if moments[1] >= CHANGE:

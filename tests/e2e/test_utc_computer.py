@@ -63,6 +63,8 @@ def test(binary):
     with e2e.Session(binary, desktop=True) as s:
         first_start_in_london(s)
         app = s.start_orvant(zone=COMPUTER_ZONE, fake_start=SUMMER)
+        # Said once: the computer's zone is not the local row's; the user keeps London.
+        s.accessible.answer(app, "ORVANT Local Zone", "No", "the local row London is at GMT+1:00")
         main = s.accessible.window(app, "ORVANT")
         main_rows.read_rows(app, main)
 
