@@ -269,11 +269,14 @@ void ZoneWorldTimesTest::everyCityEverySecondThatMatters() {
           "%lld ms",
           localZone.constData(), computerZone.constData(), tally.checked, tally.wrong,
           tally.changes, timer.elapsed());
+    for (const QString& fault : tally.faults) {
+        qWarning("%s", qPrintable(fault));
+    }
     QVERIFY2(tally.wrong == 0,
-             qPrintable(QStringLiteral("%1 of %2 readings wrong, the first ones:\n")
+             qPrintable(QStringLiteral("%1 of %2 readings wrong (the first ones above), first: %3")
                             .arg(tally.wrong)
-                            .arg(tally.checked) +
-                        tally.faults.join('\n')));
+                            .arg(tally.checked)
+                            .arg(tally.faults.value(0))));
     // Every local zone crosses real changes: the reference is not empty.
     QVERIFY(tally.changes > 1000);
 }
