@@ -6,9 +6,11 @@
 // when they stop holding, and after the rule dates on each new day of the local row.
 
 #include "core/rule_dates.h"
+#include "core/shared_laws.h"
 #include "core/slot_table.h"
 #include "core/zone_changes.h"
 #include "core/zone_time.h"
+#include "locations/local_zone_cases.h"
 #include "locations/location_choice.h"
 #include "locations/zone_world.h"
 
@@ -18,7 +20,6 @@
 #include <climits>
 #include <cmath>
 #include <map>
-#include <tuple>
 
 using namespace orvant;
 using namespace orvant::test;
@@ -52,39 +53,11 @@ QString utcText(std::int64_t t) {
         .toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
 }
 
-// The system's zone database as the program reads it, each law read once: every pass asks
-// for the same zones and years again.
-class SharedLaws {
-public:
-    ZoneLawSource source() {
-        return [this](const std::string& zone, std::int64_t from, std::int64_t to) {
-            const auto key = std::make_tuple(zone, from, to);
-            auto found = laws_.find(key);
-            if (found == laws_.end()) {
-                QElapsedTimer timer;
-                timer.start();
-                found = laws_.emplace(key, database_(zone, from, to)).first;
-                readNs_ += timer.nsecsElapsed();
-            }
-            ++asked_;
-            return found->second;
-        };
-    }
-    std::size_t read() const { return laws_.size(); }
-    long asked() const { return asked_; }
-    double readMs() const { return double(readNs_) / 1e6; }
-
-private:
-    ZoneLawSource database_ = databaseLawSource(systemZoneDir());
-    std::map<std::tuple<std::string, std::int64_t, std::int64_t>, std::optional<ZoneLaw>> laws_;
-    long asked_ = 0;
-    qint64 readNs_ = 0;
-};
-
 struct Fixture {
     std::vector<WorldCity> world;
     std::map<std::string, ReferenceZone> references;
     std::vector<std::int64_t> hours; // every hour of the stretch
+    // Every pass asks for the same zones and years again.
     SharedLaws laws;
     long long checked = 0;
     long long wrong = 0;
@@ -236,17 +209,7 @@ void ZoneWorldTimesTest::initTestCase() {
 }
 
 void ZoneWorldTimesTest::everyCityEverySecondThatMatters_data() {
-    QTest::addColumn<QByteArray>("localZone");
-    QTest::addColumn<QByteArray>("computerZone");
-    // The computer never on the local row's zone.
-    QTest::newRow("Berlin") << QByteArray("Europe/Berlin") << QByteArray("America/St_Johns");
-    QTest::newRow("New York") << QByteArray("America/New_York")
-                              << QByteArray("Australia/Lord_Howe");
-    QTest::newRow("Kolkata") << QByteArray("Asia/Kolkata") << QByteArray("America/Santiago");
-    QTest::newRow("Chatham") << QByteArray("Pacific/Chatham") << QByteArray("Europe/Berlin");
-    QTest::newRow("Lord Howe") << QByteArray("Australia/Lord_Howe") << QByteArray("UTC");
-    QTest::newRow("Santiago") << QByteArray("America/Santiago") << QByteArray("Asia/Kathmandu");
-    QTest::newRow("Casablanca") << QByteArray("Africa/Casablanca") << QByteArray("Pacific/Chatham");
+    addLocalZoneRows();
 }
 
 void ZoneWorldTimesTest::everyCityEverySecondThatMatters() {
