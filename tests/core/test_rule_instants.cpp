@@ -216,12 +216,15 @@ void RuleInstantsTest::changesAtTheRulesInstants() {
                     const double offset = t == e.at                 ? e.offset
                                           : e.offset == rule.summer ? rule.standard
                                                                     : rule.summer;
-                    const SerialDate shown =
-                        slotTime(table, slot, systemTimeAt(table, serialAt(t)));
+                    const std::int64_t shown = std::llround(
+                        (slotTime(table, slot, systemTimeAt(table, serialAt(t))) - 25569.0) *
+                        86400.0);
+                    const std::int64_t expectedShown = t + std::llround(offset * 3600);
                     QVERIFY2(
-                        std::llround((shown - 25569.0) * 86400.0) ==
-                            t + std::llround(offset * 3600),
-                        qPrintable(QStringLiteral("slot %1 at %2 UTC").arg(slot).arg(utcText(t))));
+                        shown == expectedShown,
+                        qPrintable(QStringLiteral("slot %1 at %2 UTC shows %3, the rule says %4")
+                                       .arg(slot)
+                                       .arg(utcText(t), utcText(shown), utcText(expectedShown))));
                 }
             }
         }
