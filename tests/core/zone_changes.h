@@ -6,7 +6,6 @@
 #include <QByteArray>
 #include <QDateTime>
 #include <QTimeZone>
-#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -24,13 +23,6 @@ struct ReferenceZone {
     // Every change of the offset in the stretch, in time order; transitions that change only
     // the name or the summer-time flag are left out.
     std::vector<ReferenceChange> changes;
-
-    int offsetAt(std::int64_t t) const {
-        const auto next =
-            std::upper_bound(changes.begin(), changes.end(), t,
-                             [](std::int64_t at, const ReferenceChange& c) { return at < c.at; });
-        return next == changes.begin() ? offsetAtStart : std::prev(next)->offset;
-    }
 };
 
 // The zone's offsets over [from, to), seconds since 1970.

@@ -228,6 +228,7 @@ void ZoneWorldTimesTest::everyCityEverySecondThatMatters() {
     f.checked += tally.checked;
     f.wrong += tally.wrong;
     f.changesCrossed += tally.changes;
+    // A change of the local zone is crossed once in every table.
     qInfo("local %s, computer on %s: %lld readings checked, %lld wrong, %lld changes crossed, "
           "%lld ms",
           localZone.constData(), computerZone.constData(), tally.checked, tally.wrong,
@@ -246,6 +247,12 @@ void ZoneWorldTimesTest::everyCityEverySecondThatMatters() {
 
 void ZoneWorldTimesTest::cleanupTestCase() {
     const Fixture& f = fixture();
+    long long worldChanges = 0;
+    for (const WorldCity& c : f.world) {
+        worldChanges += std::ssize(f.references.at(c.record.zone).changes);
+    }
+    qInfo("the %zu zones of the world change %lld times from %d to %d", f.world.size(),
+          worldChanges, kFirstYear, kLastYear);
     qInfo("all local zones: %lld readings checked, %lld wrong, %lld changes crossed; the zone "
           "source read %zu laws for %ld requests in %.0f ms",
           f.checked, f.wrong, f.changesCrossed, f.laws.read(), f.laws.asked(), f.laws.readMs());
