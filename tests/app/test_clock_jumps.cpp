@@ -1,16 +1,23 @@
 // The tick across both summer-time changes of a year, on computers set to the local row's zone,
 // to UTC, to a half-hour zone and to a zone far from the local row: every row shows what the
 // zone database says, every second, and an alarm set just after the spring change fires at its
-// minute, once.
+// minute, once. Rows and clocks that follow zones of the database, beside local rows on zones of
+// half and three quarters of an hour, show their zone's time to the second across the changes of
+// the local row and of others, on a computer set to another zone.
 
 #include "../alarms/alarm_fixture.h"
 #include "core/date_pattern.h"
 #include "mainwin/form1.h"
+#include "storage/layout_file.h"
+#include "storage/slot_zones_file.h"
 #include "support/program_fixture.h"
+#include "widgets/time_label.h"
 #include "zone_reference.h"
 
 #include <QLabel>
+#include <QPointer>
 #include <QTest>
+#include <functional>
 
 using namespace orvant;
 using namespace orvant::test;
@@ -37,6 +44,94 @@ void writeBerlinConfig(ProgramFixture& f, std::int16_t localDstNow, std::int16_t
     f.writeDataFile(kConfigFileName, configFileBytes(table, setup));
 }
 
+// A time the windows show, and the text the database gives for it at a GMT moment.
+struct ShownTime {
+    QString what;
+    QPointer<QLabel> label;
+    std::function<QString(SerialDate)> expected;
+};
+
+// Ticks once a second from the platform's present moment for `seconds` seconds more; at every
+// tick each shown time must be what the database says. The first difference, or nothing.
+QString firstDifference(ProgramFixture& f, int seconds, const std::vector<ShownTime>& shown) {
+    for (int second = 0; second <= seconds; ++second) {
+        f.tick();
+        const SerialDate gmt = f.platform.gmt();
+        for (const ShownTime& s : shown) {
+            const QString expected = s.expected(gmt);
+            if (s.label.isNull() || s.label->text() != expected) {
+                return QStringLiteral("%1 s (%2 GMT): %3 shows \"%4\", the database says \"%5\"")
+                    .arg(second)
+                    .arg(QString::fromStdString(formatSerial(gmt, "dd mmm yy hh:mm:ss")), s.what,
+                         s.label.isNull() ? QStringLiteral("nothing") : s.label->text(), expected);
+            }
+        }
+        f.platform.advanceSeconds(1);
+    }
+    return {};
+}
+
+// The other rows and clocks of the zone-backed configuration: zones of whole, half and three
+// quarters of an hour, changes at midnight, for Ramadan, of two hours and below standard time.
+const std::array<QByteArray, kSlotCount - 1> kOtherZones = {
+    "Europe/Berlin",       "America/New_York", "Asia/Kolkata",       "Pacific/Chatham",
+    "Australia/Lord_Howe", "America/Santiago", "Africa/Casablanca",  "America/St_Johns",
+    "Australia/Adelaide",  "Asia/Kathmandu",   "Europe/London",      "Pacific/Auckland",
+    "Australia/Eucla",     "America/Havana",   "Asia/Tehran",        "Africa/Cairo",
+    "Antarctica/Troll",    "Europe/Dublin",    "Pacific/Kiritimati",
+};
+
+QByteArray zoneOfSlot(const QByteArray& localZone, std::size_t slot) {
+    return slot == 0 ? localZone : kOtherZones[slot - 1];
+}
+
+// Row 0 local on `localZone`, the other rows and the clocks on kOtherZones, all following their
+// zones; each slot's own rule knows no summer time, so only its zone gives the changes. Seconds
+// everywhere, the 24-hour clock, all eight clocks shown, Autochange on.
+void writeZoneBackedConfig(ProgramFixture& f, const QByteArray& localZone, SerialDate gmt) {
+    SlotTable table;
+    Setup setup;
+    applyDefaultSetupFields(table, setup);
+    const QDateTime at = zoneTimeAt("UTC", gmt);
+    for (std::size_t i = 0; i < kSlotCount; ++i) {
+        const QByteArray zone = zoneOfSlot(localZone, i);
+        const double standard = QTimeZone(zone).standardTimeOffset(at) / 3600.0;
+        table.slot[i] = {zone.mid(zone.lastIndexOf('/') + 1).toStdString(),
+                         standard,
+                         standard,
+                         0,
+                         0,
+                         0,
+                         kDstNone,
+                         zone.toStdString()};
+    }
+    table.localSlot = 0;
+    setup.hourMode = -1;
+    setup.mainTimeFormat = 2;
+    setup.clockTimeFormat = 2;
+    setup.mainLocalSeconds = 1;
+    setup.autoChange = 1;
+    setup.taskbarSlot = 1;
+    f.writeDataFile(kConfigFileName, configFileBytes(table, setup));
+    f.writeDataFile(kSlotZonesFileName, slotZonesFileBytes(table));
+    LayoutState layout;
+    for (int k = 1; k <= kSeparateClockCount; ++k) {
+        layout.clockShown[static_cast<std::size_t>(k)] = 1;
+    }
+    f.writeDataFile(kLayoutFileName, layoutFileBytes(layout, ""));
+}
+
+// The n-th change of `zone` in `year` as Qt reads the database, GMT.
+SerialDate changeOf(const QByteArray& zone, int year, int n) {
+    const auto changes =
+        QTimeZone(zone).transitions(QDateTime(QDate(year, 1, 1), QTime(0, 0), Qt::UTC),
+                                    QDateTime(QDate(year + 1, 1, 1), QTime(0, 0), Qt::UTC));
+    if (n >= changes.size()) {
+        qFatal("%s changes fewer than %d times in %d", zone.constData(), n + 1, year);
+    }
+    return 25569 + double(changes[n].atUtc.toMSecsSinceEpoch()) / 86400000.0;
+}
+
 } // namespace
 
 class ClockJumpsTest : public QObject {
@@ -44,6 +139,8 @@ class ClockJumpsTest : public QObject {
 private slots:
     void rowsFollowTheDatabase_data();
     void rowsFollowTheDatabase();
+    void zoneRowsAndClocksFollowTheDatabase_data();
+    void zoneRowsAndClocksFollowTheDatabase();
     void alarmJustAfterSpringChange_data();
     void alarmJustAfterSpringChange();
 };
@@ -73,21 +170,79 @@ void ClockJumpsTest::rowsFollowTheDatabase() {
     f.platform.setGmt(change - 90 * 60 * kSecond);
     QVERIFY(f.start());
     Program& p = *f.program;
-    for (int second = 0; second <= 3 * 3600; ++second) {
-        f.tick();
-        for (const auto& [row, zone] : kRowZones) {
-            const QString expected = rowTextAt(zone, f.platform.gmt());
-            if (p.form1->zeit[row]->text() != expected) {
-                QFAIL(qPrintable(
-                    QStringLiteral("%1 s: row %2 shows \"%3\", %4 is at \"%5\"")
-                        .arg(second)
-                        .arg(row)
-                        .arg(p.form1->zeit[row]->text(), QString::fromLatin1(zone), expected)));
-            }
-        }
-        f.platform.advanceSeconds(1);
+    std::vector<ShownTime> rows;
+    for (const auto& [row, zone] : kRowZones) {
+        rows.push_back({QStringLiteral("row %1 (%2)").arg(row).arg(QString::fromLatin1(zone)),
+                        p.form1->zeit[row],
+                        [zone](SerialDate gmt) { return rowTextAt(zone, gmt); }});
     }
+    const QString difference = firstDifference(f, 3 * 3600, rows);
+    QVERIFY2(difference.isEmpty(), qPrintable(difference));
     QCOMPARE(p.setup.localDstNow, spring ? 1 : 0);
+}
+
+void ClockJumpsTest::zoneRowsAndClocksFollowTheDatabase_data() {
+    QTest::addColumn<QByteArray>("localZone");
+    QTest::addColumn<QByteArray>("computerZone");
+    QTest::addColumn<SerialDate>("change");
+    const auto add = [](const char* name, const char* local, const char* computer,
+                        const char* changing, int year, int n) {
+        QTest::newRow(name) << QByteArray(local) << QByteArray(computer)
+                            << changeOf(changing, year, n);
+    };
+    // The local row's own changes: half an hour back and forth, three quarters of an hour
+    // ahead of the hour, at midnight, for Ramadan.
+    add("Lord Howe, autumn, computer on Berlin", "Australia/Lord_Howe", "Europe/Berlin",
+        "Australia/Lord_Howe", 2027, 0);
+    add("Lord Howe, spring, computer on UTC", "Australia/Lord_Howe", "UTC", "Australia/Lord_Howe",
+        2031, 1);
+    add("Chatham, autumn, computer on New York", "Pacific/Chatham", "America/New_York",
+        "Pacific/Chatham", 2028, 0);
+    add("Chatham, spring, computer on Kolkata", "Pacific/Chatham", "Asia/Kolkata",
+        "Pacific/Chatham", 2033, 1);
+    add("Santiago, at midnight, computer on Tokyo", "America/Santiago", "Asia/Tokyo",
+        "America/Santiago", 2029, 1);
+    add("Casablanca, Ramadan, computer on London", "Africa/Casablanca", "Europe/London",
+        "Africa/Casablanca", 2030, 0);
+    // Other rows' changes beside a half-hour and a three-quarter-hour local row.
+    add("Kolkata local, Berlin changes, computer on Lord Howe", "Asia/Kolkata",
+        "Australia/Lord_Howe", "Europe/Berlin", 2027, 1);
+    add("Kathmandu local, Troll changes, computer on Chatham", "Asia/Kathmandu", "Pacific/Chatham",
+        "Antarctica/Troll", 2035, 0);
+}
+
+void ClockJumpsTest::zoneRowsAndClocksFollowTheDatabase() {
+    QFETCH(QByteArray, localZone);
+    QFETCH(QByteArray, computerZone);
+    QFETCH(SerialDate, change);
+    constexpr int kHalfWindow = 20 * 60;
+    const SerialDate start = change - kHalfWindow * kSecond;
+    ProgramFixture f;
+    writeZoneBackedConfig(f, localZone, start);
+    f.platform.followZone(computerZone);
+    f.platform.setGmt(start);
+    QVERIFY(f.start());
+    Program& p = *f.program;
+    std::vector<ShownTime> shown;
+    const auto add = [&](const QString& what, QLabel* label, std::size_t slot) {
+        const QByteArray zone = zoneOfSlot(localZone, slot);
+        shown.push_back({what + " (" + QString::fromLatin1(zone) + ")", label,
+                         [zone](SerialDate gmt) { return rowTextAt(zone, gmt, true); }});
+    };
+    for (std::size_t row = 0; row < kRowCount; ++row) {
+        add(QStringLiteral("row %1").arg(row), p.form1->zeit[row], row);
+    }
+    for (std::size_t k = 1; k <= kSeparateClockCount; ++k) {
+        add(QStringLiteral("clock %1").arg(k), p.clocks.labels.time[k - 1], 11 + k);
+    }
+    shown.push_back(
+        {QStringLiteral("the system time"), p.form1->systemtime, [localZone](SerialDate gmt) {
+             return weekdayAt(localZone, gmt) + "  " + headerTextAt(localZone, gmt);
+         }});
+    shown.push_back({QStringLiteral("GMT"), p.form1->gmttime,
+                     [](SerialDate gmt) { return "GMT :  " + headerTextAt("UTC", gmt); }});
+    const QString difference = firstDifference(f, 2 * kHalfWindow, shown);
+    QVERIFY2(difference.isEmpty(), qPrintable(difference));
 }
 
 void ClockJumpsTest::alarmJustAfterSpringChange_data() {

@@ -1,17 +1,29 @@
 // The headless print held against the zone database: with the local row east or west of
 // Greenwich, on a computer that keeps the local zone (its clock jumps as a Linux one does), every
-// row prints what the database says, also in the hours around the other rows' own changes.
+// row prints what the database says, also in the hours around the other rows' own changes. And
+// every city of the first-start world, its zone kept beside the configuration, prints its zone's
+// time to the second in some row or clock beside each of seven local zones, around changes.
 
 #include "app/headless_print.h"
 #include "core/date_pattern.h"
 #include "core/rule_dates.h"
+#include "core/shared_laws.h"
+#include "core/system_clock.h"
+#include "core/zone_changes.h"
+#include "core/zone_time.h"
+#include "locations/local_zone_cases.h"
+#include "locations/location_choice.h"
+#include "locations/zone_world.h"
 #include "storage/config_file.h"
+#include "storage/slot_zones_file.h"
 #include "support/fake_platform.h"
 #include "zone_reference.h"
 
 #include <QTemporaryDir>
 #include <QTest>
+#include <chrono>
 #include <fstream>
+#include <map>
 #include <sstream>
 
 using namespace orvant;
@@ -61,6 +73,80 @@ std::vector<SerialDate> changesOf2027() {
     return changes;
 }
 
+// The world of a first start in 2026, and each zone's changes from 2026 to 2035 as Qt reads
+// them.
+struct PrintWorld {
+    static constexpr int kYear = 2026;
+    std::int64_t from = 0;
+    std::int64_t to = 0;
+    std::vector<WorldCity> cities;
+    std::map<std::string, ReferenceZone> references;
+    // Every print works the same zones and years out again.
+    SharedLaws laws;
+
+    PrintWorld() {
+        using namespace std::chrono;
+        from = sys_seconds{sys_days{year{kYear} / January / 1}}.time_since_epoch().count();
+        to = sys_seconds{sys_days{year{kYear + 10} / January / 1}}.time_since_epoch().count();
+        const std::string dir = systemZoneDir();
+        cities = buildZoneWorld(listedZones(dir), kYear, databaseLawSource(dir));
+    }
+    const ReferenceZone& reference(const std::string& zone) {
+        auto found = references.find(zone);
+        if (found == references.end()) {
+            found =
+                references.emplace(zone, referenceZone(QByteArray::fromStdString(zone), from, to))
+                    .first;
+        }
+        return found->second;
+    }
+};
+
+PrintWorld& printWorld() {
+    static PrintWorld world;
+    return world;
+}
+
+// Rows and clocks with seconds, the 24-hour clock, the header with seconds.
+Setup printSetup(SlotTable& table) {
+    Setup setup;
+    applyDefaultSetupFields(table, setup);
+    setup.hourMode = -1;
+    setup.mainTimeFormat = 2;
+    setup.clockTimeFormat = 2;
+    setup.mainLocalSeconds = 1;
+    return setup;
+}
+
+// A handful of moments for one table: the second before and the second of changes of four of
+// its zones, taking turns so that over the seven local zones every zone of the table that changes
+// has one of its changes printed, and one moment away from any change.
+std::vector<std::int64_t> printMoments(const std::array<const ReferenceZone*, kSlotCount>& zones,
+                                       std::size_t table, int turn) {
+    constexpr std::size_t kPicks = 4;
+    std::vector<std::size_t> changing;
+    for (std::size_t i = 0; i < zones.size(); ++i) {
+        if (!zones[i]->changes.empty()) {
+            changing.push_back(i);
+        }
+    }
+    std::vector<std::int64_t> moments;
+    for (std::size_t k = 0; k < kPicks && !changing.empty(); ++k) {
+        const auto& changes =
+            zones[changing[(std::size_t(turn) * kPicks + k) % changing.size()]]->changes;
+        const std::int64_t at = changes[(table + std::size_t(turn) + k) % changes.size()].at;
+        moments.push_back(at - 1);
+        moments.push_back(at);
+    }
+    const PrintWorld& w = printWorld();
+    const std::int64_t hours = (w.to - w.from) / 3600;
+    moments.push_back(
+        w.from +
+        std::int64_t((table * 7919 + std::size_t(turn) * 104729) % std::size_t(hours)) * 3600 +
+        1234);
+    return moments;
+}
+
 } // namespace
 
 class PrintZonesTest : public QObject {
@@ -68,6 +154,8 @@ class PrintZonesTest : public QObject {
 private slots:
     void rowsAgreeWithTheDatabase_data();
     void rowsAgreeWithTheDatabase();
+    void everyWorldCityPrintsItsZone_data();
+    void everyWorldCityPrintsItsZone();
 };
 
 void PrintZonesTest::rowsAgreeWithTheDatabase_data() {
@@ -132,6 +220,100 @@ void PrintZonesTest::rowsAgreeWithTheDatabase() {
         }
     }
     QVERIFY(checked > 600); // every change of the year was looked at
+}
+
+void PrintZonesTest::everyWorldCityPrintsItsZone_data() {
+    addLocalZoneRows();
+}
+
+void PrintZonesTest::everyWorldCityPrintsItsZone() {
+    QFETCH(QByteArray, localZone);
+    QFETCH(QByteArray, computerZone);
+    QFETCH(int, turn);
+    PrintWorld& w = printWorld();
+    QVERIFY2(w.cities.size() > 300, "no zone tables: install tzdata");
+    const auto local = std::find_if(w.cities.begin(), w.cities.end(), [&](const WorldCity& c) {
+        return c.listed.zone == localZone.toStdString();
+    });
+    QVERIFY2(local != w.cities.end(), localZone.constData());
+    const ScopedZone computer(computerZone.toStdString());
+    QTemporaryDir dir;
+    const ZoneLawSource zones = w.laws.source();
+    constexpr std::size_t kCitiesPerTable = kSlotCount - 1;
+    long checked = 0;
+    long prints = 0;
+    QStringList wrong;
+    for (std::size_t first = 0; first < w.cities.size(); first += kCitiesPerTable) {
+        const std::size_t table = first / kCitiesPerTable;
+        SlotTable places;
+        Setup setup = printSetup(places);
+        RuleDates dates;
+        std::array<const ReferenceZone*, kSlotCount> refs{};
+        const auto place = [&](std::size_t slot, const CityRecord& city) {
+            assignLocation(places.slot[slot], chosenLocationOf(city, dates, PrintWorld::kYear));
+            refs[slot] = &w.reference(city.zone);
+        };
+        place(0, local->record);
+        for (std::size_t j = 0; j < kCitiesPerTable; ++j) {
+            place(j + 1, w.cities[(first + j) % w.cities.size()].record);
+        }
+        places.localSlot = 0;
+        std::ofstream(dir.filePath(kConfigFileName).toStdString(), std::ios::binary)
+            << configFileBytes(places, setup);
+        std::ofstream(dir.filePath(kSlotZonesFileName).toStdString(), std::ios::binary)
+            << slotZonesFileBytes(places);
+
+        for (const std::int64_t t : printMoments(refs, table, turn)) {
+            const SerialDate gmt = 25569.0 + double(t) / 86400.0;
+            std::ostringstream out, err;
+            QCOMPARE(runHeadlessPrint(dir.path().toStdString(), FixedClock(gmt), zones, out, err),
+                     0);
+            QCOMPARE(err.str(), std::string());
+            ++prints;
+            std::istringstream lines(out.str());
+            std::string line;
+            int read = 0;
+            while (std::getline(lines, line)) {
+                const QStringList fields = QString::fromStdString(line).split('\t');
+                const QString& key = fields[0];
+                QString expected;
+                QByteArray zone;
+                if (key == "systemtime") {
+                    zone = refs[0]->id;
+                    expected = weekdayAt(zone, gmt) + "  " + headerTextAt(zone, gmt);
+                } else if (key == "gmttime") {
+                    zone = "UTC";
+                    expected = "GMT :  " + headerTextAt(zone, gmt);
+                } else {
+                    const bool row = key.startsWith("row");
+                    const int slot = row ? key.mid(3).toInt() : 11 + key.mid(5).toInt();
+                    zone = refs[std::size_t(slot)]->id;
+                    expected = rowTextAt(zone, gmt, true);
+                }
+                ++read;
+                if (fields.last() != expected) {
+                    wrong << QStringLiteral("%1 UTC, %2 (%3): printed \"%4\", the database says "
+                                            "\"%5\"")
+                                 .arg(QDateTime::fromSecsSinceEpoch(t, Qt::UTC)
+                                          .toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")),
+                                      QString::fromStdString(line), QString::fromLatin1(zone),
+                                      fields.last(), expected);
+                }
+            }
+            checked += read;
+            QCOMPARE(read, 2 + kRowCount + kSeparateClockCount);
+        }
+    }
+    qInfo("local %s, computer on %s: %ld prints, %ld lines checked, %lld wrong",
+          localZone.constData(), computerZone.constData(), prints, checked,
+          qsizetype(wrong.size()));
+    for (const QString& line : wrong.mid(0, 8)) {
+        qWarning("%s", qPrintable(line));
+    }
+    QVERIFY2(wrong.isEmpty(), qPrintable(QStringLiteral("%1 of %2 printed times wrong (the first "
+                                                        "ones above)")
+                                             .arg(wrong.size())
+                                             .arg(checked)));
 }
 
 QTEST_MAIN(PrintZonesTest)
