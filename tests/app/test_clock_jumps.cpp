@@ -221,7 +221,12 @@ void ClockJumpsTest::zoneRowsAndClocksFollowTheDatabase() {
     writeZoneBackedConfig(f, localZone, start);
     f.platform.followZone(computerZone);
     f.platform.setGmt(start);
+    // Said once at start-up where the two zones' offsets differ; the user keeps the local row.
+    if (zoneOffsetAt(computerZone, start) != zoneOffsetAt(localZone, start)) {
+        f.platform.expectMessage(QStringLiteral("is set to the time zone"), MessageAnswer::No);
+    }
     QVERIFY(f.start());
+    QVERIFY(f.platform.allExpectedShown());
     Program& p = *f.program;
     std::vector<ShownTime> shown;
     const auto add = [&](const QString& what, QLabel* label, std::size_t slot) {
