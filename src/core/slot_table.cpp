@@ -28,6 +28,18 @@ void rebuild(SlotTimeline& t, const LocationSlot& s, TimelineBasis basis,
     t.built = true;
 }
 
+// A slot that follows a zone the database has depends on the zone and the year only; its rule,
+// moved into each new year, changes nothing.
+bool upToDate(const SlotTimeline& t, const TimelineBasis& basis) {
+    if (!t.built) {
+        return false;
+    }
+    if (!basis.zone.empty() && !t.zoneMissing) {
+        return t.basis.zone == basis.zone && t.basis.year == basis.year;
+    }
+    return t.basis == basis;
+}
+
 } // namespace
 
 void updateOffsets(SlotTable& table, SerialDate utc, const ZoneLawSource& zones) {
@@ -38,7 +50,7 @@ void updateOffsets(SlotTable& table, SerialDate utc, const ZoneLawSource& zones)
         LocationSlot& s = table.slot[i];
         SlotTimeline& timeline = table.timelines[i];
         TimelineBasis basis = basisOf(s, year);
-        if (!timeline.built || !(timeline.basis == basis)) {
+        if (!upToDate(timeline, basis)) {
             rebuild(timeline, s, std::move(basis), zones);
         }
         s.currentOffset = offsetAt(timeline.timeline, t);
