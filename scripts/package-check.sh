@@ -119,11 +119,11 @@ trap 'rm -rf "$data"; remove_package' EXIT
 printed=$(/usr/bin/orvant --print --data-dir "$data" --at "2026-07-01 12:34:56")
 echo "$printed"
 [ "$(printf '%s\n' "$printed" | wc -l)" -eq 22 ] || fail "--print gave not 22 lines"
-# London is on summer time (GMT+1) on 1 July: GMT is an hour behind the computer's clock.
-printf '%s\n' "$printed" | grep -qx $'row1\tLondon\t01 Jul  12:34:56' ||
-  fail "--print does not show London at the computer's time"
-printf '%s\n' "$printed" | grep -q $'^gmttime\t.*11:34:56' ||
-  fail "--print does not show GMT an hour behind London's summer time"
+# --at is UTC, and London is on summer time (GMT+1) on 1 July.
+printf '%s\n' "$printed" | grep -qx $'row1\tLondon\t01 Jul  13:34:56' ||
+  fail "--print does not show London an hour ahead of UTC"
+printf '%s\n' "$printed" | grep -q $'^gmttime\t.*12:34:56' ||
+  fail "--print does not show GMT at the moment given"
 [ "$(ls -A "$data")" = orvant.cfg ] || fail "--print wrote into the data folder"
 
 # The installed program finds its sounds where the package put them.
