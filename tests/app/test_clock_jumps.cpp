@@ -7,7 +7,7 @@
 #include "core/date_pattern.h"
 #include "mainwin/form1.h"
 #include "support/program_fixture.h"
-#include "zone_reference.h"
+#include "support/zone_reference.h"
 
 #include <QLabel>
 #include <QTest>

@@ -7,7 +7,7 @@
 #include "core/rule_dates.h"
 #include "storage/config_file.h"
 #include "support/fake_platform.h"
-#include "zone_reference.h"
+#include "support/zone_reference.h"
 
 #include <QTemporaryDir>
 #include <QTest>
