@@ -5,6 +5,7 @@
 #include "locations/dialog_look.h"
 #include "locations/listedit.h"
 #include "locations/zone_label.h"
+#include "locations/zone_rule_fit.h"
 #include "program/edit_windows.h"
 #include "program/program.h"
 #include "widgets/help_key.h"
@@ -155,8 +156,15 @@ void Form4::showSelection(int index) {
     selected_ = index;
     const CityRecord& city = list_[static_cast<std::size_t>(index)];
     const int year = yearOf(program_.systemTime());
-    const LocationDetails d = locationDetailsOf(city, program_.ruleDates, year);
-    showZoneOf(*zoneNote, &city);
+    LocationDetails d = locationDetailsOf(city, program_.ruleDates, year);
+    if (showZoneOf(*zoneNote, &city) == ZoneFollowing::Zone) {
+        // Its times follow the zone, so the window shown is the zone's, not the rule's.
+        const std::optional<ZoneLaw> law =
+            program_.zoneLaws(city.zone, startOfYearGmt(year), startOfYearGmt(year + 1));
+        if (law) {
+            applyZoneLaw(d, *law);
+        }
+    }
     timediff->setText(figure(d.offset.hours));
     minuten->setText(figure(d.offset.minutes));
     if (d.hasSummerTime) {

@@ -12,8 +12,10 @@
 
 #include <QAction>
 #include <QLabel>
+#include <QLocale>
 #include <QPushButton>
 #include <QTest>
+#include <QTimeZone>
 #include <QTimer>
 
 using namespace orvant;
@@ -82,6 +84,8 @@ private slots:
     void missingListAnsweredWithCancel();
     void zoneNote_data();
     void zoneNote();
+    void zoneWindowShown_data();
+    void zoneWindowShown();
     void rowFollowsTheChosenZone_data();
     void rowFollowsTheChosenZone();
 };
@@ -420,6 +424,61 @@ void Form4Test::zoneNote() {
     QVERIFY(editor);
     QTest::mouseClick(editor->cancel, Qt::LeftButton);
     QVERIFY(dialog->zoneNote->isHidden());
+    dialog->cancel->click();
+}
+
+void Form4Test::zoneWindowShown_data() {
+    QTest::addColumn<CityRecord>("city");
+    QTest::addColumn<QStringList>(
+        "ruleShown"); // start, end, summer hours, minutes; empty: the zone's
+    // Israel's summer time starts on the Friday before the last Sunday of March, a day the
+    // fitted European rule does not give.
+    QTest::newRow("Jerusalem following its zone")
+        << CityRecord{"Jerusalem, Israel", 2, 3, 0, 0, 1, "Asia/Jerusalem"} << QStringList();
+    QTest::newRow("Adelaide following its zone, a rule without summer time by hand")
+        << CityRecord{"Adelaide, Australia", 9.5, 9.5, 0, 0, 0, "Australia/Adelaide"}
+        << QStringList();
+    QTest::newRow("Kathmandu following its zone, a summer rule by hand")
+        << CityRecord{"Kathmandu, Nepal", 5.75, 6.75, 0, 0, 1, "Asia/Kathmandu"} << QStringList();
+    QTest::newRow("Jerusalem with a zone the database lacks")
+        << CityRecord{"Jerusalem, Israel", 2, 3, 0, 0, 1, "Asia/Atlantis"}
+        << QStringList{"Mar 29", "Oct 25", "3", "0"};
+}
+
+void Form4Test::zoneWindowShown() {
+    QFETCH(CityRecord, city);
+    QFETCH(QStringList, ruleShown);
+    QVERIFY2(QTimeZone::isTimeZoneIdAvailable("Asia/Jerusalem"), "install tzdata");
+    QStringList shown = ruleShown;
+    if (shown.isEmpty()) {
+        // The database's own changes of 2026, on the local day the clock is changed.
+        const QTimeZone tz(QByteArray::fromStdString(city.zone));
+        shown = {" ", " ", "", "0"};
+        for (const QTimeZone::OffsetData& change :
+             tz.transitions(QDateTime(QDate(2026, 1, 1), QTime(0, 0), Qt::UTC),
+                            QDateTime(QDate(2027, 1, 1), QTime(0, 0), Qt::UTC))) {
+            const QDate day = change.atUtc.addSecs(-1).toTimeZone(tz).date();
+            const QString text = QLocale::c().monthName(day.month(), QLocale::ShortFormat) + " " +
+                                 QString::number(day.day());
+            if (change.daylightTimeOffset > 0) {
+                shown[0] = text;
+                const int summer = change.offsetFromUtc;
+                shown[2] = QString::number(summer / 3600);
+                shown[3] = QString::number(summer % 3600 / 60);
+            } else {
+                shown[1] = text;
+            }
+        }
+    }
+    Started s({{"Berlin, Germany", 1, 2, 0, 0, 1, "Europe/Berlin"}, city});
+    QVERIFY(s.ok);
+    Form4* dialog = s.doubleClickRow(2);
+    QVERIFY(dialog);
+    pick(*dialog->orteingabe, 1);
+    QCOMPARE(text(dialog->startmon) + " " + text(dialog->startday), shown[0]);
+    QCOMPARE(text(dialog->endmon) + " " + text(dialog->endday), shown[1]);
+    QCOMPARE(text(dialog->summerhour), shown[2]);
+    QCOMPARE(text(dialog->summerminute), shown[3]);
     dialog->cancel->click();
 }
 
