@@ -2,10 +2,11 @@
 
 namespace orvant {
 
-ApproximateCities::ApproximateCities(const std::string& zoneDir, int year, ZoneLawSource source)
+ApproximateCities::ApproximateCities(const std::vector<NamedZone>& zones, int year,
+                                     ZoneLawSource source)
     : year_(year), source_(std::move(source)) {
-    for (NamedZone& named : namedZones(listedZones(zoneDir))) {
-        zones_.emplace(std::move(named.name), std::move(named.listed));
+    for (const NamedZone& named : zones) {
+        zones_.emplace(named.name, named.listed);
     }
 }
 

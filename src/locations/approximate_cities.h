@@ -14,8 +14,8 @@ namespace orvant {
 
 class ApproximateCities {
 public:
-    // Reads the zone tables under `zoneDir`; the rules are fitted from `year` on.
-    ApproximateCities(const std::string& zoneDir, int year, ZoneLawSource source);
+    // The zones as namedZones names them; the rules are fitted from `year` on.
+    ApproximateCities(const std::vector<NamedZone>& zones, int year, ZoneLawSource source);
 
     // True for an entry named after a zone of the tables whose law no rule expresses, while its
     // offsets and rule are still the ones fitted.

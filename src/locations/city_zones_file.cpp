@@ -1,8 +1,10 @@
 #include "locations/city_zones_file.h"
 
 #include "core/zone_law.h"
+#include "locations/name_order.h"
 #include "storage/record_line.h"
 
+#include <algorithm>
 #include <map>
 #include <vector>
 
@@ -49,6 +51,22 @@ std::string cityZonesFileBytes(const CityList& list) {
         out.writeLine({city->name, city->zone});
     }
     return out.bytes();
+}
+
+std::size_t insertKeepingZones(CityList& list, CityRecord entry) {
+    const std::size_t at = insertInNameOrder(list, std::move(entry));
+    if (!list[at].zone.empty()) {
+        return at;
+    }
+    std::size_t last = at; // the last entry after it of its very name that follows a zone
+    for (std::size_t i = at + 1; i < list.size(); ++i) {
+        if (list[i].name == list[at].name && !list[i].zone.empty()) {
+            last = i;
+        }
+    }
+    const auto from = list.begin() + static_cast<std::ptrdiff_t>(at);
+    std::rotate(from, from + 1, list.begin() + static_cast<std::ptrdiff_t>(last) + 1);
+    return last;
 }
 
 } // namespace orvant

@@ -20,4 +20,9 @@ inline constexpr const char* kCityZonesFileName = "orvant.dat.zones";
 void readCityZonesBytes(std::string_view bytes, CityList& list);
 std::string cityZonesFileBytes(const CityList& list);
 
+// Puts `entry` in name order (insertInNameOrder) where the file gives its zone back to it: a
+// hand-made entry goes after the entries of exactly its name that follow a zone, as the file's
+// lines of a name go to the first cities of that name. Returns its index.
+std::size_t insertKeepingZones(CityList& list, CityRecord entry);
+
 } // namespace orvant

@@ -4,6 +4,8 @@
 #include "locations/city_list_file.h"
 #include "locations/dialog_look.h"
 #include "locations/listedit.h"
+#include "locations/zone_label.h"
+#include "locations/zone_rule_fit.h"
 #include "program/edit_windows.h"
 #include "program/program.h"
 #include "widgets/help_key.h"
@@ -79,6 +81,7 @@ void Form4::buildControls() {
         value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         value->setMinimumWidth(30);
     }
+    zoneNote = makeZoneLabel(this);
 
     openlistedit = new QPushButton(QStringLiteral("City/Country List Editor"), this);
     openlistedit->setObjectName(QStringLiteral("openlistedit"));
@@ -126,6 +129,7 @@ void Form4::layOut() {
     grid->setColumnMinimumWidth(3, 34);
     grid->setColumnMinimumWidth(4, 50);
     outer->addLayout(grid);
+    outer->addWidget(zoneNote);
 
     outer->addWidget(openlistedit, 0, Qt::AlignLeft);
     outer->addSpacing(4);
@@ -150,9 +154,17 @@ void Form4::showSelection(int index) {
         return;
     }
     selected_ = index;
+    const CityRecord& city = list_[static_cast<std::size_t>(index)];
     const int year = yearOf(program_.systemTime());
-    const LocationDetails d =
-        locationDetailsOf(list_[static_cast<std::size_t>(index)], program_.ruleDates, year);
+    LocationDetails d = locationDetailsOf(city, program_.ruleDates, year);
+    if (showZoneOf(*zoneNote, &city) == ZoneFollowing::Zone) {
+        // Its times follow the zone, so the window shown is the zone's, not the rule's.
+        const std::optional<ZoneLaw> law =
+            program_.zoneLaws(city.zone, startOfYearGmt(year), startOfYearGmt(year + 1));
+        if (law) {
+            applyZoneLaw(d, *law);
+        }
+    }
     timediff->setText(figure(d.offset.hours));
     minuten->setText(figure(d.offset.minutes));
     if (d.hasSummerTime) {
@@ -212,6 +224,7 @@ void Form4::editorClosed(bool cityListChanged) {
     }
     fillChooser(*orteingabe, list_);
     selected_ = -1;
+    showZoneOf(*zoneNote, nullptr);
     unsetCursor();
 }
 

@@ -41,6 +41,8 @@ public:
     QLabel* Label14 = nullptr;
     QLabel* summerminute = nullptr;
     QLabel* Label16 = nullptr;
+    // What the selected city's times follow: its zone, or its rule.
+    QLabel* zoneNote = nullptr;
     QPushButton* openlistedit = nullptr;
     QLabel* Label1 = nullptr;
     QPushButton* ok = nullptr;

@@ -3,8 +3,10 @@
 #include "locations/city_list_file.h"
 #include "locations/dialog_look.h"
 #include "locations/location_choice.h"
+#include "locations/name_order.h"
 #include "locations/offset_figures.h"
 #include "locations/raising_bar.h"
+#include "locations/zone_label.h"
 #include "program/program.h"
 #include "widgets/help_key.h"
 
@@ -13,6 +15,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <algorithm>
 
 namespace orvant {
 
@@ -26,6 +29,23 @@ const char* const kWeekMonthTexts[] = {"Feb.", "March", "April", "Sept.", "Oct."
 
 QString textAt(const char* const* texts, int index) {
     return QString::fromLatin1(texts[index]);
+}
+
+std::vector<NamedZone> zonesInNameOrder(const std::string& zoneDir) {
+    std::vector<NamedZone> zones = namedZones(listedZones(zoneDir));
+    std::vector<std::pair<std::u32string, NamedZone>> keyed;
+    keyed.reserve(zones.size());
+    for (NamedZone& zone : zones) {
+        std::u32string key = nameOrderKey(zone.name);
+        keyed.emplace_back(std::move(key), std::move(zone));
+    }
+    std::stable_sort(keyed.begin(), keyed.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    zones.clear();
+    for (auto& [key, zone] : keyed) {
+        zones.push_back(std::move(zone));
+    }
+    return zones;
 }
 
 } // namespace
@@ -88,6 +108,7 @@ void ListEdit::connectBehaviour() {
     connect(orteingabe, &QComboBox::activated, this, &ListEdit::entryPicked);
     connect(orteingabe, &QComboBox::editTextChanged, neuort, &QLabel::setText);
 
+    connect(fromDatabase, &QPushButton::clicked, this, &ListEdit::fromDatabaseClicked);
     connect(dazu, &QPushButton::clicked, this, &ListEdit::addEntry);
     connect(change_entry, &QPushButton::clicked, this, &ListEdit::changeEntry);
     connect(loesch, &QPushButton::clicked, this, &ListEdit::deleteEntry);
@@ -116,11 +137,16 @@ void ListEdit::load() {
     cityListChanged = false;
     loadCityList(program_, list_, *orteingabe);
     const std::string zoneDir = systemZoneDir();
-    approximate_.emplace(zoneDir, yearOf(program_.systemTime()), databaseLawSource(zoneDir));
+    databaseZones_ = zonesInNameOrder(zoneDir);
+    approximate_.emplace(databaseZones_, yearOf(program_.systemTime()), databaseLawSource(zoneDir));
+    // Without the database's tables there is nothing to add from it.
+    fromDatabase->setEnabled(!databaseZones_.empty());
     dstNote->hide();
+    showZoneOf(*zoneNote, nullptr);
     neuort->setText(orteingabe->currentText());
     showCount();
     selected_ = -1;
+    picked_.reset();
 }
 
 int ListEdit::selectedOption() const {
@@ -279,6 +305,12 @@ void ListEdit::entryPicked(int index) {
     }
     selected_ = index;
     const CityRecord& city = list_[static_cast<std::size_t>(index)];
+    const bool followsZone = showZoneOf(*zoneNote, &city) == ZoneFollowing::Zone;
+    // A city that follows its zone shows the zone's times exactly; its rule only matters where
+    // the zone is not known.
+    dstNote->setText(followsZone ? QStringLiteral("rule approximate; times follow the zone")
+                                 : QStringLiteral("summer time dates approximate"));
+    paintText(*dstNote, followsZone ? kNavy : kRed);
     dstNote->setVisible(approximate_ && approximate_->approximate(city));
     // Values of a hand-edited file beyond the bars are shown at the bar's end; the entry is
     // written only when the user changes it.
@@ -309,6 +341,7 @@ void ListEdit::entryPicked(int index) {
         shour->setValue(clampFigure(summer.hours, kHourLow, kHourHigh));
         sminute->setValue(clampFigure(summer.minutes, kMinuteLow, kMinuteHigh));
     }
+    picked_ = entryUnderEdit(editorValues(), yearOf(program_.systemTime())).record;
 }
 
 void ListEdit::done(int result) {

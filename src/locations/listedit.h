@@ -1,11 +1,13 @@
 #pragma once
 // The city list editor: three numbered steps (the location, its time difference to GMT, its
 // summer-time rule with the dates and summer offset the rule needs) and the Add, Change and
-// Delete commands, each of which rewrites the city list file at once.
+// Delete commands, each of which rewrites the city list file at once; a city of the zone
+// database can be added by its name, following its zone.
 
 #include "locations/approximate_cities.h"
 #include "locations/city_entry.h"
 #include "locations/city_list.h"
+#include "locations/zone_world.h"
 
 #include <QDialog>
 #include <array>
@@ -32,6 +34,10 @@ public:
     QLabel* Label10 = nullptr;
     QLabel* anzahl = nullptr;
     QComboBox* orteingabe = nullptr;
+    // Opens the zone database's cities to add one that follows its zone.
+    QPushButton* fromDatabase = nullptr;
+    // What the picked city follows: its zone, or its rule.
+    QLabel* zoneNote = nullptr;
     QLabel* Label6 = nullptr;
     QLabel* Label11 = nullptr;
     QLabel* neuort = nullptr;
@@ -69,7 +75,9 @@ public:
     QLabel* summerminute = nullptr;
     RaisingBar* sminute = nullptr;
     QLabel* minlab = nullptr;
-    // "summer time dates approximate", shown while such a city is picked.
+    // Shown while a city is picked whose rule only approximates its zone's summer time dates:
+    // "summer time dates approximate", or for a city that follows the zone, which its times do
+    // exactly, that only the rule approximates.
     QLabel* dstNote = nullptr;
     QFrame* Shape1 = nullptr;
     std::array<QFrame*, 5> Line{}; // Line1 .. Line5
@@ -114,17 +122,25 @@ private:
     // listedit_commands.cpp
     EditorValues editorValues() const;
     bool confirm(const std::string& firstLine, const QString& title, bool withRule);
+    bool ask(const std::string& text, const QString& title);
     bool specialDatesAccepted(EntryProblem problem);
     bool commit(CityList changed);
     void showCount();
     void addEntry();
     void changeEntry();
     void deleteEntry();
+    void fromDatabaseClicked();
+    bool addFromDatabase(const NamedZone& chosen);
+    bool refusedAsFull();
 
     Program& program_;
     CityList list_;
     int selected_ = -1;
-    // Made from the zone database at each opening.
+    // The entry the controls made when it was picked: a Change that makes the same keeps its
+    // zone, any other makes it hand-made.
+    std::optional<CityRecord> picked_;
+    // Read from the zone database at each opening, in name order.
+    std::vector<NamedZone> databaseZones_;
     std::optional<ApproximateCities> approximate_;
 };
 

@@ -3,6 +3,7 @@
 #include "locations/dialog_look.h"
 #include "locations/listedit.h"
 #include "locations/raising_bar.h"
+#include "locations/zone_label.h"
 #include "widgets/ui_fonts.h"
 
 #include <QComboBox>
@@ -74,6 +75,8 @@ void ListEdit::buildControls() {
     orteingabe->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     orteingabe->setMinimumContentsLength(24);
     paintColors(*orteingabe, kBlack, kYellow);
+    fromDatabase = makeButton(this, "fromDatabase", QStringLiteral("From Zone Database..."));
+    zoneNote = makeZoneLabel(this);
 
     Label6 = makeStepLabel(this, "Label6",
                            QStringLiteral("2. Select  Time Difference              from  "
@@ -177,8 +180,11 @@ void ListEdit::layOut() {
     step1->addWidget(Label10);
     step1->addWidget(anzahl);
     outer->addLayout(step1);
-    outer->addWidget(orteingabe);
-    outer->addSpacing(6);
+    auto* location = new QHBoxLayout;
+    location->addWidget(orteingabe, 1);
+    location->addWidget(fromDatabase);
+    outer->addLayout(location);
+    outer->addWidget(zoneNote);
 
     outer->addWidget(Label6);
     auto* target = new QHBoxLayout;

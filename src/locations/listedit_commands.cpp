@@ -1,16 +1,21 @@
-// The editor's commands: Add, Change and Delete. Each asks first, then rewrites the whole city
-// list file; the list in memory changes only once the file has been written.
+// The editor's commands: Add, Change and Delete, and adding a city of the zone database. Each
+// asks first, then rewrites the whole city list file with the zones beside it; the list in
+// memory changes only once the files have been written.
 
 #include "locations/city_list_file.h"
+#include "locations/city_zones_file.h"
 #include "locations/listedit.h"
-#include "locations/name_order.h"
+#include "locations/offset_figures.h"
 #include "locations/raising_bar.h"
+#include "locations/zone_label.h"
+#include "locations/zone_picker.h"
 #include "platform/busy_pointer.h"
 #include "program/program.h"
 
 #include <QComboBox>
 #include <QLabel>
 #include <QSignalBlocker>
+#include <algorithm>
 
 namespace orvant {
 
@@ -46,13 +51,16 @@ EditorValues ListEdit::editorValues() const {
 }
 
 bool ListEdit::confirm(const std::string& firstLine, const QString& title, bool withRule) {
-    MessageRequest request;
     std::optional<std::string_view> rule;
     if (withRule) {
         rule = ruleText(selectedOption());
     }
-    request.text = QString::fromStdString(
-        confirmationText(firstLine, VScroll1->value(), VScroll2->value(), rule));
+    return ask(confirmationText(firstLine, VScroll1->value(), VScroll2->value(), rule), title);
+}
+
+bool ListEdit::ask(const std::string& text, const QString& title) {
+    MessageRequest request;
+    request.text = QString::fromStdString(text);
     request.title = title;
     request.buttons = MessageButtons::OkCancel;
     request.icon = MessageIcon::Question;
@@ -83,12 +91,26 @@ bool ListEdit::commit(CityList changed) {
     cityListChanged = true;
     fillChooser(*orteingabe, list_);
     neuort->setText(orteingabe->currentText());
+    showZoneOf(*zoneNote, nullptr);
+    picked_.reset();
     showCount();
     return true;
 }
 
 void ListEdit::showCount() {
     anzahl->setText(QString::number(list_.size()));
+}
+
+bool ListEdit::refusedAsFull() {
+    if (list_.size() < kMaxCityCount) {
+        return false;
+    }
+    tell(program_,
+         QStringLiteral("The city list is full: it holds %1 entries, the most it can hold."
+                        "\r\n\r\nDelete an entry before adding a new one.")
+             .arg(kMaxCityCount),
+         MessageIcon::Exclamation);
+    return true;
 }
 
 void ListEdit::addEntry() {
@@ -98,12 +120,7 @@ void ListEdit::addEntry() {
         tell(program_, QStringLiteral("Insert new Location"), MessageIcon::Exclamation);
         return;
     }
-    if (list_.size() >= kMaxCityCount) {
-        tell(program_,
-             QStringLiteral("The city list is full: it holds %1 entries, the most it can hold."
-                            "\r\n\r\nDelete an entry before adding a new one.")
-                 .arg(kMaxCityCount),
-             MessageIcon::Exclamation);
+    if (refusedAsFull()) {
         return;
     }
     if (!confirm("New Location : " + entry.record.name,
@@ -115,7 +132,7 @@ void ListEdit::addEntry() {
         return;
     }
     CityList changed = list_;
-    insertInNameOrder(changed, entry.record);
+    insertKeepingZones(changed, entry.record);
     if (commit(std::move(changed))) {
         selected_ = -1;
     }
@@ -136,9 +153,16 @@ void ListEdit::changeEntry() {
     if (!specialDatesAccepted(entry.problem)) {
         return;
     }
+    // Only what the pick showed, unchanged, keeps following the zone; a city the user has
+    // given another name, offset or rule is hand-made.
+    CityRecord changedCity = entry.record;
+    const CityRecord& before = list_[static_cast<std::size_t>(selected_)];
+    if (picked_ && changedCity == *picked_) {
+        changedCity.zone = before.zone;
+    }
     CityList changed = list_;
     changed.erase(changed.begin() + selected_);
-    insertInNameOrder(changed, entry.record);
+    insertKeepingZones(changed, std::move(changedCity));
     if (commit(std::move(changed))) {
         selected_ = -1;
     }
@@ -175,7 +199,58 @@ void ListEdit::deleteEntry() {
         orteingabe->setCurrentIndex(-1);
         orteingabe->setEditText(text);
     }
+    showZoneOf(*zoneNote, nullptr);
+    picked_.reset();
     showCount();
+}
+
+void ListEdit::fromDatabaseClicked() {
+    openZonePicker(this, databaseZones_,
+                   [this](const NamedZone& chosen) { return addFromDatabase(chosen); });
+}
+
+bool ListEdit::addFromDatabase(const NamedZone& chosen) {
+    // The zones file finds a city's zone by its name, so a name is in the list once.
+    const bool listed = std::any_of(list_.begin(), list_.end(), [&](const CityRecord& city) {
+        return city.name == chosen.name;
+    });
+    if (listed) {
+        tell(program_,
+             QStringLiteral("%1 is in the list already.").arg(QString::fromStdString(chosen.name)),
+             MessageIcon::Exclamation, kEditorTitle);
+        return false;
+    }
+    if (refusedAsFull()) {
+        return false;
+    }
+    const std::string zoneDir = systemZoneDir();
+    const std::optional<RuleFit> fit =
+        fitListedZone(chosen.listed, yearOf(program_.systemTime()), databaseLawSource(zoneDir));
+    if (!fit) {
+        tell(program_,
+             QStringLiteral("The zone %1 cannot be read.")
+                 .arg(QString::fromStdString(chosen.listed.zone)),
+             MessageIcon::Exclamation, kEditorTitle);
+        return false;
+    }
+    CityRecord city = cityRecordOf(chosen.name, *fit);
+    city.zone = chosen.listed.zone;
+    const OffsetFigures offset = offsetFigures(city.standardOffset);
+    const std::string question =
+        confirmationText("New Location : " + city.name, offset.hours, offset.minutes,
+                         ruleText(ruleOptionOf(city.dstRule))) +
+        "\r\n\r\nFollows the zone " + city.zone;
+    if (!ask(question, QStringLiteral("Add new entry to Data File"))) {
+        return false;
+    }
+    const BusyPointer busy(program_.platform);
+    CityList changed = list_;
+    insertKeepingZones(changed, std::move(city));
+    if (!commit(std::move(changed))) {
+        return false;
+    }
+    selected_ = -1;
+    return true;
 }
 
 } // namespace orvant

@@ -1,6 +1,9 @@
 #include "locations/location_choice.h"
 
+#include "core/offset_timeline.h"
 #include "locations/location_name.h"
+
+#include <cmath>
 
 namespace orvant {
 
@@ -42,6 +45,41 @@ LocationDetails locationDetailsOf(const CityRecord& city, RuleDates& dates, int 
     }
     d.summer = offsetFigures(d.summerOffset);
     return d;
+}
+
+bool applyZoneLaw(LocationDetails& d, const ZoneLaw& law) {
+    const ZoneTransition* into = nullptr;
+    const ZoneTransition* outOf = nullptr;
+    for (const ZoneTransition& change : law.transitions) {
+        if (change.after == change.before) {
+            continue; // a new name for the same offset
+        }
+        const ZoneTransition*& side = change.after > change.before ? into : outOf;
+        if (side != nullptr) {
+            return false;
+        }
+        side = &change;
+    }
+    if ((into == nullptr) != (outOf == nullptr) ||
+        (into != nullptr && (into->before != outOf->after || into->after != outOf->before))) {
+        return false; // not a summer time that ends where it began
+    }
+    if (into == nullptr) {
+        d.hasSummerTime = false;
+        d.start.reset();
+        d.end.reset();
+        return true;
+    }
+    // The local day on which the clock is changed.
+    const auto localDay = [](const ZoneTransition& change) {
+        return std::floor(serialOfUnixSeconds(change.at + change.before));
+    };
+    d.hasSummerTime = true;
+    d.start = localDay(*into);
+    d.end = localDay(*outOf);
+    d.summerOffset = into->after / 3600.0;
+    d.summer = offsetFigures(d.summerOffset);
+    return true;
 }
 
 ChosenLocation chosenLocationOf(const CityRecord& city, RuleDates& dates, int year) {

@@ -3,6 +3,7 @@
 // summer-time window of the current year by the city's rule, and its summer offset.
 
 #include "core/rule_dates.h"
+#include "core/zone_law.h"
 #include "locations/city_list.h"
 #include "locations/offset_figures.h"
 
@@ -35,6 +36,13 @@ struct LocationDetails {
 // city's own days and summer offset; a week rule the days of its code in this year and the
 // city's summer offset. Writes the rule dates of `year` into `dates`.
 LocationDetails locationDetailsOf(const CityRecord& city, RuleDates& dates, int year);
+
+// For a city that follows its zone, whose rule may only come near the zone's days: the window
+// the zone's law over the year gives, its one change into summer time and its one change out
+// as the local days they fall on, with the summer offset. A year without changes has no window.
+// A law with other changes (several of either, or a lasting change of offset) leaves the
+// rule's window and gives false.
+bool applyZoneLaw(LocationDetails& details, const ZoneLaw& law);
 
 // The location handed to a row or clock: the short name, rule 0 without window days.
 ChosenLocation chosenLocationOf(const CityRecord& city, RuleDates& dates, int year);

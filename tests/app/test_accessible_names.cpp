@@ -1,6 +1,6 @@
-// Every bar of the editing windows and every message box has a name of its own for screen
-// readers and for tests that drive the windows through the accessibility bus: neither shows a
-// caption of its own.
+// Every bar of the editing windows, every message box and the zone database's filter field and
+// list have a name of its own for screen readers and for tests that drive the windows through
+// the accessibility bus: none shows a caption of its own.
 
 #include "alarms/alarm_fixture.h"
 #include "alarms/alarm_form.h"
@@ -9,12 +9,17 @@
 #include "alarms/xalarm.h"
 #include "locations/city_list.h"
 #include "locations/listedit.h"
+#include "locations/zone_picker.h"
 #include "support/program_fixture.h"
 
+#include <QAbstractItemView>
 #include <QAbstractScrollArea>
 #include <QAbstractSlider>
 #include <QAccessible>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QSet>
 #include <QTest>
 
@@ -28,6 +33,7 @@ private slots:
     void everyBarIsNamed();
     void messageBoxIsNamed_data();
     void messageBoxIsNamed();
+    void zoneDatabaseControlsAreNamed();
 };
 
 namespace {
@@ -131,6 +137,37 @@ void AccessibleNamesTest::messageBoxIsNamed() {
     const QList<QPlainTextEdit*> boxes = shown->findChildren<QPlainTextEdit*>();
     QCOMPARE(boxes.size(), 1);
     QCOMPARE(spokenName(boxes.front()), "Alarm message");
+}
+
+void AccessibleNamesTest::zoneDatabaseControlsAreNamed() {
+    ProgramFixture f;
+    writeZoneConfig(f);
+    f.writeDataFile(kCityListFileName, cityListFileBytes(defaultCityList()));
+    f.platform.setNow(2027, 3, 10, 9, 0, 30);
+    QVERIFY(f.start());
+    std::unique_ptr<ListEdit> editor(openListEditor(*f.program, nullptr, [](bool) {}));
+    QCOMPARE(spokenName(editor->fromDatabase), "From Zone Database...");
+    QTest::mouseClick(editor->fromDatabase, Qt::LeftButton);
+    auto* picker = editor->findChild<ZonePicker*>();
+    QVERIFY(picker != nullptr);
+    QSet<QString> names;
+    for (QWidget* control : picker->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (qobject_cast<QLineEdit*>(control) == nullptr &&
+            qobject_cast<QAbstractItemView*>(control) == nullptr) {
+            continue;
+        }
+        const QString name = spokenName(control);
+        QVERIFY2(!name.isEmpty(), qPrintable(control->objectName() + " has no name"));
+        QVERIFY2(!names.contains(name), qPrintable(control->objectName() + " shares " + name));
+        names.insert(name);
+    }
+    QCOMPARE(names.size(), 2);
+    QTest::mouseClick(picker->cancel, Qt::LeftButton);
+    // The line of what a city follows is read out as it reads.
+    QTest::keyClick(editor->orteingabe, Qt::Key_Down);
+    QCOMPARE(editor->selectedEntry(), 0);
+    QCOMPARE(spokenName(editor->zoneNote), editor->zoneNote->text());
+    QVERIFY(!editor->zoneNote->text().isEmpty());
 }
 
 QTEST_MAIN(AccessibleNamesTest)

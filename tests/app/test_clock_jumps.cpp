@@ -11,8 +11,8 @@
 #include "storage/layout_file.h"
 #include "storage/slot_zones_file.h"
 #include "support/program_fixture.h"
+#include "support/zone_reference.h"
 #include "widgets/time_label.h"
-#include "zone_reference.h"
 
 #include <QLabel>
 #include <QPointer>

@@ -10,7 +10,7 @@
 #include "storage/config_file.h"
 #include "storage/slot_zones_file.h"
 #include "support/program_fixture.h"
-#include "zone_reference.h"
+#include "support/zone_reference.h"
 
 #include <QLabel>
 #include <QTest>

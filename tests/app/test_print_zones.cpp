@@ -17,7 +17,7 @@
 #include "storage/config_file.h"
 #include "storage/slot_zones_file.h"
 #include "support/fake_platform.h"
-#include "zone_reference.h"
+#include "support/zone_reference.h"
 
 #include <QTemporaryDir>
 #include <QTest>

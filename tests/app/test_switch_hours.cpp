@@ -4,7 +4,7 @@
 
 #include "core/rule_dates.h"
 #include "core/slot_table.h"
-#include "zone_reference.h"
+#include "support/zone_reference.h"
 
 #include <QTest>
 #include <QTimeZone>

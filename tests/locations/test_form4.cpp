@@ -1,16 +1,21 @@
 // The location setup dialog opened by a double-click on a row's name: what it shows for each
-// rule, OK and Cancel from an ordinary row and from the local row, the editor behind its
-// button, and the tick going on meanwhile.
+// rule and what a city's times follow, OK and Cancel from an ordinary row and from the local
+// row, a row given a city that follows its zone, the editor behind its button, and the tick
+// going on meanwhile.
 
 #include "location_fixture.h"
+#include "locations/city_zones_file.h"
 #include "locations/form4.h"
 #include "locations/listedit.h"
 #include "mainwin/form1.h"
+#include "support/zone_reference.h"
 
 #include <QAction>
 #include <QLabel>
+#include <QLocale>
 #include <QPushButton>
 #include <QTest>
+#include <QTimeZone>
 #include <QTimer>
 
 using namespace orvant;
@@ -33,11 +38,13 @@ CityList worldCities() {
     };
 }
 
-// A started program on 1 July 2026, 12:00 Berlin time, with the world's cities in its list.
+// A started program on 1 July 2026, 12:00 Berlin time, with the world's cities in its list,
+// or the given cities and the zones they follow.
 struct Started {
-    Started() {
+    explicit Started(const CityList& cities = worldCities()) {
         writeWorldConfig(f);
-        f.writeDataFile(kCityListFileName, cityListFileBytes(worldCities()));
+        f.writeDataFile(kCityListFileName, cityListFileBytes(cities));
+        f.writeDataFile(kCityZonesFileName, cityZonesFileBytes(cities));
         f.platform.setNow(2026, 7, 1, 12, 0, 0);
         ok = f.start();
     }
@@ -75,6 +82,12 @@ private slots:
     void editorChangesReachTheList();
     void tickGoesOnWhileOpen();
     void missingListAnsweredWithCancel();
+    void zoneNote_data();
+    void zoneNote();
+    void zoneWindowShown_data();
+    void zoneWindowShown();
+    void rowFollowsTheChosenZone_data();
+    void rowFollowsTheChosenZone();
 };
 
 void Form4Test::opensWithTheFirstEntry() {
@@ -364,6 +377,152 @@ void Form4Test::missingListAnsweredWithCancel() {
     QTest::mouseClick(dialog->cancel, Qt::LeftButton);
     QVERIFY(!f.dataFileExists(kCityListFileName));
     QCOMPARE(f.program->slotTable.slot[2].name, std::string("Kolkata"));
+}
+
+Q_DECLARE_METATYPE(orvant::CityRecord)
+
+void Form4Test::zoneNote_data() {
+    QTest::addColumn<CityRecord>("city");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QColor>("color");
+    QTest::newRow("follows its zone")
+        << CityRecord{"Kathmandu, Nepal", 5.75, 5.75, 0, 0, 0, "Asia/Kathmandu"}
+        << "Follows the zone Asia/Kathmandu" << QColor(0, 0, 0);
+    QTest::newRow("zone the database lacks")
+        << CityRecord{"Olympus Mons", 0, 0, 0, 0, 0, "Mars/Olympus_Mons"}
+        << "Zone Mars/Olympus_Mons not found: follows its summer-time rule" << QColor(255, 0, 0);
+    QTest::newRow("hand-made") << CityRecord{"My place", 3, 3, 0, 0, 0}
+                               << "Hand-made: follows its summer-time rule" << QColor(0, 0, 0);
+}
+
+void Form4Test::zoneNote() {
+    QFETCH(CityRecord, city);
+    QFETCH(QString, shown);
+    QFETCH(QColor, color);
+    QVERIFY2(QTimeZone::isTimeZoneIdAvailable("Asia/Kathmandu"), "install tzdata");
+    Started s({{"Berlin, Germany", 1, 2, 0, 0, 1, "Europe/Berlin"}, city});
+    QVERIFY(s.ok);
+    Form4* dialog = s.doubleClickRow(2);
+    QVERIFY(dialog);
+    QCOMPARE(dialog->zoneNote->objectName(), "zoneNote");
+    // The first entry is shown on opening, with its line.
+    QVERIFY(dialog->zoneNote->isVisible());
+    QCOMPARE(text(dialog->zoneNote), "Follows the zone Europe/Berlin");
+    const QSize size = dialog->size();
+    pick(*dialog->orteingabe, 1);
+    QCOMPARE(text(dialog->zoneNote), shown);
+    QCOMPARE(dialog->zoneNote->palette().color(QPalette::WindowText), color);
+    QCOMPARE(dialog->size(), size);
+    for (const QWidget* other : dialog->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        QVERIFY2(other == dialog->zoneNote || !other->isVisible() ||
+                     !other->geometry().intersects(dialog->zoneNote->geometry()),
+                 qPrintable(other->objectName()));
+    }
+    // After the editor nothing is selected, and the line goes with the selection.
+    QTest::mouseClick(dialog->openlistedit, Qt::LeftButton);
+    ListEdit* editor = dialog->findChild<ListEdit*>();
+    QVERIFY(editor);
+    QTest::mouseClick(editor->cancel, Qt::LeftButton);
+    QVERIFY(dialog->zoneNote->isHidden());
+    dialog->cancel->click();
+}
+
+void Form4Test::zoneWindowShown_data() {
+    QTest::addColumn<CityRecord>("city");
+    QTest::addColumn<QStringList>(
+        "ruleShown"); // start, end, summer hours, minutes; empty: the zone's
+    // Israel's summer time starts on the Friday before the last Sunday of March, a day the
+    // fitted European rule does not give.
+    QTest::newRow("Jerusalem following its zone")
+        << CityRecord{"Jerusalem, Israel", 2, 3, 0, 0, 1, "Asia/Jerusalem"} << QStringList();
+    QTest::newRow("Adelaide following its zone, a rule without summer time by hand")
+        << CityRecord{"Adelaide, Australia", 9.5, 9.5, 0, 0, 0, "Australia/Adelaide"}
+        << QStringList();
+    QTest::newRow("Kathmandu following its zone, a summer rule by hand")
+        << CityRecord{"Kathmandu, Nepal", 5.75, 6.75, 0, 0, 1, "Asia/Kathmandu"} << QStringList();
+    QTest::newRow("Jerusalem with a zone the database lacks")
+        << CityRecord{"Jerusalem, Israel", 2, 3, 0, 0, 1, "Asia/Atlantis"}
+        << QStringList{"Mar 29", "Oct 25", "3", "0"};
+}
+
+void Form4Test::zoneWindowShown() {
+    QFETCH(CityRecord, city);
+    QFETCH(QStringList, ruleShown);
+    QVERIFY2(QTimeZone::isTimeZoneIdAvailable("Asia/Jerusalem"), "install tzdata");
+    QStringList shown = ruleShown;
+    if (shown.isEmpty()) {
+        // The database's own changes of 2026, on the local day the clock is changed.
+        const QTimeZone tz(QByteArray::fromStdString(city.zone));
+        shown = {" ", " ", "", "0"};
+        for (const QTimeZone::OffsetData& change :
+             tz.transitions(QDateTime(QDate(2026, 1, 1), QTime(0, 0), Qt::UTC),
+                            QDateTime(QDate(2027, 1, 1), QTime(0, 0), Qt::UTC))) {
+            const QDate day = change.atUtc.addSecs(-1).toTimeZone(tz).date();
+            const QString text = QLocale::c().monthName(day.month(), QLocale::ShortFormat) + " " +
+                                 QString::number(day.day());
+            if (change.daylightTimeOffset > 0) {
+                shown[0] = text;
+                const int summer = change.offsetFromUtc;
+                shown[2] = QString::number(summer / 3600);
+                shown[3] = QString::number(summer % 3600 / 60);
+            } else {
+                shown[1] = text;
+            }
+        }
+    }
+    Started s({{"Berlin, Germany", 1, 2, 0, 0, 1, "Europe/Berlin"}, city});
+    QVERIFY(s.ok);
+    Form4* dialog = s.doubleClickRow(2);
+    QVERIFY(dialog);
+    pick(*dialog->orteingabe, 1);
+    QCOMPARE(text(dialog->startmon) + " " + text(dialog->startday), shown[0]);
+    QCOMPARE(text(dialog->endmon) + " " + text(dialog->endday), shown[1]);
+    QCOMPARE(text(dialog->summerhour), shown[2]);
+    QCOMPARE(text(dialog->summerminute), shown[3]);
+    dialog->cancel->click();
+}
+
+void Form4Test::rowFollowsTheChosenZone_data() {
+    QTest::addColumn<CityRecord>("city");
+    QTest::addColumn<QByteArray>("reference"); // the zone whose time the row must show
+    QTest::addColumn<bool>("zoneMissing");
+    // Each stored rule is wrong on 1 July: New York has summer time then, Adelaide has none.
+    QTest::newRow("New York following its zone")
+        << CityRecord{"New York, United States", -5, -5, 0, 0, 0, "America/New_York"}
+        << QByteArray("America/New_York") << false;
+    QTest::newRow("Adelaide following its zone")
+        << CityRecord{"Adelaide, Australia", 9.5, 10.5, 1, 1, 1, "Australia/Adelaide"}
+        << QByteArray("Australia/Adelaide") << false;
+    // Without its zone a city keeps to its rule, wrong or not.
+    QTest::newRow("zone the database lacks")
+        << CityRecord{"New York, United States", -5, -5, 0, 0, 0, "America/Atlantis"}
+        << QByteArray("Etc/GMT+5") << true;
+    QTest::newRow("hand-made") << CityRecord{"New York, United States", -5, -5, 0, 0, 0}
+                               << QByteArray("Etc/GMT+5") << false;
+}
+
+void Form4Test::rowFollowsTheChosenZone() {
+    QFETCH(CityRecord, city);
+    QFETCH(QByteArray, reference);
+    QFETCH(bool, zoneMissing);
+    QVERIFY2(QTimeZone::isTimeZoneIdAvailable("Australia/Adelaide"), "install tzdata");
+    Started s({{"Berlin, Germany", 1, 2, 0, 0, 1, "Europe/Berlin"}, city});
+    QVERIFY(s.ok);
+    Form4* dialog = s.doubleClickRow(2);
+    QVERIFY(dialog);
+    pick(*dialog->orteingabe, 1);
+    QTest::mouseClick(dialog->ok, Qt::LeftButton);
+    QVERIFY(!dialog->isVisible());
+    const LocationSlot& slot = s.program().slotTable.slot[2];
+    QCOMPARE(slot.zone, city.zone);
+    QCOMPARE(s.program().slotTable.timelines[2].zoneMissing, zoneMissing);
+    QCOMPARE(text(s.form().zeit[2]), rowTextAt(reference, s.f.platform.gmt()));
+    // And so it goes on with the clock.
+    for (int second = 0; second < 61; ++second) {
+        s.f.platform.advanceSeconds(1);
+        s.f.tick();
+    }
+    QCOMPARE(text(s.form().zeit[2]), rowTextAt(reference, s.f.platform.gmt()));
 }
 
 QTEST_MAIN(Form4Test)

@@ -1,17 +1,24 @@
 // The city list editor driven through its controls: the rule options, the couplings between
-// the bars, picking entries of each rule, and the Add, Change and Delete commands with their
-// questions, refusals and messages, checked in the list, the chooser and the file.
+// the bars, picking entries of each rule, the Add, Change and Delete commands with their
+// questions, refusals and messages, and adding a city of the zone database, checked in the
+// list, the chooser and the files.
 
 #include "core/zone_time.h"
 #include "location_fixture.h"
+#include "locations/city_zones_file.h"
 #include "locations/listedit.h"
 #include "locations/raising_bar.h"
+#include "locations/zone_picker.h"
 
 #include <QComboBox>
+#include <QFile>
 #include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QTimeZone>
 #include <csignal>
 #include <sys/resource.h>
 
@@ -22,10 +29,14 @@ namespace {
 
 const std::string kDefaultFile = "2\r\n\"London\",0,0,0,0,1\r\n\"New York\",-5,0,0,0,2\r\n";
 
-// An editor on the given file, on 1 July 2026.
+// An editor on the given city list and zones files, on 1 July 2026.
 struct Editor {
-    explicit Editor(const std::string& file = kDefaultFile, int year = 2026) {
+    explicit Editor(const std::string& file = kDefaultFile, int year = 2026,
+                    const std::string& zones = {}) {
         f.writeDataFile(kCityListFileName, file);
+        if (!zones.empty()) {
+            f.writeDataFile(kCityZonesFileName, zones);
+        }
         f.platform.setNow(year, 7, 1, 12, 0, 0);
         window = openListEditor(*f.program, nullptr,
                                 [this](bool changed) { closedWith = changed ? 1 : 0; });
@@ -47,10 +58,49 @@ struct Editor {
         f.platform.expectMessage(question, answer);
         QTest::mouseClick(button, Qt::LeftButton);
     }
+    // Opens the zone database's cities and narrows them by typing.
+    ZonePicker* openPicker(const QString& filterText) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); // earlier pickers
+        QTest::mouseClick(e().fromDatabase, Qt::LeftButton);
+        ZonePicker* picker = e().findChild<ZonePicker*>();
+        if (picker != nullptr) {
+            QTest::keyClicks(picker->filter, filterText);
+        }
+        return picker;
+    }
+    // A second editor on the files as they are now.
+    ListEdit* reopen() {
+        QTest::mouseClick(e().cancel, Qt::LeftButton);
+        delete window;
+        window = openListEditor(*f.program, nullptr, [](bool) {});
+        return window;
+    }
     ProgramFixture f;
     ListEdit* window = nullptr;
     int closedWith = -1;
 };
+
+// The zones file: a count line, then the name and zone of each city that follows one.
+std::string zonesFile(const std::vector<std::pair<std::string, std::string>>& zones) {
+    std::vector<std::string> lines;
+    for (const auto& [name, zone] : zones) {
+        lines.push_back("\"" + name + "\",\"" + zone + "\"");
+    }
+    return cityFile(lines);
+}
+
+// Clicks the shown entry of that name in the picker's list.
+bool clickCity(ZonePicker& picker, const QString& name) {
+    const QList<QListWidgetItem*> found = picker.cities->findItems(name, Qt::MatchExactly);
+    if (found.size() != 1 || found.front()->isHidden()) {
+        return false;
+    }
+    QListWidget* list = picker.cities;
+    list->scrollToItem(found.front());
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                      list->visualItemRect(found.front()).center());
+    return list->currentItem() == found.front();
+}
 
 QString text(const QLabel* label) {
     return label->text();
@@ -96,6 +146,16 @@ private slots:
     void deleteEntries();
     void deleteRefusals();
     void failedWriteChangesNothing();
+    void zoneNote_data();
+    void zoneNote();
+    void addFromDatabase_data();
+    void addFromDatabase();
+    void databaseNameAlreadyListed();
+    void pickerNarrowsAndMoves();
+    void changeKeepsTheZoneOnlyUnchanged_data();
+    void changeKeepsTheZoneOnlyUnchanged();
+    void deleteTakesItsZoneLine();
+    void handMadeBesideAZoneCityOfItsName();
 };
 
 void ListEditTest::opensOnTheList() {
@@ -341,27 +401,40 @@ void ListEditTest::pickingEntries_data() {
 
 void ListEditTest::approximateNote_data() {
     QTest::addColumn<CityRecord>("city");
-    QTest::addColumn<bool>("noted");
+    QTest::addColumn<QString>("note"); // empty: none
+    const QString approximate = QStringLiteral("summer time dates approximate");
     // Israel changes on the Friday before the last Sunday of March, Egypt on Fridays and
     // Thursdays: the database's zones get the nearest rule, which the note owns up to.
-    QTest::newRow("Jerusalem as made") << CityRecord{"Jerusalem, Israel", 2, 3, 0, 0, 1} << true;
-    QTest::newRow("Cairo as made") << CityRecord{"Cairo, Egypt", 2, 3, 0, 0, 2545} << true;
+    QTest::newRow("Jerusalem as made")
+        << CityRecord{"Jerusalem, Israel", 2, 3, 0, 0, 1} << approximate;
+    QTest::newRow("Cairo as made") << CityRecord{"Cairo, Egypt", 2, 3, 0, 0, 2545} << approximate;
     QTest::newRow("Jerusalem, rule changed by the user")
-        << CityRecord{"Jerusalem, Israel", 2, 2, 0, 0, 0} << false;
-    QTest::newRow("Berlin, exact") << CityRecord{"Berlin, Germany", 1, 2, 0, 0, 1} << false;
-    QTest::newRow("no zone of that name") << CityRecord{"Jerusalem", 2, 3, 0, 0, 1} << false;
+        << CityRecord{"Jerusalem, Israel", 2, 2, 0, 0, 0} << QString();
+    QTest::newRow("Berlin, exact") << CityRecord{"Berlin, Germany", 1, 2, 0, 0, 1} << QString();
+    QTest::newRow("no zone of that name") << CityRecord{"Jerusalem", 2, 3, 0, 0, 1} << QString();
+    // A city that follows its zone has the zone's times; only its rule approximates.
+    QTest::newRow("Jerusalem following its zone")
+        << CityRecord{"Jerusalem, Israel", 2, 3, 0, 0, 1, "Asia/Jerusalem"}
+        << QStringLiteral("rule approximate; times follow the zone");
+    QTest::newRow("Jerusalem, its zone not in the database")
+        << CityRecord{"Jerusalem, Israel", 2, 3, 0, 0, 1, "Asia/Atlantis"} << approximate;
+    QTest::newRow("Berlin following its zone, exact")
+        << CityRecord{"Berlin, Germany", 1, 2, 0, 0, 1, "Europe/Berlin"} << QString();
 }
 
 void ListEditTest::approximateNote() {
     QFETCH(CityRecord, city);
-    QFETCH(bool, noted);
+    QFETCH(QString, note);
     QVERIFY2(zoneDatabaseHas("Asia/Jerusalem"), "install tzdata");
-    Editor ed(cityListFileBytes({city, {"Zagreb", 1, 2, 1, 1, 1}}), 2027);
+    Editor ed(cityListFileBytes({city, {"Zagreb", 1, 2, 1, 1, 1}}), 2027,
+              city.zone.empty() ? zonesFile({}) : zonesFile({{city.name, city.zone}}));
     ListEdit& e = ed.e();
     QVERIFY(e.dstNote->isHidden());
     pick(*e.orteingabe, 0);
-    QCOMPARE(!e.dstNote->isHidden(), noted);
-    QCOMPARE(text(e.dstNote), QStringLiteral("summer time dates approximate"));
+    QCOMPARE(e.dstNote->isHidden(), note.isEmpty());
+    if (!note.isEmpty()) {
+        QCOMPARE(text(e.dstNote), note);
+    }
     pick(*e.orteingabe, 1);
     QVERIFY(e.dstNote->isHidden());
 }
@@ -723,6 +796,321 @@ void ListEditTest::failedWriteChangesNothing() {
     QCOMPARE(text(e.anzahl), "2");
     QVERIFY(!e.cityListChanged);
     QCOMPARE(ed.f.platform.busyDepth(), 0);
+}
+
+// Where none of the window's other controls is.
+QStringList overlapping(const QWidget& window, const QWidget& control) {
+    QStringList found;
+    for (const QWidget* other : window.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (other != &control && other->isVisible() &&
+            other->geometry().intersects(control.geometry())) {
+            found << other->objectName();
+        }
+    }
+    return found;
+}
+
+// The label's text fits into it, on one line or wrapped.
+bool shownWhole(const QLabel& label) {
+    const QFontMetrics metrics = label.fontMetrics();
+    const QRect room = label.contentsRect();
+    if (!label.wordWrap()) {
+        return metrics.horizontalAdvance(label.text()) <= room.width() &&
+               metrics.height() <= room.height();
+    }
+    const QRect needed =
+        metrics.boundingRect(QRect(0, 0, room.width(), 10000), Qt::TextWordWrap, label.text());
+    return needed.width() <= room.width() && needed.height() <= room.height();
+}
+
+void ListEditTest::zoneNote_data() {
+    QTest::addColumn<CityRecord>("city");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QColor>("color");
+    const QColor black(0, 0, 0);
+    QTest::newRow("follows its zone")
+        << CityRecord{"Berlin, Germany", 1, 2, 0, 0, 1, "Europe/Berlin"}
+        << "Follows the zone Europe/Berlin" << black;
+    QTest::newRow("zone the database lacks")
+        << CityRecord{"Olympus Mons", 0, 0, 0, 0, 0, "Mars/Olympus_Mons"}
+        << "Zone Mars/Olympus_Mons not found: follows its summer-time rule" << QColor(255, 0, 0);
+    QTest::newRow("a long zone name the database lacks")
+        << CityRecord{"Far", 0, 0, 0, 0, 0, "America/Argentina/ComodRivadavia_Lost_Province"}
+        << "Zone America/Argentina/ComodRivadavia_Lost_Province not found: follows its "
+           "summer-time rule"
+        << QColor(255, 0, 0);
+    QTest::newRow("hand-made") << CityRecord{"My place", 3, 3, 0, 0, 0}
+                               << "Hand-made: follows its summer-time rule" << black;
+}
+
+void ListEditTest::zoneNote() {
+    QFETCH(CityRecord, city);
+    QFETCH(QString, shown);
+    QFETCH(QColor, color);
+    QVERIFY2(zoneDatabaseHas("Europe/Berlin"), "install tzdata");
+    Editor ed(cityListFileBytes({city, {"Zagreb", 1, 2, 1, 1, 1}}), 2026,
+              city.zone.empty() ? zonesFile({}) : zonesFile({{city.name, city.zone}}));
+    ListEdit& e = ed.e();
+    QVERIFY(e.zoneNote->isHidden());
+    QCOMPARE(e.zoneNote->objectName(), "zoneNote");
+    const QSize size = e.size();
+    pick(*e.orteingabe, 0);
+    QVERIFY(e.zoneNote->isVisible());
+    QCOMPARE(text(e.zoneNote), shown);
+    QCOMPARE(e.zoneNote->palette().color(QPalette::WindowText), color);
+    // The text wraps inside its own place: the window keeps its size and nothing overlaps.
+    QCOMPARE(e.size(), size);
+    QCOMPARE(overlapping(e, *e.zoneNote), QStringList());
+    QCOMPARE(overlapping(e, *e.fromDatabase), QStringList());
+    QVERIFY(shownWhole(*e.zoneNote));
+
+    pick(*e.orteingabe, 1);
+    QCOMPARE(text(e.zoneNote), "Hand-made: follows its summer-time rule");
+    QCOMPARE(e.zoneNote->palette().color(QPalette::WindowText), QColor(0, 0, 0));
+    // An Add leaves nothing picked, and the line goes with the pick.
+    typeInto(*e.orteingabe, QStringLiteral("Oslo"));
+    ed.command(e.dazu, QStringLiteral("New Location : Oslo"));
+    QVERIFY(ed.f.platform.allExpectedShown());
+    QVERIFY(e.zoneNote->isHidden());
+}
+
+void ListEditTest::addFromDatabase_data() {
+    QTest::addColumn<QString>("filter");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("zone");
+    QTest::addColumn<QByteArray>("record");
+    QTest::addColumn<QString>("question");
+    // Kathmandu keeps 5:45 all year; Adelaide has 9:30 and summer time at 10:30 from the first
+    // Sunday of October to the first Sunday of April, week code 4121.
+    QTest::newRow("Kathmandu by its city")
+        << "kathm"
+        << "Kathmandu, Nepal" << QByteArray("Asia/Kathmandu")
+        << QByteArray("\"Kathmandu, Nepal\",5.75,5.75,0,0,0")
+        << "New Location : Kathmandu, Nepal\r\n\r\nTime difference :   5 hours 45 minutes"
+           "\r\n\r\nFollows the zone Asia/Kathmandu";
+    QTest::newRow("Adelaide by its zone")
+        << "australia/ADEL"
+        << "Adelaide, Australia" << QByteArray("Australia/Adelaide")
+        << QByteArray("\"Adelaide, Australia\",9.5,10.5,0,0,4121")
+        << "New Location : Adelaide, Australia\r\n\r\nTime difference :   9 hours 30 minutes"
+           "\r\n\r\nFollows the zone Australia/Adelaide";
+}
+
+void ListEditTest::addFromDatabase() {
+    QFETCH(QString, filter);
+    QFETCH(QString, name);
+    QFETCH(QByteArray, zone);
+    QFETCH(QByteArray, record);
+    QFETCH(QString, question);
+    QVERIFY2(zoneDatabaseHas(zone.toStdString()), "install tzdata");
+    Editor ed;
+    ListEdit& e = ed.e();
+    ZonePicker* picker = ed.openPicker(filter);
+    QVERIFY(picker);
+    QVERIFY(picker->isVisible());
+    QVERIFY(picker->isModal());
+    QCOMPARE(picker->windowTitle(), "Add City from Zone Database");
+    QCOMPARE(picker->shownNames(), QStringList{name});
+    QVERIFY(clickCity(*picker, name));
+    QCOMPARE(text(picker->zoneName), "Zone : " + QString::fromLatin1(zone));
+    ed.command(picker->add, question);
+    QVERIFY(ed.f.platform.allExpectedShown());
+    QCOMPARE(ed.f.platform.messages().back().text, question);
+    QCOMPARE(ed.f.platform.messages().back().title, "Add new entry to Data File");
+    QVERIFY(!picker->isVisible());
+
+    // Written at once, in name order, and its zone beside it.
+    QCOMPARE(QByteArray::fromStdString(ed.f.readDataFile(kCityListFileName)),
+             "3\r\n" + record + "\r\n\"London\",0,0,0,0,1\r\n\"New York\",-5,0,0,0,2\r\n");
+    QCOMPARE(QByteArray::fromStdString(ed.f.readDataFile(kCityZonesFileName)),
+             "1\r\n\"" + name.toUtf8() + "\",\"" + zone + "\"\r\n");
+    QCOMPARE(chooserNames(*e.orteingabe), (QStringList{name, "London", "New York"}));
+    QCOMPARE(text(e.anzahl), "3");
+    QVERIFY(e.cityListChanged);
+    QCOMPARE(ed.f.platform.busyDepth(), 0);
+
+    // The offsets and the rule's days are the database's own for 2026.
+    const CityRecord added = readList(ed.f)[0];
+    const QTimeZone tz(zone);
+    const int january = tz.offsetFromUtc(QDateTime(QDate(2026, 1, 15), QTime(0, 0), Qt::UTC));
+    const int july = tz.offsetFromUtc(QDateTime(QDate(2026, 7, 15), QTime(0, 0), Qt::UTC));
+    QCOMPARE(added.standardOffset, std::min(january, july) / 3600.0);
+    QCOMPARE(added.summerOffset, std::max(january, july) / 3600.0);
+    const QTimeZone::OffsetDataList changes =
+        tz.transitions(QDateTime(QDate(2026, 1, 1), QTime(0, 0), Qt::UTC),
+                       QDateTime(QDate(2027, 1, 1), QTime(0, 0), Qt::UTC));
+    RuleDates dates;
+    ruleDatesForYear(dates, 2026, added.dstRule);
+    if (january == july) {
+        QCOMPARE(added.dstRule, 0);
+        QVERIFY(changes.isEmpty());
+    }
+    for (const QTimeZone::OffsetData& change : changes) {
+        const QDate day = change.atUtc.toTimeZone(tz).date();
+        const SerialDate ruleDay =
+            change.daylightTimeOffset > 0 ? dates.yearRuleStart : dates.yearRuleEnd;
+        QCOMPARE(ruleDay, makeDate(day.year(), day.month(), day.day()));
+    }
+
+    // Read again, the city follows its zone.
+    ListEdit* again = ed.reopen();
+    pick(*again->orteingabe, 0);
+    QCOMPARE(text(again->zoneNote), "Follows the zone " + QString::fromLatin1(zone));
+}
+
+void ListEditTest::databaseNameAlreadyListed() {
+    QVERIFY2(zoneDatabaseHas("Asia/Kathmandu"), "install tzdata");
+    const std::string file =
+        cityFile({"\"Kathmandu, Nepal\",5.5,5.5,0,0,0", "\"London\",0,0,0,0,1"});
+    Editor ed(file);
+    ListEdit& e = ed.e();
+    ZonePicker* picker = ed.openPicker(QStringLiteral("Kathmandu"));
+    QVERIFY(picker);
+    QVERIFY(clickCity(*picker, QStringLiteral("Kathmandu, Nepal")));
+    ed.f.platform.expectMessage(QStringLiteral("Kathmandu, Nepal is in the list already."),
+                                MessageAnswer::Ok);
+    QTest::mouseClick(picker->add, Qt::LeftButton);
+    QVERIFY(ed.f.platform.allExpectedShown());
+    QCOMPARE(ed.f.platform.messages().size(), std::size_t{1}); // no question before it
+    QCOMPARE(ed.f.platform.messages().back().title, "Listeditor");
+    QVERIFY(ed.f.platform.messages().back().icon == MessageIcon::Exclamation);
+    QCOMPARE(ed.f.readDataFile(kCityListFileName), file);
+    QVERIFY(!ed.f.dataFileExists(kCityZonesFileName));
+    // The picker stays for another choice; one whose question is cancelled writes nothing.
+    QVERIFY(picker->isVisible());
+    picker->filter->clear();
+    QTest::keyClicks(picker->filter, QStringLiteral("Europe/Oslo"));
+    QCOMPARE(picker->shownNames(), QStringList{"Oslo, Norway"});
+    ed.f.platform.expectMessage(QStringLiteral("New Location : Oslo, Norway"),
+                                MessageAnswer::Cancel);
+    QTest::keyClick(picker->filter, Qt::Key_Return); // the highlighted one
+    QVERIFY(ed.f.platform.allExpectedShown());
+    QCOMPARE(ed.f.readDataFile(kCityListFileName), file);
+    QVERIFY(picker->isVisible());
+    QTest::mouseClick(picker->cancel, Qt::LeftButton);
+    QVERIFY(!picker->isVisible());
+    QVERIFY(!e.cityListChanged);
+    QCOMPARE(chooserNames(*e.orteingabe), (QStringList{"Kathmandu, Nepal", "London"}));
+}
+
+void ListEditTest::pickerNarrowsAndMoves() {
+    // Every zone of the database's table, one name each.
+    QFile table(QString::fromStdString(zoneDatabaseDir()) + "/zone.tab");
+    QVERIFY2(table.open(QIODevice::ReadOnly), "install tzdata");
+    int zones = 0;
+    while (!table.atEnd()) {
+        const QByteArray line = table.readLine();
+        zones += line.startsWith('#') || line.trimmed().isEmpty() ? 0 : 1;
+    }
+    Editor ed;
+    ZonePicker* picker = ed.openPicker(QString());
+    QVERIFY(picker);
+    QCOMPARE(picker->shownNames().size(), zones);
+    QTest::keyClicks(picker->filter, QStringLiteral("NEW"));
+    const QStringList shown = picker->shownNames();
+    QVERIFY2(shown.size() >= 2, qPrintable(shown.join('|')));
+    for (const QString& name : shown) {
+        QVERIFY2(name.contains(QStringLiteral("new"), Qt::CaseInsensitive), qPrintable(name));
+    }
+    // The first one is highlighted; Down in the field moves on to the next.
+    QCOMPARE(picker->cities->currentItem()->text(), shown[0]);
+    QTest::keyClick(picker->filter, Qt::Key_Down);
+    QCOMPARE(picker->cities->currentItem()->text(), shown[1]);
+    picker->filter->clear();
+    QTest::keyClicks(picker->filter, QStringLiteral("no such place"));
+    QCOMPARE(picker->shownNames(), QStringList());
+    QVERIFY(!picker->add->isEnabled());
+    QVERIFY(picker->zoneName->isHidden());
+    QTest::mouseClick(picker->cancel, Qt::LeftButton);
+    QVERIFY(!ed.e().cityListChanged);
+}
+
+void ListEditTest::changeKeepsTheZoneOnlyUnchanged_data() {
+    QTest::addColumn<QString>("edit");
+    QTest::addColumn<QByteArray>("record"); // Berlin's line afterwards
+    QTest::addColumn<bool>("keepsZone");
+    QTest::newRow("nothing changed") << "" << QByteArray("\"Berlin, Germany\",1,2,1,1,1") << true;
+    QTest::newRow("changed and changed back")
+        << "hours back" << QByteArray("\"Berlin, Germany\",1,2,1,1,1") << true;
+    QTest::newRow("name") << "name" << QByteArray("\"Berlin\",1,2,1,1,1") << false;
+    QTest::newRow("minutes") << "minutes" << QByteArray("\"Berlin, Germany\",1.5,2.5,1,1,1")
+                             << false;
+    QTest::newRow("rule") << "rule" << QByteArray("\"Berlin, Germany\",1,2,4,4,4") << false;
+}
+
+void ListEditTest::changeKeepsTheZoneOnlyUnchanged() {
+    QFETCH(QString, edit);
+    QFETCH(QByteArray, record);
+    QFETCH(bool, keepsZone);
+    QVERIFY2(zoneDatabaseHas("Europe/Berlin"), "install tzdata");
+    // As a first start writes Berlin: no code in the days.
+    Editor ed(cityFile({"\"Berlin, Germany\",1,2,0,0,1", "\"London\",0,0,0,0,1"}), 2026,
+              zonesFile({{"Berlin, Germany", "Europe/Berlin"}}));
+    ListEdit& e = ed.e();
+    pick(*e.orteingabe, 0);
+    if (edit == "hours back") {
+        e.VScroll1->setValue(3);
+        e.VScroll1->setValue(1);
+    } else if (edit == "name") {
+        typeInto(*e.orteingabe, QStringLiteral("Berlin"));
+    } else if (edit == "minutes") {
+        e.VScroll2->setValue(30);
+    } else if (edit == "rule") {
+        e.opt_stand[4]->setChecked(true);
+    }
+    ed.command(e.change_entry, QStringLiteral("Location : "));
+    QVERIFY(ed.f.platform.allExpectedShown());
+    const QByteArray dat = QByteArray::fromStdString(ed.f.readDataFile(kCityListFileName));
+    QVERIFY2(dat.contains("\r\n" + record + "\r\n"), dat.constData());
+    QCOMPARE(QByteArray::fromStdString(ed.f.readDataFile(kCityZonesFileName)),
+             keepsZone ? QByteArray("1\r\n\"Berlin, Germany\",\"Europe/Berlin\"\r\n")
+                       : QByteArray("0\r\n"));
+}
+
+void ListEditTest::deleteTakesItsZoneLine() {
+    Editor ed(
+        cityFile({"\"Berlin, Germany\",1,2,0,0,1", "\"Kathmandu, Nepal\",5.75,5.75,0,0,0",
+                  "\"London\",0,0,0,0,1"}),
+        2026,
+        zonesFile({{"Berlin, Germany", "Europe/Berlin"}, {"Kathmandu, Nepal", "Asia/Kathmandu"}}));
+    ListEdit& e = ed.e();
+    pick(*e.orteingabe, 0);
+    ed.command(e.loesch, QStringLiteral("Delete Location : Berlin, Germany"));
+    QVERIFY(ed.f.platform.allExpectedShown());
+    QCOMPARE(ed.f.readDataFile(kCityListFileName),
+             cityFile({"\"Kathmandu, Nepal\",5.75,5.75,0,0,0", "\"London\",0,0,0,0,1"}));
+    QCOMPARE(ed.f.readDataFile(kCityZonesFileName),
+             zonesFile({{"Kathmandu, Nepal", "Asia/Kathmandu"}}));
+    QVERIFY(e.zoneNote->isHidden());
+    // Kathmandu now holds the selected place; a Change there writes the deleted Berlin's values,
+    // which are no pick of Kathmandu's, so its zone does not stay.
+    ed.command(e.change_entry, QStringLiteral("Location : Berlin, Germany"));
+    QVERIFY(ed.f.platform.allExpectedShown());
+    QCOMPARE(fileNames(ed.f), (QStringList{"Berlin, Germany", "London"}));
+    QCOMPARE(ed.f.readDataFile(kCityZonesFileName), zonesFile({}));
+}
+
+void ListEditTest::handMadeBesideAZoneCityOfItsName() {
+    Editor ed(cityFile({"\"Berlin, Germany\",1,2,0,0,1", "\"London\",0,0,0,0,1"}), 2026,
+              zonesFile({{"Berlin, Germany", "Europe/Berlin"}}));
+    ListEdit& e = ed.e();
+    typeInto(*e.orteingabe, QStringLiteral("Berlin, Germany"));
+    e.VScroll1->setValue(5);
+    ed.command(e.dazu, QStringLiteral("New Location : Berlin, Germany"));
+    QVERIFY(ed.f.platform.allExpectedShown());
+    // The zones file gives a name's zone to the first city of that name.
+    QCOMPARE(ed.f.readDataFile(kCityListFileName),
+             cityFile({"\"Berlin, Germany\",1,2,0,0,1", "\"Berlin, Germany\",5,5,0,0,0",
+                       "\"London\",0,0,0,0,1"}));
+    QCOMPARE(ed.f.readDataFile(kCityZonesFileName),
+             zonesFile({{"Berlin, Germany", "Europe/Berlin"}}));
+    ListEdit* again = ed.reopen();
+    pick(*again->orteingabe, 0);
+    QCOMPARE(again->VScroll1->value(), 1);
+    QCOMPARE(text(again->zoneNote), "Follows the zone Europe/Berlin");
+    pick(*again->orteingabe, 1);
+    QCOMPARE(again->VScroll1->value(), 5);
+    QCOMPARE(text(again->zoneNote), "Hand-made: follows its summer-time rule");
 }
 
 QTEST_MAIN(ListEditTest)

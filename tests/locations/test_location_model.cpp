@@ -1,6 +1,6 @@
 // The computations behind the two location windows: short names for the rows, name order,
-// what the setup dialog shows and hands back for each rule, and the entry the editor makes of
-// its controls.
+// what the setup dialog shows and hands back for each rule and for a zone's law, and the entry
+// the editor makes of its controls.
 
 #include "core/zone_time.h"
 #include "locations/city_entry.h"
@@ -9,6 +9,7 @@
 #include "locations/name_order.h"
 
 #include <QTest>
+#include <cmath>
 
 using namespace orvant;
 
@@ -43,6 +44,8 @@ private slots:
     void details();
     void chosenLocation_data();
     void chosenLocation();
+    void zoneLawWindow_data();
+    void zoneLawWindow();
     void offsetFigures_data();
     void offsetFigures();
     void summerHourFollowsTheStandardHour_data();
@@ -231,6 +234,71 @@ void LocationModelTest::chosenLocation() {
     QCOMPARE(slot.dstStart, start);
     QCOMPARE(slot.summerOffset, summerOffset);
     QCOMPARE(slot.currentOffset, 7.0); // left to updateOffsets
+}
+
+Q_DECLARE_METATYPE(orvant::ZoneLaw)
+
+void LocationModelTest::zoneLawWindow_data() {
+    QTest::addColumn<ZoneLaw>("law");
+    QTest::addColumn<bool>("applied");
+    QTest::addColumn<QList<double>>("window"); // start, end, summer offset; empty: none
+    const auto at = [](int year, int month, int day, int hour) {
+        return static_cast<std::int64_t>(
+            std::llround((makeDateTime(year, month, day, hour, 0, 0) - 25569) * 86400));
+    };
+    const int h = 3600;
+    ZoneLaw north{at(2026, 1, 1, 0), at(2027, 1, 1, 0), 2 * h, {}};
+    // 00:00 GMT on 27 March is 02:00 local; 23:00 GMT on 24 October is 02:00 local on the 25th.
+    north.transitions = {{at(2026, 3, 27, 0), 2 * h, 3 * h}, {at(2026, 10, 24, 23), 3 * h, 2 * h}};
+    QTest::newRow("northern") << north << true
+                              << QList<double>{makeDate(2026, 3, 27), makeDate(2026, 10, 25), 3};
+    ZoneLaw south{at(2026, 1, 1, 0), at(2027, 1, 1, 0), 37800, {}};
+    south.transitions = {{at(2026, 4, 4, 16), 37800, 34200}, {at(2026, 10, 3, 17), 34200, 37800}};
+    QTest::newRow("southern, the end first")
+        << south << true << QList<double>{makeDate(2026, 10, 4), makeDate(2026, 4, 5), 10.5};
+    QTest::newRow("no changes") << ZoneLaw{0, 86400 * 365, 20700, {}} << true << QList<double>{};
+    ZoneLaw renamed = north;
+    renamed.transitions.push_back({at(2026, 6, 1, 0), 3 * h, 3 * h});
+    QTest::newRow("a change of name only")
+        << renamed << true << QList<double>{makeDate(2026, 3, 27), makeDate(2026, 10, 25), 3};
+    ZoneLaw lasting = north;
+    lasting.transitions.pop_back();
+    QTest::newRow("summer time kept for good") << lasting << false << QList<double>{};
+    ZoneLaw twice = north;
+    twice.transitions.push_back({at(2026, 11, 1, 0), 2 * h, 3 * h});
+    twice.transitions.push_back({at(2026, 12, 1, 0), 3 * h, 2 * h});
+    QTest::newRow("two summers") << twice << false << QList<double>{};
+    ZoneLaw moved = north;
+    moved.transitions[1].after = 1 * h;
+    QTest::newRow("back to another offset") << moved << false << QList<double>{};
+}
+
+void LocationModelTest::zoneLawWindow() {
+    QFETCH(ZoneLaw, law);
+    QFETCH(bool, applied);
+    QFETCH(QList<double>, window);
+    // What the rule gave, kept when the law says nothing a window can show.
+    LocationDetails d;
+    d.hasSummerTime = true;
+    d.start = makeDate(2026, 3, 29);
+    d.end = makeDate(2026, 10, 25);
+    d.summerOffset = 9;
+    const LocationDetails rule = d;
+    QCOMPARE(applyZoneLaw(d, law), applied);
+    if (!applied) {
+        QCOMPARE(d.start, rule.start);
+        QCOMPARE(d.end, rule.end);
+        QCOMPARE(d.summerOffset, rule.summerOffset);
+    } else if (window.isEmpty()) {
+        QVERIFY(!d.hasSummerTime);
+        QVERIFY(!d.start && !d.end);
+    } else {
+        QVERIFY(d.hasSummerTime);
+        QCOMPARE(*d.start, window[0]);
+        QCOMPARE(*d.end, window[1]);
+        QCOMPARE(d.summerOffset, window[2]);
+        QCOMPARE(d.summer.hours, static_cast<int>(window[2]));
+    }
 }
 
 void LocationModelTest::offsetFigures_data() {

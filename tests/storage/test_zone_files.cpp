@@ -40,6 +40,8 @@ private slots:
     void cityZonesGoToCitiesByName();
     void cityZonesDamage_data();
     void cityZonesDamage();
+    void insertedEntriesKeepTheirZones_data();
+    void insertedEntriesKeepTheirZones();
 };
 
 void TestZoneFiles::slotZonesBytes() {
@@ -158,6 +160,50 @@ void TestZoneFiles::cityZonesDamage() {
     list[0].name = "Berlin";
     QVERIFY_THROWS_EXCEPTION(RecordReadError, readCityZonesBytes(toStd(bytes), list));
     QVERIFY(list[0].zone.empty());
+}
+
+Q_DECLARE_METATYPE(orvant::CityList)
+Q_DECLARE_METATYPE(orvant::CityRecord)
+
+void TestZoneFiles::insertedEntriesKeepTheirZones_data() {
+    QTest::addColumn<CityList>("list");
+    QTest::addColumn<CityRecord>("entry");
+    QTest::addColumn<QStringList>("order"); // names, "+" after a name for one that follows a zone
+    const CityRecord berlinZone{"Berlin", 1, 2, 0, 0, 1, "Europe/Berlin"};
+    const CityRecord berlinHand{"Berlin", 5, 5, 0, 0, 0, ""};
+    const CityRecord athens{"Athens", 2, 3, 0, 0, 1, ""};
+    const CityRecord cairo{"Cairo", 2, 3, 0, 0, 0, "Africa/Cairo"};
+    QTest::newRow("hand-made after the zone of its name")
+        << CityList{athens, berlinZone, cairo} << berlinHand
+        << QStringList{"Athens", "Berlin+", "Berlin", "Cairo+"};
+    QTest::newRow("hand-made past a name equal but for case")
+        << CityList{{"berlin", 0, 0, 0, 0, 0, ""}, berlinZone} << berlinHand
+        << QStringList{"berlin", "Berlin+", "Berlin"};
+    QTest::newRow("a zone before the hand-made of its name")
+        << CityList{athens, berlinHand} << berlinZone << QStringList{"Athens", "Berlin+", "Berlin"};
+    QTest::newRow("hand-made among hand-made, before an equal name")
+        << CityList{berlinHand, cairo} << CityRecord{"Berlin", 7, 7, 0, 0, 0, ""}
+        << QStringList{"Berlin", "Berlin", "Cairo+"};
+}
+
+void TestZoneFiles::insertedEntriesKeepTheirZones() {
+    QFETCH(CityList, list);
+    QFETCH(CityRecord, entry);
+    QFETCH(QStringList, order);
+    const std::size_t at = insertKeepingZones(list, entry);
+    QCOMPARE(list[at], entry);
+    QStringList names;
+    for (const CityRecord& city : list) {
+        names << QString::fromStdString(city.name) + (city.zone.empty() ? "" : "+");
+    }
+    QCOMPARE(names, order);
+    // Through the file, every entry gets back the zone it had: none goes to a hand-made one.
+    CityList read = list;
+    for (CityRecord& city : read) {
+        city.zone.clear();
+    }
+    readCityZonesBytes(cityZonesFileBytes(list), read);
+    QVERIFY(read == list);
 }
 
 QTEST_APPLESS_MAIN(TestZoneFiles)
