@@ -329,8 +329,15 @@ OffsetSource SetAlarm::locationSource() {
 }
 
 std::string SetAlarm::locationZone() const {
+    const SlotTable& table = program_.slotTable;
     if (entrySelected_) {
-        return program_.slotTable.slot[static_cast<std::size_t>(program_.alarms.alarmSlot)].zone;
+        return table.slot[static_cast<std::size_t>(program_.alarms.alarmSlot)].zone;
+    }
+    // The file keeps no zone: a stored alarm follows that of a row or clock showing its location.
+    for (const LocationSlot& s : table.slot) {
+        if (s.name == opened_.locationName) {
+            return s.zone;
+        }
     }
     return {};
 }

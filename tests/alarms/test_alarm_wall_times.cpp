@@ -164,6 +164,8 @@ private slots:
     void timeNowFollowsTheLocationsClock();
     void snoozeAcrossAChange_data();
     void snoozeAcrossAChange();
+    void storedAlarmSetAgainKeepsItsMoment_data();
+    void storedAlarmSetAgainKeepsItsMoment();
 };
 
 void TestAlarmWallTimes::ringsWhenTheClockFirstReachesIt_data() {
@@ -256,17 +258,23 @@ void TestAlarmWallTimes::timeNowFollowsTheLocationsClock_data() {
     QTest::addColumn<QByteArray>("zone");
     QTest::addColumn<QDate>("day");
     QTest::addColumn<QTime>("time");
+    QTest::addColumn<int>("late"); // seconds: the program starts this long after the moment
     // Rung in the last minute before Berlin goes back, the window still open after it.
     QTest::newRow("Berlin, a row")
-        << "Berlin" << QByteArray("Europe/Berlin") << QDate(2027, 10, 31) << QTime(2, 59);
+        << "Berlin" << QByteArray("Europe/Berlin") << QDate(2027, 10, 31) << QTime(2, 59) << 0;
     QTest::newRow("Paris, no row")
-        << "Paris" << QByteArray("Europe/Paris") << QDate(2027, 10, 31) << QTime(2, 59);
-    // Rung before Berlin goes forward: an hour on, the window shows the summer time.
+        << "Paris" << QByteArray("Europe/Paris") << QDate(2027, 10, 31) << QTime(2, 59) << 0;
+    // Rung late, in the second pass of the hour: the clock shows 02:09, not 03:09.
+    QTest::newRow("Berlin, rung late")
+        << "Berlin" << QByteArray("Europe/Berlin") << QDate(2027, 10, 31) << QTime(2, 59) << 610;
+    QTest::newRow("Paris, rung late")
+        << "Paris" << QByteArray("Europe/Paris") << QDate(2027, 10, 31) << QTime(2, 59) << 610;
+    // Rung before Berlin goes forward: a minute on, the window shows the summer time.
     QTest::newRow("Berlin, spring")
-        << "Berlin" << QByteArray("Europe/Berlin") << QDate(2027, 3, 28) << QTime(1, 59);
+        << "Berlin" << QByteArray("Europe/Berlin") << QDate(2027, 3, 28) << QTime(1, 59) << 0;
     // New York's clock goes back while the local row (Berlin) keeps its offset.
     QTest::newRow("New York, a row")
-        << "New York" << QByteArray("America/New_York") << QDate(2027, 11, 7) << QTime(1, 59);
+        << "New York" << QByteArray("America/New_York") << QDate(2027, 11, 7) << QTime(1, 59) << 0;
 }
 
 void TestAlarmWallTimes::timeNowFollowsTheLocationsClock() {
@@ -274,10 +282,10 @@ void TestAlarmWallTimes::timeNowFollowsTheLocationsClock() {
     QFETCH(QByteArray, zone);
     QFETCH(QDate, day);
     QFETCH(QTime, time);
+    QFETCH(int, late);
     const QTimeZone tz(zone);
-    const qint64 ring = firstReached(tz, wallSeconds(day, time));
-    const LocationSlot& slot = location == "New York" ? zones::newYork : zones::berlin;
-    LocationSlot place = slot;
+    const qint64 ring = firstReached(tz, wallSeconds(day, time)) + late;
+    LocationSlot place = location == "New York" ? zones::newYork : zones::berlin;
     place.name = location.toStdString();
     ProgramFixture f;
     writeZoneConfig(f);
@@ -285,9 +293,9 @@ void TestAlarmWallTimes::timeNowFollowsTheLocationsClock() {
         kAlarmFileName,
         alarmFileFor({alarmAtLocation(place, makeDateTime(day.year(), day.month(), day.day(),
                                                           time.hour(), time.minute(), 0))}));
-    f.platform.setGmt(serialOf(ring - 600));
+    f.platform.setGmt(serialOf(late > 0 ? ring : ring - 600));
     QVERIFY(f.start());
-    QCOMPARE(ringsAt(f, ring - 30, ring + 5), std::optional<qint64>(ring));
+    QCOMPARE(ringsAt(f, late > 0 ? ring : ring - 30, ring + 5), std::optional<qint64>(ring));
     AlarmForm* window = alarmWindow(f);
     QCOMPARE(window->nowtime_label->text(), windowTextAt(tz, ring, location));
     // The sound repeats every 15 seconds and the window shows the time at each repeat; the
@@ -362,6 +370,47 @@ void TestAlarmWallTimes::snoozeAcrossAChange() {
     QCOMPARE(ringsAt(f, ring + pressedAfter + 1, again + 5), std::optional<qint64>(again));
     QCOMPARE(alarmWindow(f)->nowtime_label->text(), windowTextAt(tz, again, name));
     QCOMPARE(alarmWindow(f)->altime_label->text(), windowTextAt(tz, again, name));
+}
+
+void TestAlarmWallTimes::storedAlarmSetAgainKeepsItsMoment_data() {
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QDate>("day");
+    QTest::addColumn<QTime>("time");
+    QTest::newRow("Lord Howe, 02:15 after going back")
+        << kLordHoweRow << QDate(2027, 4, 4) << QTime(2, 15);
+    QTest::newRow("Santiago, skipped 00:30") << kSantiagoRow << QDate(2027, 9, 5) << QTime(0, 30);
+    QTest::newRow("Berlin, skipped 02:30") << kBerlinRow << QDate(2027, 3, 28) << QTime(2, 30);
+}
+
+void TestAlarmWallTimes::storedAlarmSetAgainKeepsItsMoment() {
+    QFETCH(int, row);
+    QFETCH(QDate, day);
+    QFETCH(QTime, time);
+    const QTimeZone tz(zoneOfRow(row));
+    const qint64 ring = firstReached(tz, wallSeconds(day, time));
+    ProgramFixture f;
+    QVERIFY(startAt(f, ring - 3 * 3600, {}));
+    Program& p = *f.program;
+    setAlarm(p, row, day, time, QStringLiteral("First"));
+    if (QTest::currentTestFailed()) {
+        return;
+    }
+    // Opened again from the list, its message changed, set again: its moment stays.
+    XAlarm* list = openListFromRow(p, kBerlinRow);
+    SetAlarm* setup = openSetupAt(p, 1);
+    QCOMPARE(setup->newAlarmMode, 0);
+    const QDateTime localThen = QDateTime::fromSecsSinceEpoch(ring, QTimeZone::utc())
+                                    .toTimeZone(QTimeZone("Europe/Berlin"));
+    QCOMPARE(setup->lb_localalarm->text(),
+             QLocale::c().toString(localThen, QStringLiteral("  dd MMM yy  hh:mm ")));
+    setup->alarmmessage->setPlainText(QStringLiteral("Edited"));
+    QTest::mouseClick(setup->alarmyes, Qt::LeftButton);
+    QTest::mouseClick(list->bn_done, Qt::LeftButton);
+    const AlarmState file = readAlarms(f);
+    QCOMPARE(file.alarmCount, 1);
+    QCOMPARE(file.table[1].message, std::string("Edited"));
+    QCOMPARE(utcText(secondsOf(file.table[1].gmtTime)), utcText(ring));
+    QCOMPARE(ringsAt(f, ring - 60, ring + 5), std::optional<qint64>(ring));
 }
 
 QTEST_MAIN(TestAlarmWallTimes)
