@@ -1,6 +1,5 @@
 #include "alarms/alarm_snooze.h"
 
-#include "alarms/alarm_due.h"
 #include "alarms/alarm_file.h"
 #include "alarms/alarm_location.h"
 #include "alarms/alarm_storage.h"
