@@ -1,6 +1,7 @@
 #include "alarms/alarm_form.h"
 
 #include "alarms/alarm_due.h"
+#include "alarms/alarm_location.h"
 #include "alarms/alarm_snooze.h"
 #include "alarms/snooze.h"
 #include "program/program.h"
@@ -214,11 +215,14 @@ void AlarmForm::repeatAlarm() {
         endalarm->setFocus();
     }
     show();
+    // The location's clock as it is now, which may have changed its offset since the alarm.
     const AlarmState& a = program_.alarms;
-    const SerialDate now = program_.systemTime();
-    nowtime_label->setText(text(
-        alarmWindowText(locationTimeNow(now, a.shownAlarmOffset, program_.slotTable.localOffset),
-                        a.shownAlarmName)));
+    const SerialDate utc = program_.platform.utcNow();
+    const double offset = a.shownAlarmRecords.empty()
+                              ? a.shownAlarmOffset
+                              : alarmLocationOffset(program_.slotTable, program_.zoneLaws,
+                                                    a.shownAlarmRecords.back(), utc);
+    nowtime_label->setText(text(alarmWindowText(utc + offset * kHour, a.shownAlarmName)));
 }
 
 void AlarmForm::unload() {

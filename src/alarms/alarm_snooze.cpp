@@ -1,7 +1,7 @@
 #include "alarms/alarm_snooze.h"
 
-#include "alarms/alarm_due.h"
 #include "alarms/alarm_file.h"
+#include "alarms/alarm_location.h"
 #include "alarms/alarm_storage.h"
 #include "alarms/alarm_table.h"
 #include "alarms/snooze.h"
@@ -108,9 +108,9 @@ bool snoozeShownAlarm(Program& p, int minutes) {
     // never stores an alarm twice.
     while (stored && !a.shownAlarmRecords.empty()) {
         const AlarmRecord& rung = a.shownAlarmRecords.front();
-        const SerialDate locationNow =
-            locationTimeNow(p.systemTime(), rung.alarmOffset, p.slotTable.localOffset);
-        const AlarmRecord later = snoozedAlarm(rung, locationNow, minutes);
+        const SerialDate utc = p.platform.utcNow();
+        const AlarmRecord later = snoozedAlarm(
+            rung, alarmLocationTimeline(p.slotTable, p.zoneLaws, rung, utc), utc, minutes);
         if (a.alarmDialogState == kNoAlarmDialog) {
             stored = snoozeIntoFile(p, later);
         } else {

@@ -2,11 +2,14 @@
 
 #include "alarms/alarm_due.h"
 #include "alarms/alarm_form.h"
+#include "alarms/alarm_location.h"
 #include "alarms/alarm_snooze.h"
 #include "alarms/alarm_storage.h"
 #include "alarms/alarm_table.h"
 #include "alarms/xalarm.h"
 #include "program/program.h"
+
+#include <utility>
 
 namespace orvant {
 
@@ -73,17 +76,6 @@ CompactedPlace placeAfterCompaction(const AlarmState& a, int position) {
     return place;
 }
 
-// The offset in force now at the alarm's location: that of a row or clock showing it, else the
-// one the alarm was set for.
-double offsetInForce(const Program& p, const PendingAlarm& alarm) {
-    for (const LocationSlot& s : p.slotTable.slot) {
-        if (s.name == alarm.locationName) {
-            return s.currentOffset;
-        }
-    }
-    return alarm.alarmOffset;
-}
-
 // `shownInPass`: an alarm of this pass is in the window already, so the next joins it.
 void watchPass(Program& p, bool& shownInPass) {
     AlarmState& a = p.alarms;
@@ -99,14 +91,17 @@ void watchPass(Program& p, bool& shownInPass) {
             continue;
         }
         AlarmForm& form = loadedAlarmForm(p);
+        AlarmRecord rung = rungAlarmRecord(p, entry, static_cast<int>(i) + 1);
         // Read again: the window's opening may have taken time.
-        const SerialDate locationNow = p.platform.utcNow() + offsetInForce(p, entry) * kHour;
+        const SerialDate utc = p.platform.utcNow();
+        const SerialDate locationNow =
+            utc + alarmLocationOffset(p.slotTable, p.zoneLaws, rung, utc) * kHour;
         if (!shownInPass) {
             a.shownAlarmRecords.clear();
         }
         form.showAlarm(entry, locationNow, shownInPass);
         shownInPass = true;
-        a.shownAlarmRecords.push_back(rungAlarmRecord(p, entry, static_cast<int>(i) + 1));
+        a.shownAlarmRecords.push_back(std::move(rung));
         presentAlarmWindow(form);
         a.firedAlarms.push_back(entry);
         entry = PendingAlarm{};

@@ -329,8 +329,15 @@ OffsetSource SetAlarm::locationSource() {
 }
 
 std::string SetAlarm::locationZone() const {
+    const SlotTable& table = program_.slotTable;
     if (entrySelected_) {
-        return program_.slotTable.slot[static_cast<std::size_t>(program_.alarms.alarmSlot)].zone;
+        return table.slot[static_cast<std::size_t>(program_.alarms.alarmSlot)].zone;
+    }
+    // The file keeps no zone: a stored alarm follows that of a row or clock showing its location.
+    for (const LocationSlot& s : table.slot) {
+        if (s.name == opened_.locationName) {
+            return s.zone;
+        }
     }
     return {};
 }
@@ -375,9 +382,12 @@ void SetAlarm::clickSetAlarm() {
             return;
         }
         editAlarmOffset = locationOffsetAt(editAlarmTime);
-        const SerialDate locationNow =
-            locationTimeNow(p.systemTime(), editAlarmOffset, p.slotTable.localOffset);
-        if (wholeSeconds(locationNow) > wholeSeconds(editAlarmTime)) {
+        const WallMoment moment = placeWallTime(
+            locationTimeline(locationSource(), locationZone(), editAlarmTime, p.zoneLaws),
+            editAlarmTime);
+        // Past when its GMT moment is: the offset in force at the alarm's time need not be the
+        // one in force now.
+        if (wholeSeconds(p.platform.utcNow()) > wholeSeconds(moment.gmt)) {
             MessageRequest request;
             request.text = QStringLiteral("Alarm Date and Time has passed !");
             request.title = QStringLiteral("ORVANT ALARM SETUP");
@@ -388,7 +398,6 @@ void SetAlarm::clickSetAlarm() {
         AlarmRecord& r = alarmAt(a, a.selectedAlarm);
         r.alarmTime = editAlarmTime;
         r.message = alarmmessage->toPlainText().toStdString();
-        r.alarmOffset = editAlarmOffset;
         if (entrySelected_) {
             const LocationSlot& slot = p.slotTable.slot[static_cast<std::size_t>(a.alarmSlot)];
             r.locationName = slot.name;
@@ -405,9 +414,6 @@ void SetAlarm::clickSetAlarm() {
         }
         r.dstStart = p.ruleDates.yearRuleStart;
         r.dstEnd = p.ruleDates.yearRuleEnd;
-        const WallMoment moment = placeWallTime(
-            locationTimeline(locationSource(), locationZone(), r.alarmTime, p.zoneLaws),
-            r.alarmTime);
         r.alarmOffset = moment.offset;
         r.gmtTime = moment.gmt;
         if (a.selectedAlarm > a.alarmCount) {

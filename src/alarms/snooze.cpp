@@ -4,20 +4,23 @@
 
 namespace orvant {
 
-AlarmRecord snoozedAlarm(const AlarmRecord& rung, SerialDate locationNow, int minutes) {
+AlarmRecord snoozedAlarm(const AlarmRecord& rung, const OffsetTimeline& location, SerialDate utcNow,
+                         int minutes) {
     AlarmRecord later = rung;
-    const CivilDateTime t = splitSerial(locationNow + minutes * 60 * kSecond + 30 * kSecond);
+    // Counted in GMT: a wall time placed again would fall on the first of an hour shown twice,
+    // which may be over already.
+    const std::int64_t at = (unixSecondsOf(utcNow) + minutes * 60 + 30) / 60 * 60;
+    const double offset = offsetAt(location, at);
+    const CivilDateTime t = splitSerial(serialOfUnixSeconds(at) + offset * kHour + 30 * kSecond);
     later.alarmTime = makeDateTime(t.year, t.month, t.day, t.hour, t.minute, 0);
+    later.alarmOffset = offset;
+    later.gmtTime = later.alarmTime - offset * kHour;
     RuleDates dates;
-    const OffsetSource source{rung.dstRule, rung.dstStart, rung.dstEnd, rung.standardOffset,
-                              rung.summerOffset};
-    offsetAtMoment(source, later.alarmTime, dates, rung.alarmOffset);
+    offsetAtMoment(
+        {rung.dstRule, rung.dstStart, rung.dstEnd, rung.standardOffset, rung.summerOffset},
+        later.alarmTime, dates, rung.alarmOffset);
     later.dstStart = dates.yearRuleStart;
     later.dstEnd = dates.yearRuleEnd;
-    const WallMoment moment =
-        placeWallTime(locationTimeline(source, {}, later.alarmTime, {}), later.alarmTime);
-    later.alarmOffset = moment.offset;
-    later.gmtTime = moment.gmt;
     return later;
 }
 

@@ -45,7 +45,8 @@ struct AlarmState {
     std::string shownAlarmName;
     std::string shownAlarmMessage;
     // The alarms of the window with all their fields, which Snooze stores again at a later
-    // time: every alarm that rang in the same pass shares the window.
+    // time: every alarm that rang in the same pass shares the window. The last is the one its
+    // labels show.
     std::vector<AlarmRecord> shownAlarmRecords;
 };
 

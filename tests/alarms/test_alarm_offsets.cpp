@@ -4,6 +4,7 @@
 #include "alarms/alarm_due.h"
 #include "alarms/alarm_offsets.h"
 #include "core/date_pattern.h"
+#include "core/zone_law.h"
 #include "core/zone_time.h"
 
 #include <QTest>
@@ -23,6 +24,57 @@ SerialDate at(int y, int mo, int d, int h, int mi) {
     return makeDateTime(y, mo, d, h, mi, 0);
 }
 
+// Places with a change of offset, each with the hand-made rule that comes closest to its law;
+// `ruleExact`: the rule's changes are the zone's own.
+struct ChangingPlace {
+    const char* zone;
+    OffsetSource rule;
+    bool ruleExact;
+};
+const ChangingPlace kChangingPlaces[] = {
+    {"Europe/Berlin", {kDstEuropean, 0, 0, 1, 2}, true},
+    {"Europe/London", {kDstUk, 0, 0, 0, 1}, true},
+    {"America/New_York", {kDstUs, 0, 0, -5, -4}, true},
+    {"Australia/Sydney", {static_cast<std::int16_t>(weekRuleCode(4, 1, 2, 1)), 0, 0, 10, 11}, true},
+    // Half an hour forward at 02:00 in October, back at 02:00 of summer time in April.
+    {"Australia/Lord_Howe",
+     {static_cast<std::int16_t>(weekRuleCode(4, 1, 2, 1)), 0, 0, 10.5, 11},
+     false},
+    // Changes at midnight, on the first Sunday on or after the 2nd.
+    {"America/Santiago",
+     {static_cast<std::int16_t>(weekRuleCode(3, 1, 2, 1)), 0, 0, -4, -3},
+     false},
+    // +12:45, changing at 02:45 standard time, with New Zealand.
+    {"Pacific/Chatham",
+     {static_cast<std::int16_t>(weekRuleCode(3, 5, 2, 1)), 0, 0, 12.75, 13.75},
+     false},
+    // +01 with an hour back for Ramadan, which moves through the year.
+    {"Africa/Casablanca", {kDstNone, 0, 0, 1, 1}, false},
+};
+
+// A wall time (seconds, read as if GMT) as a SerialDate, and a SerialDate back to seconds.
+SerialDate wallSerial(qint64 wall) {
+    return 25569 + static_cast<double>(wall) / 86400;
+}
+qint64 secondsOf(SerialDate t) {
+    return std::llround((t - 25569) * 86400);
+}
+
+// Where the database puts the wall time `wall` near a change from `before` to `after`
+// (seconds east of GMT) at `changeAt`: the first moment whose local reading it is, and in a gap
+// the moment the clock jumps over it.
+qint64 databaseMoment(const QTimeZone& tz, qint64 wall, int before, int after, qint64 changeAt) {
+    std::optional<qint64> first;
+    for (const int offset : {before, after}) {
+        const qint64 moment = wall - offset;
+        if (tz.offsetFromUtc(QDateTime::fromSecsSinceEpoch(moment, QTimeZone::utc())) == offset &&
+            (!first || moment < *first)) {
+            first = moment;
+        }
+    }
+    return first.value_or(changeAt);
+}
+
 } // namespace
 
 class TestAlarmOffsets : public QObject {
@@ -39,6 +91,8 @@ private slots:
     void aroundTheChanges();
     void controlsCarryOverflowingDays_data();
     void controlsCarryOverflowingDays();
+    void wallTimesAroundTheChanges_data();
+    void wallTimesAroundTheChanges();
 };
 
 void TestAlarmOffsets::julyExamplePreview() {
@@ -227,6 +281,83 @@ void TestAlarmOffsets::controlsCarryOverflowingDays() {
     QCOMPARE(QString::fromStdString(
                  alarmListText(alarmTimeFromControls(day, month, year, 10, 30), std::string())),
              shown);
+}
+
+void TestAlarmOffsets::wallTimesAroundTheChanges_data() {
+    QTest::addColumn<int>("place"); // in kChangingPlaces
+    QTest::addColumn<int>("year");
+    QTest::addColumn<bool>("byRule"); // the hand-made rule's offsets, not the zone's
+    for (int i = 0; i < int(std::size(kChangingPlaces)); ++i) {
+        const ChangingPlace& place = kChangingPlaces[i];
+        for (int year = 2026; year <= 2035; ++year) {
+            QTest::addRow("%s %d", place.zone, year) << i << year << false;
+            if (place.ruleExact) {
+                QTest::addRow("%s %d, by its rule", place.zone, year) << i << year << true;
+            }
+        }
+    }
+}
+
+void TestAlarmOffsets::wallTimesAroundTheChanges() {
+    QFETCH(int, place);
+    QFETCH(int, year);
+    QFETCH(bool, byRule);
+    const ChangingPlace& p = kChangingPlaces[place];
+    const QTimeZone tz{QByteArray(p.zone)};
+    QVERIFY(tz.isValid());
+    if (!byRule && !zoneFileExists(systemZoneDir(), p.zone)) {
+        QSKIP("the zone database is not installed");
+    }
+    // The rule's days of the year, as a slot or an alarm holds them.
+    OffsetSource rule = p.rule;
+    RuleDates dates;
+    ruleDatesForYear(dates, year, rule.dstRule);
+    rule.dstStart = dates.yearRuleStart;
+    rule.dstEnd = dates.yearRuleEnd;
+    const ZoneLawSource laws = byRule ? ZoneLawSource{} : databaseLawSource(systemZoneDir());
+    const std::string zone = byRule ? std::string() : std::string(p.zone);
+    const auto changes =
+        tz.transitions(QDateTime(QDate(year, 1, 1), QTime(0, 0), QTimeZone::utc()),
+                       QDateTime(QDate(year + 1, 1, 1), QTime(0, 0), QTimeZone::utc()));
+    int compared = 0;
+    for (const QTimeZone::OffsetData& change : changes) {
+        const qint64 changeAt = change.atUtc.toSecsSinceEpoch();
+        const int before = tz.offsetFromUtc(change.atUtc.addSecs(-1));
+        const int after = change.offsetFromUtc;
+        if (before == after) {
+            continue; // only the zone's name changed
+        }
+        // The wall times the clock skips or shows twice: [low, high).
+        const qint64 low = changeAt + std::min(before, after);
+        const qint64 high = changeAt + std::max(before, after);
+        for (const qint64 wall :
+             {low - 60, low - 1, low, (low + high) / 2, high - 60, high - 1, high, high + 60}) {
+            const qint64 expected = databaseMoment(tz, wall, before, after, changeAt);
+            const WallMoment got = placeWallTime(
+                locationTimeline(rule, zone, wallSerial(wall), laws), wallSerial(wall));
+            const QString where = QStringLiteral("%1 at %2")
+                                      .arg(QString::fromLatin1(p.zone),
+                                           QDateTime::fromSecsSinceEpoch(wall, QTimeZone::utc())
+                                               .toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")));
+            QVERIFY2(secondsOf(got.gmt) == expected,
+                     qPrintable(where +
+                                QStringLiteral(": GMT %1, the database has %2")
+                                    .arg(QDateTime::fromSecsSinceEpoch(secondsOf(got.gmt),
+                                                                       QTimeZone::utc())
+                                             .toString(Qt::ISODate),
+                                         QDateTime::fromSecsSinceEpoch(expected, QTimeZone::utc())
+                                             .toString(Qt::ISODate))));
+            const double offset =
+                tz.offsetFromUtc(QDateTime::fromSecsSinceEpoch(expected, QTimeZone::utc())) /
+                3600.0;
+            QVERIFY2(got.offset == offset, qPrintable(where + QStringLiteral(": offset %1, the "
+                                                                             "database has %2")
+                                                                  .arg(got.offset)
+                                                                  .arg(offset)));
+            ++compared;
+        }
+    }
+    QVERIFY(compared >= 8); // the year had a change
 }
 
 QTEST_APPLESS_MAIN(TestAlarmOffsets)

@@ -261,6 +261,17 @@ void CommandLineTest::printAgreesWithTheWindow_data() {
     QTest::newRow("west, after a change") << 1 << "2026-10-25 01:00:30"
                                           << "25 Oct  02:00:30"
                                           << "25 Oct  02:00";
+    // Berlin itself local, in the first and the second pass of the hour it shows twice.
+    QTest::newRow("Berlin, first 02:30") << 2 << "2027-10-31 00:30:00"
+                                         << "31 Oct  02:30:00"
+                                         << "31 Oct  02:30";
+    QTest::newRow("Berlin, second 02:30") << 2 << "2027-10-31 01:30:00"
+                                          << "31 Oct  02:30:00"
+                                          << "31 Oct  02:30";
+    // Lord Howe local, just after it went back half an hour at 15:00 GMT.
+    QTest::newRow("Lord Howe, after its change") << 6 << "2027-04-03 15:00:30"
+                                                 << "03 Apr  17:00:30"
+                                                 << "03 Apr  17:00";
 }
 
 void CommandLineTest::printAgreesWithTheWindow() {
@@ -278,6 +289,7 @@ void CommandLineTest::printAgreesWithTheWindow() {
     table.slot[3] = {"London", 0, 1, 0, 0, 0, 4};
     table.slot[4] = {"Sydney", 10, 11, 0, 0, 0, 4121};
     table.slot[5] = {"Kathmandu", 5.75, 5.75, 0, 0, 0, 0};
+    table.slot[6] = {"Lord Howe", 10.5, 11, 0, 0, 0, 4121};
     table.slot[12] = {"Berlin", 1, 2, 0, 0, 0, 1};
     table.localSlot = static_cast<std::int16_t>(localSlot);
     setup.hourMode = -1;
@@ -305,7 +317,7 @@ void CommandLineTest::printAgreesWithTheWindow() {
     const QStringList lines = run.out.split('\n', Qt::SkipEmptyParts);
     QCOMPARE(lines.size(), 2 + 12 + 8);
     QCOMPARE(lines.mid(0, 14), shown);
-    QCOMPARE(lines[4], "row2\tBerlin\t" + berlin);
+    QCOMPARE(lines[4].section(QLatin1Char('\t'), 2), berlin); // the local row's name is marked
     QCOMPARE(lines[14], "clock1\tBerlin\t" + berlinClock);
 }
 

@@ -1,8 +1,11 @@
 // The headless print held against the zone database: with the local row east or west of
 // Greenwich, on a computer that keeps the local zone (its clock jumps as a Linux one does), every
-// row prints what the database says, also in the hours around the other rows' own changes. And
-// every city of the first-start world, its zone kept beside the configuration, prints its zone's
-// time to the second in some row or clock beside each of seven local zones, around changes.
+// row prints what the database says, also in the hours around the other rows' own changes; with
+// local rows of half-hour and three-quarter-hour offsets, and of summer time at midnight or
+// backwards, the GMT line and the system time are right at every second around any change, on
+// whatever zone the computer is set to. And every city of the first-start world, its zone kept
+// beside the configuration, prints its zone's time to the second in some row or clock beside
+// each of seven local zones, around changes.
 
 #include "app/headless_print.h"
 #include "core/date_pattern.h"
@@ -19,6 +22,7 @@
 #include "support/fake_platform.h"
 #include "support/zone_reference.h"
 
+#include <QLocale>
 #include <QTemporaryDir>
 #include <QTest>
 #include <chrono>
@@ -35,6 +39,9 @@ struct Place {
     const char* name;
     QByteArray zone;
     LocationSlot slot;
+    // The rule's changes are the zone's own; otherwise the rule is the nearest hand-made one,
+    // right only three hours or more away from the zone's changes.
+    bool exact = true;
 };
 
 // Places whose law the rules express, London and Helsinki changing at 01:00 GMT like Berlin
@@ -55,6 +62,42 @@ const std::vector<Place> kPlaces = {
     {"London", "Europe/London", {"London", 0, 1, 0, 0, 0, kDstUk}},
     {"Helsinki", "Europe/Helsinki", {"Helsinki", 2, 3, 0, 0, 0, kDstEuropean}},
 };
+
+// Rows 0 to 11, then clocks 1 and 2; the first seven are the local rows tried. Each place
+// that no rule expresses has the rule that comes closest.
+const std::vector<Place> kWorld = {
+    kPlaces[0], // Berlin
+    kPlaces[1], // New York
+    kPlaces[5], // Kolkata
+    // +12:45, changing at 02:45 standard time with New Zealand; the rule changes at 02:00.
+    {"Chatham",
+     "Pacific/Chatham",
+     {"Chatham", 12.75, 13.75, 0, 0, 0, static_cast<std::int16_t>(weekRuleCode(3, 5, 2, 1))},
+     false},
+    // Half an hour forward and back, both at 02:00 on its clock; the rule ends at 03:00.
+    {"Lord Howe",
+     "Australia/Lord_Howe",
+     {"Lord Howe", 10.5, 11, 0, 0, 0, static_cast<std::int16_t>(weekRuleCode(4, 1, 2, 1))},
+     false},
+    // Changes at midnight; the rule's at 02:00 and 03:00.
+    {"Santiago",
+     "America/Santiago",
+     {"Santiago", -4, -3, 0, 0, 0, static_cast<std::int16_t>(weekRuleCode(3, 1, 2, 1))},
+     false},
+    // An hour back for Ramadan, as special dates for 2027.
+    {"Casablanca",
+     "Africa/Casablanca",
+     {"Casablanca", 1, 0, makeDate(2027, 2, 7), makeDate(2027, 3, 14), 0, kDstSpecialDates},
+     false},
+    kPlaces[2], // Sydney
+    kPlaces[3], // Los Angeles
+    kPlaces[4], // Auckland
+    kPlaces[8], // London
+    kPlaces[9], // Helsinki
+    kPlaces[6], // Tokyo, clock 1
+    kPlaces[7], // Sao Paulo, clock 2
+};
+constexpr int kWorldLocals = 7;
 
 SerialDate serialOf(const QDateTime& t) {
     return 25569 + static_cast<double>(t.toMSecsSinceEpoch()) / 86400000.0;
@@ -147,6 +190,44 @@ std::vector<std::int64_t> printMoments(const std::array<const ReferenceZone*, kS
     return moments;
 }
 
+QDateTime utcAt(int year, int month, int day, int hour, int minute, int second = 0) {
+    return QDateTime(QDate(year, month, day), QTime(hour, minute, second), QTimeZone::utc());
+}
+
+// Whether the zone changes its offset within three hours of `t`.
+bool nearAChange(const QByteArray& zone, const QDateTime& t) {
+    const QTimeZone tz(zone);
+    return tz.offsetFromUtc(t.addSecs(-3 * 3600)) != tz.offsetFromUtc(t) ||
+           tz.offsetFromUtc(t.addSecs(3 * 3600)) != tz.offsetFromUtc(t);
+}
+
+// The instants printed: around every change of 2027 of every place of kWorld, to the second on
+// either side of it, and the moments each of them was once printed wrong at.
+std::vector<QDateTime> worldInstants() {
+    std::vector<QDateTime> instants = {
+        utcAt(2027, 10, 31, 0, 30),                             // Berlin's first 02:30
+        utcAt(2027, 10, 31, 1, 30),                             // and its second
+        utcAt(2027, 4, 3, 15, 0, 1), utcAt(2027, 4, 3, 15, 15), // after Lord Howe's change
+        utcAt(2027, 4, 3, 15, 45),   utcAt(2027, 4, 3, 15, 59, 59),
+    };
+    const QDateTime from = utcAt(2027, 1, 1, 0, 0);
+    const QDateTime to = utcAt(2028, 1, 1, 0, 0);
+    for (const Place& place : kWorld) {
+        for (const auto& change : QTimeZone(place.zone).transitions(from, to)) {
+            for (const int seconds :
+                 {-7200, -5400, -3600, -1800, -1, 0, 1, 1800, 3600, 5400, 7200}) {
+                instants.push_back(change.atUtc.addSecs(seconds));
+            }
+        }
+    }
+    return instants;
+}
+
+// A main window row's text at `t` on the zone's clock, with seconds: "dd mmm  hh:mm:ss".
+QString rowTextWithSeconds(const QByteArray& zone, const QDateTime& t) {
+    return QLocale::c().toString(t.toTimeZone(QTimeZone(zone)), QStringLiteral("dd MMM  hh:mm:ss"));
+}
+
 } // namespace
 
 class PrintZonesTest : public QObject {
@@ -156,6 +237,8 @@ private slots:
     void rowsAgreeWithTheDatabase();
     void everyWorldCityPrintsItsZone_data();
     void everyWorldCityPrintsItsZone();
+    void anyLocalRowAtAnyInstant_data();
+    void anyLocalRowAtAnyInstant();
 };
 
 void PrintZonesTest::rowsAgreeWithTheDatabase_data() {
@@ -314,6 +397,84 @@ void PrintZonesTest::everyWorldCityPrintsItsZone() {
                                                         "ones above)")
                                              .arg(wrong.size())
                                              .arg(checked)));
+}
+
+void PrintZonesTest::anyLocalRowAtAnyInstant_data() {
+    QTest::addColumn<int>("local");
+    QTest::addColumn<QByteArray>("computerZone"); // the computer's zone; empty: the local row's
+    for (int local = 0; local < kWorldLocals; ++local) {
+        const char* name = kWorld[static_cast<std::size_t>(local)].name;
+        QTest::addRow("%s, the computer on it", name) << local << QByteArray();
+        QTest::addRow("%s, the computer on UTC", name) << local << QByteArray("UTC");
+        QTest::addRow("%s, the computer on Kiritimati", name)
+            << local << QByteArray("Pacific/Kiritimati");
+    }
+}
+
+void PrintZonesTest::anyLocalRowAtAnyInstant() {
+    QFETCH(int, local);
+    QFETCH(QByteArray, computerZone);
+    const Place& home = kWorld[static_cast<std::size_t>(local)];
+    QTemporaryDir dir;
+    SlotTable table;
+    Setup setup;
+    applyDefaultSetupFields(table, setup);
+    for (LocationSlot& s : table.slot) {
+        s = LocationSlot{"Greenwich", 0, 0, 0, 0, 0, 0};
+    }
+    for (std::size_t i = 0; i < kWorld.size(); ++i) {
+        table.slot[i] = kWorld[i].slot;
+    }
+    table.localSlot = static_cast<std::int16_t>(local);
+    setup.hourMode = -1;
+    setup.mainTimeFormat = 2; // seconds everywhere
+    setup.mainLocalSeconds = 1;
+    setup.clockTimeFormat = 2;
+    std::ofstream(dir.filePath(kConfigFileName).toStdString(), std::ios::binary)
+        << configFileBytes(table, setup);
+    const QLocale c = QLocale::c();
+
+    int checked = 0;
+    for (const QDateTime& instant : worldInstants()) {
+        FakePlatform computer;
+        computer.followZone(computerZone.isEmpty() ? home.zone : computerZone);
+        computer.setGmt(serialOf(instant));
+        std::ostringstream out, err;
+        QCOMPARE(runHeadlessPrint(dir.path().toStdString(), computer, {}, out, err), 0);
+        std::map<QString, QString> printed; // by the line's first field: its text
+        std::istringstream lines(out.str());
+        for (std::string line; std::getline(lines, line);) {
+            const QStringList fields = QString::fromStdString(line).split('\t');
+            printed[fields.front()] = fields.back();
+        }
+        const auto held = [&](const Place& place) {
+            return place.exact || !nearAChange(place.zone, instant);
+        };
+        std::vector<std::pair<QString, QString>> expected{
+            {QStringLiteral("gmttime"),
+             QStringLiteral("GMT :  ") +
+                 c.toString(instant, QStringLiteral("dd MMM yy   hh:mm:ss"))}};
+        if (held(home)) {
+            expected.emplace_back(QStringLiteral("systemtime"),
+                                  c.toString(instant.toTimeZone(QTimeZone(home.zone)),
+                                             QStringLiteral("ddd  dd MMM yy   hh:mm:ss")));
+        }
+        for (std::size_t i = 0; i < kWorld.size(); ++i) {
+            if (held(kWorld[i])) {
+                const QString key = i < kRowCount ? QStringLiteral("row%1").arg(i)
+                                                  : QStringLiteral("clock%1").arg(i - 11);
+                expected.emplace_back(key, rowTextWithSeconds(kWorld[i].zone, instant));
+            }
+        }
+        for (const auto& [key, text] : expected) {
+            QVERIFY2(printed[key] == text,
+                     qPrintable(QStringLiteral("%1 GMT, %2: printed \"%3\", the database says "
+                                               "\"%4\"")
+                                    .arg(instant.toString(Qt::ISODate), key, printed[key], text)));
+            ++checked;
+        }
+    }
+    QVERIFY(checked > 3000); // every change of the year was looked at
 }
 
 QTEST_MAIN(PrintZonesTest)
