@@ -38,13 +38,19 @@ class SaveInfo;
 class TdFormat;
 class UserHelp;
 
+inline constexpr std::int16_t kForceSecond = 61;
+inline constexpr std::int16_t kForceMinute = 61;
+inline constexpr std::int16_t kForceHour = 25;
+inline constexpr std::int32_t kForceDay = 32;
+
 // Memories of the tick: the unit values at the last work done. A value no real unit can have
-// (61 for seconds and minutes, 25 for hours, 32 for days) forces that work on the next tick.
+// (61 for seconds and minutes, 25 for hours, 32 for days) forces that work on the next tick, as
+// on the first one: a start in the first minute of an hour still runs the minute's work at once.
 struct TickMemories {
-    std::int16_t lastSecond = 0;
-    std::int16_t lastMinute = 0;
-    std::int16_t lastHour = 0;
-    std::int32_t lastDay = 0;
+    std::int16_t lastSecond = kForceSecond;
+    std::int16_t lastMinute = kForceMinute;
+    std::int16_t lastHour = kForceHour;
+    std::int32_t lastDay = kForceDay;
 };
 
 // How often the tick did each unit's work; read by tests and benchmarks.
@@ -55,10 +61,6 @@ struct TickWorkCounts {
     long day = 0;
 };
 
-inline constexpr std::int16_t kForceSecond = 61;
-inline constexpr std::int16_t kForceMinute = 61;
-inline constexpr std::int16_t kForceHour = 25;
-inline constexpr std::int32_t kForceDay = 32;
 
 class Program {
 public:

@@ -68,6 +68,7 @@ private slots:
     void dueFiveSecondsEarly();
     void twoHoursAheadFiresAtTheLocalMinute();
     void twoAlarmsInOnePass();
+    void alarmPassedWhileNotRunningFiresAtStart_data();
     void alarmPassedWhileNotRunningFiresAtStart();
     void firedAlarmLeavesTheFileAsItIsNow_data();
     void firedAlarmLeavesTheFileAsItIsNow();
@@ -259,19 +260,29 @@ void TestAlarmWatch::twoAlarmsInOnePass() {
     QCOMPARE(f.platform.beepCount(), 3); // the sound ran once, for the first
 }
 
+void TestAlarmWatch::alarmPassedWhileNotRunningFiresAtStart_data() {
+    QTest::addColumn<int>("minute");
+    QTest::addColumn<QString>("now");
+    QTest::newRow("09:10") << 10 << " 20 Jan 27   03:10  New York";
+    // The first minute of an hour is a minute like any other for the first tick.
+    QTest::newRow("09:00") << 0 << " 20 Jan 27   03:00  New York";
+}
+
 void TestAlarmWatch::alarmPassedWhileNotRunningFiresAtStart() {
+    QFETCH(int, minute);
+    QFETCH(QString, now);
     ProgramFixture f;
     writeZoneConfig(f);
     f.writeDataFile(
         kAlarmFileName,
         alarmFileFor({alarmAtLocation(kNewYork, makeDateTime(2027, 1, 19, 6, 0, 0), "Missed")}));
-    f.platform.setNow(2027, 1, 20, 9, 10, 20);
+    f.platform.setNow(2027, 1, 20, 9, minute, 20);
     QVERIFY(f.start());
     QVERIFY(alarmWindow(f) == nullptr); // not during start-up
     f.tick();
     QVERIFY(alarmWindow(f) != nullptr);
     QCOMPARE(alarmWindow(f)->altime_label->text(), " 19 Jan 27   06:00  New York");
-    QCOMPARE(alarmWindow(f)->nowtime_label->text(), " 20 Jan 27   03:10  New York");
+    QCOMPARE(alarmWindow(f)->nowtime_label->text(), now);
 }
 
 void TestAlarmWatch::firedAlarmLeavesTheFileAsItIsNow_data() {
