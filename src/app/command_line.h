@@ -13,7 +13,7 @@ struct CommandLine {
     enum class Action { Run, Help, Version, Print, Error };
     Action action = Action::Run;
     std::string dataDir;          // empty: not given, defaultDataDir()
-    std::optional<SerialDate> at; // --at: the system clock for this run
+    std::optional<SerialDate> at; // --at: the computer's UTC clock for this run
     std::string error;            // for Action::Error
 };
 

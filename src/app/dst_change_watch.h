@@ -1,9 +1,9 @@
 #pragma once
-// The summer-time change watch: when local summer time has begun or ended since it was last
-// acknowledged, the main window comes forward with a notice that says what happened to the
-// computer's clock. A Linux computer's own zone usually moves it by itself; otherwise the user is
-// asked to set it, or with "Autochange" ORVANT sets it. While an editing window is open the
-// change waits, and alarms wait with it.
+// The summer-time change watch: when the local row's summer time has begun or ended since it was
+// last acknowledged, the main window comes forward with a notice that ORVANT's times followed
+// it (they follow every change at its instant; no clock is ever set). With "Autochange" on the
+// change is taken without the notice. While an editing window is open the change waits, and
+// alarms wait with it.
 
 namespace orvant {
 

@@ -1,5 +1,5 @@
 #pragma once
-// Choosing the local row (whose zone the system clock shows), the taskbar row, and whether the
+// Choosing the local row (whose time the system-time line shows), the taskbar row, and whether the
 // header shows the system time or GMT.
 
 namespace orvant {

@@ -1,5 +1,6 @@
 #pragma once
-// The texts of the main window and the separate clocks for one moment of the system clock.
+// The texts of the main window and the separate clocks for one system time (the local row's
+// time, see core/slot_table.h).
 // The windows and the headless print both take their texts from here, so they cannot differ.
 
 #include "core/slot_table.h"
@@ -16,7 +17,7 @@ std::string rowTimeText(const FormatPatterns& p, const SlotTable& table, int row
 // Clock k = 1..8 shows slot 11 + k.
 std::string separateClockTimeText(const FormatPatterns& p, const SlotTable& table, int clock,
                                   SerialDate now);
-// The local/GMT clock shows the system clock (gmt false) or GMT. Its time without seconds has a
+// The local/GMT clock shows the system time (gmt false) or GMT. Its time without seconds has a
 // leading blank; with seconds it has none.
 std::string localClockTimeText(const FormatPatterns& p, const SlotTable& table, bool gmt,
                                SerialDate now);

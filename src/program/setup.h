@@ -42,7 +42,9 @@ struct Setup {
     std::int16_t localClockSeconds = 0;
     std::int16_t smallClocks = 0;
     std::int16_t smallLocalClock = 0;
+    // 1: the local row's summer-time change is taken without the notice.
     std::int16_t autoChange = 0;
+    // The local row's summer-time state as last acknowledged (1 summer time).
     std::int16_t localDstNow = 0;
     std::int16_t alarmSound = 0;
     std::int16_t alarmOnTop = 0;
