@@ -9,6 +9,7 @@
 #include "program/program.h"
 #include "storage/data_file_access.h"
 #include "storage/file_messages.h"
+#include "storage/own_file_read.h"
 #include "storage/wake_file.h"
 
 #include <QAction>
@@ -26,25 +27,10 @@ bool saveWake(Program& p) {
 }
 
 void readWake(Program& p) {
-    const std::string path = p.dataPath(kWakeFileName);
-    const ReadResult file = readDataFile(p, path);
-    if (file.missing) {
-        return;
-    }
-    QString problem = QString::fromStdString(file.reason);
-    if (file.ok) {
-        try {
-            p.wake = readWakeBytes(file.bytes);
-            return;
-        } catch (const RecordReadError& error) {
-            noteDamagedFile(p, path);
-            problem = QString::fromUtf8(error.what());
-        }
-    }
-    sayProblem(p,
-               QStringLiteral("The file \"%1\" cannot be read:\r\n%2\r\n\r\n\"Alarms when closed\" "
-                              "is off.")
-                   .arg(QString::fromStdString(path), problem));
+    readOwnFile(
+        p, p.dataPath(kWakeFileName),
+        [&p](std::string_view bytes) { p.wake = readWakeBytes(bytes); },
+        QStringLiteral("\"Alarms when closed\" is off."));
 }
 
 // The alarms the next start will find: the file, less those rung in this run.

@@ -4,6 +4,7 @@
 #include "program/program.h"
 #include "storage/data_file_access.h"
 #include "storage/file_messages.h"
+#include "storage/own_file_read.h"
 #include "storage/record_line.h"
 
 #include <QComboBox>
@@ -24,29 +25,10 @@ bool askForDefaultList(Program& p, const QString& unreadable) {
 // The zones the cities follow. Without the file every city follows its rule; a damaged one is
 // said once, and kept aside when the list is next saved.
 void loadCityZones(Program& p, CityList& list) {
-    const std::string path = p.dataPath(kCityZonesFileName);
-    const ReadResult file = readDataFile(p, path);
-    if (file.missing) {
-        return;
-    }
-    QString problem = QString::fromStdString(file.reason);
-    if (file.ok) {
-        try {
-            readCityZonesBytes(file.bytes, list);
-            return;
-        } catch (const RecordReadError& error) {
-            if (p.fileSafety.damaged.count(path) != 0) {
-                return; // said already
-            }
-            noteDamagedFile(p, path);
-            problem = QString::fromUtf8(error.what());
-        }
-    } else if (p.fileSafety.held.count(path) != 0) {
-        return; // said already
-    }
-    sayProblem(p, QStringLiteral("The file \"%1\" cannot be read:\r\n%2\r\n\r\nThe cities follow "
-                                 "their summer-time rules.")
-                      .arg(QString::fromStdString(path), problem));
+    readOwnFile(
+        p, p.dataPath(kCityZonesFileName),
+        [&list](std::string_view bytes) { readCityZonesBytes(bytes, list); },
+        QStringLiteral("The cities follow their summer-time rules."));
 }
 
 } // namespace

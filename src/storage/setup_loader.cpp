@@ -5,6 +5,7 @@
 #include "storage/config_file.h"
 #include "storage/data_file_access.h"
 #include "storage/file_messages.h"
+#include "storage/own_file_read.h"
 #include "storage/slot_zones_file.h"
 
 namespace orvant {
@@ -14,24 +15,10 @@ namespace {
 // The zones the rows and clocks follow. Without the file every location follows its rule; a
 // damaged one is said once, and kept aside when the setup is next saved.
 void loadSlotZones(Program& p) {
-    const std::string path = p.dataPath(kSlotZonesFileName);
-    const ReadResult file = readDataFile(p, path);
-    if (file.missing) {
-        return;
-    }
-    QString problem = QString::fromStdString(file.reason);
-    if (file.ok) {
-        try {
-            readSlotZonesBytes(file.bytes, p.slotTable);
-            return;
-        } catch (const RecordReadError& error) {
-            noteDamagedFile(p, path);
-            problem = QString::fromUtf8(error.what());
-        }
-    }
-    sayProblem(p, QStringLiteral("The file \"%1\" cannot be read:\r\n%2\r\n\r\nThe rows and "
-                                 "clocks follow their summer-time rules.")
-                      .arg(QString::fromStdString(path), problem));
+    readOwnFile(
+        p, p.dataPath(kSlotZonesFileName),
+        [&p](std::string_view bytes) { readSlotZonesBytes(bytes, p.slotTable); },
+        QStringLiteral("The rows and clocks follow their summer-time rules."));
 }
 
 } // namespace

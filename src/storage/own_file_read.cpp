@@ -1,0 +1,36 @@
+#include "storage/own_file_read.h"
+
+#include "program/program.h"
+#include "storage/data_file_access.h"
+#include "storage/file_messages.h"
+#include "storage/record_line.h"
+
+namespace orvant {
+
+bool readOwnFile(Program& p, const std::string& path,
+                 const std::function<void(std::string_view bytes)>& read, const QString& without) {
+    // A file found unreadable or damaged before in this run has been said already.
+    const bool saidBefore =
+        p.fileSafety.damaged.count(path) != 0 || p.fileSafety.held.count(path) != 0;
+    const ReadResult file = readDataFile(p, path);
+    if (file.missing) {
+        return false;
+    }
+    QString problem = QString::fromStdString(file.reason);
+    if (file.ok) {
+        try {
+            read(file.bytes);
+            return true;
+        } catch (const RecordReadError& error) {
+            noteDamagedFile(p, path);
+            problem = QString::fromUtf8(error.what());
+        }
+    }
+    if (!saidBefore) {
+        sayProblem(p, QStringLiteral("The file \"%1\" cannot be read:\r\n%2\r\n\r\n%3")
+                          .arg(QString::fromStdString(path), problem, without));
+    }
+    return false;
+}
+
+} // namespace orvant
