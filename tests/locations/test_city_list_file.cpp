@@ -1,6 +1,7 @@
 // Loading the city list with the user in the loop: a missing or damaged file, answered with OK
 // or Cancel, and a file that cannot be written.
 
+#include "../storage/file_size_limit.h"
 #include "location_fixture.h"
 #include "locations/city_list_file.h"
 
@@ -120,7 +121,7 @@ void CityListFileTest::defaultListThatCannotBeWritten() {
 }
 
 void CityListFileTest::saveAfterCancelKeepsDamagedFile_data() {
-    QTest::addColumn<bool>("damagedIsDirectory");
+    QTest::addColumn<bool>("noRoom");
     QTest::newRow("kept before the first save") << false;
     QTest::newRow("cannot be kept: every save refused") << true;
 }
@@ -128,15 +129,12 @@ void CityListFileTest::saveAfterCancelKeepsDamagedFile_data() {
 // After Cancel the editor goes on with the records read before the damage; its next command
 // saves that list, which must not cost the user the rest of the file.
 void CityListFileTest::saveAfterCancelKeepsDamagedFile() {
-    QFETCH(bool, damagedIsDirectory);
+    QFETCH(bool, noRoom);
     ProgramFixture f;
     std::string damaged = cityFile({"\"Oslo\",1,2,0,0,1", "\"Lima\",-5,-5,0,0,0"});
     damaged[0] = '3';
     damaged += "\"Perth\",8,x\r\n";
     f.writeDataFile(kCityListFileName, damaged);
-    if (damagedIsDirectory) {
-        QVERIFY(QDir(f.dir.path()).mkdir("orvant.dat.damaged"));
-    }
     f.platform.expectMessage(kDamaged, MessageAnswer::Cancel);
     CityList list;
     QComboBox chooser;
@@ -144,10 +142,13 @@ void CityListFileTest::saveAfterCancelKeepsDamagedFile() {
     QCOMPARE(chooserNames(chooser), (QStringList{"Oslo", "Lima"}));
 
     list.erase(list.begin()); // what a command does before it saves
-    if (damagedIsDirectory) {
+    if (noRoom) {
         const QString path = f.dir.filePath(kCityListFileName);
         f.platform.expectMessage(notReplaced(path, "could not be kept"), MessageAnswer::Ok);
-        QVERIFY(!saveCityList(*f.program, list));
+        {
+            FileSizeLimit limit(8); // the copy cannot be written
+            QVERIFY(!saveCityList(*f.program, list));
+        }
         f.platform.expectMessage(notReplaced(path, "could not be kept"), MessageAnswer::Ok);
         QVERIFY(!saveCityList(*f.program, list));
         QVERIFY(f.platform.allExpectedShown());

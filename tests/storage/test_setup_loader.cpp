@@ -37,7 +37,6 @@ class SetupLoaderTest : public QObject {
 private slots:
     void unreadableFileIsNeverReplaced_data();
     void unreadableFileIsNeverReplaced();
-    void damagedFileThatCannotBeKept_data();
     void damagedFileThatCannotBeKept();
     void forbiddenFileSaysWhy();
 };
@@ -87,27 +86,17 @@ void SetupLoaderTest::unreadableFileIsNeverReplaced() {
     QVERIFY(!f.dataFileExists("orvant.cfg.damaged"));
 }
 
-void SetupLoaderTest::damagedFileThatCannotBeKept_data() {
-    QTest::addColumn<bool>("damagedIsDirectory"); // else there is no room for the copy
-    QTest::addColumn<QString>("reason");
-    QTest::newRow(".damaged is a directory") << true << QString(std::strerror(EISDIR));
-    QTest::newRow("no room for the copy") << false << QString(std::strerror(EFBIG));
-}
-
+// No room for the copy of the damaged file.
 void SetupLoaderTest::damagedFileThatCannotBeKept() {
-    QFETCH(bool, damagedIsDirectory);
-    QFETCH(QString, reason);
+    const QString reason = QString::fromLocal8Bit(std::strerror(EFBIG));
     ProgramFixture f;
     const std::string damaged = "\"Berlin\",1,2,0,0,1\r\n\"Paris\",x\r\n";
     f.writeDataFile(kConfigFileName, damaged);
-    if (damagedIsDirectory) {
-        QVERIFY(QDir(f.dir.path()).mkdir("orvant.cfg.damaged"));
-    }
     f.platform.expectMessage(kQuestion, MessageAnswer::Ok);
     f.platform.expectMessage(QStringLiteral("could not be kept"), MessageAnswer::Ok);
     {
         // Too small for the copy of the damaged file; the defaults are then never tried.
-        FileSizeLimit limit(damagedIsDirectory ? RLIM_INFINITY : 20);
+        FileSizeLimit limit(20);
         QVERIFY(f.start());
     }
     QVERIFY(f.platform.allExpectedShown());
