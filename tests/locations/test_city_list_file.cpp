@@ -53,6 +53,10 @@ void CityListFileTest::damagedOrMissing_data() {
         << QByteArray("-1\r\n\"Oslo\",1,2,0,0,1\r\n") << false << QStringList{};
     QTest::newRow("fewer records, OK") << short3 << true << QStringList{"London", "New York"};
     QTest::newRow("fewer records, Cancel") << short3 << false << QStringList{"Oslo", "Lima"};
+    QByteArray long1 = short3;
+    long1[0] = '1'; // the second record stands past the count
+    QTest::newRow("more records, OK") << long1 << true << QStringList{"London", "New York"};
+    QTest::newRow("more records, Cancel") << long1 << false << QStringList{"Oslo"};
 }
 
 void CityListFileTest::damagedOrMissing() {
