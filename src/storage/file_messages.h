@@ -16,8 +16,8 @@ void sayProblem(Program& program, const QString& text);
 // Shows a message naming the file and the reason when `result` failed (or was refused because
 // the file is not to be replaced in this run); returns result.ok.
 bool reportWriteFailure(Program& program, const std::string& path, const WriteResult& result);
-// Keeps `path` as `path`.damaged before defaults replace it; says so when that fails, and then
-// nothing replaces the file in this run.
+// Keeps `path` aside (as NAME.damaged, or the next free NAME.damaged.N) before defaults
+// replace it; says so when that fails, and then nothing replaces the file in this run.
 bool keepDamagedFileOrSay(Program& program, const std::string& path);
 // For a file that exists but could not be read: the lines a loader's question adds after its
 // own text, naming the file and the reason. Empty for a file that was read or is missing.
