@@ -204,6 +204,17 @@ std::string damagedCopyName(const std::string& path, int number) {
     return path + ".damaged" + (number == 1 ? std::string() : "." + std::to_string(number));
 }
 
+std::string freeDamagedCopyName(const std::string& path) {
+    for (int number = 1; number < kMaxDamagedCopies; ++number) {
+        struct stat info {};
+        const std::string name = damagedCopyName(path, number);
+        if (::lstat(name.c_str(), &info) != 0 && errno == ENOENT) {
+            return name;
+        }
+    }
+    return damagedCopyName(path, kMaxDamagedCopies);
+}
+
 WriteResult keepDamagedFile(const std::string& path, std::string& keptAs) {
     keptAs = damagedCopyName(path, 1);
     const ReadResult damaged = readDataFileBytes(path);

@@ -35,6 +35,10 @@ std::string writeTargetOf(const std::string& path);
 // The name of the `number`th kept damaged copy of `path`: NAME.damaged, NAME.damaged.2, ...
 std::string damagedCopyName(const std::string& path, int number);
 
+// The first damaged-copy name of `path` that nothing has yet: where keepDamagedFile would keep
+// it now.
+std::string freeDamagedCopyName(const std::string& path);
+
 // Keeps a damaged file aside before defaults replace it, under the first damaged-copy name not
 // yet taken by anything (an earlier copy is never replaced), and sets `keptAs` to that name
 // (the name tried, on failure). Does nothing when `path` does not exist; fails when it cannot

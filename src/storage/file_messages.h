@@ -22,6 +22,8 @@ bool keepDamagedFileOrSay(Program& program, const std::string& path);
 // For a file that exists but could not be read: the lines a loader's question adds after its
 // own text, naming the file and the reason. Empty for a file that was read or is missing.
 QString unreadableFileLines(const std::string& path, const ReadResult& read);
+// For a damaged file: the lines a loader's question adds, naming the copy OK keeps it as.
+QString damagedCopyLines(const std::string& path);
 // A loader's question whether to take the defaults for a missing or damaged file: `question`
 // and then `addedLines`, OK and Cancel, the question icon; true on OK.
 bool askToTakeDefaults(Program& program, const QString& question, const QString& addedLines,

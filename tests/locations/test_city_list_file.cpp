@@ -76,6 +76,10 @@ void CityListFileTest::damagedOrMissing() {
     QCOMPARE(asked.title, "ORVANT");
     QVERIFY(asked.buttons == MessageButtons::OkCancel);
     QVERIFY(asked.icon == MessageIcon::Question);
+    // A damaged file's question says where OK keeps it.
+    QCOMPARE(asked.text.contains("OK keeps the damaged file as \"" +
+                                 f.dir.filePath("orvant.dat.damaged") + "\"."),
+             !file.isEmpty());
     QCOMPARE(chooserNames(chooser), offered);
     QCOMPARE(chooser.currentIndex(), -1);
     QCOMPARE(static_cast<qsizetype>(list.size()), offered.size());
