@@ -11,6 +11,23 @@
 
 namespace orvant {
 
+namespace {
+
+// A name as one field of one line: a control byte in it (a NUL, a tab, a line break, a
+// terminal's escape) would cut the line, split the field or reach the terminal, so it is
+// shown as a space.
+std::string fieldText(std::string text) {
+    for (char& c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 || byte == 0x7F) {
+            c = ' ';
+        }
+    }
+    return text;
+}
+
+} // namespace
+
 void printTexts(SlotTable& table, const Setup& setup, const Clock& clock,
                 const ZoneLawSource& zones, std::ostream& out) {
     const SerialDate utc = clock.utcNow();
@@ -26,12 +43,12 @@ void printTexts(SlotTable& table, const Setup& setup, const Clock& clock,
     out << "systemtime\t" << systemTimeText(patterns, now) << '\n';
     out << "gmttime\t" << gmtTimeText(patterns, table, now) << '\n';
     for (int i = 0; i < kRowCount; ++i) {
-        out << "row" << i << '\t' << rowNameCaption(table, i) << '\t'
+        out << "row" << i << '\t' << fieldText(rowNameCaption(table, i)) << '\t'
             << rowTimeText(patterns, table, i, now) << '\n';
     }
     for (int k = 1; k <= kSeparateClockCount; ++k) {
-        out << "clock" << k << '\t' << table.slot[static_cast<std::size_t>(11 + k)].name << '\t'
-            << separateClockTimeText(patterns, table, k, now) << '\n';
+        out << "clock" << k << '\t' << fieldText(table.slot[static_cast<std::size_t>(11 + k)].name)
+            << '\t' << separateClockTimeText(patterns, table, k, now) << '\n';
     }
 }
 

@@ -30,8 +30,9 @@ void preferX11() {
 
 // Plain stdio: a translation unit with <iostream> initialises every standard stream and the
 // classic locale at start-up, a few hundred kilobytes of pages that the window never needs.
+// All of the text: a NUL byte in it must not end the output there.
 void say(std::FILE* to, const std::string& text) {
-    std::fputs(text.c_str(), to);
+    std::fwrite(text.data(), 1, text.size(), to);
 }
 
 int printHeadless(const std::string& dataDir, const orvant::Clock& clock) {

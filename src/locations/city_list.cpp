@@ -25,6 +25,10 @@ CityListRead readFrom(RecordLineReader& reader) {
             city.dstRule = reader.readInt();
             result.list.push_back(std::move(city));
         }
+        // Records past the count would be lost at the next save without a word: damage.
+        if (!reader.atEnd()) {
+            result.error = "more records than the count of " + std::to_string(count) + " says";
+        }
     } catch (const RecordReadError& e) {
         result.error = e.what();
     }

@@ -63,7 +63,8 @@ void loadCityList(Program& p, CityList& list, QComboBox& chooser) {
     }
     // A new user gets the default list without being asked about a file never made.
     const bool silent = file.missing && p.firstStart;
-    if (!silent && !askForDefaultList(p, unreadableFileLines(path, file))) {
+    const QString addedLines = file.ok ? damagedCopyLines(path) : unreadableFileLines(path, file);
+    if (!silent && !askForDefaultList(p, addedLines)) {
         return;
     }
     list = defaultCityList();

@@ -15,6 +15,8 @@ namespace orvant {
 
 namespace {
 
+constexpr int kMaxDamagedCopies = 999;
+
 WriteResult failure(int error) {
     return WriteResult{false, std::strerror(error)};
 }
@@ -34,7 +36,7 @@ std::string baseNameOf(const std::string& path) {
 
 // The file a write replaces: `path` itself, or the end of the chain of links it names (which
 // may not exist yet). Empty, with `error` set, when the chain cannot be followed.
-std::string writeTarget(const std::string& path, int& error) {
+std::string followLinks(const std::string& path, int& error) {
     std::string current = path;
     for (int hop = 0; hop < 40; ++hop) {
         struct stat info {};
@@ -95,19 +97,34 @@ void syncDirectory(const std::string& directory) {
     }
 }
 
-} // namespace
-
-std::string temporaryNamePattern(const std::string& baseName) {
-    return "." + baseName + ".XXXXXX";
+// Puts the finished temporary in `path`'s place; with `replace` false, fails with EEXIST when
+// anything (even a dangling link) is there, without a moment in which either name is missing.
+int moveIntoPlace(const std::string& temporary, const std::string& path, bool replace) {
+    if (replace) {
+        return ::rename(temporary.c_str(), path.c_str()) == 0 ? 0 : errno;
+    }
+    if (::renameat2(AT_FDCWD, temporary.c_str(), AT_FDCWD, path.c_str(), RENAME_NOREPLACE) == 0) {
+        return 0;
+    }
+    if (errno != EINVAL && errno != ENOSYS) {
+        return errno;
+    }
+    // A file system without the exclusive rename: a hard link is exclusive too.
+    if (::link(temporary.c_str(), path.c_str()) != 0) {
+        return errno;
+    }
+    ::unlink(temporary.c_str());
+    return 0;
 }
 
-WriteResult writeFileAtomically(const std::string& linkOrFile, std::string_view bytes) {
-    int linkError = 0;
-    const std::string path = writeTarget(linkOrFile, linkError);
-    if (path.empty()) {
-        return failure(linkError);
-    }
+// With `replace` false, `taken` tells that something already has the name.
+WriteResult writeFile(const std::string& path, std::string_view bytes, bool replace,
+                      bool* taken = nullptr) {
     struct stat existing {};
+    if (!replace && ::lstat(path.c_str(), &existing) == 0) {
+        *taken = true;
+        return failure(EEXIST);
+    }
     const bool exists = ::stat(path.c_str(), &existing) == 0;
     // Only a regular file is replaced: renaming over a device or FIFO a link leads to would
     // take it away from everyone else.
@@ -152,25 +169,74 @@ WriteResult writeFileAtomically(const std::string& linkOrFile, std::string_view 
         ::unlink(temporary.c_str());
         return failure(error);
     }
-    if (::rename(temporary.c_str(), path.c_str()) != 0) {
-        const int error = errno;
+    if (const int error = moveIntoPlace(temporary, path, replace); error != 0) {
         ::unlink(temporary.c_str());
+        if (taken != nullptr) {
+            *taken = error == EEXIST;
+        }
         return failure(error);
     }
     syncDirectory(directory);
     return {};
 }
 
-WriteResult keepDamagedFile(const std::string& path) {
+} // namespace
+
+std::string temporaryNamePattern(const std::string& baseName) {
+    return "." + baseName + kTemporaryMarker + "XXXXXX";
+}
+
+std::string writeTargetOf(const std::string& path) {
+    int error = 0;
+    return followLinks(path, error);
+}
+
+WriteResult writeFileAtomically(const std::string& linkOrFile, std::string_view bytes) {
+    int linkError = 0;
+    const std::string path = followLinks(linkOrFile, linkError);
+    if (path.empty()) {
+        return failure(linkError);
+    }
+    return writeFile(path, bytes, true);
+}
+
+std::string damagedCopyName(const std::string& path, int number) {
+    return path + ".damaged" + (number == 1 ? std::string() : "." + std::to_string(number));
+}
+
+std::string freeDamagedCopyName(const std::string& path) {
+    for (int number = 1; number < kMaxDamagedCopies; ++number) {
+        struct stat info {};
+        const std::string name = damagedCopyName(path, number);
+        if (::lstat(name.c_str(), &info) != 0 && errno == ENOENT) {
+            return name;
+        }
+    }
+    return damagedCopyName(path, kMaxDamagedCopies);
+}
+
+WriteResult keepDamagedFile(const std::string& path, std::string& keptAs) {
+    keptAs = damagedCopyName(path, 1);
     const ReadResult damaged = readDataFileBytes(path);
     if (damaged.missing) {
+        keptAs.clear();
         return {};
     }
     if (!damaged.ok) {
         return WriteResult{false, damaged.reason};
     }
     // A copy, not a rename: the damaged file stays in place until its replacement is written.
-    return writeFileAtomically(path + ".damaged", damaged.bytes);
+    // An earlier copy, or anything else in the way, is never replaced: the next number is taken.
+    for (int number = 1; number <= kMaxDamagedCopies; ++number) {
+        keptAs = damagedCopyName(path, number);
+        bool taken = false;
+        const WriteResult written = writeFile(keptAs, damaged.bytes, false, &taken);
+        if (!taken) {
+            return written;
+        }
+    }
+    return WriteResult{false, "there are " + std::to_string(kMaxDamagedCopies) +
+                                  " damaged copies already"};
 }
 
 } // namespace orvant

@@ -20,11 +20,29 @@ struct WriteResult {
 // not a regular file.
 WriteResult writeFileAtomically(const std::string& path, std::string_view bytes);
 
-// The temporary file name a write of `path` starts from; mkstemp fills in the six X.
+// What marks a temporary file as the writer's own: no user names a file like this by chance,
+// so the start-up cleanup removes these and nothing else.
+inline constexpr const char* kTemporaryMarker = ".orvant-tmp-";
+
+// The temporary file name a write of `baseName` starts from (".NAME.orvant-tmp-XXXXXX", in the
+// directory of the file replaced); mkstemp fills in the six X.
 std::string temporaryNamePattern(const std::string& baseName);
 
-// Keeps a damaged file as `path` + ".damaged" before defaults replace it (replacing an older
-// copy). Does nothing when `path` does not exist; fails when it cannot be read whole.
-WriteResult keepDamagedFile(const std::string& path);
+// The file a write of `path` replaces: the end of its chain of links, or `path` itself. Empty
+// when the chain cannot be followed.
+std::string writeTargetOf(const std::string& path);
+
+// The name of the `number`th kept damaged copy of `path`: NAME.damaged, NAME.damaged.2, ...
+std::string damagedCopyName(const std::string& path, int number);
+
+// The first damaged-copy name of `path` that nothing has yet: where keepDamagedFile would keep
+// it now.
+std::string freeDamagedCopyName(const std::string& path);
+
+// Keeps a damaged file aside before defaults replace it, under the first damaged-copy name not
+// yet taken by anything (an earlier copy is never replaced), and sets `keptAs` to that name
+// (the name tried, on failure). Does nothing when `path` does not exist; fails when it cannot
+// be read whole.
+WriteResult keepDamagedFile(const std::string& path, std::string& keptAs);
 
 } // namespace orvant

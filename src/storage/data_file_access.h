@@ -1,8 +1,9 @@
 #pragma once
 // Every read and write of a data file goes through here. A file that could not be read, or not
 // be kept aside while damaged, is never replaced in this run; a damaged file is kept as
-// NAME.damaged before its first replacement; every refusal or failure is shown to the user,
-// naming the file and the reason. The per-run knowledge lives in Program::fileSafety.
+// NAME.damaged (or the next free NAME.damaged.N) before its first replacement; every refusal or
+// failure is shown to the user, naming the file and the reason. The per-run knowledge lives in
+// Program::fileSafety.
 
 #include "storage/data_file_read.h"
 

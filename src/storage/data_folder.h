@@ -15,9 +15,11 @@ inline constexpr std::array<const char*, 8> kDataFileNames = {
 // True when none of the data files is there (a link, even a dangling one, is there).
 bool holdsNoDataFiles(const std::string& directory);
 
-// Whether `name` is a temporary file the atomic writer makes for a data file or its .damaged copy.
+// Whether `name` is a temporary file the atomic writer makes for a data file or a kept damaged
+// copy of one (".orvant.cfg.orvant-tmp-XXXXXX", ".orvant.alm.damaged.2.orvant-tmp-XXXXXX").
 bool isStaleTemporaryName(std::string_view name);
-// Removes such temporary files (regular files only) from `directory`; the number removed.
+// Removes such temporary files (regular files only) from `directory`, and for each data file
+// there that is a link, the temporaries of its target beside that target; the number removed.
 int removeStaleTemporaries(const std::string& directory);
 
 } // namespace orvant

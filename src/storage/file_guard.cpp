@@ -39,13 +39,16 @@ WriteResult keepAsideGuarded(DataFileSafety& safety, const std::string& path) {
     if (safety.damaged.count(path) == 0) {
         return {};
     }
-    const WriteResult kept = keepDamagedFile(path);
+    std::string keptAs;
+    const WriteResult kept = keepDamagedFile(path, keptAs);
     if (!kept.ok) {
-        hold(safety, path,
-             "it could not be kept as \"" + path + ".damaged\" (" + kept.reason + ")");
+        hold(safety, path, "it could not be kept as \"" + keptAs + "\" (" + kept.reason + ")");
         return refusal(safety.held.at(path));
     }
     safety.damaged.erase(path);
+    if (!keptAs.empty()) {
+        safety.kept[path] = keptAs;
+    }
     return {};
 }
 

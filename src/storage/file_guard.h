@@ -1,7 +1,7 @@
 #pragma once
 // The one way a data file is read and replaced, so that no user data is lost: a damaged file is
-// kept as NAME.damaged before its first replacement, and a file that could not be read or kept
-// aside is not replaced at all in this run.
+// kept aside (NAME.damaged, .damaged.2, ...) before its first replacement, and a file that could
+// not be read or kept aside is not replaced at all in this run.
 
 #include "program/data_file_safety.h"
 #include "storage/atomic_file.h"

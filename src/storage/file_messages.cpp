@@ -43,6 +43,11 @@ QString unreadableFileLines(const std::string& path, const ReadResult& read) {
         .arg(QString::fromStdString(path), QString::fromStdString(read.reason));
 }
 
+QString damagedCopyLines(const std::string& path) {
+    return QStringLiteral("\r\n\r\nOK keeps the damaged file as \"%1\".")
+        .arg(QString::fromStdString(freeDamagedCopyName(path)));
+}
+
 bool askToTakeDefaults(Program& p, const QString& question, const QString& addedLines,
                        const QString& title) {
     MessageRequest request;

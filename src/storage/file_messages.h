@@ -16,12 +16,14 @@ void sayProblem(Program& program, const QString& text);
 // Shows a message naming the file and the reason when `result` failed (or was refused because
 // the file is not to be replaced in this run); returns result.ok.
 bool reportWriteFailure(Program& program, const std::string& path, const WriteResult& result);
-// Keeps `path` as `path`.damaged before defaults replace it; says so when that fails, and then
-// nothing replaces the file in this run.
+// Keeps `path` aside (as NAME.damaged, or the next free NAME.damaged.N) before defaults
+// replace it; says so when that fails, and then nothing replaces the file in this run.
 bool keepDamagedFileOrSay(Program& program, const std::string& path);
 // For a file that exists but could not be read: the lines a loader's question adds after its
 // own text, naming the file and the reason. Empty for a file that was read or is missing.
 QString unreadableFileLines(const std::string& path, const ReadResult& read);
+// For a damaged file: the lines a loader's question adds, naming the copy OK keeps it as.
+QString damagedCopyLines(const std::string& path);
 // A loader's question whether to take the defaults for a missing or damaged file: `question`
 // and then `addedLines`, OK and Cancel, the question icon; true on OK.
 bool askToTakeDefaults(Program& program, const QString& question, const QString& addedLines,

@@ -15,7 +15,7 @@ bool askStartWithoutSettings(Program& p, const std::string& path, const ReadResu
     return askToTakeDefaults(p,
                              QStringLiteral(" ORVANT.INI  File not found or corrupted !\r\n\r\n"
                                             "Start without settings ?"),
-                             unreadableFileLines(path, file));
+                             file.ok ? damagedCopyLines(path) : unreadableFileLines(path, file));
 }
 
 } // namespace

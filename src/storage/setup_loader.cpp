@@ -26,6 +26,7 @@ void loadSlotZones(Program& p) {
 bool loadSetup(Program& p) {
     const std::string path = p.dataPath(kConfigFileName);
     const ReadResult file = readDataFile(p, path);
+    QString addedLines = unreadableFileLines(path, file);
     if (file.ok) {
         try {
             readConfigBytes(file.bytes, p.slotTable, p.setup);
@@ -33,6 +34,7 @@ bool loadSetup(Program& p) {
             return true;
         } catch (const RecordReadError&) {
             noteDamagedFile(p, path);
+            addedLines = damagedCopyLines(path);
         }
     }
     // A new user gets the defaults without being asked about a file never made.
@@ -40,7 +42,7 @@ bool loadSetup(Program& p) {
         !askToTakeDefaults(p,
                            QStringLiteral("Config File ORVANT.CFG not found or corrupted !\r\n\r\n"
                                           "Start with default settings ?"),
-                           unreadableFileLines(path, file))) {
+                           addedLines)) {
         return false;
     }
     applyDefaultSetup(p);

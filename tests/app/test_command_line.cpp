@@ -61,6 +61,8 @@ private slots:
     void printAgreesWithTheWindow_data();
     void printAgreesWithTheWindow();
     void printWritesNothing();
+    void printShowsEveryLineOfOddNames_data();
+    void printShowsEveryLineOfOddNames();
 };
 
 void CommandLineTest::parse_data() {
@@ -336,6 +338,49 @@ void CommandLineTest::printWritesNothing() {
     const Run cut = runOrvant({"--data-dir", dir.path(), "--print"});
     QCOMPARE(cut.status, 1);
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"orvant.cfg"});
+}
+
+void CommandLineTest::printShowsEveryLineOfOddNames_data() {
+    QTest::addColumn<QByteArray>("name"); // as the file holds it, between the quotes
+    QTest::addColumn<QByteArray>("shown");
+    QTest::newRow("NUL inside") << QByteArray("New\0York", 8) << QByteArray("New York");
+    QTest::newRow("NUL first") << QByteArray("\0Oslo", 5) << QByteArray(" Oslo");
+    QTest::newRow("tab and escape") << QByteArray("A\tB\x1b[2J") << QByteArray("A B [2J");
+}
+
+// A name with bytes no terminal should be given: every line is printed all the same, each with
+// its three fields, and the control bytes are shown as spaces.
+void CommandLineTest::printShowsEveryLineOfOddNames() {
+    QFETCH(QByteArray, name);
+    QFETCH(QByteArray, shown);
+    ProgramFixture f;
+    SlotTable table;
+    Setup setup;
+    applyDefaultSetupFields(table, setup);
+    table.slot[1].name = "Lima";
+    table.slot[13].name = "Lima";
+    table.localSlot = 0;
+    std::string bytes = configFileBytes(table, setup);
+    // Put the raw bytes in the file in the place of both names.
+    for (int i = 0; i < 2; ++i) {
+        bytes.replace(bytes.find("\"Lima\""), 6, "\"" + name.toStdString() + "\"");
+    }
+    f.writeDataFile(kConfigFileName, bytes);
+    QProcess process;
+    process.start(QStringLiteral(ORVANT_BINARY),
+                  {"--data-dir", f.dir.path(), "--print", "--at", "2026-06-01 12:00:00"});
+    QVERIFY(process.waitForFinished(20000));
+    QCOMPARE(process.exitCode(), 0);
+    const QByteArray out = process.readAllStandardOutput();
+    QVERIFY2(!out.contains('\0') && !out.contains('\x1b'), out.constData());
+    const QList<QByteArray> lines = out.split('\n');
+    QCOMPARE(lines.size(), 2 + 12 + 8 + 1); // the last line ends in '\n' too
+    QVERIFY(lines.back().isEmpty());
+    for (qsizetype i = 0; i + 1 < lines.size(); ++i) {
+        QCOMPARE(lines[i].count('\t'), i < 2 ? 1 : 2);
+    }
+    QVERIFY2(lines[3].startsWith("row1\t" + shown + "\t"), lines[3].constData());
+    QVERIFY2(lines[15].startsWith("clock2\t" + shown + "\t"), lines[15].constData());
 }
 
 QTEST_MAIN(CommandLineTest)

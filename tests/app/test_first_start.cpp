@@ -293,15 +293,18 @@ void FirstStartTest::anyDataFileMeansNoFirstStart() {
 void FirstStartTest::staleTemporariesGoAtStartUp() {
     ProgramFixture f;
     writeWorldConfig(f);
-    for (const char* name : {".orvant.cfg.a1B2c3", ".orvant.alm.damaged.Zz9900", ".orvant.cfg.a1B2",
-                             ".hidden", ".orvant.cfg.a1B2c3.bak"}) {
+    for (const char* name :
+         {".orvant.cfg.orvant-tmp-a1B2c3", ".orvant.alm.damaged.orvant-tmp-Zz9900",
+          ".orvant.cfg.orvant-tmp-a1B2", ".hidden", ".orvant.cfg.orvant-tmp-a1B2c3.bak",
+          ".orvant.cfg.backup"}) {
         f.writeDataFile(name, "left over");
     }
     QVERIFY(f.start());
     QVERIFY(f.platform.messages().empty());
     QCOMPARE(entries(f.dir.path()),
-             (QStringList{".hidden", ".orvant.cfg.a1B2", ".orvant.cfg.a1B2c3.bak", "orvant.alm",
-                          "orvant.cfg", "orvant.ini"}));
+             (QStringList{".hidden", ".orvant.cfg.backup", ".orvant.cfg.orvant-tmp-a1B2",
+                          ".orvant.cfg.orvant-tmp-a1B2c3.bak", "orvant.alm", "orvant.cfg",
+                          "orvant.ini"}));
 }
 
 QTEST_MAIN(FirstStartTest)

@@ -1,5 +1,5 @@
 // The city list file against small crafted files: counts that are no counts, files that end
-// early, extra lines, names with commas, quotes and Windows-1252 letters.
+// early, records past the count, names with commas, quotes and Windows-1252 letters.
 
 #include "locations/city_list.h"
 
@@ -34,7 +34,6 @@ private slots:
     void damagedFiles_data();
     void damagedFiles();
     void readsEveryField();
-    void extraLinesAreIgnored();
     void namesSurviveTheFile_data();
     void namesSurviveTheFile();
     void windows1252NamesReadAsTheirLetters();
@@ -68,6 +67,15 @@ void CityListTest::damagedFiles_data() {
     QTest::newRow("rule beyond 16 bits")
         << QByteArray::fromStdString(fileOf({"2", london, "\"Paris\",1,2,0,0,99999"}))
         << QStringList{"London"};
+    // What stands past the count is part of the user's list all the same (a count left behind
+    // by hand), or damage: either way it is not the whole list.
+    QTest::newRow("more records than announced")
+        << QByteArray::fromStdString(fileOf({"1", london, paris})) << QStringList{"London"};
+    QTest::newRow("garbage after the records")
+        << QByteArray::fromStdString(fileOf({"1", london, "garbage, \"not a city"}))
+        << QStringList{"London"};
+    QTest::newRow("one item past the last record")
+        << QByteArray::fromStdString(fileOf({"1", london + ",7"})) << QStringList{"London"};
 }
 
 void CityListTest::damagedFiles() {
@@ -89,16 +97,6 @@ void CityListTest::readsEveryField() {
     QCOMPARE(read.list[2], (CityRecord{"Santiago", -4, -3, 4111, 4111, 4111}));
     // An unsorted file stays in file order.
     QCOMPARE(namesOf(read.list), (QStringList{"Caracas", "Adelaide", "Santiago"}));
-}
-
-void CityListTest::extraLinesAreIgnored() {
-    const std::string bytes =
-        fileOf({"1", "\"London\",0,0,0,0,1", "\"Paris\",1,2,0,0,1", "garbage, \"not a city"});
-    const CityListRead read = readCityListBytes(bytes);
-    QVERIFY(read.ok());
-    QCOMPARE(namesOf(read.list), QStringList{"London"});
-    // ...and are gone once the list is written again.
-    QCOMPARE(cityListFileBytes(read.list), fileOf({"1", "\"London\",0,0,0,0,1"}));
 }
 
 void CityListTest::namesSurviveTheFile_data() {

@@ -1,6 +1,7 @@
 // Loading the city list with the user in the loop: a missing or damaged file, answered with OK
 // or Cancel, and a file that cannot be written.
 
+#include "../storage/file_size_limit.h"
 #include "location_fixture.h"
 #include "locations/city_list_file.h"
 
@@ -52,6 +53,10 @@ void CityListFileTest::damagedOrMissing_data() {
         << QByteArray("-1\r\n\"Oslo\",1,2,0,0,1\r\n") << false << QStringList{};
     QTest::newRow("fewer records, OK") << short3 << true << QStringList{"London", "New York"};
     QTest::newRow("fewer records, Cancel") << short3 << false << QStringList{"Oslo", "Lima"};
+    QByteArray long1 = short3;
+    long1[0] = '1'; // the second record stands past the count
+    QTest::newRow("more records, OK") << long1 << true << QStringList{"London", "New York"};
+    QTest::newRow("more records, Cancel") << long1 << false << QStringList{"Oslo"};
 }
 
 void CityListFileTest::damagedOrMissing() {
@@ -71,6 +76,10 @@ void CityListFileTest::damagedOrMissing() {
     QCOMPARE(asked.title, "ORVANT");
     QVERIFY(asked.buttons == MessageButtons::OkCancel);
     QVERIFY(asked.icon == MessageIcon::Question);
+    // A damaged file's question says where OK keeps it.
+    QCOMPARE(asked.text.contains("OK keeps the damaged file as \"" +
+                                 f.dir.filePath("orvant.dat.damaged") + "\"."),
+             !file.isEmpty());
     QCOMPARE(chooserNames(chooser), offered);
     QCOMPARE(chooser.currentIndex(), -1);
     QCOMPARE(static_cast<qsizetype>(list.size()), offered.size());
@@ -120,7 +129,7 @@ void CityListFileTest::defaultListThatCannotBeWritten() {
 }
 
 void CityListFileTest::saveAfterCancelKeepsDamagedFile_data() {
-    QTest::addColumn<bool>("damagedIsDirectory");
+    QTest::addColumn<bool>("noRoom");
     QTest::newRow("kept before the first save") << false;
     QTest::newRow("cannot be kept: every save refused") << true;
 }
@@ -128,15 +137,12 @@ void CityListFileTest::saveAfterCancelKeepsDamagedFile_data() {
 // After Cancel the editor goes on with the records read before the damage; its next command
 // saves that list, which must not cost the user the rest of the file.
 void CityListFileTest::saveAfterCancelKeepsDamagedFile() {
-    QFETCH(bool, damagedIsDirectory);
+    QFETCH(bool, noRoom);
     ProgramFixture f;
     std::string damaged = cityFile({"\"Oslo\",1,2,0,0,1", "\"Lima\",-5,-5,0,0,0"});
     damaged[0] = '3';
     damaged += "\"Perth\",8,x\r\n";
     f.writeDataFile(kCityListFileName, damaged);
-    if (damagedIsDirectory) {
-        QVERIFY(QDir(f.dir.path()).mkdir("orvant.dat.damaged"));
-    }
     f.platform.expectMessage(kDamaged, MessageAnswer::Cancel);
     CityList list;
     QComboBox chooser;
@@ -144,10 +150,13 @@ void CityListFileTest::saveAfterCancelKeepsDamagedFile() {
     QCOMPARE(chooserNames(chooser), (QStringList{"Oslo", "Lima"}));
 
     list.erase(list.begin()); // what a command does before it saves
-    if (damagedIsDirectory) {
+    if (noRoom) {
         const QString path = f.dir.filePath(kCityListFileName);
         f.platform.expectMessage(notReplaced(path, "could not be kept"), MessageAnswer::Ok);
-        QVERIFY(!saveCityList(*f.program, list));
+        {
+            FileSizeLimit limit(8); // the copy cannot be written
+            QVERIFY(!saveCityList(*f.program, list));
+        }
         f.platform.expectMessage(notReplaced(path, "could not be kept"), MessageAnswer::Ok);
         QVERIFY(!saveCityList(*f.program, list));
         QVERIFY(f.platform.allExpectedShown());

@@ -140,18 +140,24 @@ void AtomicFileTest::keepDamagedCopiesBytes() {
     QVERIFY(writeRaw(path, damaged));
     QVERIFY(writeRaw(path + ".damaged", "an older damaged file, longer than the new one"));
 
-    const WriteResult result = keepDamagedFile(path.toStdString());
+    std::string keptAs;
+    const WriteResult result = keepDamagedFile(path.toStdString(), keptAs);
     QVERIFY2(result.ok, result.reason.c_str());
-    QCOMPARE(readAll(path + ".damaged"), damaged);
+    QCOMPARE(QString::fromStdString(keptAs), path + ".damaged.2");
+    QCOMPARE(readAll(path + ".damaged.2"), damaged);
+    QCOMPARE(readAll(path + ".damaged"), "an older damaged file, longer than the new one");
     QCOMPARE(readAll(path), damaged);
-    QCOMPARE(entries(dir.path()), (QStringList{"orvant.alm", "orvant.alm.damaged"}));
+    QCOMPARE(entries(dir.path()),
+             (QStringList{"orvant.alm", "orvant.alm.damaged", "orvant.alm.damaged.2"}));
 }
 
 void AtomicFileTest::keepDamagedWithoutFile() {
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
-    const WriteResult result = keepDamagedFile(dir.filePath("orvant.alm").toStdString());
+    std::string keptAs = "x";
+    const WriteResult result = keepDamagedFile(dir.filePath("orvant.alm").toStdString(), keptAs);
     QVERIFY(result.ok);
+    QVERIFY(keptAs.empty());
     QVERIFY(entries(dir.path()).isEmpty());
 }
 
@@ -161,7 +167,8 @@ void AtomicFileTest::keepDamagedOfUnreadable() {
     QVERIFY(dir.isValid());
     const QString path = dir.filePath("orvant.cfg");
     QVERIFY(::mkfifo(encoded(path).constData(), 0600) == 0);
-    const WriteResult result = keepDamagedFile(path.toStdString());
+    std::string keptAs;
+    const WriteResult result = keepDamagedFile(path.toStdString(), keptAs);
     QVERIFY(!result.ok);
     QCOMPARE(result.reason, std::string("not a regular file"));
     QCOMPARE(entries(dir.path()), QStringList{"orvant.cfg"});

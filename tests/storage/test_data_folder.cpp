@@ -39,6 +39,7 @@ private slots:
     void firstStart_data();
     void firstStart();
     void staleTemporaries();
+    void temporariesBesideLinkTargets();
 };
 
 void DataFolderTest::firstStart_data() {
@@ -76,28 +77,85 @@ void DataFolderTest::staleTemporaries() {
     for (const char* name : kDataFileNames) {
         stale << madeTemporary(dir.path(), name);
     }
-    stale << madeTemporary(dir.path(), "orvant.alm.damaged");
+    stale << madeTemporary(dir.path(), "orvant.alm.damaged")
+          << madeTemporary(dir.path(), "orvant.cfg.damaged.12");
     QVERIFY(!stale.contains(QString()));
+    // The user's own files, however much they look like a data file's neighbours, and names
+    // that miss the writer's pattern by one thing.
     const QStringList kept = {
-        "orvant.cfg",          "orvant.cfg.damaged",     ".orvant.cfg.Ab3xY", ".orvant.cfg.Ab3xYz7",
-        ".orvant.cfg.Ab-xYz",  ".orvant.cfgx.Ab3xYz",    "orvant.cfg.Ab3xYz", ".orvant.txt.Ab3xYz",
-        ".orvant.cfg.Ab3xYz~", ".orvant.ini.damagedX",   ".bashrc",           "..orvant.cfg.Ab3xYz",
-        ".other.Ab3xYz",       ".orvant.alm.old.Ab3xYz",
+        "orvant.cfg",
+        "orvant.cfg.damaged",
+        ".orvant.cfg.backup",
+        ".orvant.not.Monday",
+        ".orvant.alm.BACKUP",
+        ".orvant.dat.mycopy",
+        ".orvant.cfg.damaged.old123",
+        ".orvant.cfg.Ab3xYz",
+        ".orvant.cfg.orvant-tmp-Ab3xY",
+        ".orvant.cfg.orvant-tmp-Ab3xYz7",
+        ".orvant.cfg.orvant-tmp-Ab-xYz",
+        ".orvant.cfgx.orvant-tmp-Ab3xYz",
+        "orvant.cfg.orvant-tmp-Ab3xYz",
+        ".orvant.txt.orvant-tmp-Ab3xYz",
+        ".orvant.cfg.orvant-tmp-Ab3xYz~",
+        ".orvant.ini.damagedX.orvant-tmp-Ab3xYz",
+        ".orvant.ini.damaged.2x.orvant-tmp-Ab3xYz",
+        ".orvant.ini.damaged..orvant-tmp-Ab3xYz",
+        "..orvant.cfg.orvant-tmp-Ab3xYz",
+        ".other.orvant-tmp-Ab3xYz",
+        ".orvant-tmp-Ab3xYz",
+        ".orvant.alm.old.orvant-tmp-Ab3xYz",
+        ".bashrc",
     };
     for (const QString& name : kept) {
         QVERIFY(writeRaw(dir.filePath(name), "keep"));
     }
     // Matching names that are not the writer's files: a directory and a link.
-    QVERIFY(QDir(dir.path()).mkdir(".orvant.dat.Q1w2E3"));
-    QVERIFY(::symlink("orvant.cfg", encoded(dir.filePath(".orvant.not.Q1w2E3")).constData()) == 0);
+    QVERIFY(QDir(dir.path()).mkdir(".orvant.dat.orvant-tmp-Q1w2E3"));
+    QVERIFY(::symlink("orvant.cfg",
+                      encoded(dir.filePath(".orvant.not.orvant-tmp-Q1w2E3")).constData()) == 0);
 
     QCOMPARE(removeStaleTemporaries(dir.path().toStdString()), int(stale.size()));
     QStringList left = kept;
-    left << ".orvant.dat.Q1w2E3"
-         << ".orvant.not.Q1w2E3";
+    left << ".orvant.dat.orvant-tmp-Q1w2E3"
+         << ".orvant.not.orvant-tmp-Q1w2E3";
     left.sort();
     QCOMPARE(entries(dir.path()), left);
     QCOMPARE(removeStaleTemporaries(dir.filePath("missing").toStdString()), 0);
+}
+
+// A data file that is a link is replaced beside its target, in another folder: the temporaries
+// an interrupted save leaves there go too, and nothing else of that folder.
+void DataFolderTest::temporariesBesideLinkTargets() {
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QVERIFY(QDir(dir.path()).mkdir("data"));
+    QVERIFY(QDir(dir.path()).mkdir("elsewhere"));
+    const QString data = dir.filePath("data");
+    const QString elsewhere = dir.filePath("elsewhere");
+    QVERIFY(writeRaw(elsewhere + "/my.cfg", "0\r\n"));
+    QVERIFY(::symlink("../elsewhere/my.cfg", encoded(data + "/orvant.cfg").constData()) == 0);
+    // A chain of two links, ending in a file not made yet.
+    QVERIFY(::symlink(encoded(elsewhere + "/step").constData(),
+                      encoded(data + "/orvant.alm").constData()) == 0);
+    QVERIFY(::symlink("alarms.txt", encoded(elsewhere + "/step").constData()) == 0);
+    const QStringList stale = {madeTemporary(elsewhere, "my.cfg"),
+                               madeTemporary(elsewhere, "my.cfg"),
+                               madeTemporary(elsewhere, "alarms.txt")};
+    QVERIFY(!stale.contains(QString()));
+    const QStringList kept = {".my.cfg.backup", ".other.cfg.orvant-tmp-Ab3xYz",
+                              ".orvant.cfg.orvant-tmp-Ab3xYz~", ".step.orvant-tmp-Ab3xYz"};
+    for (const QString& name : kept) {
+        QVERIFY(writeRaw(elsewhere + "/" + name, "keep"));
+    }
+
+    QCOMPARE(removeStaleTemporaries(data.toStdString()), int(stale.size()));
+    QStringList left = kept;
+    left << "my.cfg"
+         << "step";
+    left.sort();
+    QCOMPARE(entries(elsewhere), left);
+    QCOMPARE(entries(data), (QStringList{"orvant.alm", "orvant.cfg"}));
 }
 
 QTEST_APPLESS_MAIN(DataFolderTest)

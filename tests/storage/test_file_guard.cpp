@@ -27,7 +27,8 @@ class FileGuardTest : public QObject {
     Q_OBJECT
 private slots:
     void damagedFileIsKeptBeforeItsFirstReplacement();
-    void fileThatCannotBeKeptIsNeverReplaced_data();
+    void earlierCopiesAreNeverReplaced_data();
+    void earlierCopiesAreNeverReplaced();
     void fileThatCannotBeKeptIsNeverReplaced();
     void unreadableFileIsNeverReplaced_data();
     void unreadableFileIsNeverReplaced();
@@ -55,36 +56,85 @@ void FileGuardTest::damagedFileIsKeptBeforeItsFirstReplacement() {
     QCOMPARE(entries(dir.path()), (QStringList{"orvant.dat", "orvant.dat.damaged"}));
 }
 
-void FileGuardTest::fileThatCannotBeKeptIsNeverReplaced_data() {
-    QTest::addColumn<bool>("damagedIsDirectory"); // else the copy's write fails (file size limit)
-    QTest::addColumn<QString>("reason");
-    QTest::newRow(".damaged is a directory") << true << QString(std::strerror(EISDIR));
-    QTest::newRow("no room for the copy") << false << QString(std::strerror(EFBIG));
+void FileGuardTest::earlierCopiesAreNeverReplaced_data() {
+    // What is there before: "f:NAME" a file, "d:NAME" a directory, "l:NAME" a dangling link.
+    QTest::addColumn<QStringList>("before");
+    QTest::addColumn<QString>("keptAs");
+    QTest::newRow("nothing") << QStringList{} << "orvant.alm.damaged";
+    QTest::newRow("a copy of an earlier run")
+        << QStringList{"f:orvant.alm.damaged"} << "orvant.alm.damaged.2";
+    QTest::newRow("two earlier copies")
+        << QStringList{"f:orvant.alm.damaged", "f:orvant.alm.damaged.2"} << "orvant.alm.damaged.3";
+    QTest::newRow("a gap is filled")
+        << QStringList{"f:orvant.alm.damaged", "f:orvant.alm.damaged.3"} << "orvant.alm.damaged.2";
+    QTest::newRow("a directory in the way")
+        << QStringList{"d:orvant.alm.damaged"} << "orvant.alm.damaged.2";
+    QTest::newRow("a dangling link in the way")
+        << QStringList{"l:orvant.alm.damaged"} << "orvant.alm.damaged.2";
 }
 
+// Each damaged file is kept under a name of its own: what an earlier run kept, or anything else
+// of that name, stays exactly as it was.
+void FileGuardTest::earlierCopiesAreNeverReplaced() {
+    QFETCH(QStringList, before);
+    QFETCH(QString, keptAs);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QVERIFY(QDir(dir.path()).mkdir("elsewhere"));
+    const QString path = dir.filePath("orvant.alm");
+    QVERIFY(writeRaw(path, kDamaged));
+    QStringList names;
+    for (const QString& entry : before) {
+        const QString name = entry.mid(2);
+        names << name;
+        if (entry.startsWith("f:")) {
+            QVERIFY(writeRaw(dir.filePath(name), "earlier copy " + name.toUtf8()));
+        } else if (entry.startsWith("d:")) {
+            QVERIFY(QDir(dir.path()).mkdir(name));
+        } else {
+            QVERIFY(::symlink("elsewhere/gone", encoded(dir.filePath(name)).constData()) == 0);
+        }
+    }
+    DataFileSafety safety;
+    QVERIFY(readGuarded(safety, path.toStdString()).ok);
+    noteDamaged(safety, path.toStdString());
+    QVERIFY(writeGuarded(safety, path.toStdString(), "0\r\n").ok);
+
+    QCOMPARE(readAll(dir.filePath(keptAs)), kDamaged);
+    QCOMPARE(QString::fromStdString(safety.kept.at(path.toStdString())), dir.filePath(keptAs));
+    for (const QString& entry : before) {
+        const QString name = entry.mid(2);
+        if (entry.startsWith("f:")) {
+            QCOMPARE(readAll(dir.filePath(name)), "earlier copy " + name.toUtf8());
+        }
+    }
+    QVERIFY(entries(dir.filePath("elsewhere")).isEmpty()); // the link was not written through
+    names << "elsewhere"
+          << "orvant.alm" << keptAs;
+    names.sort();
+    QCOMPARE(entries(dir.path()), names);
+    QCOMPARE(readAll(path), QByteArray("0\r\n"));
+}
+
+// The copy cannot be written (no room for it): the file is held, for this run.
 void FileGuardTest::fileThatCannotBeKeptIsNeverReplaced() {
-    QFETCH(bool, damagedIsDirectory);
-    QFETCH(QString, reason);
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString path = dir.filePath("orvant.alm");
     QVERIFY(writeRaw(path, kDamaged));
-    if (damagedIsDirectory) {
-        QVERIFY(QDir(dir.path()).mkdir("orvant.alm.damaged"));
-    }
     const QStringList before = entries(dir.path());
     DataFileSafety safety;
     noteDamaged(safety, path.toStdString());
 
     WriteResult first;
     {
-        FileSizeLimit limit(damagedIsDirectory ? RLIM_INFINITY : 8);
+        FileSizeLimit limit(8);
         first = writeGuarded(safety, path.toStdString(), "0\r\n");
     }
     QVERIFY(!first.ok);
     QVERIFY(first.refused);
     const std::string expected = "it could not be kept as \"" + path.toStdString() +
-                                 ".damaged\" (" + reason.toStdString() + ")";
+                                 ".damaged\" (" + std::strerror(EFBIG) + ")";
     QCOMPARE(first.reason, expected);
     // Every later write of the file is refused for the same reason, with nothing in the way now.
     for (const char* bytes : {"0\r\n", ""}) {

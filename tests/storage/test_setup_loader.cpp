@@ -37,8 +37,9 @@ class SetupLoaderTest : public QObject {
 private slots:
     void unreadableFileIsNeverReplaced_data();
     void unreadableFileIsNeverReplaced();
-    void damagedFileThatCannotBeKept_data();
     void damagedFileThatCannotBeKept();
+    void questionNamesTheCopy_data();
+    void questionNamesTheCopy();
     void forbiddenFileSaysWhy();
 };
 
@@ -87,32 +88,57 @@ void SetupLoaderTest::unreadableFileIsNeverReplaced() {
     QVERIFY(!f.dataFileExists("orvant.cfg.damaged"));
 }
 
-void SetupLoaderTest::damagedFileThatCannotBeKept_data() {
-    QTest::addColumn<bool>("damagedIsDirectory"); // else there is no room for the copy
-    QTest::addColumn<QString>("reason");
-    QTest::newRow(".damaged is a directory") << true << QString(std::strerror(EISDIR));
-    QTest::newRow("no room for the copy") << false << QString(std::strerror(EFBIG));
+void SetupLoaderTest::questionNamesTheCopy_data() {
+    QTest::addColumn<QStringList>("earlier"); // copies kept in earlier runs
+    QTest::addColumn<QString>("keptAs");
+    QTest::newRow("first copy") << QStringList{} << "orvant.cfg.damaged";
+    QTest::newRow("one kept before") << QStringList{"orvant.cfg.damaged"} << "orvant.cfg.damaged.2";
+    QTest::newRow("two kept before")
+        << QStringList{"orvant.cfg.damaged", "orvant.cfg.damaged.2"} << "orvant.cfg.damaged.3";
 }
 
-void SetupLoaderTest::damagedFileThatCannotBeKept() {
-    QFETCH(bool, damagedIsDirectory);
-    QFETCH(QString, reason);
+// The question says where OK keeps the damaged file, and that is where it is kept; what earlier
+// runs kept stays as it was.
+void SetupLoaderTest::questionNamesTheCopy() {
+    QFETCH(QStringList, earlier);
+    QFETCH(QString, keptAs);
     ProgramFixture f;
     const std::string damaged = "\"Berlin\",1,2,0,0,1\r\n\"Paris\",x\r\n";
     f.writeDataFile(kConfigFileName, damaged);
-    if (damagedIsDirectory) {
-        QVERIFY(QDir(f.dir.path()).mkdir("orvant.cfg.damaged"));
+    for (const QString& name : earlier) {
+        f.writeDataFile(name.toStdString().c_str(),
+                        "kept in an earlier run: " + name.toStdString());
     }
+    f.platform.expectMessage(kQuestion, MessageAnswer::Ok);
+    QVERIFY(f.start());
+    QVERIFY(f.platform.allExpectedShown());
+    QCOMPARE(f.platform.messages()[0].text, kQuestion + "\r\n\r\nOK keeps the damaged file as \"" +
+                                                f.dir.filePath(keptAs) + "\".");
+    QCOMPARE(f.readDataFile(keptAs.toStdString().c_str()), damaged);
+    for (const QString& name : earlier) {
+        QCOMPARE(f.readDataFile(name.toStdString().c_str()),
+                 "kept in an earlier run: " + name.toStdString());
+    }
+    QVERIFY(f.readDataFile(kConfigFileName) != damaged); // the defaults took its place
+}
+
+// No room for the copy of the damaged file.
+void SetupLoaderTest::damagedFileThatCannotBeKept() {
+    const QString reason = QString::fromLocal8Bit(std::strerror(EFBIG));
+    ProgramFixture f;
+    const std::string damaged = "\"Berlin\",1,2,0,0,1\r\n\"Paris\",x\r\n";
+    f.writeDataFile(kConfigFileName, damaged);
     f.platform.expectMessage(kQuestion, MessageAnswer::Ok);
     f.platform.expectMessage(QStringLiteral("could not be kept"), MessageAnswer::Ok);
     {
         // Too small for the copy of the damaged file; the defaults are then never tried.
-        FileSizeLimit limit(damagedIsDirectory ? RLIM_INFINITY : 20);
+        FileSizeLimit limit(20);
         QVERIFY(f.start());
     }
     QVERIFY(f.platform.allExpectedShown());
     const QString path = f.dir.filePath(kConfigFileName);
-    QCOMPARE(f.platform.messages()[0].text, kQuestion);
+    QCOMPARE(f.platform.messages()[0].text,
+             kQuestion + "\r\n\r\nOK keeps the damaged file as \"" + path + ".damaged\".");
     QCOMPARE(f.platform.messages()[1].text,
              "The file \"" + path +
                  "\" is left as it was and not replaced in this run:\r\nit "
