@@ -117,8 +117,10 @@ RecordLineReader RecordLineReader::fromBytes(std::string_view bytes) {
 }
 
 bool RecordLineReader::atEnd() const {
+    // Empty lines after the last item hold nothing: a file saved by hand with one more line end
+    // is not damaged for it.
     std::size_t p = pos_;
-    while (p < text_.size() && isBlank(text_[p])) {
+    while (p < text_.size() && (isBlank(text_[p]) || isLineEnd(text_[p]))) {
         ++p;
     }
     return p >= text_.size();

@@ -97,6 +97,10 @@ void CityListTest::readsEveryField() {
     QCOMPARE(read.list[2], (CityRecord{"Santiago", -4, -3, 4111, 4111, 4111}));
     // An unsorted file stays in file order.
     QCOMPARE(namesOf(read.list), (QStringList{"Caracas", "Adelaide", "Santiago"}));
+    // Empty lines after the last record, as an editor may leave them, hold nothing.
+    const CityListRead trailing = readCityListBytes(bytes + "\r\n\r\n  \r\n");
+    QVERIFY2(trailing.ok(), trailing.error.c_str());
+    QCOMPARE(trailing.list, read.list);
 }
 
 void CityListTest::namesSurviveTheFile_data() {
