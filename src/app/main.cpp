@@ -2,6 +2,7 @@
 
 #include "app/command_line.h"
 #include "app/headless_print.h"
+#include "app/session_end.h"
 #include "app/single_instance.h"
 #include "app/startup.h"
 #include "core/system_clock.h"
@@ -138,5 +139,6 @@ int main(int argc, char** argv) {
     if (!orvant::startUp(program)) {
         return 0; // the user refused the default settings
     }
+    const orvant::SessionEnd sessionEnd(program, [&instance] { instance.release(); });
     return app.exec();
 }

@@ -5,8 +5,11 @@
 #include <QFileInfo>
 #include <QSocketNotifier>
 #include <algorithm>
+#include <cerrno>
 #include <cstddef>
 #include <cstring>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
@@ -65,18 +68,66 @@ QString SingleInstance::serverName(const QString& dataDir) {
 }
 
 SingleInstance::Outcome SingleInstance::acquire(std::function<void()> raise) {
-    if (!lock_.tryLock(0)) {
-        if (lock_.error() == QLockFile::LockFailedError) {
+    // Twice at most: once more after a lock that named no live ORVANT was removed.
+    for (int attempt = 0; attempt < 2 && !lock_.tryLock(0); ++attempt) {
+        if (lock_.error() != QLockFile::LockFailedError && !QFileInfo(lock_.fileName()).isDir()) {
+            lockProblem_ =
+                QStringLiteral("the lock file \"%1\" cannot be made: %2")
+                    .arg(lock_.fileName(), lock_.error() == QLockFile::PermissionError
+                                               ? QStringLiteral("the data folder cannot be written")
+                                               : QStringLiteral("unknown error"));
+            return Outcome::Unlockable;
+        }
+        switch (holderOfLockFile()) {
+        case Holder::Live:
             askHolderToComeForward();
             return Outcome::AlreadyHeld;
+        case Holder::Unusable:
+            return Outcome::Unlockable;
+        case Holder::Gone:
+            break;
         }
-        lockProblem_ = lock_.error() == QLockFile::PermissionError
-                           ? QStringLiteral("the data folder cannot be written")
-                           : QStringLiteral("the lock file cannot be made");
+    }
+    if (!lock_.isLocked()) {
+        lockProblem_ =
+            QStringLiteral("the lock file \"%1\" could not be taken over").arg(lock_.fileName());
         return Outcome::Unlockable;
     }
     listen(std::move(raise));
     return Outcome::First;
+}
+
+void SingleInstance::release() {
+    lock_.unlock();
+}
+
+SingleInstance::Holder SingleInstance::holderOfLockFile() {
+    const QString path = lock_.fileName();
+    const QByteArray native = QFile::encodeName(path);
+    if (QFileInfo(path).isDir()) {
+        lockProblem_ = QStringLiteral("\"%1\" is a directory, not a lock file").arg(path);
+        return Holder::Unusable;
+    }
+    const int fd = ::open(native.constData(), O_RDWR | O_CLOEXEC | O_NOFOLLOW);
+    if (fd < 0) {
+        if (errno == ENOENT) {
+            return Holder::Gone; // its holder has just ended
+        }
+        lockProblem_ = QStringLiteral("the lock file \"%1\" cannot be opened: %2")
+                           .arg(path, QString::fromLocal8Bit(std::strerror(errno)));
+        return Holder::Unusable;
+    }
+    Holder holder = Holder::Gone;
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        holder = Holder::Live;
+    } else if (::unlink(native.constData()) != 0 && errno != ENOENT) {
+        // Removed while this process holds it, so that no new holder's file goes instead.
+        lockProblem_ = QStringLiteral("the stale lock file \"%1\" cannot be removed: %2")
+                           .arg(path, QString::fromLocal8Bit(std::strerror(errno)));
+        holder = Holder::Unusable;
+    }
+    ::close(fd);
+    return holder;
 }
 
 void SingleInstance::listen(std::function<void()> raise) {
