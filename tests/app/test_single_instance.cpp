@@ -9,7 +9,9 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QLockFile>
 #include <QProcess>
+#include <QSysInfo>
 #include <QTemporaryDir>
 #include <QTest>
 #include <csignal>
@@ -81,8 +83,144 @@ private slots:
     void aCrashedHolderLeavesNoLock();
     void secondStartAsksTheFirstToComeForward();
     void anotherUserCannotBringItForward();
+    void badLockFile_data();
+    void badLockFile();
+    void badLockFileNeverBlocksTheProgram_data();
+    void badLockFileNeverBlocksTheProgram();
     void serverNames();
 };
+
+namespace {
+
+enum class BadLock { Empty, Garbage, OtherHost, ProcessGone, NoOrvant, Directory, NoPermission };
+
+// The id of a process that has ended.
+qint64 endedProcess() {
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::_exit(0);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return child;
+}
+
+// Leaves a lock of that kind at `path`, as QLockFile writes one: id, program, host.
+void makeBadLock(BadLock kind, const QString& path) {
+    const QByteArray host = QSysInfo::machineHostName().toUtf8();
+    const auto lockText = [](qint64 pid, const QByteArray& onHost) {
+        return QByteArray::number(pid) + "\norvant\n" + onHost + "\n";
+    };
+    switch (kind) {
+    case BadLock::Empty:
+        writeFile(path, "");
+        break;
+    case BadLock::Garbage:
+        writeFile(path, "\x7f\x01 not a lock\n\n\n");
+        break;
+    case BadLock::OtherHost: // a home copied from another computer, its holder a live id here
+        writeFile(path, lockText(::getpid(), "elsewhere." + host).toStdString());
+        break;
+    case BadLock::ProcessGone:
+        writeFile(path, lockText(endedProcess(), host).toStdString());
+        break;
+    case BadLock::NoOrvant: // the id taken again by another program after a restart
+        writeFile(path, lockText(::getppid(), host).toStdString());
+        break;
+    case BadLock::Directory:
+        QVERIFY(QDir().mkdir(path));
+        break;
+    case BadLock::NoPermission:
+        writeFile(path, lockText(endedProcess(), host).toStdString());
+        QVERIFY(QFile::setPermissions(path, QFileDevice::Permissions{}));
+        QVERIFY(QFile::setPermissions(QFileInfo(path).path(),
+                                      QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+        break;
+    }
+}
+
+void addBadLockRows() {
+    QTest::addColumn<BadLock>("kind");
+    QTest::addColumn<QString>("reason"); // empty: the lock is stale and taken over
+    QTest::newRow("empty, after a power loss") << BadLock::Empty << QString();
+    QTest::newRow("garbage") << BadLock::Garbage << QString();
+    QTest::newRow("another host's") << BadLock::OtherHost << QString();
+    QTest::newRow("its process gone") << BadLock::ProcessGone << QString();
+    QTest::newRow("its id now another program's") << BadLock::NoOrvant << QString();
+    QTest::newRow("a directory") << BadLock::Directory << QStringLiteral("is a directory");
+    QTest::newRow("no permission") << BadLock::NoPermission << QStringLiteral("Permission denied");
+}
+
+// Root reads and writes any file: no lock is refused it.
+bool permissionsHold(BadLock kind) {
+    return kind != BadLock::NoPermission || ::geteuid() != 0;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(BadLock)
+
+void SingleInstanceTest::badLockFile_data() {
+    addBadLockRows();
+}
+
+void SingleInstanceTest::badLockFile() {
+    QFETCH(BadLock, kind);
+    QFETCH(QString, reason);
+    if (!permissionsHold(kind)) {
+        QSKIP("root reads and writes any file: no lock is refused");
+    }
+    QTemporaryDir dir;
+    const QString path = dir.filePath("orvant.lock");
+    makeBadLock(kind, path);
+    SingleInstance instance(dir.path());
+    const SingleInstance::Outcome outcome = instance.acquire([] {});
+    QFile::setPermissions(dir.path(),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    if (reason.isEmpty()) {
+        QCOMPARE(outcome, SingleInstance::Outcome::First);
+        // The file now names this process, as QLockFile reads it.
+        qint64 pid = 0;
+        QString host;
+        QString app;
+        QLockFile reader(path);
+        QVERIFY(reader.getLockInfo(&pid, &host, &app));
+        QCOMPARE(pid, static_cast<qint64>(::getpid()));
+        QCOMPARE(host, QSysInfo::machineHostName());
+    } else {
+        QCOMPARE(outcome, SingleInstance::Outcome::Unlockable);
+        QVERIFY2(instance.lockProblem().contains(path), qPrintable(instance.lockProblem()));
+        QVERIFY2(instance.lockProblem().contains(reason), qPrintable(instance.lockProblem()));
+    }
+}
+
+// The real program: a stale lock is taken over, an unusable one is reported and the program runs.
+void SingleInstanceTest::badLockFileNeverBlocksTheProgram_data() {
+    addBadLockRows();
+}
+
+void SingleInstanceTest::badLockFileNeverBlocksTheProgram() {
+    QFETCH(BadLock, kind);
+    QFETCH(QString, reason);
+    if (!permissionsHold(kind)) {
+        QSKIP("root reads and writes any file: no lock is refused");
+    }
+    QTemporaryDir dir;
+    writeDataFolder(dir);
+    makeBadLock(kind, dir.filePath("orvant.lock"));
+    auto orvant = startOrvant(dir);
+    QVERIFY(holdsFolder(*orvant, dir));
+    stop(*orvant, SIGTERM);
+    QFile::setPermissions(dir.path(),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    const QString said = QString::fromUtf8(orvant->readAllStandardError());
+    QVERIFY2(!said.contains("already running"), qPrintable(said));
+    if (!reason.isEmpty()) {
+        QVERIFY2(said.contains(dir.filePath("orvant.lock")) && said.contains(reason),
+                 qPrintable(said));
+    }
+    QCOMPARE(orvant->exitCode(), 0);
+}
 
 void SingleInstanceTest::secondStartExitsAndTheFirstGoesOn() {
     QTemporaryDir dir;
