@@ -130,8 +130,8 @@ int main(int argc, char** argv) {
                         "\"; it was brought forward\n");
         return 0;
     case orvant::SingleInstance::Outcome::Unlockable:
-        say(stderr, "orvant: cannot make sure that no other ORVANT runs on \"" + line.dataDir +
-                        "\": " + instance.lockProblem().toStdString() + "\n");
+        say(stderr, "orvant: cannot make sure that no ORVANT of another computer runs on \"" +
+                        line.dataDir + "\": " + instance.lockProblem().toStdString() + "\n");
         break;
     case orvant::SingleInstance::Outcome::First:
         break;

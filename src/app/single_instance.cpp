@@ -68,6 +68,18 @@ QString SingleInstance::serverName(const QString& dataDir) {
 }
 
 SingleInstance::Outcome SingleInstance::acquire(std::function<void()> raise) {
+    const LockResult lock = takeLock();
+    // Without a lock file (a read-only folder) the socket's name is the guard on this computer:
+    // it is taken while its process runs.
+    if (lock == LockResult::HeldElsewhere || !listen(std::move(raise))) {
+        lock_.unlock();
+        askHolderToComeForward();
+        return Outcome::AlreadyHeld;
+    }
+    return lock == LockResult::Taken ? Outcome::First : Outcome::Unlockable;
+}
+
+SingleInstance::LockResult SingleInstance::takeLock() {
     // Twice at most: once more after a lock that named no live ORVANT was removed.
     for (int attempt = 0; attempt < 2 && !lock_.tryLock(0); ++attempt) {
         if (lock_.error() != QLockFile::LockFailedError && !QFileInfo(lock_.fileName()).isDir()) {
@@ -76,14 +88,13 @@ SingleInstance::Outcome SingleInstance::acquire(std::function<void()> raise) {
                     .arg(lock_.fileName(), lock_.error() == QLockFile::PermissionError
                                                ? QStringLiteral("the data folder cannot be written")
                                                : QStringLiteral("unknown error"));
-            return Outcome::Unlockable;
+            return LockResult::Unusable;
         }
         switch (holderOfLockFile()) {
         case Holder::Live:
-            askHolderToComeForward();
-            return Outcome::AlreadyHeld;
+            return LockResult::HeldElsewhere;
         case Holder::Unusable:
-            return Outcome::Unlockable;
+            return LockResult::Unusable;
         case Holder::Gone:
             break;
         }
@@ -91,10 +102,9 @@ SingleInstance::Outcome SingleInstance::acquire(std::function<void()> raise) {
     if (!lock_.isLocked()) {
         lockProblem_ =
             QStringLiteral("the lock file \"%1\" could not be taken over").arg(lock_.fileName());
-        return Outcome::Unlockable;
+        return LockResult::Unusable;
     }
-    listen(std::move(raise));
-    return Outcome::First;
+    return LockResult::Taken;
 }
 
 void SingleInstance::release() {
@@ -130,18 +140,20 @@ SingleInstance::Holder SingleInstance::holderOfLockFile() {
     return holder;
 }
 
-void SingleInstance::listen(std::function<void()> raise) {
+bool SingleInstance::listen(std::function<void()> raise) {
     sockaddr_un address{};
     const socklen_t length = abstractAddress(name_, address);
     listener_ = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
     if (listener_ < 0) {
-        return;
+        return true;
     }
     if (::bind(listener_, reinterpret_cast<const sockaddr*>(&address), length) != 0 ||
         ::listen(listener_, 4) != 0) {
+        const bool taken = errno == EADDRINUSE;
         ::close(listener_);
         listener_ = -1;
-        return; // the folder stays held; later starts just cannot bring this one forward
+        // Otherwise the folder stays held; later starts just cannot bring this one forward.
+        return !taken;
     }
     notifier_ = std::make_unique<QSocketNotifier>(listener_, QSocketNotifier::Read);
     QObject::connect(notifier_.get(), &QSocketNotifier::activated, notifier_.get(),
@@ -156,6 +168,7 @@ void SingleInstance::listen(std::function<void()> raise) {
                              }
                          }
                      });
+    return true;
 }
 
 void SingleInstance::askHolderToComeForward() const {

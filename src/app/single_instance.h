@@ -7,7 +7,8 @@
 // The lock's holder keeps a file lock (flock) on it for its whole run: a lock file that nobody
 // holds so names no live ORVANT on this computer, whatever it says (empty after a power loss,
 // garbage, another host's, a process gone), and is taken over. One that cannot be used at all (a
-// directory, no permission) is reported and the program runs unguarded.
+// directory, no permission, a read-only folder) is reported, and the socket's name alone keeps a
+// second ORVANT on this computer off the folder.
 
 #include <QLockFile>
 #include <QString>
@@ -29,7 +30,7 @@ public:
         First,       // this process holds the folder
         AlreadyHeld, // another ORVANT holds it and was asked to come forward
         Unlockable,  // the lock file cannot be made or used (a read-only folder, a directory of
-                     // its name): run unguarded
+                     // its name): only the socket guards the folder
     };
     // Takes the folder. `raise` runs whenever a later start asks this one to come forward.
     Outcome acquire(std::function<void()> raise);
@@ -44,9 +45,12 @@ public:
 
 private:
     enum class Holder { Live, Gone, Unusable };
+    enum class LockResult { Taken, HeldElsewhere, Unusable };
+    LockResult takeLock();
     Holder holderOfLockFile();
     void askHolderToComeForward() const;
-    void listen(std::function<void()> raise);
+    // False when another process has the socket's name: an ORVANT runs on the folder.
+    bool listen(std::function<void()> raise);
 
     QString name_;
     QLockFile lock_;
