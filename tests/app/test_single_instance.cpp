@@ -11,12 +11,14 @@
 #include <QFile>
 #include <QLockFile>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QSysInfo>
 #include <QTemporaryDir>
 #include <QTest>
 #include <csignal>
 #include <cstddef>
 #include <cstring>
+#include <optional>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <sys/wait.h>
@@ -43,14 +45,45 @@ void writeDataFolder(const QTemporaryDir& dir) {
     writeFile(dir.filePath("orvant.dat"), cityListFileBytes(defaultCityList()));
 }
 
-std::unique_ptr<QProcess> startOrvant(const QTemporaryDir& dir) {
+// `prefix` runs the program through another one (setpriv).
+std::unique_ptr<QProcess> startOrvant(const QTemporaryDir& dir, const QStringList& prefix = {}) {
     auto process = std::make_unique<QProcess>();
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("QT_QPA_PLATFORM", "offscreen");
+    env.remove("XDG_RUNTIME_DIR");
     process->setProcessEnvironment(env);
-    process->start(QStringLiteral(ORVANT_BINARY), {"--data-dir", dir.path()});
+    process->setReadChannel(QProcess::StandardError);
+    const QStringList command =
+        prefix + QStringList{QStringLiteral(ORVANT_BINARY), "--data-dir", dir.path()};
+    process->start(command.front(), command.mid(1));
     process->waitForStarted(10000);
     return process;
+}
+
+// Root may write any file and folder: what is refused to a user is tried as nobody. The prefix
+// that starts a program so (empty when not root), none when root has no setpriv.
+constexpr uid_t kNobody = 65534;
+std::optional<QStringList> asAUser() {
+    if (::geteuid() != 0) {
+        return QStringList{};
+    }
+    const QString setpriv = QStandardPaths::findExecutable(QStringLiteral("setpriv"));
+    if (setpriv.isEmpty()) {
+        return std::nullopt;
+    }
+    return QStringList{setpriv, QStringLiteral("--reuid=%1").arg(kNobody),
+                       QStringLiteral("--regid=%1").arg(kNobody), QStringLiteral("--clear-groups")};
+}
+
+// Gives the folder and its files to nobody, when the program is to run as nobody.
+void giveToTheUser(const QTemporaryDir& dir, const QStringList& prefix) {
+    if (prefix.isEmpty()) {
+        return;
+    }
+    QVERIFY(::chown(QFile::encodeName(dir.path()).constData(), kNobody, kNobody) == 0);
+    for (const QString& name : QDir(dir.path()).entryList(QDir::Files | QDir::Hidden)) {
+        QVERIFY(::chown(QFile::encodeName(dir.filePath(name)).constData(), kNobody, kNobody) == 0);
+    }
 }
 
 // True when the process has taken the folder: its lock file is there and it still runs.
@@ -87,6 +120,7 @@ private slots:
     void badLockFile();
     void badLockFileNeverBlocksTheProgram_data();
     void badLockFileNeverBlocksTheProgram();
+    void readOnlyFolderStillOneOrvant();
     void serverNames();
 };
 
@@ -202,13 +236,16 @@ void SingleInstanceTest::badLockFileNeverBlocksTheProgram_data() {
 void SingleInstanceTest::badLockFileNeverBlocksTheProgram() {
     QFETCH(BadLock, kind);
     QFETCH(QString, reason);
-    if (!permissionsHold(kind)) {
-        QSKIP("root reads and writes any file: no lock is refused");
+    const std::optional<QStringList> user = asAUser();
+    if (kind == BadLock::NoPermission && !user) {
+        QSKIP("running as root without setpriv: no user to refuse the lock file to");
     }
+    const QStringList prefix = kind == BadLock::NoPermission ? *user : QStringList{};
     QTemporaryDir dir;
     writeDataFolder(dir);
     makeBadLock(kind, dir.filePath("orvant.lock"));
-    auto orvant = startOrvant(dir);
+    giveToTheUser(dir, prefix);
+    auto orvant = startOrvant(dir, prefix);
     QVERIFY(holdsFolder(*orvant, dir));
     stop(*orvant, SIGTERM);
     QFile::setPermissions(dir.path(),
@@ -322,6 +359,39 @@ void SingleInstanceTest::anotherUserCannotBringItForward() {
     QTRY_COMPARE_WITH_TIMEOUT(raised, 1, 10000);
     QCoreApplication::processEvents();
     QCOMPARE(raised, 1);
+}
+
+// A folder the user may only read: no lock file can be made, and the second start must still
+// find the first.
+void SingleInstanceTest::readOnlyFolderStillOneOrvant() {
+    const std::optional<QStringList> user = asAUser();
+    if (!user) {
+        QSKIP("running as root without setpriv: no unprivileged user to start as");
+    }
+    QTemporaryDir dir;
+    writeDataFolder(dir);
+    const auto readOnly = QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadOther |
+                          QFileDevice::ExeOther;
+    giveToTheUser(dir, *user);
+    QVERIFY(QFile::setPermissions(dir.path(), readOnly));
+    const auto start = [&dir, &user] { return startOrvant(dir, *user); };
+    auto first = start();
+    // It says that the folder has no lock, and goes on running.
+    QTRY_VERIFY_WITH_TIMEOUT(first->state() != QProcess::Running ||
+                                 first->peek(1 << 16).contains("cannot make sure"),
+                             10000);
+    const QByteArray said = first->readAllStandardError();
+    QVERIFY2(first->state() == QProcess::Running, said.constData());
+    QVERIFY2(said.contains("orvant.lock"), said.constData());
+    QVERIFY(!QFile::exists(dir.filePath("orvant.lock")));
+
+    auto second = start();
+    QVERIFY(second->waitForFinished(10000));
+    QCOMPARE(second->exitCode(), 0);
+    QVERIFY(QString::fromUtf8(second->readAllStandardError()).contains("already running"));
+    QCOMPARE(first->state(), QProcess::Running);
+    stop(*first, SIGTERM);
+    QFile::setPermissions(dir.path(), readOnly | QFileDevice::WriteOwner);
 }
 
 void SingleInstanceTest::serverNames() {
