@@ -36,7 +36,8 @@ extern "C" void onSignal(int number) {
 } // namespace
 
 SessionEnd::SessionEnd(Program& program, std::function<void()> releaseLock)
-    : program_(program), releaseLock_(std::move(releaseLock)) {
+    : program_(program), releaseLock_(std::move(releaseLock)),
+      context_(std::make_unique<QObject>()) {
     if (::pipe2(pipe_, O_CLOEXEC | O_NONBLOCK) == 0) {
         notifier_ = std::make_unique<QSocketNotifier>(pipe_[0], QSocketNotifier::Read);
         QObject::connect(notifier_.get(), &QSocketNotifier::activated, notifier_.get(),
@@ -55,12 +56,15 @@ SessionEnd::SessionEnd(Program& program, std::function<void()> releaseLock)
         atExitRegistered = std::atexit(atExit) == 0;
     }
     if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
-        QObject::connect(app, &QGuiApplication::commitDataRequest, notifier_.get(),
+        QObject::connect(app, &QGuiApplication::commitDataRequest, context_.get(),
                          [this](QSessionManager& manager) {
                              bool ended = false;
                              bool answered = false;
                              QEventLoop wait;
-                             endForTheSession(program_, manager.allowsInteraction(), [&](bool end) {
+                             // Asking for it takes the turn to interact from the session
+                             // manager; release() gives it back once the question is answered.
+                             const bool mayAsk = manager.allowsInteraction();
+                             endForTheSession(program_, mayAsk, [&](bool end) {
                                  ended = end;
                                  answered = true;
                                  wait.quit();
@@ -68,17 +72,20 @@ SessionEnd::SessionEnd(Program& program, std::function<void()> releaseLock)
                              if (!answered) {
                                  wait.exec();
                              }
+                             if (mayAsk) {
+                                 manager.release();
+                             }
                              if (!ended) {
                                  manager.cancel();
                              }
                          });
         // Nothing of ORVANT's own to keep for the session: ORVANT starts at login by its own
         // entry, if the user chose it.
-        QObject::connect(app, &QGuiApplication::saveStateRequest, notifier_.get(),
+        QObject::connect(app, &QGuiApplication::saveStateRequest, context_.get(),
                          [](QSessionManager& manager) {
                              manager.setRestartHint(QSessionManager::RestartNever);
                          });
-        QObject::connect(app, &QCoreApplication::aboutToQuit, notifier_.get(),
+        QObject::connect(app, &QCoreApplication::aboutToQuit, context_.get(),
                          [this] { endUnattended(program_); });
     }
 }
@@ -92,6 +99,7 @@ SessionEnd::~SessionEnd() {
     }
     signalPipe = -1;
     installed = nullptr;
+    context_.reset();
     notifier_.reset();
     for (const int fd : pipe_) {
         if (fd >= 0) {

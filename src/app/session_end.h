@@ -6,6 +6,7 @@
 // a lost X connection, on which Qt's xcb platform calls exit(): the atexit handler then writes
 // the files and hands the next alarm over, and exit's status stays Qt's.
 
+#include <QObject>
 #include <functional>
 #include <memory>
 
@@ -30,6 +31,8 @@ private:
     Program& program_;
     std::function<void()> releaseLock_;
     int pipe_[2] = {-1, -1};
+    // The Qt connections go with the watch.
+    std::unique_ptr<QObject> context_;
     std::unique_ptr<QSocketNotifier> notifier_;
 };
 
