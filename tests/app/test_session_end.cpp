@@ -72,6 +72,7 @@ private slots:
     void signalEndsAsExitOrvant();
     void signalEndsWhenNothingCanBeWritten();
     void signalsGoBackToTheirDefaultsWithTheWatch();
+    void loopEndedPastTheEndingSteps();
     void sessionManagerEnd_data();
     void sessionManagerEnd();
 };
@@ -131,6 +132,20 @@ void SessionEndTest::signalsGoBackToTheirDefaultsWithTheWatch() {
     struct sigaction after {};
     QCOMPARE(::sigaction(SIGHUP, nullptr, &after), 0);
     QVERIFY(after.sa_handler == SIG_DFL);
+}
+
+// The event loop ends without any of ORVANT's own steps: aboutToQuit ends it as "Exit Orvant"
+// does.
+void SessionEndTest::loopEndedPastTheEndingSteps() {
+    ProgramFixture f;
+    startChanged(f);
+    SessionEnd watch(*f.program, {});
+    QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
+    QCOMPARE(QCoreApplication::exec(), 0);
+    QCOMPARE(f.platform.endRequests(), 1);
+    QCOMPARE(writtenGmtDisplay(f), std::int16_t{1});
+    QVERIFY(f.dataFileExists(kLayoutFileName));
+    checkHandedOver(f);
 }
 
 void SessionEndTest::sessionManagerEnd_data() {
