@@ -72,7 +72,9 @@ void connectMainWindow(Program& p) {
                          [&p, i] { chooseRowLocation(p, i); });
     }
     QObject::connect(form.farben, &QAction::triggered, &form, [&p] { openMainColors(p); });
-    QObject::connect(form.sfarben, &QAction::triggered, &form, [&p] { openClockColorDialog(p); });
+    QObject::connect(form.sfarben, &QAction::triggered, &form, [&p] {
+        openClockColorDialog(p);
+    });
     QObject::connect(form.mn_cal, &QAction::triggered, &form, [&p] { setUserProgram(p); });
     QObject::connect(form.al_sound, &QAction::triggered, &form, [&p] { toggleAlarmSound(p); });
     QObject::connect(form.al_top, &QAction::triggered, &form, [&p] { toggleAlarmOnTop(p); });
