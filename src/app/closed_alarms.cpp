@@ -65,6 +65,10 @@ QString shownMoment(const AlarmState& alarms, SerialDate gmt) {
 
 // The user's answer when the desktop would not take the alarm: true ends ORVANT all the same.
 bool endWithoutTimer(Program& p, const QString& failure) {
+    if (p.unattended) {
+        sayProblem(p, failure + QStringLiteral(" ORVANT will not start by itself for it."));
+        return true; // nobody is there to keep ORVANT running
+    }
     MessageRequest request;
     request.text = failure + QStringLiteral("\r\n\r\nORVANT will not start by itself for it. OK "
                                             "ends ORVANT all the same, Cancel keeps it running, "

@@ -2,6 +2,7 @@
 
 #include "app/command_line.h"
 #include "app/headless_print.h"
+#include "app/session_end.h"
 #include "app/single_instance.h"
 #include "app/startup.h"
 #include "core/system_clock.h"
@@ -130,8 +131,8 @@ int main(int argc, char** argv) {
                         "\"; it was brought forward\n");
         return 0;
     case orvant::SingleInstance::Outcome::Unlockable:
-        say(stderr, "orvant: cannot make sure that no other ORVANT runs on \"" + line.dataDir +
-                        "\": " + instance.lockProblem().toStdString() + "\n");
+        say(stderr, "orvant: cannot make sure that no ORVANT of another computer runs on \"" +
+                        line.dataDir + "\": " + instance.lockProblem().toStdString() + "\n");
         break;
     case orvant::SingleInstance::Outcome::First:
         break;
@@ -139,5 +140,6 @@ int main(int argc, char** argv) {
     if (!orvant::startUp(program)) {
         return 0; // the user refused the default settings
     }
+    const orvant::SessionEnd sessionEnd(program, [&instance] { instance.release(); });
     return app.exec();
 }

@@ -6,6 +6,7 @@
 #include "program/program.h"
 #include "storage/layout_storage.h"
 #include "storage/saveinfo.h"
+#include "storage/setup_loader.h"
 #include "storage/setup_saving.h"
 
 #include <QApplication>
@@ -59,10 +60,51 @@ void endProgram(Program& p) {
     finishProgram(p);
 }
 
+void endUnattended(Program& p) {
+    if (p.ending) {
+        return;
+    }
+    p.unattended = true;
+    p.platform.closeHelp();
+    // As "Exit Orvant", without its busy pointer: the display may be gone. What cannot be
+    // written is said on the standard error output, and the end goes on.
+    saveSetup(p);
+    saveLayout(p);
+    finishProgram(p);
+}
+
+void endForTheSession(Program& p, bool mayAsk, const std::function<void(bool)>& done) {
+    if (p.ending || !mayAsk || p.setupChanged == 0) {
+        endUnattended(p);
+        done(true);
+        return;
+    }
+    p.platform.closeHelp();
+    p.quitMode = 1;
+    openSaveDialog(p, [&p, done](SaveAnswer answer) {
+        p.platform.closeHelp();
+        // A file that could not be written has been reported; the session waits, so that
+        // nothing is lost without a choice.
+        const bool end = answer == kSaveQuit ||
+                         (answer == kSaveYes && saveSetupAndLayout(p, SaveOrder::LayoutFirst));
+        if (end) {
+            // The session goes on ending: the next alarm is handed over without a question.
+            p.unattended = true;
+            if (answer == kSaveQuit) {
+                endProgram(p);
+            } else {
+                finishProgram(p);
+            }
+        }
+        done(end);
+    });
+}
+
 void finishProgram(Program& p) {
     if (!handOverNextAlarm(p)) {
         return; // the user keeps ORVANT running for an alarm the desktop would not take
     }
+    p.ending = true;
     if (p.form1 != nullptr) {
         p.form1->Timer1->stop();
     }

@@ -5,8 +5,11 @@
 #include <QFileInfo>
 #include <QSocketNotifier>
 #include <algorithm>
+#include <cerrno>
 #include <cstddef>
 #include <cstring>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
@@ -65,32 +68,92 @@ QString SingleInstance::serverName(const QString& dataDir) {
 }
 
 SingleInstance::Outcome SingleInstance::acquire(std::function<void()> raise) {
-    if (!lock_.tryLock(0)) {
-        if (lock_.error() == QLockFile::LockFailedError) {
-            askHolderToComeForward();
-            return Outcome::AlreadyHeld;
-        }
-        lockProblem_ = lock_.error() == QLockFile::PermissionError
-                           ? QStringLiteral("the data folder cannot be written")
-                           : QStringLiteral("the lock file cannot be made");
-        return Outcome::Unlockable;
+    const LockResult lock = takeLock();
+    // Without a lock file (a read-only folder) the socket's name is the guard on this computer:
+    // it is taken while its process runs.
+    if (lock == LockResult::HeldElsewhere || !listen(std::move(raise))) {
+        lock_.unlock();
+        askHolderToComeForward();
+        return Outcome::AlreadyHeld;
     }
-    listen(std::move(raise));
-    return Outcome::First;
+    return lock == LockResult::Taken ? Outcome::First : Outcome::Unlockable;
 }
 
-void SingleInstance::listen(std::function<void()> raise) {
+SingleInstance::LockResult SingleInstance::takeLock() {
+    // Twice at most: once more after a lock that named no live ORVANT was removed.
+    for (int attempt = 0; attempt < 2 && !lock_.tryLock(0); ++attempt) {
+        if (lock_.error() != QLockFile::LockFailedError && !QFileInfo(lock_.fileName()).isDir()) {
+            lockProblem_ =
+                QStringLiteral("the lock file \"%1\" cannot be made: %2")
+                    .arg(lock_.fileName(), lock_.error() == QLockFile::PermissionError
+                                               ? QStringLiteral("the data folder cannot be written")
+                                               : QStringLiteral("unknown error"));
+            return LockResult::Unusable;
+        }
+        switch (holderOfLockFile()) {
+        case Holder::Live:
+            return LockResult::HeldElsewhere;
+        case Holder::Unusable:
+            return LockResult::Unusable;
+        case Holder::Gone:
+            break;
+        }
+    }
+    if (!lock_.isLocked()) {
+        lockProblem_ =
+            QStringLiteral("the lock file \"%1\" could not be taken over").arg(lock_.fileName());
+        return LockResult::Unusable;
+    }
+    return LockResult::Taken;
+}
+
+void SingleInstance::release() {
+    lock_.unlock();
+}
+
+SingleInstance::Holder SingleInstance::holderOfLockFile() {
+    const QString path = lock_.fileName();
+    const QByteArray native = QFile::encodeName(path);
+    if (QFileInfo(path).isDir()) {
+        lockProblem_ = QStringLiteral("\"%1\" is a directory, not a lock file").arg(path);
+        return Holder::Unusable;
+    }
+    const int fd = ::open(native.constData(), O_RDWR | O_CLOEXEC | O_NOFOLLOW);
+    if (fd < 0) {
+        if (errno == ENOENT) {
+            return Holder::Gone; // its holder has just ended
+        }
+        lockProblem_ = QStringLiteral("the lock file \"%1\" cannot be opened: %2")
+                           .arg(path, QString::fromLocal8Bit(std::strerror(errno)));
+        return Holder::Unusable;
+    }
+    Holder holder = Holder::Gone;
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        holder = Holder::Live;
+    } else if (::unlink(native.constData()) != 0 && errno != ENOENT) {
+        // Removed while this process holds it, so that no new holder's file goes instead.
+        lockProblem_ = QStringLiteral("the stale lock file \"%1\" cannot be removed: %2")
+                           .arg(path, QString::fromLocal8Bit(std::strerror(errno)));
+        holder = Holder::Unusable;
+    }
+    ::close(fd);
+    return holder;
+}
+
+bool SingleInstance::listen(std::function<void()> raise) {
     sockaddr_un address{};
     const socklen_t length = abstractAddress(name_, address);
     listener_ = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
     if (listener_ < 0) {
-        return;
+        return true;
     }
     if (::bind(listener_, reinterpret_cast<const sockaddr*>(&address), length) != 0 ||
         ::listen(listener_, 4) != 0) {
+        const bool taken = errno == EADDRINUSE;
         ::close(listener_);
         listener_ = -1;
-        return; // the folder stays held; later starts just cannot bring this one forward
+        // Otherwise the folder stays held; later starts just cannot bring this one forward.
+        return !taken;
     }
     notifier_ = std::make_unique<QSocketNotifier>(listener_, QSocketNotifier::Read);
     QObject::connect(notifier_.get(), &QSocketNotifier::activated, notifier_.get(),
@@ -105,6 +168,7 @@ void SingleInstance::listen(std::function<void()> raise) {
                              }
                          }
                      });
+    return true;
 }
 
 void SingleInstance::askHolderToComeForward() const {

@@ -1,8 +1,14 @@
 #pragma once
 // One ORVANT per data folder, so that two processes never write the same files: a lock file in
-// the folder (stale once its process has gone, after a crash too), and a local socket through
+// the folder, and a local socket through
 // which a second start brings the first one forward. The socket is a plain Unix one in the
 // abstract namespace (it goes with its process), so that no network library is loaded.
+
+// The lock's holder keeps a file lock (flock) on it for its whole run: a lock file that nobody
+// holds so names no live ORVANT on this computer, whatever it says (empty after a power loss,
+// garbage, another host's, a process gone), and is taken over. One that cannot be used at all (a
+// directory, no permission, a read-only folder) is reported, and the socket's name alone keeps a
+// second ORVANT on this computer off the folder.
 
 #include <QLockFile>
 #include <QString>
@@ -23,20 +29,28 @@ public:
     enum class Outcome {
         First,       // this process holds the folder
         AlreadyHeld, // another ORVANT holds it and was asked to come forward
-        Unlockable,  // the lock file cannot be made (a read-only folder): run unguarded
+        Unlockable,  // the lock file cannot be made or used (a read-only folder, a directory of
+                     // its name): only the socket guards the folder
     };
     // Takes the folder. `raise` runs whenever a later start asks this one to come forward.
     Outcome acquire(std::function<void()> raise);
-    // Why the lock could not be made, for Outcome::Unlockable.
+    // Why the lock could not be made, with its path, for Outcome::Unlockable.
     QString lockProblem() const { return lockProblem_; }
+    // Lets the folder go before the end (the program's end through exit()).
+    void release();
 
     // The socket name for a data folder: the same folder, also spelt another way, gives the same
     // name; another folder or another user gives another.
     static QString serverName(const QString& dataDir);
 
 private:
+    enum class Holder { Live, Gone, Unusable };
+    enum class LockResult { Taken, HeldElsewhere, Unusable };
+    LockResult takeLock();
+    Holder holderOfLockFile();
     void askHolderToComeForward() const;
-    void listen(std::function<void()> raise);
+    // False when another process has the socket's name: an ORVANT runs on the folder.
+    bool listen(std::function<void()> raise);
 
     QString name_;
     QLockFile lock_;

@@ -114,6 +114,11 @@ public:
     // The data folder held none of the data files at start-up: the defaults are taken without
     // a question.
     bool firstStart = false;
+    // The end has begun (the program's own or the session's): it is not run twice.
+    bool ending = false;
+    // Nobody is there to answer (a signal, the session's end, a lost display): problems go to
+    // the standard error output instead of a message box.
+    bool unattended = false;
     // Data files not to be replaced in this run, and damaged ones still to be kept aside.
     DataFileSafety fileSafety;
     std::int16_t previousTaskbarSlot = 0;

@@ -3,9 +3,17 @@
 #include "program/program.h"
 #include "storage/file_guard.h"
 
+#include <cstdio>
+
 namespace orvant {
 
 void sayProblem(Program& p, const QString& text) {
+    if (p.unattended) {
+        std::fprintf(
+            stderr, "orvant: %s\n",
+            qPrintable(QString(text).replace(QStringLiteral("\r\n"), QStringLiteral(" "))));
+        return;
+    }
     MessageRequest request;
     request.text = text;
     request.icon = MessageIcon::Exclamation;

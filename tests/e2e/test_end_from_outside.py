@@ -1,0 +1,93 @@
+#!/usr/bin/env python3
+"""The real executable ended from outside with "Alarms when closed" on and an alarm stored: by
+SIGTERM, SIGINT or SIGHUP sent to its pid, or by the loss of its X server. Each ends as "Exit
+Orvant" does: the setup and the layout written (each file replaced, so another inode), the next
+alarm handed to a stand-in systemd-run on PATH at its GMT moment, the lock file gone. A signal
+ends with status 0; Qt ends a program whose display went away with exit(1), which stays."""
+
+import datetime
+import json
+import os
+import signal
+import stat
+
+import orvant_e2e as e2e
+
+CASES = {"term": signal.SIGTERM, "int": signal.SIGINT, "hup": signal.SIGHUP, "display": None}
+
+RECORDER = """#!/usr/bin/env python3
+import json, os, sys
+with open(os.environ["ORVANT_E2E_CALLS"], "a") as log:
+    log.write(json.dumps([os.path.basename(sys.argv[0])] + sys.argv[1:]) + "\\n")
+"""
+
+
+def calls(path):
+    if not os.path.exists(path):
+        return []
+    with open(path) as log:
+        return [json.loads(line) for line in log]
+
+
+def test(binary, case):
+    e2e.skip_unless_ready()
+    with e2e.Session(binary) as s:
+        tools = os.path.join(s.work, "bin")
+        os.mkdir(tools)
+        for name in ("systemd-run", "systemctl"):
+            path = os.path.join(tools, name)
+            with open(path, "w") as f:
+                f.write(RECORDER)
+            os.chmod(path, stat.S_IRWXU)
+        log_path = os.path.join(s.work, "calls.log")
+        os.environ["PATH"] = tools + os.pathsep + os.environ.get("PATH", "")
+        os.environ["ORVANT_E2E_CALLS"] = log_path
+        # What the user's systemd leaves in the runtime folder while it runs.
+        os.mkdir(os.path.join(s.runtime, "systemd"), mode=0o700)
+        open(os.path.join(s.runtime, "systemd", "private"), "w").close()
+
+        # Every row on GMT, the test's zone: the alarm's GMT moment is its time.
+        alarm = (datetime.datetime.utcnow() + datetime.timedelta(days=3)).replace(
+            second=0, microsecond=0)
+        s.write("orvant.cfg", e2e.config_bytes())
+        s.write("orvant.dat", e2e.city_list_bytes())
+        s.write("orvant.alm", e2e.alarm_file_bytes([e2e.alarm_record(alarm)]))
+        s.write("orvant.tmr", b'1\r\n""\r\n')
+
+        app = s.start_orvant()
+        s.wait_for_window("ORVANT", app, timeout=20, kind="NORMAL", boxes=1)
+        lock = os.path.join(s.data, "orvant.lock")
+        e2e.wait_until("the lock file", lambda: os.path.exists(lock), 10,
+                       alive=app.check_running)
+        before = {name: os.stat(os.path.join(s.data, name)).st_ino
+                  for name in ("orvant.cfg", "orvant.ini")}
+        if CASES[case] is None:
+            e2e.log(f"ending the X server (pid {s.xvfb.pid})")
+            s.xvfb.terminate()
+            s.xvfb.wait(timeout=10)
+            want = 1
+        else:
+            e2e.log(f"sending {CASES[case].name} to orvant (pid {app.pid})")
+            os.kill(app.pid, CASES[case])
+            want = 0
+        code = app.wait_exit(timeout=15)
+        if code != want:
+            raise e2e.Failure(f"exit status {code}, not {want}; output:\n{app.output()}")
+        for name, inode in before.items():
+            if os.stat(os.path.join(s.data, name)).st_ino == inode:
+                raise e2e.Failure(f"{name} was not written at the end")
+        made = calls(log_path)
+        if len(made) != 1 or made[0][0] != "systemd-run":
+            raise e2e.Failure(f"the end asked the desktop {made}, not one systemd-run")
+        moment = "--on-calendar=" + alarm.strftime("%Y-%m-%d %H:%M:%S") + " UTC"
+        if moment not in made[0]:
+            raise e2e.Failure(f"systemd-run got {made[0]}, without {moment}")
+        unit = next((a[len("--unit="):] for a in made[0] if a.startswith("--unit=")), None)
+        if s.read("orvant.tmr") != b'1\r\n"' + str(unit).encode() + b'"\r\n':
+            raise e2e.Failure(f"orvant.tmr does not note the timer: {s.read('orvant.tmr')!r}")
+        if os.path.exists(lock):
+            raise e2e.Failure("the lock file is left behind")
+
+
+if __name__ == "__main__":
+    e2e.run(test, CASES)
