@@ -68,6 +68,7 @@ private slots:
     void dueFiveSecondsEarly();
     void twoHoursAheadFiresAtTheLocalMinute();
     void twoAlarmsInOnePass();
+    void fileOutOfOrderRingsTheNextAlarm();
     void alarmPassedWhileNotRunningFiresAtStart_data();
     void alarmPassedWhileNotRunningFiresAtStart();
     void firedAlarmLeavesTheFileAsItIsNow_data();
@@ -118,6 +119,10 @@ void TestAlarmWatch::unreadableFile_data() {
     QByteArray oneBadLine = QByteArray::fromStdString(alarmFileFor({good, good}));
     oneBadLine.insert(oneBadLine.indexOf("\r\n", oneBadLine.indexOf("\r\n") + 2) + 2, "x");
     QTest::newRow("one damaged line, OK") << oneBadLine << true;
+    // A count of 1 with two alarms: the second would be lost by the next save.
+    const AlarmRecord second = alarmAtLocation(kBerlin, makeDateTime(2027, 2, 2, 8, 0, 0), "Two");
+    QTest::newRow("more alarms than the count, OK")
+        << "1" + QByteArray::fromStdString(alarmFileFor({good, second})).mid(1) << true;
 }
 
 void TestAlarmWatch::unreadableFile() {
@@ -258,6 +263,35 @@ void TestAlarmWatch::twoAlarmsInOnePass() {
     QCOMPARE(file.alarmCount, 1);
     QCOMPARE(file.table[1].message, std::string("Tokyo later"));
     QCOMPARE(f.platform.beepCount(), 3); // the sound ran once, for the first
+}
+
+// Six alarms days ahead, then one due in 15 s, in that order in the file (written by hand).
+void TestAlarmWatch::fileOutOfOrderRingsTheNextAlarm() {
+    ProgramFixture f;
+    writeZoneConfig(f);
+    const SerialDate start = makeDateTime(2027, 1, 20, 10, 0, 0);
+    AlarmState written;
+    written.alarmCount = 7;
+    written.table.assign(8, AlarmRecord{});
+    for (int i = 1; i <= 6; ++i) {
+        written.table[static_cast<std::size_t>(i)] =
+            alarmAtLocation(kBerlin, start + 3 + i, "Later " + std::to_string(i));
+    }
+    written.table[7] = alarmAtLocation(kBerlin, start + 15 * kSecond, "Soon");
+    f.writeDataFile(kAlarmFileName, alarmFileBytes(written));
+    f.platform.setNow(2027, 1, 20, 10, 0, 0);
+    QVERIFY(f.start());
+    QVERIFY(f.platform.messages().empty());
+    f.platform.setNow(2027, 1, 20, 10, 0, 11);
+    checkAlarms(*f.program);
+    QVERIFY(alarmWindow(f) != nullptr);
+    QCOMPARE(alarmWindow(f)->al_textbox->toPlainText(), "Soon");
+    const AlarmState file = readAlarms(f);
+    QCOMPARE(file.alarmCount, 6);
+    for (int i = 1; i <= 6; ++i) {
+        QCOMPARE(file.table[static_cast<std::size_t>(i)].message, "Later " + std::to_string(i));
+    }
+    QVERIFY(!f.dataFileExists("orvant.alm.damaged"));
 }
 
 void TestAlarmWatch::alarmPassedWhileNotRunningFiresAtStart_data() {
