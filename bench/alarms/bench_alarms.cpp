@@ -1,6 +1,6 @@
 // orvant_bench_alarms: 10 000 alarms in "orvant.alm": loading and saving the file, Set Alarm in
-// the setup dialog, the insert in order on the table alone, and a watch pass, with nothing due
-// and with one alarm firing (which loads, compacts and saves the file).
+// the setup dialog, the insert in order on the table alone, and a watch pass, with nothing due,
+// with one alarm firing (which loads, compacts and saves the file) and with every alarm due.
 
 #include "alarms/alarm_fixture.h"
 #include "alarms/alarm_form.h"
@@ -182,6 +182,51 @@ void BM_WatchPassOneFires(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_WatchPassOneFires)->Unit(benchmark::kMillisecond)->Iterations(200);
+
+// A watch pass when every alarm of the file is due at once (the computer was asleep, or the
+// program not running): all ring in the one window, the file read and written once. Each round
+// starts from the full file, with the window closed.
+void BM_WatchPassAllDue(benchmark::State& state) {
+    const auto count = static_cast<int>(state.range(0));
+    test::ProgramFixture f;
+    test::writeZoneConfig(f);
+    std::vector<AlarmRecord> alarms;
+    alarms.reserve(static_cast<std::size_t>(count));
+    for (int i = 0; i < count; ++i) {
+        alarms.push_back(test::alarmAtLocation(kBerlin, kFirst + i * kSecond,
+                                               "Alarm " + std::to_string(i) + "\nwith two lines"));
+    }
+    const std::string full = test::alarmFileFor(alarms);
+    f.writeDataFile(kAlarmFileName, full);
+    f.platform.setNow(kFirst - 1.0 / 24);
+    if (!f.start() || !f.platform.messages().empty()) {
+        state.SkipWithError("the program did not start without questions");
+        return;
+    }
+    Program& p = *f.program;
+    for (auto _ : state) {
+        state.PauseTiming();
+        if (AlarmForm* form = p.alarmWindows.alarmform) {
+            form->unload();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+        f.writeDataFile(kAlarmFileName, full);
+        f.platform.setNow(kFirst - 1.0 / 24);
+        loadAlarmsAtStartUp(p);
+        p.alarmsHeld = 0;
+        f.platform.setNow(kFirst + 1);
+        state.ResumeTiming();
+        checkAlarms(p);
+        state.PauseTiming();
+        if (p.alarms.alarmCount != 0 ||
+            p.alarms.shownAlarmRecords.size() != static_cast<std::size_t>(count)) {
+            state.SkipWithError("not every alarm rang in the pass");
+            break;
+        }
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_WatchPassAllDue)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

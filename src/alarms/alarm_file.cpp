@@ -2,6 +2,8 @@
 
 #include "alarms/alarm_table.h"
 
+#include <algorithm>
+
 namespace orvant {
 
 namespace {
@@ -31,6 +33,15 @@ void readInto(RecordLineReader& in, AlarmState& alarms) {
                                   "of the calendar");
         }
     }
+    // Lines past the count would be lost by the next save without a word.
+    if (!in.atEnd()) {
+        throw RecordReadError("the file holds more than the " + std::to_string(count) +
+                              " alarms it promises");
+    }
+    // The watch looks only at the first positions, so an alarm out of order would never ring.
+    std::stable_sort(
+        read.table.begin() + 1, read.table.begin() + 1 + count,
+        [](const AlarmRecord& x, const AlarmRecord& y) { return x.gmtTime < y.gmtTime; });
     alarms.table = std::move(read.table);
     alarms.alarmCount = count;
 }

@@ -144,6 +144,15 @@ void AlarmForm::load() {
 }
 
 void AlarmForm::showAlarm(const PendingAlarm& alarm, SerialDate locationNow, bool samePass) {
+    showAlarms({alarm}, locationNow, samePass);
+}
+
+void AlarmForm::showAlarms(const std::vector<PendingAlarm>& alarms, SerialDate locationNow,
+                           bool samePass) {
+    if (alarms.empty()) {
+        return;
+    }
+    const PendingAlarm& alarm = alarms.back();
     altime_label->setText(text(alarmWindowText(alarm.alarmTime, alarm.locationName)));
     nowtime_label->setText(text(alarmWindowText(locationNow, alarm.locationName)));
     AlarmState& a = program_.alarms;
@@ -153,7 +162,7 @@ void AlarmForm::showAlarm(const PendingAlarm& alarm, SerialDate locationNow, boo
     if (!samePass) {
         shownAlarms_.clear(); // a later alarm takes the window over
     }
-    shownAlarms_.push_back(alarm);
+    shownAlarms_.insert(shownAlarms_.end(), alarms.begin(), alarms.end());
     al_textbox->setPlainText(messagesText());
     al_textbox->moveCursor(QTextCursor::End); // the newest alarm in sight
 }

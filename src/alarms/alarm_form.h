@@ -44,6 +44,8 @@ public:
     // Takes over the labels and the message for one due alarm; an alarm due in the same watch
     // pass as the one before adds its message to those shown, so that none is lost.
     void showAlarm(const PendingAlarm& alarm, SerialDate locationNow, bool samePass);
+    // The same for many alarms at once, the labels taken from the last: the text is set once.
+    void showAlarms(const std::vector<PendingAlarm>& alarms, SerialDate locationNow, bool samePass);
     // What sound1 does: the repeat, once 15 seconds have passed since the last sound ended.
     void pollRepeat();
 

@@ -66,24 +66,20 @@ void snoozeIntoLoadedTable(Program& p, const AlarmRecord& later) {
 
 } // namespace
 
-AlarmRecord rungAlarmRecord(Program& p, const PendingAlarm& rung, int position) {
-    const AlarmState& a = p.alarms;
+AlarmRecord rungAlarmRecord(const AlarmState& a, const PendingAlarm& rung, int position) {
     const auto at = static_cast<std::size_t>(position);
     if (at < a.table.size() && pendingCopy(a.table[at]) == rung) {
         return a.table[at];
     }
-    const ReadResult file = readDataFile(p, p.dataPath(kAlarmFileName));
-    if (file.ok) {
-        AlarmState read;
-        try {
-            readAlarmBytes(file.bytes, read);
-            for (int i = 1; i <= read.alarmCount; ++i) {
-                if (pendingCopy(read.table[static_cast<std::size_t>(i)]) == rung) {
-                    return read.table[static_cast<std::size_t>(i)];
-                }
-            }
-        } catch (const RecordReadError&) {
-            // The fallback below still snoozes at the location's offset.
+    // The file may have changed since the pending copy was taken: found by what it holds.
+    const auto end = a.table.begin() + std::min<std::ptrdiff_t>(std::max<int>(a.alarmCount, 0) + 1,
+                                                                std::ssize(a.table));
+    if (!a.table.empty()) {
+        const auto found = std::find_if(a.table.begin() + 1, end, [&rung](const AlarmRecord& r) {
+            return pendingCopy(r) == rung;
+        });
+        if (found != end) {
+            return *found;
         }
     }
     return {rung.alarmTime,

@@ -9,7 +9,9 @@
 #include "alarms/xalarm.h"
 #include "program/program.h"
 
+#include <algorithm>
 #include <utility>
+#include <vector>
 
 namespace orvant {
 
@@ -25,31 +27,74 @@ AlarmForm& loadedAlarmForm(Program& p) {
     return *p.alarmWindows.alarmform;
 }
 
-void compactLoadedTable(Program& p) {
-    compactAlarms(p.alarms);
-    refreshPendingAlarms(p.alarms);
+// The alarms of one pass: they share one window.
+struct Ringing {
+    std::vector<PendingAlarm> shown;
+    std::vector<AlarmRecord> records;
+};
+
+bool anyPendingDue(const AlarmState& a, SerialDate utc) {
+    return std::any_of(a.pending.begin(), a.pending.end(),
+                       [utc](const PendingAlarm& e) { return isAlarmDue(e, utc); });
+}
+
+// Rings the due pending copies, with their whole records from the table in memory; the copies
+// it has rung come back. Until a write succeeds they stay noted as rung, so that no later load
+// brings them back.
+std::vector<PendingAlarm> ringDuePending(AlarmState& a, SerialDate utc, Ringing& ringing) {
+    std::vector<PendingAlarm> rung;
+    for (std::size_t i = 0; i < a.pending.size(); ++i) {
+        PendingAlarm& entry = a.pending[i];
+        if (!isAlarmDue(entry, utc)) {
+            continue;
+        }
+        ringing.records.push_back(rungAlarmRecord(a, entry, static_cast<int>(i) + 1));
+        ringing.shown.push_back(entry);
+        a.firedAlarms.push_back(entry);
+        rung.push_back(entry);
+        entry = PendingAlarm{};
+    }
+    return rung;
+}
+
+// Rings and takes out the due alarms at the front of the table (in ascending gmtTime, the rung
+// ones already out): those that stood behind the six pending copies, or that the copies did not
+// know of. Returns how many.
+int ringDueFront(AlarmState& a, SerialDate utc, Ringing& ringing) {
+    const int count = std::max<int>(a.alarmCount, 0);
+    alarmAt(a, count);
+    const auto first = a.table.begin() + 1;
+    const auto end = first + count;
+    const auto due = std::find_if(
+        first, end, [utc](const AlarmRecord& r) { return !isAlarmDue(pendingCopy(r), utc); });
+    for (auto r = first; r != due; ++r) {
+        ringing.shown.push_back(pendingCopy(*r));
+        a.firedAlarms.push_back(ringing.shown.back());
+        ringing.records.push_back(std::move(*r));
+    }
+    const auto taken = static_cast<int>(due - first);
+    if (taken > 0) {
+        std::fill(std::move(due, end, first), end, AlarmRecord{});
+    }
+    a.alarmCount = static_cast<std::int16_t>(count - taken);
+    return taken;
+}
+
+// The list or the setup dialog holds the table: the rung alarms leave it in memory.
+void compactLoadedTable(Program& p, SerialDate utc, Ringing& ringing) {
+    AlarmState& a = p.alarms;
+    compactAlarms(a);
+    const int front = ringDueFront(a, utc, ringing);
+    refreshPendingAlarms(a);
+    if (a.alarmDialogState == kAlarmSetupOpen && front > 0) {
+        // The dialog's alarm moves up with the rest, or is new when it has rung itself.
+        a.selectedAlarm = static_cast<std::int16_t>(
+            a.selectedAlarm <= front ? a.alarmCount + 1 : a.selectedAlarm - front);
+    }
     if (XAlarm* list = p.alarmWindows.xalarm) {
         list->colourRows();
         list->writeRowTexts();
     }
-}
-
-// The file may have changed since the pending copies were taken (edited by hand, or by another
-// program): the load takes the fired alarms out of the table as read by what they hold, not by
-// their old positions, so that alarms put in meanwhile survive. Until a write succeeds they stay
-// noted as rung, so that no later load brings them back.
-void compactFileTable(Program& p) {
-    AlarmState& a = p.alarms;
-    const std::int16_t count = a.alarmCount;
-    if (loadAlarmFile(p)) {
-        removeFiredAlarms(a, {}); // alarms the file marks as rung
-        refreshPendingAlarms(a);
-        saveAlarmFile(p);
-    } else {
-        // No table to compact: the pending copies go on as they are, the fired ones cleared.
-        a.alarmCount = count;
-    }
-    releaseAlarmTable(a);
 }
 
 // Where the alarm at `position` stands once compactAlarms has run, and whether it is still there.
@@ -76,75 +121,77 @@ CompactedPlace placeAfterCompaction(const AlarmState& a, int position) {
     return place;
 }
 
-// `shownInPass`: an alarm of this pass is in the window already, so the next joins it.
-void watchPass(Program& p, bool& shownInPass) {
+void showRinging(Program& p, Ringing& ringing) {
     AlarmState& a = p.alarms;
-    if (a.alarmCount == 0 || p.alarmsHeld == 1) {
-        return;
-    }
-    for (std::size_t i = 0; i < a.pending.size(); ++i) {
-        PendingAlarm& entry = a.pending[i];
-        if (!(entry.alarmTime > 0)) {
-            continue;
-        }
-        if (!isAlarmDue(entry, p.platform.utcNow())) {
-            continue;
-        }
-        AlarmForm& form = loadedAlarmForm(p);
-        AlarmRecord rung = rungAlarmRecord(p, entry, static_cast<int>(i) + 1);
-        // Read again: the window's opening may have taken time.
-        const SerialDate utc = p.platform.utcNow();
-        const SerialDate locationNow =
-            utc + alarmLocationOffset(p.slotTable, p.zoneLaws, rung, utc) * kHour;
-        if (!shownInPass) {
-            a.shownAlarmRecords.clear();
-        }
-        form.showAlarm(entry, locationNow, shownInPass);
-        shownInPass = true;
-        a.shownAlarmRecords.push_back(std::move(rung));
-        presentAlarmWindow(form);
-        a.firedAlarms.push_back(entry);
-        entry = PendingAlarm{};
-        a.alarmFired = 1;
-    }
-    if (a.alarmFired == 1) {
-        processFiredAlarms(p);
-        watchPass(p, shownInPass); // alarms that have moved up into the pending copies
-    }
+    AlarmForm& form = loadedAlarmForm(p);
+    // Read again: the window's opening may have taken time.
+    const SerialDate utc = p.platform.utcNow();
+    const SerialDate locationNow =
+        utc + alarmLocationOffset(p.slotTable, p.zoneLaws, ringing.records.back(), utc) * kHour;
+    form.showAlarms(ringing.shown, locationNow, false);
+    a.shownAlarmRecords = std::move(ringing.records);
+    presentAlarmWindow(form);
 }
 
 } // namespace
 
+// Every alarm due rings in this one pass, however many: the file, when no alarm window holds the
+// table, is read once and written once.
 void checkAlarms(Program& p) {
-    bool shownInPass = false;
-    watchPass(p, shownInPass);
-}
-
-void processFiredAlarms(Program& p) {
     AlarmState& a = p.alarms;
-    if (a.alarmFired == 1) {
-        p.alarmsHeld = 1;
+    if (a.alarmCount == 0 || p.alarmsHeld == 1) {
+        return;
     }
+    const SerialDate utc = p.platform.utcNow();
+    if (!anyPendingDue(a, utc)) {
+        return;
+    }
+    p.alarmsHeld = 1;
+    a.alarmFired = 1;
+    Ringing ringing;
     switch (a.alarmDialogState) {
     case kAlarmSetupOpen: {
+        ringDuePending(a, utc, ringing);
         const CompactedPlace place = placeAfterCompaction(a, a.selectedAlarm);
-        compactLoadedTable(p);
         // The setup dialog goes on editing the same alarm, now higher up; if that alarm has
         // rung itself, with it as a new alarm: Set Alarm stores it again, Delete Alarm has
         // nothing to remove.
-        a.selectedAlarm =
-            static_cast<std::int16_t>(place.removed ? a.alarmCount + 1 : place.position);
+        a.selectedAlarm = static_cast<std::int16_t>(place.removed ? -1 : place.position);
+        compactLoadedTable(p, utc, ringing);
+        if (a.selectedAlarm < 0) {
+            a.selectedAlarm = static_cast<std::int16_t>(a.alarmCount + 1);
+        }
         break;
     }
     case kAlarmListOpen:
-        compactLoadedTable(p);
+        ringDuePending(a, utc, ringing);
+        compactLoadedTable(p, utc, ringing);
         if (XAlarm* list = p.alarmWindows.xalarm) {
             list->listEdited = true; // the file follows when the list closes
         }
         break;
-    default:
-        compactFileTable(p);
+    default: {
+        // The file may have changed since the pending copies were taken (edited by hand, or by
+        // another program): the rung alarms leave the table as read by what they hold, not by
+        // their old positions, so that alarms put in meanwhile survive.
+        const std::int16_t count = a.alarmCount;
+        if (loadAlarmFile(p)) {
+            const std::vector<PendingAlarm> rung = ringDuePending(a, utc, ringing);
+            removeFiredAlarms(a, rung);
+            ringDueFront(a, utc, ringing);
+            refreshPendingAlarms(a);
+            saveAlarmFile(p);
+        } else {
+            // No table: the pending copies ring and go on as they are.
+            ringDuePending(a, utc, ringing);
+            a.alarmCount = count;
+        }
+        releaseAlarmTable(a);
         break;
+    }
+    }
+    if (!ringing.shown.empty()) {
+        showRinging(p, ringing);
     }
     a.alarmFired = 0;
     p.alarmsHeld = 0;

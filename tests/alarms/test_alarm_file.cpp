@@ -47,6 +47,7 @@ private slots:
     void damagedFiles_data();
     void damagedFiles();
     void missingFileIsAnError();
+    void readInGmtOrder();
 };
 
 void TestAlarmFile::layoutOfTheFile() {
@@ -95,7 +96,7 @@ void TestAlarmFile::textsSurviveUnchanged() {
     r.locationName = name.toStdString();
     r.message = message.toStdString();
     AlarmState back;
-    readAlarmBytes(alarmFileBytes(stateOf({sample(1), r, sample(2)})), back);
+    readAlarmBytes(alarmFileBytes(stateOf({sample(1), sample(2), r})), back);
     QCOMPARE(back.alarmCount, 3);
     // A line break is read back as '\n', whatever form it was typed in.
     std::string expectedName = r.locationName;
@@ -105,10 +106,10 @@ void TestAlarmFile::textsSurviveUnchanged() {
         normal.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace('\r', '\n');
         *text = normal.toStdString();
     }
-    QCOMPARE(back.table[2].locationName, expectedName);
-    QCOMPARE(back.table[2].message, expectedMessage);
+    QCOMPARE(back.table[3].locationName, expectedName);
+    QCOMPARE(back.table[3].message, expectedMessage);
     QCOMPARE(back.table[1], sample(1));
-    QCOMPARE(back.table[3], sample(2));
+    QCOMPARE(back.table[2], sample(2));
 }
 
 void TestAlarmFile::emptyTable() {
@@ -126,6 +127,8 @@ void TestAlarmFile::damagedFiles_data() {
     const std::string firstLines = good.substr(0, good.rfind("\r\n", good.size() - 3) + 2);
     QTest::newRow("empty file") << QByteArray();
     QTest::newRow("fewer lines than promised") << "3" + QByteArray::fromStdString(good.substr(1));
+    QTest::newRow("more lines than promised") << "1" + QByteArray::fromStdString(good.substr(1));
+    QTest::newRow("no count, but alarms") << "0" + QByteArray::fromStdString(good.substr(1));
     QTest::newRow("last line cut short")
         << QByteArray::fromStdString(firstLines + "46583.5,\"x\",1");
     QTest::newRow("text for a number") << QByteArray("1\r\n\"soon\",\"x\",1,1,1,1,1,1,1,\"m\"\r\n");
@@ -164,6 +167,30 @@ void TestAlarmFile::missingFileIsAnError() {
     QVERIFY(writeAlarmFile(path, stateOf({sample(1)})).ok);
     readAlarmFile(path, a);
     QCOMPARE(a.table[1], sample(1));
+}
+
+// A file written out of order (by hand, or by another program) is read in the order of the
+// GMT moments, equal moments in file order.
+void TestAlarmFile::readInGmtOrder() {
+    const auto at = [](int id, SerialDate gmt) {
+        AlarmRecord r = sample(id);
+        r.gmtTime = gmt;
+        return r;
+    };
+    const SerialDate day = makeDate(2027, 3, 1);
+    const std::string bytes =
+        alarmFileBytes(stateOf({at(1, day + 6), at(2, day + 0.25), at(3, day + 6), at(4, day + 0.5),
+                                at(5, day + 0.25), at(6, day + 1)}));
+    AlarmState a;
+    readAlarmBytes(bytes, a);
+    QCOMPARE(a.alarmCount, 6);
+    const std::vector<std::string> expected = {"Message 2", "Message 5", "Message 4",
+                                               "Message 6", "Message 1", "Message 3"};
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        QCOMPARE(a.table[i + 1].message, expected[i]);
+    }
+    QCOMPARE(a.table[1], at(2, day + 0.25)); // every field moves with its alarm
+    QCOMPARE(a.table.size(), std::size_t{1 + 6 + kAlarmRoom});
 }
 
 QTEST_APPLESS_MAIN(TestAlarmFile)

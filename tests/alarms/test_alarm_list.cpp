@@ -64,6 +64,7 @@ private slots:
     void emptyRowSetsUpTheNextAlarm();
     void otherCallersGiveTheirSlot();
     void alarmFiresWhileOnlyTheListIsOpen();
+    void moreThanSixDueWhileTheListIsOpen();
     void escapeIsDone();
     void missingFileAskedOncePerOpening_data();
     void missingFileAskedOncePerOpening();
@@ -299,6 +300,41 @@ void TestAlarmList::alarmFiresWhileOnlyTheListIsOpen() {
     s.f.tick();
     QVERIFY(p.alarmWindows.alarmform == nullptr);
     QCOMPARE(p.alarms.alarmCount, 2);
+}
+
+// Eight alarms due at once, more than the six pending copies: all ring in the one pass and leave
+// the loaded table; the list's Done takes them out of the file.
+void TestAlarmList::moreThanSixDueWhileTheListIsOpen() {
+    std::vector<AlarmRecord> alarms = dailyAlarms(9);
+    QStringList expected;
+    for (int i = 0; i < 8; ++i) {
+        const std::string message = "Soon " + std::to_string(i);
+        alarms[static_cast<std::size_t>(i)] =
+            alarmAtLocation(kBerlin, makeDateTime(2027, 2, 1, 9, 40 + i, 0), message);
+        expected << QStringLiteral("01 Feb 27   09:%1  Berlin\n%2")
+                        .arg(40 + i)
+                        .arg(QString::fromStdString(message));
+    }
+    StartedList s(alarms);
+    Program& p = *s.f.program;
+    QVERIFY(s.list != nullptr);
+    const std::string fileBefore = s.f.readDataFile(kAlarmFileName);
+    s.f.platform.setNow(2027, 2, 1, 9, 50, 0);
+    s.f.tick();
+    AlarmForm* window = p.alarmWindows.alarmform;
+    QVERIFY(window != nullptr);
+    QCOMPARE(window->al_textbox->toPlainText(), expected.join(QStringLiteral("\n\n")));
+    QCOMPARE(p.alarms.alarmCount, 1);
+    QCOMPARE(s.list->alxlab[0]->text(), "09 Mar 27  08:00 Berlin");
+    QCOMPARE(s.list->alxlab[1]->text(), QString());
+    QCOMPARE(p.alarms.pending[0].message, std::string("Day 9"));
+    QCOMPARE(p.alarms.pending[1], PendingAlarm{});
+    QCOMPARE(s.f.readDataFile(kAlarmFileName), fileBefore);
+    QTest::mouseClick(window->endalarm, Qt::LeftButton);
+    QTest::mouseClick(s.list->bn_done, Qt::LeftButton);
+    const AlarmState file = readAlarms(s.f);
+    QCOMPARE(file.alarmCount, 1);
+    QCOMPARE(file.table[1].message, std::string("Day 9"));
 }
 
 void TestAlarmList::escapeIsDone() {

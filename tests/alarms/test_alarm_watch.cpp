@@ -19,6 +19,8 @@
 #include <QTimer>
 #include <QWindow>
 #include <map>
+#include <sys/inotify.h>
+#include <unistd.h>
 
 using namespace orvant;
 using namespace orvant::test;
@@ -55,6 +57,41 @@ bool startBeforeTwoBerlinAlarms(ProgramFixture& f) {
     return true;
 }
 
+// Counts the opens of a data file (its reads: a write goes to a temporary file) and the renames
+// onto it (its atomic writes), as the kernel reports them.
+class FileAccessCounter {
+public:
+    FileAccessCounter(const QString& dir, const char* name)
+        : fd_(inotify_init1(IN_NONBLOCK | IN_CLOEXEC)), name_(name) {
+        inotify_add_watch(fd_, QFile::encodeName(dir).constData(), IN_OPEN | IN_MOVED_TO);
+    }
+    ~FileAccessCounter() { ::close(fd_); }
+    FileAccessCounter(const FileAccessCounter&) = delete;
+    FileAccessCounter& operator=(const FileAccessCounter&) = delete;
+    bool watching() const { return fd_ >= 0; }
+    // The events since the last call.
+    void take(int& opens, int& renames) {
+        opens = 0;
+        renames = 0;
+        alignas(inotify_event) char buffer[16384];
+        ssize_t got = 0;
+        while ((got = ::read(fd_, buffer, sizeof buffer)) > 0) {
+            for (char* at = buffer; at < buffer + got;) {
+                const auto* event = reinterpret_cast<const inotify_event*>(at);
+                if (event->len > 0 && name_ == event->name) {
+                    opens += (event->mask & IN_OPEN) != 0 ? 1 : 0;
+                    renames += (event->mask & IN_MOVED_TO) != 0 ? 1 : 0;
+                }
+                at += sizeof(inotify_event) + event->len;
+            }
+        }
+    }
+
+private:
+    int fd_;
+    std::string name_;
+};
+
 } // namespace
 
 class TestAlarmWatch : public QObject {
@@ -68,6 +105,8 @@ private slots:
     void dueFiveSecondsEarly();
     void twoHoursAheadFiresAtTheLocalMinute();
     void twoAlarmsInOnePass();
+    void fileOutOfOrderRingsTheNextAlarm();
+    void manyAlarmsDueAtOnceRingInOnePass();
     void alarmPassedWhileNotRunningFiresAtStart_data();
     void alarmPassedWhileNotRunningFiresAtStart();
     void firedAlarmLeavesTheFileAsItIsNow_data();
@@ -118,6 +157,10 @@ void TestAlarmWatch::unreadableFile_data() {
     QByteArray oneBadLine = QByteArray::fromStdString(alarmFileFor({good, good}));
     oneBadLine.insert(oneBadLine.indexOf("\r\n", oneBadLine.indexOf("\r\n") + 2) + 2, "x");
     QTest::newRow("one damaged line, OK") << oneBadLine << true;
+    // A count of 1 with two alarms: the second would be lost by the next save.
+    const AlarmRecord second = alarmAtLocation(kBerlin, makeDateTime(2027, 2, 2, 8, 0, 0), "Two");
+    QTest::newRow("more alarms than the count, OK")
+        << "1" + QByteArray::fromStdString(alarmFileFor({good, second})).mid(1) << true;
 }
 
 void TestAlarmWatch::unreadableFile() {
@@ -258,6 +301,84 @@ void TestAlarmWatch::twoAlarmsInOnePass() {
     QCOMPARE(file.alarmCount, 1);
     QCOMPARE(file.table[1].message, std::string("Tokyo later"));
     QCOMPARE(f.platform.beepCount(), 3); // the sound ran once, for the first
+}
+
+// Six alarms days ahead, then one due in 15 s, in that order in the file (written by hand).
+void TestAlarmWatch::fileOutOfOrderRingsTheNextAlarm() {
+    ProgramFixture f;
+    writeZoneConfig(f);
+    const SerialDate start = makeDateTime(2027, 1, 20, 10, 0, 0);
+    AlarmState written;
+    written.alarmCount = 7;
+    written.table.assign(8, AlarmRecord{});
+    for (int i = 1; i <= 6; ++i) {
+        written.table[static_cast<std::size_t>(i)] =
+            alarmAtLocation(kBerlin, start + 3 + i, "Later " + std::to_string(i));
+    }
+    written.table[7] = alarmAtLocation(kBerlin, start + 15 * kSecond, "Soon");
+    f.writeDataFile(kAlarmFileName, alarmFileBytes(written));
+    f.platform.setNow(2027, 1, 20, 10, 0, 0);
+    QVERIFY(f.start());
+    QVERIFY(f.platform.messages().empty());
+    f.platform.setNow(2027, 1, 20, 10, 0, 11);
+    checkAlarms(*f.program);
+    QVERIFY(alarmWindow(f) != nullptr);
+    QCOMPARE(alarmWindow(f)->al_textbox->toPlainText(), "Soon");
+    const AlarmState file = readAlarms(f);
+    QCOMPARE(file.alarmCount, 6);
+    for (int i = 1; i <= 6; ++i) {
+        QCOMPARE(file.table[static_cast<std::size_t>(i)].message, "Later " + std::to_string(i));
+    }
+    QVERIFY(!f.dataFileExists("orvant.alm.damaged"));
+}
+
+// A few hundred alarms fall due while the program waits: all ring in the one pass and the one
+// window, with the file read once and written once.
+void TestAlarmWatch::manyAlarmsDueAtOnceRingInOnePass() {
+    constexpr int kDue = 400;
+    ProgramFixture f;
+    writeZoneConfig(f);
+    const SerialDate first = makeDateTime(2027, 1, 20, 10, 0, 0);
+    std::vector<AlarmRecord> alarms;
+    QStringList expected;
+    for (int i = 0; i < kDue; ++i) {
+        alarms.push_back(
+            alarmAtLocation(kBerlin, first + i * 2 * kSecond, "M" + std::to_string(i)));
+        // 20 Jan 2027 in Berlin, two alarms a second apart, 30 a minute.
+        expected << QStringLiteral("20 Jan 27   10:%1  Berlin\nM%2")
+                        .arg(i / 30, 2, 10, QLatin1Char('0'))
+                        .arg(i);
+    }
+    f.writeDataFile(kAlarmFileName, alarmFileFor(alarms));
+    f.platform.setNow(2027, 1, 20, 9, 59, 0);
+    QVERIFY(f.start());
+    FileAccessCounter counter(f.dir.path(), kAlarmFileName);
+    QVERIFY(counter.watching());
+    int reads = 0;
+    int writes = 0;
+    counter.take(reads, writes);
+    f.platform.setNow(2027, 1, 20, 10, 14, 0);
+    checkAlarms(*f.program);
+    counter.take(reads, writes);
+    QCOMPARE(reads, 1);
+    QCOMPARE(writes, 1);
+    AlarmForm* window = alarmWindow(f);
+    QVERIFY(window != nullptr);
+    QCOMPARE(window->al_textbox->toPlainText(), expected.join(QStringLiteral("\n\n")));
+    QCOMPARE(window->altime_label->text(), " 20 Jan 27   10:13  Berlin");
+    QCOMPARE(f.program->alarms.shownAlarmRecords.size(), std::size_t{kDue});
+    QCOMPARE(f.program->alarms.shownAlarmRecords.back(), alarms.back());
+    QCOMPARE(f.program->alarms.alarmCount, 0);
+    QCOMPARE(f.readDataFile(kAlarmFileName), std::string("0\r\n"));
+    QCOMPARE(f.platform.beepCount(), 3); // the sound ran once
+    // The next pass finds nothing left to ring.
+    QTest::mouseClick(window->endalarm, Qt::LeftButton);
+    counter.take(reads, writes);
+    f.platform.setNow(2027, 1, 20, 10, 15, 0);
+    checkAlarms(*f.program);
+    QVERIFY(alarmWindow(f) == nullptr);
+    counter.take(reads, writes);
+    QCOMPARE(reads + writes, 0);
 }
 
 void TestAlarmWatch::alarmPassedWhileNotRunningFiresAtStart_data() {
