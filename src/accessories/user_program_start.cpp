@@ -20,6 +20,8 @@ QString prompt() {
                           "in Alarm Setup Window\n\r"
                           "\n\rType into Textbox :\n\r"
                           "\n\rPath Programname.Extension Parameters\n\r"
+                          "(words split as a shell does: 'a b', \"a b\", a\\ b;\n\r"
+                          "no shell runs it, $ * ; | are plain)\n\r"
                           "\n\rCurrent setting :");
 }
 
