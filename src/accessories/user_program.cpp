@@ -97,9 +97,9 @@ UserProgramState checkUserProgram(const std::string& userProgram, const std::str
     if (s.userProgramStatus == kUserProgramAccepted) {
         return s;
     }
-    const std::vector<std::string> words = splitCommandLine(userProgram);
-    if (!words.empty() && !findExecutable(words.front(), pathVariable).empty()) {
-        s.userProgramCaption = upper(withoutExtension(lastPathPart(words.front())));
+    const std::optional<std::vector<std::string>> words = splitCommandLine(userProgram);
+    if (words && !words->empty() && !findExecutable(words->front(), pathVariable).empty()) {
+        s.userProgramCaption = upper(withoutExtension(lastPathPart(words->front())));
         s.userProgramStatus = kUserProgramAccepted;
     }
     return s;

@@ -1,5 +1,6 @@
 #include "accessories/user_program_start.h"
 
+#include "accessories/command_split.h"
 #include "accessories/user_program.h"
 #include "program/program.h"
 
@@ -19,6 +20,8 @@ QString prompt() {
                           "in Alarm Setup Window\n\r"
                           "\n\rType into Textbox :\n\r"
                           "\n\rPath Programname.Extension Parameters\n\r"
+                          "(words split as a shell does: 'a b', \"a b\", a\\ b;\n\r"
+                          "no shell runs it, $ * ; | are plain)\n\r"
                           "\n\rCurrent setting :");
 }
 
@@ -44,7 +47,16 @@ void checkUserProgram(Program& p) {
 
 void startUserProgram(Program& p) {
     const QString command = QString::fromStdString(p.setup.userProgram);
-    const CommandResult result = p.platform.startCommand(command);
+    const std::optional<std::vector<std::string>> words = splitCommandLine(p.setup.userProgram);
+    CommandResult result{
+        false, QStringLiteral("A quote is not closed, or the line ends in a lone backslash.")};
+    if (words) {
+        QStringList arguments;
+        for (const std::string& word : *words) {
+            arguments << QString::fromStdString(word);
+        }
+        result = p.platform.startCommand(arguments);
+    }
     if (!result.started) {
         MessageRequest request;
         request.text = QStringLiteral("The user program could not be started:\r\n%1\r\n\r\n%2")

@@ -24,7 +24,7 @@ public:
     void setBusyCursor(bool busy) override;
     void playWave(const QString& file, QObject* receiver, std::function<void()> ended) override;
     void beep(QObject* receiver, std::function<void()> ended) override;
-    CommandResult startCommand(const QString& commandLine) override;
+    CommandResult startCommand(const QStringList& words) override;
     void endProgram() override;
     void openHelp(const QString& page) override;
     void closeHelp() override;

@@ -83,8 +83,9 @@ public:
     virtual void playWave(const QString& file, QObject* receiver, std::function<void()> ended) = 0;
     // One short beep, queued and ended like a wave file.
     virtual void beep(QObject* receiver, std::function<void()> ended) = 0;
-    // Starts a command line (program and arguments, no shell) and does not wait for it.
-    virtual CommandResult startCommand(const QString& commandLine) = 0;
+    // Starts the program (the first word) with the other words as its arguments, exactly as they
+    // are and with no shell, and does not wait for it.
+    virtual CommandResult startCommand(const QStringList& words) = 0;
     // Ends the program: its event loops return as soon as the caller does.
     virtual void endProgram() = 0;
     // Shows the program's help at one of its pages (kHelpContents for the contents), above

@@ -4,14 +4,13 @@
 
 namespace orvant {
 
-CommandResult DesktopPlatform::startCommand(const QString& commandLine) {
-    QStringList words = QProcess::splitCommand(commandLine);
+CommandResult DesktopPlatform::startCommand(const QStringList& words) {
     if (words.isEmpty()) {
         return {false, QStringLiteral("The command line is empty.")};
     }
     QProcess process;
-    process.setProgram(words.takeFirst());
-    process.setArguments(words);
+    process.setProgram(words.first());
+    process.setArguments(words.mid(1));
     if (!process.startDetached()) {
         return {false, process.errorString()};
     }

@@ -14,6 +14,12 @@ QStringList sessionVariables(const QProcessEnvironment& environment) {
     return variables;
 }
 
+QString systemdCommandArgument(const QString& argument) {
+    QString escaped = argument;
+    escaped.replace(QLatin1Char('$'), QStringLiteral("$$"));
+    return escaped;
+}
+
 QStringList systemdRunArguments(const TimedStart& start, const QStringList& sessionVariables) {
     QStringList arguments{
         QStringLiteral("--user"),
@@ -30,7 +36,11 @@ QStringList systemdRunArguments(const TimedStart& start, const QStringList& sess
     for (const QString& variable : sessionVariables) {
         arguments << QStringLiteral("--setenv=") + variable;
     }
-    arguments << start.program << start.arguments;
+    // The program is the path systemd executes, which it does not expand; only its arguments.
+    arguments << start.program;
+    for (const QString& argument : start.arguments) {
+        arguments << systemdCommandArgument(argument);
+    }
     return arguments;
 }
 

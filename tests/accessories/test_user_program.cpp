@@ -6,7 +6,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -18,8 +17,10 @@ private slots:
     void initTestCase();
     void check_data();
     void check();
-    void splitAgreesWithTheProcessStart_data();
-    void splitAgreesWithTheProcessStart();
+    void splitAsAShell_data();
+    void splitAsAShell();
+    void unfinishedLineIsRefused_data();
+    void unfinishedLineIsRefused();
 
 private:
     QString bin() const { return dir_.filePath(QStringLiteral("bin")); }
@@ -102,27 +103,82 @@ void TestUserProgram::check() {
     QCOMPARE(s.userProgramStatus, status);
 }
 
-void TestUserProgram::splitAgreesWithTheProcessStart_data() {
+// The table was made once with Python's shlex.split, which splits as a POSIX shell does.
+void TestUserProgram::splitAsAShell_data() {
     QTest::addColumn<QString>("commandLine");
-    QTest::newRow("words") << "xterm -e top";
-    QTest::newRow("runs of blanks and tabs") << "  xterm \t -e   top  ";
-    QTest::newRow("quoted blank") << "\"/opt/my tools/cal\" \"a b\" c";
-    QTest::newRow("quote inside a word") << "--name=\"a b\"c d";
-    QTest::newRow("three quotes are one") << "echo \"\"\"quoted\"\"\"";
-    QTest::newRow("two quotes are nothing") << "a \"\" b";
-    QTest::newRow("unclosed quote") << "say \"hello there";
-    QTest::newRow("unicode blanks") << QString::fromUtf8("a\u00a0b\u2003c\u3000d é");
-    QTest::newRow("empty") << "";
-    QTest::newRow("only blanks") << " \t ";
+    QTest::addColumn<QStringList>("words");
+    QTest::newRow("words") << QString::fromUtf8("xterm -e top")
+                           << QStringList{QString::fromUtf8("xterm"), QString::fromUtf8("-e"),
+                                          QString::fromUtf8("top")};
+    QTest::newRow("runs of blanks and tabs")
+        << QString::fromUtf8("  xterm \t -e   top  ")
+        << QStringList{QString::fromUtf8("xterm"), QString::fromUtf8("-e"),
+                       QString::fromUtf8("top")};
+    QTest::newRow("single quotes keep blanks")
+        << QString::fromUtf8("cal 'a b' c")
+        << QStringList{QString::fromUtf8("cal"), QString::fromUtf8("a b"), QString::fromUtf8("c")};
+    QTest::newRow("single quotes keep everything")
+        << QString::fromUtf8("echo '\\ \" $HOME *'")
+        << QStringList{QString::fromUtf8("echo"), QString::fromUtf8("\\ \" $HOME *")};
+    QTest::newRow("double quotes keep blanks")
+        << QString::fromUtf8("\"/opt/my tools/cal\" \"a b\" c")
+        << QStringList{QString::fromUtf8("/opt/my tools/cal"), QString::fromUtf8("a b"),
+                       QString::fromUtf8("c")};
+    QTest::newRow("backslash in double quotes")
+        << QString::fromUtf8("echo \"a\\\"b\\\\c\\$d\\n\"")
+        << QStringList{QString::fromUtf8("echo"), QString::fromUtf8("a\"b\\c\\$d\\n")};
+    QTest::newRow("quotes join a word") << QString::fromUtf8("--name=\"a b\"c'd e'f")
+                                        << QStringList{QString::fromUtf8("--name=a bcd ef")};
+    QTest::newRow("backslash escapes a blank")
+        << QString::fromUtf8("cal a\\ b")
+        << QStringList{QString::fromUtf8("cal"), QString::fromUtf8("a b")};
+    QTest::newRow("backslash escapes quotes")
+        << QString::fromUtf8("echo \\'x\\\" \\\\")
+        << QStringList{QString::fromUtf8("echo"), QString::fromUtf8("'x\""),
+                       QString::fromUtf8("\\")};
+    QTest::newRow("empty quotes are an empty word")
+        << QString::fromUtf8("a '' \"\" b")
+        << QStringList{QString::fromUtf8("a"), QString::fromUtf8(""), QString::fromUtf8(""),
+                       QString::fromUtf8("b")};
+    QTest::newRow("quote after backslash in single quotes ends")
+        << QString::fromUtf8("a 'b\\' c")
+        << QStringList{QString::fromUtf8("a"), QString::fromUtf8("b\\"), QString::fromUtf8("c")};
+    QTest::newRow("shell characters are plain")
+        << QString::fromUtf8("a;b | c > d $(e) `f` & *")
+        << QStringList{QString::fromUtf8("a;b"), QString::fromUtf8("|"), QString::fromUtf8("c"),
+                       QString::fromUtf8(">"),   QString::fromUtf8("d"), QString::fromUtf8("$(e)"),
+                       QString::fromUtf8("`f`"), QString::fromUtf8("&"), QString::fromUtf8("*")};
+    QTest::newRow("non-ASCII") << QString::fromUtf8("kalé '日 本' 🕰")
+                               << QStringList{QString::fromUtf8("kalé"), QString::fromUtf8("日 本"),
+                                              QString::fromUtf8("🕰")};
+    QTest::newRow("empty") << QString::fromUtf8("") << QStringList{};
+    QTest::newRow("only blanks") << QString::fromUtf8(" \t ") << QStringList{};
 }
 
-void TestUserProgram::splitAgreesWithTheProcessStart() {
+void TestUserProgram::splitAsAShell() {
     QFETCH(QString, commandLine);
+    QFETCH(QStringList, words);
+    const auto split = splitCommandLine(commandLine.toStdString());
+    QVERIFY(split.has_value());
     QStringList ours;
-    for (const std::string& word : splitCommandLine(commandLine.toStdString())) {
+    for (const std::string& word : *split) {
         ours << QString::fromStdString(word);
     }
-    QCOMPARE(ours, QProcess::splitCommand(commandLine));
+    QCOMPARE(ours, words);
+}
+
+// shlex refuses these too ("No closing quotation", "No escaped character").
+void TestUserProgram::unfinishedLineIsRefused_data() {
+    QTest::addColumn<QString>("commandLine");
+    QTest::newRow("single quote open") << "say 'hello";
+    QTest::newRow("double quote open") << "say \"hello";
+    QTest::newRow("escaped closing quote") << "say \"hello\\\"";
+    QTest::newRow("lone backslash at the end") << "end\\";
+}
+
+void TestUserProgram::unfinishedLineIsRefused() {
+    QFETCH(QString, commandLine);
+    QVERIFY(!splitCommandLine(commandLine.toStdString()).has_value());
 }
 
 QTEST_APPLESS_MAIN(TestUserProgram)

@@ -16,7 +16,9 @@ namespace {
 const QString kPrompt = QStringLiteral("Setup for User Program (Calendar/Timer)\n\r"
                                        "in Alarm Setup Window\n\r\n\r"
                                        "Type into Textbox :\n\r\n\r"
-                                       "Path Programname.Extension Parameters\n\r\n\r"
+                                       "Path Programname.Extension Parameters\n\r"
+                                       "(words split as a shell does: 'a b', \"a b\", a\\ b;\n\r"
+                                       "no shell runs it, $ * ; | are plain)\n\r\n\r"
                                        "Current setting :");
 
 void writeConfig(ProgramFixture& f, const std::string& userProgram) {

@@ -94,6 +94,7 @@ private slots:
     void editedAlarmFiresWithOthers_data();
     void editedAlarmFiresWithOthers();
     void userProgramButton();
+    void userProgramGetsTheQuotedWords();
 };
 
 void TestSetAlarm::newAlarmShowsTheLocationsPresentTime() {
@@ -464,7 +465,7 @@ void TestSetAlarm::userProgramButton() {
     QVERIFY(setup->bn_cal->isEnabled());
     QCOMPARE(setup->bn_cal->text(), "GCAL");
     QTest::mouseClick(setup->bn_cal, Qt::LeftButton);
-    QCOMPARE(s.f.platform.commands(), std::vector<QString>{"gcal --week"});
+    QCOMPARE(s.f.platform.commands(), (std::vector<QStringList>{{"gcal", "--week"}}));
     // A program that cannot be started is named, with the reason; the dialog stays.
     s.f.platform.setCommandResult({false, QStringLiteral("No such file or directory")});
     s.f.platform.expectMessage(QStringLiteral("gcal --week"), MessageAnswer::Ok);
@@ -472,6 +473,22 @@ void TestSetAlarm::userProgramButton() {
     QVERIFY(s.f.platform.allExpectedShown());
     QVERIFY(s.f.platform.messages().back().text.contains("No such file or directory"));
     QVERIFY(setup->isVisible());
+}
+
+void TestSetAlarm::userProgramGetsTheQuotedWords() {
+    Started s({}, 2027, 1, 20, 9, 30, 40);
+    s.p->setup.userProgram = R"(gcal 'my notes.cal' "say \"hi\"" a\ b $HOME)";
+    s.p->userProgramState.userProgramCaption = "GCAL";
+    SetAlarm* setup = s.open(0, 1);
+    QTest::mouseClick(setup->bn_cal, Qt::LeftButton);
+    const std::vector<QStringList> expected{{"gcal", "my notes.cal", "say \"hi\"", "a b", "$HOME"}};
+    QCOMPARE(s.f.platform.commands(), expected);
+    // A line whose quote is never closed starts nothing and says why.
+    s.p->setup.userProgram = "gcal 'my notes.cal";
+    s.f.platform.expectMessage(QStringLiteral("gcal 'my notes.cal"), MessageAnswer::Ok);
+    QTest::mouseClick(setup->bn_cal, Qt::LeftButton);
+    QVERIFY(s.f.platform.allExpectedShown());
+    QCOMPARE(s.f.platform.commands().size(), std::size_t{1});
 }
 
 QTEST_MAIN(TestSetAlarm)

@@ -1,5 +1,5 @@
-// The user's program started through the desktop: the command line is split into a program and
-// its arguments and started directly, so nothing in it means anything to a shell.
+// The user's program started through the desktop: the program and its arguments are started
+// directly, so nothing in them means anything to a shell.
 
 #include "platform/desktop_platform.h"
 
@@ -21,8 +21,8 @@ void TestStartCommand::noShellSeesTheLine() {
     const QString previous = QDir::currentPath();
     QVERIFY(QDir::setCurrent(dir.path())); // the program starts in the working directory
     DesktopPlatform platform;
-    const CommandResult result =
-        platform.startCommand(QStringLiteral("touch \"mark file\" ; touch x$(touch y) > z 'q'"));
+    const CommandResult result = platform.startCommand(
+        {"touch", "mark file", ";", "touch", "x$(touch", "y)", ">", "z", "'q'"});
     QVERIFY(QDir::setCurrent(previous));
     QVERIFY2(result.started, qPrintable(result.error));
 

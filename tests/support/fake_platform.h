@@ -86,11 +86,11 @@ public:
     bool endSound();
 
     // Commands are recorded and get the scripted result.
-    CommandResult startCommand(const QString& commandLine) override {
-        commands_.push_back(commandLine);
+    CommandResult startCommand(const QStringList& words) override {
+        commands_.push_back(words);
         return commandResult_;
     }
-    const std::vector<QString>& commands() const { return commands_; }
+    const std::vector<QStringList>& commands() const { return commands_; }
     void setCommandResult(const CommandResult& result) { commandResult_ = result; }
 
     // Help pages opened, in order, and how often the help was closed.
@@ -155,7 +155,7 @@ private:
     };
     std::deque<Playing> playing_;
     void startSound(QObject* receiver, std::function<void()> ended);
-    std::vector<QString> commands_;
+    std::vector<QStringList> commands_;
     CommandResult commandResult_{true, {}};
     int endRequests_ = 0;
     std::vector<QString> helpPages_;
