@@ -69,7 +69,8 @@ def test(binary):
                     "--timer-property=Persistent=true", "--timer-property=AccuracySec=1s",
                     "--collect", "--property=KillMode=process",
                     f"--setenv=DISPLAY={s.display}",
-                    os.path.realpath(s.binary), "--data-dir", s.data]
+                    # systemd expands "$" in a service's command; "$$" stands for one.
+                    os.path.realpath(s.binary), "--data-dir", s.data.replace("$", "$$")]
         if run != expected:
             raise e2e.Failure(f"systemd-run got\n{run}\nnot\n{expected}")
         if not unit or not unit.endswith("-" + alarm.strftime("%Y%m%dT%H%M%S")):
