@@ -18,12 +18,6 @@ bool askCreateNewFile(Program& p, const QString& addedLines) {
         addedLines, QStringLiteral("ORVANT Alarms"));
 }
 
-// Where the alarms of a damaged file go when a new file replaces it.
-QString keptCopyLines(const std::string& path) {
-    return QStringLiteral("\r\n\r\nOK keeps the damaged file as \"%1.damaged\".")
-        .arg(QString::fromStdString(path));
-}
-
 } // namespace
 
 bool loadAlarmFile(Program& p) {
@@ -41,7 +35,7 @@ bool loadAlarmFile(Program& p) {
             return true;
         } catch (const RecordReadError&) {
             noteDamagedFile(p, path);
-            addedLines = keptCopyLines(path);
+            addedLines = damagedCopyLines(path);
         }
     }
     a.alarmCount = 0;

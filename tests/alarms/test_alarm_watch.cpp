@@ -101,6 +101,7 @@ private slots:
     void unreadableFile_data();
     void unreadableFile();
     void newFileThatCannotBeMadeEndsTheQuestion();
+    void secondDamagedFileKeepsTheFirstCopy();
     void dueFiveSecondsEarly_data();
     void dueFiveSecondsEarly();
     void twoHoursAheadFiresAtTheLocalMinute();
@@ -202,6 +203,23 @@ void TestAlarmWatch::unreadableFile() {
     if (!bytes.isEmpty()) {
         QCOMPARE(QByteArray::fromStdString(f.readDataFile("orvant.alm.damaged")), bytes);
     }
+}
+
+void TestAlarmWatch::secondDamagedFileKeepsTheFirstCopy() {
+    ProgramFixture f;
+    writeZoneConfig(f);
+    const std::string first = alarmFileFor(
+        {alarmAtLocation(kBerlin, makeDateTime(2027, 2, 1, 8, 0, 0), "Kept before")});
+    f.writeDataFile("orvant.alm.damaged", first);
+    f.writeDataFile(kAlarmFileName, "x\r\n");
+    // The question names the copy this file is kept as, beside the earlier one.
+    f.platform.expectMessage(QStringLiteral("OK keeps the damaged file as \"") +
+                                 f.dir.filePath(QStringLiteral("orvant.alm.damaged.2")),
+                             MessageAnswer::Ok);
+    QVERIFY(f.start());
+    QVERIFY(f.platform.allExpectedShown());
+    QCOMPARE(f.readDataFile("orvant.alm.damaged"), first);
+    QCOMPARE(f.readDataFile("orvant.alm.damaged.2"), std::string("x\r\n"));
 }
 
 void TestAlarmWatch::newFileThatCannotBeMadeEndsTheQuestion() {
