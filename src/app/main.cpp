@@ -122,6 +122,9 @@ int main(int argc, char** argv) {
     // window may outlive the main window.
     QApplication::setQuitOnLastWindowClosed(false);
 
+    // Before the data folder is held: a signal from now on ends the program as Exit Orvant does,
+    // once it has started.
+    orvant::SessionEnd::catchEarly();
     orvant::DesktopPlatform platform;
     orvant::Program program(platform, dataDir);
     orvant::SingleInstance instance(dataDir);

@@ -21,6 +21,8 @@ constexpr int kSignals[] = {SIGTERM, SIGINT, SIGHUP};
 
 // The write end of the self-pipe, for the handler; -1 when no watch is installed.
 volatile std::sig_atomic_t signalPipe = -1;
+// A pipe made by catchEarly, for the watch to take over; -1 when there is none.
+int earlyPipe[2] = {-1, -1};
 SessionEnd* installed = nullptr;
 bool atExitRegistered = false;
 
@@ -33,23 +35,43 @@ extern "C" void onSignal(int number) {
     errno = saved;
 }
 
+void handleSignals(void (*handler)(int)) {
+    struct sigaction action {};
+    action.sa_handler = handler;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    for (const int number : kSignals) {
+        ::sigaction(number, &action, nullptr);
+    }
+}
+
 } // namespace
+
+void SessionEnd::catchEarly() {
+    if (earlyPipe[0] < 0 && ::pipe2(earlyPipe, O_CLOEXEC | O_NONBLOCK) == 0) {
+        signalPipe = earlyPipe[1];
+        handleSignals(onSignal);
+    }
+}
 
 SessionEnd::SessionEnd(Program& program, std::function<void()> releaseLock)
     : program_(program), releaseLock_(std::move(releaseLock)),
       context_(std::make_unique<QObject>()) {
-    if (::pipe2(pipe_, O_CLOEXEC | O_NONBLOCK) == 0) {
+    // A signal caught since catchEarly waits in its pipe and is taken at the first turn of the
+    // event loop.
+    if (earlyPipe[0] >= 0) {
+        pipe_[0] = earlyPipe[0];
+        pipe_[1] = earlyPipe[1];
+        earlyPipe[0] = earlyPipe[1] = -1;
+    } else if (::pipe2(pipe_, O_CLOEXEC | O_NONBLOCK) != 0) {
+        pipe_[0] = pipe_[1] = -1;
+    }
+    if (pipe_[0] >= 0) {
         notifier_ = std::make_unique<QSocketNotifier>(pipe_[0], QSocketNotifier::Read);
         QObject::connect(notifier_.get(), &QSocketNotifier::activated, notifier_.get(),
                          [this] { signalled(); });
         signalPipe = pipe_[1];
-        struct sigaction action {};
-        action.sa_handler = onSignal;
-        sigemptyset(&action.sa_mask);
-        action.sa_flags = SA_RESTART;
-        for (const int number : kSignals) {
-            ::sigaction(number, &action, nullptr);
-        }
+        handleSignals(onSignal);
     }
     installed = this;
     if (!atExitRegistered) {
@@ -91,12 +113,7 @@ SessionEnd::SessionEnd(Program& program, std::function<void()> releaseLock)
 }
 
 SessionEnd::~SessionEnd() {
-    struct sigaction action {};
-    action.sa_handler = SIG_DFL;
-    sigemptyset(&action.sa_mask);
-    for (const int number : kSignals) {
-        ::sigaction(number, &action, nullptr);
-    }
+    handleSignals(SIG_DFL);
     signalPipe = -1;
     installed = nullptr;
     context_.reset();

@@ -24,6 +24,10 @@ public:
     SessionEnd(const SessionEnd&) = delete;
     SessionEnd& operator=(const SessionEnd&) = delete;
 
+    // Catches the signals from the first moment, before the program has started: one that comes
+    // during start-up ends the program as soon as the watch is made after it.
+    static void catchEarly();
+
 private:
     void signalled();
     static void atExit();
