@@ -14,12 +14,14 @@ them with the mouse and keyboard through xdotool, as a person would.
 
 import datetime
 import glob
+import json
 import importlib.util
 import os
 import re
 import select
 import shutil
 import signal
+import stat
 import subprocess
 import sys
 import tempfile
@@ -214,6 +216,15 @@ def alarm_file_bytes(records):
 
 
 # --- processes ----------------------------------------------------------------------------
+
+
+# A stand-in for a command of the user's systemd: it records its name and arguments, one JSON
+# list a line, in the file ORVANT_E2E_CALLS names.
+_RECORDER = """#!/usr/bin/env python3
+import json, os, sys
+with open(os.environ["ORVANT_E2E_CALLS"], "a") as log:
+    log.write(json.dumps([os.path.basename(sys.argv[0])] + sys.argv[1:]) + "\\n")
+"""
 
 
 def _stop(process, name, grace=3.0):
@@ -537,6 +548,30 @@ class Session:
 
         wait_until("the time service's calls to be recorded", recorded, timeout, interval=0.2)
         log(f"dbus-monitor (pid {self.time_service_watch.pid}) records the time service's calls")
+
+    def stand_in_user_systemd(self):
+        """Puts stand-ins for systemd-run and systemctl first on PATH, each recording the
+        argument list it gets, and leaves in the runtime folder what a running user systemd
+        leaves there. The calls are read with recorded_calls()."""
+        tools = os.path.join(self.work, "bin")
+        os.mkdir(tools)
+        for name in ("systemd-run", "systemctl"):
+            path = os.path.join(tools, name)
+            with open(path, "w") as f:
+                f.write(_RECORDER)
+            os.chmod(path, stat.S_IRWXU)
+        self._calls_log = os.path.join(self.work, "calls.log")
+        os.environ["PATH"] = tools + os.pathsep + os.environ.get("PATH", "")
+        os.environ["ORVANT_E2E_CALLS"] = self._calls_log
+        os.mkdir(os.path.join(self.runtime, "systemd"), mode=0o700)
+        open(os.path.join(self.runtime, "systemd", "private"), "w").close()
+
+    def recorded_calls(self):
+        """The stand-ins' calls so far, each the program's name and its arguments."""
+        if not os.path.exists(self._calls_log):
+            return []
+        with open(self._calls_log) as log:
+            return [json.loads(line) for line in log]
 
     def clock_setting_attempts(self, app):
         """What the program, and any program it started, did to set the computer's clock: the

@@ -6,42 +6,14 @@ over as a timer at its GMT moment; the next start takes that timer back, and its
 next one."""
 
 import datetime
-import json
 import os
-import stat
 
 import orvant_e2e as e2e
-
-RECORDER = """#!/usr/bin/env python3
-import json, os, sys
-with open(os.environ["ORVANT_E2E_CALLS"], "a") as log:
-    log.write(json.dumps([os.path.basename(sys.argv[0])] + sys.argv[1:]) + "\\n")
-"""
-
-
-def calls(path):
-    if not os.path.exists(path):
-        return []
-    with open(path) as log:
-        return [json.loads(line) for line in log]
-
 
 def test(binary):
     e2e.skip_unless_ready()
     with e2e.Session(binary) as s:
-        tools = os.path.join(s.work, "bin")
-        os.mkdir(tools)
-        for name in ("systemd-run", "systemctl"):
-            path = os.path.join(tools, name)
-            with open(path, "w") as f:
-                f.write(RECORDER)
-            os.chmod(path, stat.S_IRWXU)
-        log_path = os.path.join(s.work, "calls.log")
-        os.environ["PATH"] = tools + os.pathsep + os.environ.get("PATH", "")
-        os.environ["ORVANT_E2E_CALLS"] = log_path
-        # What the user's systemd leaves in the runtime folder while it runs.
-        os.mkdir(os.path.join(s.runtime, "systemd"), mode=0o700)
-        open(os.path.join(s.runtime, "systemd", "private"), "w").close()
+        s.stand_in_user_systemd()
 
         s.data = os.path.join(s.work, "my data; $HOME")
         os.mkdir(s.data)
@@ -59,7 +31,7 @@ def test(binary):
         code = app.wait_exit(timeout=10)
         if code != 0:
             raise e2e.Failure(f"exit status {code}, not 0; output:\n{app.output()}")
-        made = calls(log_path)
+        made = s.recorded_calls()
         if len(made) != 1 or made[0][0] != "systemd-run":
             raise e2e.Failure(f"quitting asked the desktop {made}, not one systemd-run")
         run = made[0]
@@ -81,9 +53,9 @@ def test(binary):
         again = s.start_orvant()
         main = s.wait_for_window("ORVANT", again, timeout=20, kind="NORMAL")
         e2e.wait_until("the timer to be taken back",
-                       lambda: len(calls(log_path)) == 2, 10, alive=again.check_running)
-        if calls(log_path)[1] != ["systemctl", "--user", "stop", unit + ".timer"]:
-            raise e2e.Failure(f"the start asked {calls(log_path)[1]}, not to stop {unit}")
+                       lambda: len(s.recorded_calls()) == 2, 10, alive=again.check_running)
+        if s.recorded_calls()[1] != ["systemctl", "--user", "stop", unit + ".timer"]:
+            raise e2e.Failure(f"the start asked {s.recorded_calls()[1]}, not to stop {unit}")
         e2e.wait_until("the start to note that no timer waits",
                        lambda: s.read("orvant.tmr") == b'1\r\n""\r\n', 10,
                        alive=again.check_running)
@@ -91,8 +63,8 @@ def test(binary):
         code = again.wait_exit(timeout=10)
         if code != 0:
             raise e2e.Failure(f"second run: exit status {code}; output:\n{again.output()}")
-        if len(calls(log_path)) != 3 or calls(log_path)[2][0] != "systemd-run":
-            raise e2e.Failure(f"the second end did not set the next timer: {calls(log_path)}")
+        if len(s.recorded_calls()) != 3 or s.recorded_calls()[2][0] != "systemd-run":
+            raise e2e.Failure(f"the second end did not set the next timer: {s.recorded_calls()}")
 
 
 if __name__ == "__main__":

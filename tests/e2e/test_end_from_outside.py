@@ -6,45 +6,17 @@ alarm handed to a stand-in systemd-run on PATH at its GMT moment, the lock file 
 ends with status 0; Qt ends a program whose display went away with exit(1), which stays."""
 
 import datetime
-import json
 import os
 import signal
-import stat
 
 import orvant_e2e as e2e
 
 CASES = {"term": signal.SIGTERM, "int": signal.SIGINT, "hup": signal.SIGHUP, "display": None}
 
-RECORDER = """#!/usr/bin/env python3
-import json, os, sys
-with open(os.environ["ORVANT_E2E_CALLS"], "a") as log:
-    log.write(json.dumps([os.path.basename(sys.argv[0])] + sys.argv[1:]) + "\\n")
-"""
-
-
-def calls(path):
-    if not os.path.exists(path):
-        return []
-    with open(path) as log:
-        return [json.loads(line) for line in log]
-
-
 def test(binary, case):
     e2e.skip_unless_ready()
     with e2e.Session(binary) as s:
-        tools = os.path.join(s.work, "bin")
-        os.mkdir(tools)
-        for name in ("systemd-run", "systemctl"):
-            path = os.path.join(tools, name)
-            with open(path, "w") as f:
-                f.write(RECORDER)
-            os.chmod(path, stat.S_IRWXU)
-        log_path = os.path.join(s.work, "calls.log")
-        os.environ["PATH"] = tools + os.pathsep + os.environ.get("PATH", "")
-        os.environ["ORVANT_E2E_CALLS"] = log_path
-        # What the user's systemd leaves in the runtime folder while it runs.
-        os.mkdir(os.path.join(s.runtime, "systemd"), mode=0o700)
-        open(os.path.join(s.runtime, "systemd", "private"), "w").close()
+        s.stand_in_user_systemd()
 
         # Every row on GMT, the test's zone: the alarm's GMT moment is its time.
         alarm = (datetime.datetime.utcnow() + datetime.timedelta(days=3)).replace(
@@ -76,7 +48,7 @@ def test(binary, case):
         for name, inode in before.items():
             if os.stat(os.path.join(s.data, name)).st_ino == inode:
                 raise e2e.Failure(f"{name} was not written at the end")
-        made = calls(log_path)
+        made = s.recorded_calls()
         if len(made) != 1 or made[0][0] != "systemd-run":
             raise e2e.Failure(f"the end asked the desktop {made}, not one systemd-run")
         moment = "--on-calendar=" + alarm.strftime("%Y-%m-%d %H:%M:%S") + " UTC"
