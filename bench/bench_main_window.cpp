@@ -4,12 +4,10 @@
 #include "app/main_tick.h"
 #include "bench_slots.h"
 #include "mainwin/form1.h"
-#include "program/program.h"
+#include "started_program.h"
 #include "storage/config_file.h"
-#include "support/program_fixture.h"
 
 #include <QCoreApplication>
-#include <QTimer>
 #include <benchmark/benchmark.h>
 #include <memory>
 
@@ -17,40 +15,19 @@ namespace orvant::bench {
 
 namespace {
 
-// A program started on a configuration with seconds in every row and in the header, its own
-// timer stopped so that only the benchmark ticks it.
-class SecondsProgram {
-public:
-    explicit SecondsProgram(benchmark::State& state) {
-        SlotTable table = mixedSlotTable();
-        Setup setup;
-        setup.colorTable = kDefaultColors;
-        setup.hourMode = -1;
-        setup.mainTimeFormat = 2;
-        setup.mainLocalSeconds = 1;
-        setup.taskbarTime = 1;
-        fixture_.writeDataFile(kConfigFileName, configFileBytes(table, setup));
-        fixture_.platform.setNow(benchMoment());
-        if (!fixture_.start() || !fixture_.platform.messages().empty()) {
-            state.SkipWithError("the program did not start without questions");
-            return;
-        }
-        program().form1->Timer1->stop();
-        fixture_.tick();
-        started_ = true;
-    }
-
-    bool started() const { return started_; }
-    Program& program() { return *fixture_.program; }
-    test::FakePlatform& platform() { return fixture_.platform; }
-
-private:
-    test::ProgramFixture fixture_;
-    bool started_ = false;
-};
+// A program with seconds in every row and in the header.
+StartedProgram secondsProgram(benchmark::State& state) {
+    Setup setup;
+    setup.colorTable = kDefaultColors;
+    setup.hourMode = -1;
+    setup.mainTimeFormat = 2;
+    setup.mainLocalSeconds = 1;
+    setup.taskbarTime = 1;
+    return StartedProgram(state, mixedSlotTable(), setup, benchMoment());
+}
 
 void BM_TickSameSecond(benchmark::State& state) {
-    SecondsProgram run(state);
+    StartedProgram run = secondsProgram(state);
     if (!run.started()) {
         return;
     }
@@ -68,7 +45,7 @@ BENCHMARK(BM_TickSameSecond);
 // One second step per tick, as the real clock moves: one tick in sixty also does the minute
 // work, which the counters show.
 void tickNewSecond(benchmark::State& state, bool paint) {
-    SecondsProgram run(state);
+    StartedProgram run = secondsProgram(state);
     if (!run.started()) {
         return;
     }

@@ -4,13 +4,10 @@
 
 #include "app/main_tick.h"
 #include "core/rule_dates.h"
-#include "mainwin/form1.h"
-#include "program/program.h"
+#include "started_program.h"
 #include "storage/config_file.h"
-#include "support/program_fixture.h"
 
 #include <QCoreApplication>
-#include <QTimer>
 #include <benchmark/benchmark.h>
 
 namespace orvant::bench {
@@ -65,39 +62,20 @@ SlotTable summerSlotTable() {
     return table;
 }
 
-// Started on the summer table, its own timer stopped so that only the benchmark ticks it. With
-// `seconds`, every row, the header and the clocks show seconds, so that each tick draws them.
-class SummerProgram {
-public:
-    SummerProgram(benchmark::State& state, bool seconds) {
-        Setup setup;
-        setup.colorTable = kDefaultColors;
-        setup.hourMode = -1;
-        setup.localDstNow = 1; // London is on summer time
-        if (seconds) {
-            setup.mainTimeFormat = 2;
-            setup.mainLocalSeconds = 1;
-            setup.clockTimeFormat = 2;
-        }
-        fixture_.writeDataFile(kConfigFileName, configFileBytes(summerSlotTable(), setup));
-        fixture_.platform.setNow(summerMoment());
-        if (!fixture_.start() || !fixture_.platform.messages().empty()) {
-            state.SkipWithError("the program did not start without questions");
-            return;
-        }
-        program().form1->Timer1->stop();
-        fixture_.tick();
-        started_ = true;
+// Started on the summer table. With `seconds`, every row, the header and the clocks show
+// seconds, so that each tick draws them.
+StartedProgram summerProgram(benchmark::State& state, bool seconds) {
+    Setup setup;
+    setup.colorTable = kDefaultColors;
+    setup.hourMode = -1;
+    setup.localDstNow = 1; // London is on summer time
+    if (seconds) {
+        setup.mainTimeFormat = 2;
+        setup.mainLocalSeconds = 1;
+        setup.clockTimeFormat = 2;
     }
-
-    bool started() const { return started_; }
-    Program& program() { return *fixture_.program; }
-    test::FakePlatform& platform() { return fixture_.platform; }
-
-private:
-    test::ProgramFixture fixture_;
-    bool started_ = false;
-};
+    return StartedProgram(state, summerSlotTable(), setup, summerMoment());
+}
 
 // A week of seconds: no slot changes its offset in it.
 constexpr benchmark::IterationCount kWeekOfSeconds = 7 * 86400;
@@ -106,7 +84,7 @@ constexpr benchmark::IterationCount kWeekOfSeconds = 7 * 86400;
 constexpr int kTicksBetweenEvents = 100;
 
 void BM_TickSummerSlots(benchmark::State& state) {
-    SummerProgram run(state, state.range(0) != 0);
+    StartedProgram run = summerProgram(state, state.range(0) != 0);
     if (!run.started()) {
         return;
     }
