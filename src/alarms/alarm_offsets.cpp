@@ -7,16 +7,6 @@
 
 namespace orvant {
 
-namespace {
-
-// Special dates keep their day and month and take the year asked for.
-SerialDate sameDayInYear(SerialDate date, int year) {
-    const CivilDateTime d = splitSerial(date);
-    return makeDate(year, d.month, d.day);
-}
-
-} // namespace
-
 double offsetAtMoment(const OffsetSource& s, SerialDate t, RuleDates& dates, double previous) {
     if (s.dstRule == kDstNone) {
         dates.yearRuleStart = 0;
@@ -25,8 +15,8 @@ double offsetAtMoment(const OffsetSource& s, SerialDate t, RuleDates& dates, dou
     }
     const int year = yearOf(t);
     if (s.dstRule == kDstSpecialDates) {
-        dates.yearRuleStart = sameDayInYear(s.dstStart, year);
-        dates.yearRuleEnd = sameDayInYear(s.dstEnd, year);
+        dates.yearRuleStart = sameDayIn(s.dstStart, year);
+        dates.yearRuleEnd = sameDayIn(s.dstEnd, year);
     } else {
         ruleDatesForYear(dates, year, s.dstRule);
     }

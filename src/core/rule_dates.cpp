@@ -53,13 +53,13 @@ std::optional<SerialDate> weekPartDate(const RuleDates& d, int part) {
 }
 
 // A whole day moved into `y`, keeping day and month; 29 February of a common year is 1 March.
+} // namespace
+
 SerialDate sameDayIn(SerialDate date, int y) {
     const year_month_day ymd{daysFromSerial(date)};
     return makeDate(y, static_cast<int>(static_cast<unsigned>(ymd.month())),
                     static_cast<int>(static_cast<unsigned>(ymd.day())));
 }
-
-} // namespace
 
 void computeRuleDates(RuleDates& d, int y) {
     d.firstSundayFeb = sundayOnOrBefore(makeDate(y, 2, 7));

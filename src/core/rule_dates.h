@@ -53,6 +53,9 @@ struct SwitchHours {
 // own clock both ways; special dates and week rules at 02:00 standard and 03:00 summer time.
 SwitchHours switchHours(int rule, double standardOffset, double summerOffset);
 
+// A special date's day and month in `year`; a 29 February the year lacks is 1 March.
+SerialDate sameDayIn(SerialDate date, int year);
+
 // Moves every slot's window into the year of `now`; does not recompute the offsets.
 void refreshSlotRuleDates(SlotTable& table, RuleDates& dates, SerialDate now);
 

@@ -13,11 +13,6 @@ struct WindowDays {
     SerialDate end = 0;
 };
 
-SerialDate sameDayInYear(SerialDate date, int year) {
-    const CivilDateTime d = splitSerial(date);
-    return makeDate(year, d.month, d.day);
-}
-
 bool movesWithYear(int rule) {
     return rule == kDstEuropean || rule == kDstUs || rule == kDstUk || rule == kDstSpecialDates ||
            rule > 1000;
@@ -26,7 +21,7 @@ bool movesWithYear(int rule) {
 // The window's days in `year`, for a rule whose days move with the year.
 WindowDays daysInYear(const LocationSlot& s, int year, RuleDates& dates) {
     if (s.dstRule == kDstSpecialDates) {
-        return {sameDayInYear(s.dstStart, year), sameDayInYear(s.dstEnd, year)};
+        return {sameDayIn(s.dstStart, year), sameDayIn(s.dstEnd, year)};
     }
     ruleDatesForYear(dates, year, s.dstRule);
     return {dates.yearRuleStart, dates.yearRuleEnd};
