@@ -14,7 +14,11 @@ ZONES = ("Asia/Kathmandu", "America/St_Johns", "Australia/Adelaide")
 def local_row_city(s, app, main):
     """The entry of "&Settings" / "&Local" that carries the check mark. The submenu makes its
     entries when it first opens: it is opened from the keyboard, read and closed again."""
-    s.choose_menu(s.windows("ORVANT")[0], app, "alt+s", "l")
+    # The accessibility bus may show the window before the X server names it.
+    window = e2e.wait_until('the window "ORVANT" on the X server',
+                            lambda: next(iter(s.windows("ORVANT")), None), 10,
+                            alive=app.check_running)
+    s.choose_menu(window, app, "alt+s", "l")
     in_menu = lambda n: accessible.role(n.parent) == "popup menu"  # noqa: E731
     local_menu = accessible.find_one(main, "menu item", "Local", where=in_menu, hidden=True)
     entries = e2e.wait_until(
