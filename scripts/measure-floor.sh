@@ -3,7 +3,7 @@
 # and nine small always-on-top windows of ORVANT's sizes, 21 labels following the clock every
 # second, fixed-size labels in ORVANT's fonts), side by side on a private X server: start-up
 # until all windows are mapped, resident memory, CPU time over a quiet minute, wake-ups per
-# second, bytes written to the X server, instructions over a quiet half minute (callgrind) and
+# second, bytes written to the X server, instructions over a quiet minute (callgrind) and
 # how late the new second is shown; and ORVANT's first start (an empty data folder, the world
 # from the zone database) against its normal start. Builds nothing; run it on a release build.
 #
@@ -12,7 +12,7 @@
 # ORVANT gets a data folder whose layout shows all nine clock windows with seconds. While
 # ORVANT maps its main window only, it is held against the floor's main window only, and the
 # output says so. STARTUP_RUNS, RUNS (CPU and memory runs), RSS_AFTER, CPU_SECONDS and
-# IDLE_SECONDS (instructions counted, 0 leaves them out) shorten or lengthen the measurement. Exits 1 when ORVANT does not tick, when a measurement fails, or when
+# IDLE_SECONDS (instructions counted over a quiet stretch, 0 leaves them out) shorten or lengthen the measurement. Exits 1 when ORVANT does not tick, when a measurement fails, or when
 # ORVANT misses one of its limits.
 set -euo pipefail
 
@@ -22,7 +22,7 @@ startup_runs=${STARTUP_RUNS:-7}
 runs=${RUNS:-3}
 rss_after=${RSS_AFTER:-10}
 cpu_seconds=${CPU_SECONDS:-60}
-idle_seconds=${IDLE_SECONDS:-30}
+idle_seconds=${IDLE_SECONDS:-60}
 
 # ORVANT may use this many times what the floor uses.
 limit_cpu=0.35
@@ -320,8 +320,8 @@ for run in $(seq "$runs"); do
 done
 
 # Instructions over a quiet stretch, counted by callgrind, which the machine's load does not
-# move: both programs under callgrind at once, counting switched on once all windows are
-# mapped and a few seconds have passed. Sets orvant_instructions and floor_instructions to
+# move: both programs under callgrind at once, counting switched on a minute and a few seconds
+# after all windows are mapped, when every second has been shown once. Sets orvant_instructions and floor_instructions to
 # millions a minute.
 orvant_instructions= floor_instructions=
 count_instructions() {
@@ -333,7 +333,7 @@ count_instructions() {
         cg_pids+=("$launched_pid")
         wait_windows "$who under callgrind" "$launched_pid" "$windows" 300
     done
-    sleep 5
+    sleep 65
     for pid_var in "${cg_pids[@]}"; do
         callgrind_control -i on "$pid_var" >/dev/null
     done
@@ -344,7 +344,7 @@ count_instructions() {
     for who in orvant floor; do
         # The dump of "idle" holds what was counted since counting began.
         local total
-        total=$(awk '/^totals:/ { t = $2 } END { print t }' "$work/$who".callgrind.*idle* 2>/dev/null ||
+        total=$(awk '/^totals:/ { t = $2 } END { print t }' "$work/$who.callgrind.1" 2>/dev/null ||
             true)
         [[ $total =~ ^[0-9]+$ ]] || fail "callgrind counted nothing for $who"
         printf -v "${who}_instructions" '%s' \
