@@ -335,11 +335,11 @@ count_instructions() {
     done
     sleep 65
     for pid_var in "${cg_pids[@]}"; do
-        callgrind_control -i on "$pid_var" >/dev/null
+        callgrind_control -i on "$pid_var" >/dev/null 2>&1
     done
     sleep "$idle_seconds"
     for pid_var in "${cg_pids[@]}"; do
-        callgrind_control -d idle "$pid_var" >/dev/null
+        callgrind_control -d idle "$pid_var" >/dev/null 2>&1
     done
     for who in orvant floor; do
         # The dump of "idle" holds what was counted since counting began.
@@ -377,11 +377,14 @@ for n in $(seq "$startup_runs"); do
 done
 echo "first start ms: ${first_starts[*]}; normal start of the same folder: ${normal_starts[*]}"
 
-row() { # metric "o_median o_min o_max" "f_median f_min f_max" limit (empty: no limit)
-    awk -v m="$1" -v o="$2" -v f="$3" -v l="$4" 'BEGIN {
+# metric "o_median o_min o_max" "f_median f_min f_max" limit (empty: no limit) [absolute: the
+# limit is on ORVANT's own median, not on the ratio]
+row() {
+    awk -v m="$1" -v o="$2" -v f="$3" -v l="$4" -v absolute="${5:-}" 'BEGIN {
         split(o, a, " "); split(f, b, " ")
         ratio = (b[1] > 0) ? sprintf("%.2f", a[1] / b[1]) : "n/a"
         if (l == "") { verdict = "(info)"; limit = "-" }
+        else if (absolute != "") { limit = "<= " l; verdict = (a[1] <= l) ? "PASS" : "OVER" }
         else { limit = "<= " l "x"; verdict = (b[1] > 0 && a[1] / b[1] <= l) ? "PASS" : "OVER" }
         printf "%-26s %9s %-17s %9s %-17s %6s %8s  %s\n", m, a[1], "(" a[2] "-" a[3] ")", \
             b[1], "(" b[2] "-" b[3] ")", ratio, limit, verdict
@@ -401,21 +404,13 @@ row "resident memory kB" "$(printf '%s\n' "${orvant_rss[@]}" | stats)" \
 row "CPU over ${cpu_seconds} s quiet ms" "$(printf '%s\n' "${orvant_cpu[@]}" | stats)" \
     "$(printf '%s\n' "${floor_cpu[@]}" | stats)" "$limit_cpu" || over=1
 row "main-thread wake-ups/s" "$(printf '%s\n' "${orvant_wake[@]}" | stats)" \
-    "$(printf '%s\n' "${floor_wake[@]}" | stats)" "" || true
-orvant_wake_median=$(printf '%s\n' "${orvant_wake[@]}" | stats | awk '{ print $1 }')
-if awk -v w="$orvant_wake_median" -v l="$limit_wakeups" 'BEGIN { exit !(w > l) }'; then
-    echo "measure-floor: ORVANT's main thread woke ${orvant_wake_median} times a second (limit ${limit_wakeups})" >&2
-    over=1
-fi
+    "$(printf '%s\n' "${floor_wake[@]}" | stats)" "$limit_wakeups" absolute || over=1
 row "written to X, bytes/s" "$(printf '%s\n' "${orvant_x[@]}" | stats)" \
     "$(printf '%s\n' "${floor_x[@]}" | stats)" "" || true
 if [[ -n $orvant_instructions ]]; then
     row "instructions/min, millions" "$orvant_instructions $orvant_instructions $orvant_instructions" \
         "$floor_instructions $floor_instructions $floor_instructions" "$limit_instructions" || over=1
 fi
-echo "ORVANT's first start against its normal start of the same folder:"
-row "first start, mapped ms" "$(printf '%s\n' "${first_starts[@]}" | stats)" \
-    "$(printf '%s\n' "${normal_starts[@]}" | stats)" "$limit_first_start" || over=1
 if [[ -s $work/orvant.lag && -s $work/floor.lag ]]; then
     row "new second shown after ms" "$(stats <"$work/orvant.lag")" "$(stats <"$work/floor.lag")" "" || true
     orvant_lag_max=$(stats <"$work/orvant.lag" | awk '{ print $3 }')
@@ -426,6 +421,9 @@ if [[ -s $work/orvant.lag && -s $work/floor.lag ]]; then
 else
     echo "new second shown after: not measured (needs strace)"
 fi
+echo "ORVANT's first start against its normal start of the same folder:"
+row "first start, mapped ms" "$(printf '%s\n' "${first_starts[@]}" | stats)" \
+    "$(printf '%s\n' "${normal_starts[@]}" | stats)" "$limit_first_start" || over=1
 if [[ -s $work/orvant.smaps_rollup ]]; then
     echo
     echo "ORVANT's memory after ${rss_after} s (smaps_rollup):"

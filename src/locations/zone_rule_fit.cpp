@@ -56,6 +56,7 @@ std::optional<ZoneLaw> ruleLaw(const Candidate& c, const ZoneLaw& real,
         return law;
     }
     const SwitchHours hours = switchHours(c.rule, c.standard / 3600.0, c.summer / 3600.0);
+    law.transitions.reserve(years.size() * 2);
     for (std::size_t i = 0; i < years.size(); ++i) {
         RuleDates dates = years[i];
         yearRuleDates(dates, c.rule);
