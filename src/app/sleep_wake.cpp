@@ -16,6 +16,8 @@ void startSleepWatch(Program& p) {
     if (announced) {
         p.sleep.takeAnnouncements();
     }
+    // From here on, so that a sleep before the tick's first wake is one too.
+    p.sleep.reading(p.platform.utcNow(), p.platform.monotonicSeconds());
 }
 
 } // namespace orvant
