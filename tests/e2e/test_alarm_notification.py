@@ -4,6 +4,7 @@ and alarms missed while the computer slept.
 
 close: a stand-in notification service records the Notify call of an alarm (title, body,
 urgency, icon, actions); Close in the alarm window withdraws it.
+quit: quitting with the alarm window open withdraws the notification too.
 snooze: the stand-in chooses "Snooze 5 min" as a user would: the window goes and "orvant.alm"
 holds the alarm five minutes on.
 no_service: without a notification service the alarm window opens as ever and nothing is said.
@@ -83,6 +84,22 @@ def case_close(s, binary):
         s.accessible.quit(app, main)
 
 
+def case_quit(s, binary):
+    start = datetime.datetime(2027, 5, 4, 9, 59, 55, tzinfo=UTC)
+    write_alarms(s, [(start.replace(minute=0, second=0, hour=10), "Stand-up")])
+    with desktop_services.StandIns(s) as services:
+        app = s.start_orvant(fake_start=start)
+        main = main_window(s, app)
+        alarm_window_text(s, app)
+        call = one_notify(services)
+        # Quitting with the alarm window open leaves no notification behind.
+        s.accessible.quit(app, main)
+        e2e.wait_until("the notification to be withdrawn",
+                       lambda: services.calls("CloseNotification"), 10)
+        if services.calls("CloseNotification")[0]["id"] != call["id"]:
+            raise e2e.Failure(f"withdrawn: {services.calls('CloseNotification')}, not {call['id']}")
+
+
 def case_snooze(s, binary):
     start = datetime.datetime(2027, 5, 4, 9, 59, 55, tzinfo=UTC)
     alarm = start.replace(hour=10, minute=0, second=0)
@@ -158,6 +175,7 @@ def case_sleep(s, binary, announced):
 
 CASES = {
     "close": case_close,
+    "quit": case_quit,
     "snooze": case_snooze,
     "no_service": case_no_service,
     "sleep_announced": lambda s, b: case_sleep(s, b, True),
