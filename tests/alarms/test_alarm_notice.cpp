@@ -46,8 +46,6 @@ using Actions = std::vector<std::pair<QString, QString>>;
 
 } // namespace
 
-Q_DECLARE_METATYPE(Actions)
-
 class TestAlarmNotice : public QObject {
     Q_OBJECT
 private slots:
