@@ -68,15 +68,19 @@ void Form1::buildLabels() {
         }
         grid->addWidget(name, line, column);
         grid->addWidget(time, line + 1, column);
-        grid->setRowMinimumHeight(line + 2, 5);
+        if (i % 6 != 5) {
+            // The window's height is the user's: the rows spread over it, with no empty band
+            // gathering below the last one.
+            grid->setRowMinimumHeight(line + 2, 5);
+            grid->setRowStretch(line + 2, 1);
+        }
         ort[static_cast<std::size_t>(i)] = name;
         zeit[static_cast<std::size_t>(i)] = time;
         connect(name, &ClickLabel::clicked, this, [this, i] { selectTaskbarRow(program_, i); });
     }
-    outer->addLayout(grid);
+    outer->addLayout(grid, 1);
     dst_frame = new DstNotice(central);
-    outer->addWidget(dst_frame);
-    outer->addStretch(1);
+    outer->addWidget(dst_frame, 1);
     setCentralWidget(central);
 }
 
@@ -144,7 +148,7 @@ void Form1::buildMenus() {
     connect(hoursound, &QAction::triggered, this, [this] { toggleIntervalSound(program_); });
     connect(setdisplay24, &QAction::triggered, this, [this] { openTimeFormat(program_); });
 
-    clockmainmenu = menuBar()->addMenu(QStringLiteral("&Clocks   "));
+    clockmainmenu = menuBar()->addMenu(QStringLiteral("&Clocks"));
     clockmainmenu->setObjectName(QStringLiteral("clockmainmenu"));
     connect(clockmainmenu, &QMenu::aboutToShow, this, [this] {
         makeClockEntries();
