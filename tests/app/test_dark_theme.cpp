@@ -156,7 +156,11 @@ void DarkThemeTest::labelsStandOutFromTheirWindow() {
     auto* text = shown->findChild<QLabel*>(label);
     QVERIFY2(text != nullptr && !text->text().isEmpty(), qPrintable(label));
 
-    const QImage image = picture(text);
+    // Drawn as the window draws it, with the backgrounds behind the label.
+    const QImage image =
+        shown->grab(QRect(text->mapTo(shown, QPoint(0, 0)), text->size()))
+            .toImage()
+            .convertToFormat(QImage::Format_RGB32);
     const QRgb background = commonest(image, image.rect());
     QCOMPARE(QColor(background), QColor(Qt::white));
     const double seen = strongestContrast(image, image.rect(), background);
