@@ -24,7 +24,9 @@ QLabel* noticeLabel(QWidget* parent, const char* name, const QString& caption) {
     }
     auto* label = new QLabel(lines.join(QLatin1Char('\n')), parent);
     label->setObjectName(QString::fromLatin1(name));
-    label->setAccessibleName(lines.join(QLatin1Char(' ')));
+    if (!lines.isEmpty()) {
+        label->setAccessibleName(lines.join(QLatin1Char(' ')));
+    }
     label->setFont(sansSerifFont(9.75, true));
     label->setAlignment(Qt::AlignCenter);
     label->setWordWrap(true);
@@ -50,8 +52,8 @@ DstNotice::DstNotice(QWidget* parent) : QFrame(parent) {
                          QStringLiteral(" Daylight Savings Time        of Local Time Zone        "
                                         "     has changed"));
     lb_dst1 = noticeLabel(this, "lb_dst1",
-                          QStringLiteral("   ORVANT's times have followed it        No clock "
-                                         "needs setting"));
+                          QStringLiteral("   ORVANT's times        have followed it        "
+                                         "No clock needs setting"));
     lb_dsthour = noticeLabel(this, "lb_dsthour", QString());
     lb_dsthour->setAlignment(Qt::AlignCenter);
     bn_okay = new QPushButton(QStringLiteral("OK"), this);

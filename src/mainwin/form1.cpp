@@ -71,16 +71,18 @@ void Form1::buildLabels() {
         if (i % 6 != 5) {
             // The window's height is the user's: the rows spread over it, with no empty band
             // gathering below the last one.
-            grid->setRowMinimumHeight(line + 2, 5);
-            grid->setRowStretch(line + 2, 1);
+            grid->addItem(
+                new QSpacerItem(0, 5, QSizePolicy::Minimum, QSizePolicy::MinimumExpanding),
+                line + 2, column);
         }
         ort[static_cast<std::size_t>(i)] = name;
         zeit[static_cast<std::size_t>(i)] = time;
         connect(name, &ClickLabel::clicked, this, [this, i] { selectTaskbarRow(program_, i); });
     }
-    outer->addLayout(grid, 1);
+    // The summer-time notice stands where the rows are: they are hidden while it shows.
     dst_frame = new DstNotice(central);
-    outer->addWidget(dst_frame, 1);
+    grid->addWidget(dst_frame, 0, 0, 6 * 3 - 1, 2);
+    outer->addLayout(grid);
     setCentralWidget(central);
 }
 

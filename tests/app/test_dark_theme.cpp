@@ -157,10 +157,9 @@ void DarkThemeTest::labelsStandOutFromTheirWindow() {
     QVERIFY2(text != nullptr && !text->text().isEmpty(), qPrintable(label));
 
     // Drawn as the window draws it, with the backgrounds behind the label.
-    const QImage image =
-        shown->grab(QRect(text->mapTo(shown, QPoint(0, 0)), text->size()))
-            .toImage()
-            .convertToFormat(QImage::Format_RGB32);
+    const QImage image = shown->grab(QRect(text->mapTo(shown, QPoint(0, 0)), text->size()))
+                             .toImage()
+                             .convertToFormat(QImage::Format_RGB32);
     const QRgb background = commonest(image, image.rect());
     QCOMPARE(QColor(background), QColor(Qt::white));
     const double seen = strongestContrast(image, image.rect(), background);

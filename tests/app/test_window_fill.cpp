@@ -68,11 +68,10 @@ void WindowFillTest::lastControlReachesTheBottom() {
     const int lastBottom = m.last->mapTo(m.container, QPoint(0, m.last->height())).y();
     const int band = m.container->height() - lastBottom;
     QVERIFY2(band >= 0, "the last control lies inside its window");
-    QVERIFY2(band <= kWidestBand,
-             qPrintable(QStringLiteral("%1 px stay empty below %2 in %3 px")
-                            .arg(band)
-                            .arg(m.last->objectName())
-                            .arg(m.container->height())));
+    QVERIFY2(band <= kWidestBand, qPrintable(QStringLiteral("%1 px stay empty below %2 in %3 px")
+                                                 .arg(band)
+                                                 .arg(m.last->objectName())
+                                                 .arg(m.container->height())));
 }
 
 QTEST_MAIN(WindowFillTest)

@@ -340,18 +340,30 @@ void ListEditTest::barsTakeTypedNumbersAndPages_data() {
     // Characters are typed; "U" and "D" stand for the keys Page Up and Page Down.
     QTest::addColumn<QString>("keys");
     QTest::addColumn<int>("value");
-    QTest::newRow("minutes typed") << "VScroll2" << "30" << 30;
-    QTest::newRow("negative minutes typed") << "VScroll2" << "-45" << -45;
-    QTest::newRow("a digit past the range starts anew") << "VScroll2" << "75" << 5;
-    QTest::newRow("minutes by the page") << "VScroll2" << "UU" << 30;
-    QTest::newRow("minutes down a page") << "VScroll2" << "D" << -15;
-    QTest::newRow("typed, then a page") << "VScroll2" << "30U" << 45;
-    QTest::newRow("hours typed") << "VScroll1" << "12" << 12;
-    QTest::newRow("negative hours typed") << "VScroll1" << "-5" << -5;
-    QTest::newRow("hours past the range") << "VScroll1" << "15" << 5;
-    QTest::newRow("hours keep a page of one") << "VScroll1" << "UU" << 2;
-    QTest::newRow("summer minutes typed") << "sminute" << "30" << 30;
-    QTest::newRow("summer minutes by the page") << "sminute" << "U" << 15;
+    QTest::newRow("minutes typed") << "VScroll2"
+                                   << "30" << 30;
+    QTest::newRow("negative minutes typed") << "VScroll2"
+                                            << "-45" << -45;
+    QTest::newRow("a digit past the range starts anew") << "VScroll2"
+                                                        << "75" << 5;
+    QTest::newRow("minutes by the page") << "VScroll2"
+                                         << "UU" << 30;
+    QTest::newRow("minutes down a page") << "VScroll2"
+                                         << "D" << -15;
+    QTest::newRow("typed, then a page") << "VScroll2"
+                                        << "30U" << 45;
+    QTest::newRow("hours typed") << "VScroll1"
+                                 << "12" << 12;
+    QTest::newRow("negative hours typed") << "VScroll1"
+                                          << "-5" << -5;
+    QTest::newRow("hours past the range") << "VScroll1"
+                                          << "15" << 5;
+    QTest::newRow("hours keep a page of one") << "VScroll1"
+                                              << "UU" << 2;
+    QTest::newRow("summer minutes typed") << "sminute"
+                                          << "30" << 30;
+    QTest::newRow("summer minutes by the page") << "sminute"
+                                                << "U" << 15;
 }
 
 void ListEditTest::barsTakeTypedNumbersAndPages() {
