@@ -135,10 +135,8 @@ void Clock0::buildClockFrame() {
     bn_done = named(new QPushButton(QStringLiteral("Clocks Done"), clockframe), "bn_done");
     bn_done->setAutoDefault(false);
     grid->addWidget(bn_done, 11, 0, 1, 2);
-    // The lines spread over the frame's fixed height rather than leave it empty below.
-    for (int row = 0; row <= 11; ++row) {
-        grid->setRowStretch(row, 1);
-    }
+    // No row takes the frame's spare height alone: the lines spread over it rather than leave
+    // it empty below.
     grid->setColumnStretch(0, 1);
 }
 

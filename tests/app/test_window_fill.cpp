@@ -2,10 +2,13 @@
 // frames reach down to their bottom edge instead of leaving an empty band there.
 
 #include "clocks/clock_fixture.h"
+#include "mainwin/dst_notice.h"
 #include "mainwin/form1.h"
 #include "program/twips.h"
 
+#include <QFontMetrics>
 #include <QGroupBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QTest>
 
@@ -17,6 +20,8 @@ class WindowFillTest : public QObject {
 private slots:
     void lastControlReachesTheBottom_data();
     void lastControlReachesTheBottom();
+    void noticeLinesAreWhole_data();
+    void noticeLinesAreWhole();
 };
 
 namespace {
@@ -72,6 +77,41 @@ void WindowFillTest::lastControlReachesTheBottom() {
                                                  .arg(band)
                                                  .arg(m.last->objectName())
                                                  .arg(m.container->height())));
+}
+
+void WindowFillTest::noticeLinesAreWhole_data() {
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QStringList>("lines");
+    QTest::newRow("the change") << "lb_dst"
+                                << QStringList{"Daylight Savings Time", "of Local Time Zone",
+                                               "has changed"};
+    QTest::newRow("what followed")
+        << "lb_dst1" << QStringList{"ORVANT's times", "have followed it", "No clock needs setting"};
+}
+
+// The summer-time notice reads phrase by phrase, one whole phrase to a line, in the main
+// window's arranged width.
+void WindowFillTest::noticeLinesAreWhole() {
+    QFETCH(QString, label);
+    QFETCH(QStringList, lines);
+    ProgramFixture f;
+    QVERIFY(startWithLayout(f, {}));
+    Form1& form = *f.program->form1;
+    form.resize(twipsToPixels(kMainWidth), twipsToPixels(kMainHeight));
+    form.dst_frame->present(QStringLiteral("for  + 1  hour"));
+    QCoreApplication::processEvents();
+    auto* shown = form.dst_frame->findChild<QLabel*>(label);
+    QVERIFY(shown != nullptr && shown->isVisible());
+
+    QCOMPARE(shown->text().split(QLatin1Char('\n')), lines);
+    const QFontMetrics metrics(shown->font());
+    // A line that had to break adds a whole line's height.
+    const int needed = shown->heightForWidth(shown->contentsRect().width());
+    QVERIFY2(needed < lines.size() * metrics.height() + metrics.height() / 2,
+             qPrintable(QStringLiteral("%1 px for %2 lines of %3 px")
+                            .arg(needed)
+                            .arg(lines.size())
+                            .arg(metrics.height())));
 }
 
 QTEST_MAIN(WindowFillTest)
