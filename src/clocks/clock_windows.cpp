@@ -14,7 +14,6 @@
 #include <QCheckBox>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSignalBlocker>
 
 namespace orvant {
 
@@ -120,10 +119,8 @@ void connectClockFrame(Program& p, Clock0& c) {
 }
 
 // The panel shows the settings. Restoring them runs each control's action, as a click would,
-// but is no change of the setup. The controls whose action is the layout are set quietly, as
-// the layout is applied once after them in any case (also to a window whose options all match
-// the controls' first state); of their actions only the GMT choice's mark is kept, which
-// takes any other value than 0 for -1.
+// but is no change of the setup; the layout is then applied once in any case, so that a window
+// whose options all match the controls' first state is laid out too.
 void initialiseLocalClock(Program& p, Clock0& c) {
     for (int n = 1; n <= kSeparateClockCount; ++n) {
         const auto i = static_cast<std::size_t>(n);
@@ -133,19 +130,10 @@ void initialiseLocalClock(Program& p, Clock0& c) {
     }
     c.markStayOnTop(kClockWindowCount, p.layout.stayOnTop[kMainWindowTopIndex] == 1);
     const std::int16_t changed = p.setupChanged;
-    {
-        const QSignalBlocker small(c.chk_small0);
-        const QSignalBlocker city(c.chk_city);
-        const QSignalBlocker local(c.local_opt);
-        const QSignalBlocker gmt(c.gmt_opt);
-        c.chk_small0->setChecked(p.setup.smallLocalClock == 1);
-        c.chk_city->setChecked(p.layout.localClockCity == 1);
-        (p.setup.localClockGmt != 0 ? c.gmt_opt : c.local_opt)->setChecked(true);
-        if (p.setup.localClockGmt != 0) {
-            p.setup.localClockGmt = -1;
-        }
-    }
+    c.chk_small0->setChecked(p.setup.smallLocalClock == 1);
+    c.chk_city->setChecked(p.layout.localClockCity == 1);
     c.chksec->setChecked(p.setup.localClockSeconds == 1);
+    (p.setup.localClockGmt != 0 ? c.gmt_opt : c.local_opt)->setChecked(true);
     c.staytop1->setChecked(p.layout.stayOnTop[0] == 1);
     p.setupChanged = changed;
     applyLocalClockLayout(p, c);
