@@ -1,5 +1,7 @@
 #include "widgets/click_label.h"
 
+#include "widgets/focus_frame.h"
+
 #include <QMouseEvent>
 
 namespace orvant {
@@ -16,6 +18,11 @@ void ClickLabel::mouseDoubleClickEvent(QMouseEvent* event) {
         emit doubleClicked();
     }
     QLabel::mouseDoubleClickEvent(event);
+}
+
+void ClickLabel::paintEvent(QPaintEvent* event) {
+    QLabel::paintEvent(event);
+    paintFocusFrame(*this);
 }
 
 } // namespace orvant

@@ -1,6 +1,6 @@
 #pragma once
 // A label that reports clicks and double-clicks; a double-click is preceded by a click, as
-// with any desktop control.
+// with any desktop control. One that takes the focus shows it framed.
 
 #include <QLabel>
 
@@ -18,6 +18,7 @@ signals:
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 };
 
 } // namespace orvant

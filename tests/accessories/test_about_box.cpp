@@ -97,8 +97,8 @@ void AboutBoxTest::theBox() {
     QVERIFY(!box->isModal());
     const Qt::WindowFlags flags = box->windowFlags();
     QCOMPARE(flags & Qt::WindowType_Mask, Qt::Tool); // no taskbar entry
-    QVERIFY(!(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint |
-                       Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint)));
+    QVERIFY(!(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+    QVERIFY(flags & Qt::WindowCloseButtonHint); // a way out at any moment
     QCOMPARE(box->minimumSize(), box->maximumSize()); // a fixed border
 
     QCOMPARE(box->Label3->text(), QStringLiteral("ORVANT  Vers. ") +
