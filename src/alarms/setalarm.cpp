@@ -165,6 +165,7 @@ void SetAlarm::buildControls() {
     alarmmessage = named(new QPlainTextEdit(this), "alarmmessage");
     alarmmessage->setAccessibleName(QStringLiteral("Alarm message")); // a box has no caption
     alarmmessage->setFixedHeight(80);
+    alarmmessage->setTabChangesFocus(true); // Tab goes on to the buttons
     paintYellow(alarmmessage, QPalette::Base);
     outer->addWidget(Label1);
     outer->addWidget(alarmmessage);

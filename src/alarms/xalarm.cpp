@@ -106,6 +106,7 @@ void XAlarm::buildRows() {
     alarmscroll->setAccessibleName(QStringLiteral("Alarm list page"));
     alarmscroll->setRange(0, kLastListPage);
     alarmscroll->setPageStep(1);
+    alarmscroll->setFocusPolicy(Qt::StrongFocus);
     pageLine->addWidget(lab_12);
     pageLine->addWidget(alarmscroll, 1);
     outer->addLayout(pageLine);
