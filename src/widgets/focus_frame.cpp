@@ -1,7 +1,6 @@
 #include "widgets/focus_frame.h"
 
-#include <QStyleOptionFocusRect>
-#include <QStylePainter>
+#include <QPainter>
 #include <QWidget>
 
 namespace orvant {
@@ -10,12 +9,12 @@ void paintFocusFrame(QWidget& widget) {
     if (!widget.hasFocus()) {
         return;
     }
-    QStylePainter painter(&widget);
-    QStyleOptionFocusRect option;
-    option.initFrom(&widget);
-    option.rect = widget.rect().adjusted(2, 2, -2, -2);
-    option.backgroundColor = widget.palette().color(widget.backgroundRole());
-    painter.drawPrimitive(QStyle::PE_FrameFocusRect, option);
+    // In the text's own colour: it stands out from whatever background the label is given,
+    // where the style's faint frame is lost on a coloured row.
+    QPainter painter(&widget);
+    painter.setPen(QPen(widget.palette().color(widget.foregroundRole()), 1, Qt::DotLine));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(widget.rect().adjusted(1, 1, -2, -2));
 }
 
 } // namespace orvant

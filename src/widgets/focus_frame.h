@@ -1,5 +1,5 @@
 #pragma once
-// The dotted frame the style draws around a focused control, for labels that take the focus.
+// A dotted frame around a label that has the focus, for labels that take it.
 
 class QWidget;
 
