@@ -5,6 +5,7 @@
 #include "accessories/form3.h"
 #include "accessories/userhelp.h"
 #include "alarms/alarm_fixture.h"
+#include "alarms/alarm_form.h"
 #include "alarms/list_helpers.h"
 #include "alarms/setalarm.h"
 #include "alarms/xalarm.h"
@@ -79,7 +80,24 @@ void settle() {
     QCoreApplication::processEvents();
 }
 
-QWidget* openWindow(Program& p, const QString& window) {
+// An alarm due a second after the program's start, and the window it opens.
+std::string dueAlarm() {
+    return alarmFileFor({alarmAtLocation(zones::berlin, makeDateTime(2027, 3, 10, 9, 1, 0))});
+}
+
+AlarmForm* fireAlarm(Started& s) {
+    s.f.platform.setNow(2027, 3, 10, 9, 0, 59);
+    s.f.tick();
+    s.f.platform.advanceSeconds(1);
+    s.f.tick();
+    return s.p().alarmWindows.alarmform.data();
+}
+
+QWidget* openWindow(Started& s, const QString& window) {
+    Program& p = s.p();
+    if (window == "alarm window") {
+        return fireAlarm(s);
+    }
     Form1& form = *p.form1;
     if (window == "location setup" || window == "city list editor") {
         QTest::mouseDClick(form.ort[1], Qt::LeftButton);
@@ -145,7 +163,7 @@ void activate(QWidget* window) {
 Outcome closeAndLook(const QString& windowName, Way way) {
     Started s;
     Program& p = s.p();
-    QPointer<QWidget> window = openWindow(p, windowName);
+    QPointer<QWidget> window = openWindow(s, windowName);
     Outcome out;
     if (window == nullptr || !window->isVisible()) {
         qWarning("%s did not open", qPrintable(windowName));
@@ -240,6 +258,8 @@ private slots:
     void tabReachesEveryControl_data();
     void tabReachesEveryControl();
     void returnOpensTheChosenAlarmLine();
+    void alarmWindowClosesOnlyByItsButtons_data();
+    void alarmWindowClosesOnlyByItsButtons();
 };
 
 void WindowKeysTest::closedAsByItsOwnControl_data() {
@@ -329,6 +349,15 @@ void WindowKeysTest::returnPresses_data() {
     QTest::newRow("user note, Save") << "user note"
                                      << "save"
                                      << "save";
+    QTest::newRow("alarm window, Stop Sound") << "alarm window"
+                                              << "stopsound"
+                                              << "stopsound";
+    QTest::newRow("alarm window, Close") << "alarm window"
+                                         << "endalarm"
+                                         << "endalarm";
+    QTest::newRow("alarm window, Snooze") << "alarm window"
+                                          << "bn_snooze"
+                                          << "bn_snooze";
     QTest::newRow("user note, Done") << "user note"
                                      << "done"
                                      << "done";
@@ -338,8 +367,8 @@ void WindowKeysTest::returnPresses() {
     QFETCH(QString, window);
     QFETCH(QString, focused);
     QFETCH(QString, pressed);
-    Started s;
-    QWidget* shown = openWindow(s.p(), window);
+    Started s(window == "alarm window" ? dueAlarm() : std::string());
+    QWidget* shown = openWindow(s, window);
     QVERIFY(shown != nullptr);
     activate(shown);
     std::map<QString, std::unique_ptr<QSignalSpy>> clicks;
@@ -363,12 +392,13 @@ void WindowKeysTest::tabReachesEveryControl_data() {
             QTest::newRow(qPrintable(entry.first)) << entry.first;
         }
     }
+    QTest::newRow("alarm window") << QStringLiteral("alarm window");
 }
 
 void WindowKeysTest::tabReachesEveryControl() {
     QFETCH(QString, window);
-    Started s;
-    QWidget* shown = openWindow(s.p(), window);
+    Started s(window == "alarm window" ? dueAlarm() : std::string());
+    QWidget* shown = openWindow(s, window);
     QVERIFY(shown != nullptr);
     activate(shown);
     QList<QWidget*> controls;
@@ -416,6 +446,32 @@ void WindowKeysTest::returnOpensTheChosenAlarmLine() {
     QVERIFY(p.alarmWindows.setalarm != nullptr);
     QVERIFY(p.alarmWindows.setalarm->isVisible());
     QCOMPARE(p.alarms.selectedAlarm, std::int16_t{2});
+}
+
+void WindowKeysTest::alarmWindowClosesOnlyByItsButtons_data() {
+    QTest::addColumn<bool>("escape"); // else the window manager's close
+    QTest::newRow("Escape") << true;
+    QTest::newRow("window close") << false;
+}
+
+// An alarm must be seen: neither Escape nor the window manager's close takes it away.
+void WindowKeysTest::alarmWindowClosesOnlyByItsButtons() {
+    QFETCH(bool, escape);
+    Started s(dueAlarm());
+    QPointer<AlarmForm> alarm = fireAlarm(s);
+    QVERIFY(alarm != nullptr);
+    activate(alarm);
+    if (escape) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    } else {
+        alarm->windowHandle()->close();
+    }
+    settle();
+    QVERIFY(alarm != nullptr);
+    QVERIFY(alarm->isVisible());
+    QTest::mouseClick(alarm->endalarm, Qt::LeftButton);
+    settle();
+    QVERIFY(alarm == nullptr);
 }
 
 QTEST_MAIN(WindowKeysTest)
