@@ -14,6 +14,7 @@
 #include "locations/city_list.h"
 #include "locations/form4.h"
 #include "locations/listedit.h"
+#include "locations/zone_picker.h"
 #include "mainwin/form1.h"
 #include "mainwin/td_format.h"
 #include "program/program.h"
@@ -52,11 +53,12 @@ struct WindowWay {
 };
 
 const std::map<QString, WindowWay> kWindows = {
-    {"location setup", {"Form4", "cancel"}}, {"city list editor", {"listedit", "cancel"}},
-    {"alarm list", {"xalarm", "bn_done"}},   {"alarm setup", {"setalarm", "bn_cancel"}},
-    {"save setup", {"saveinfo", "cancel"}},  {"main colours", {"colors", "done"}},
-    {"clock colours", {"scolors", "done"}},  {"time format", {"td_format", "ok_bn"}},
-    {"user note", {"userhelp", "done"}},     {"about box", {"Form3", "Picture3"}},
+    {"location setup", {"Form4", "cancel"}},     {"city list editor", {"listedit", "cancel"}},
+    {"zone database", {"zonepicker", "cancel"}}, {"alarm list", {"xalarm", "bn_done"}},
+    {"alarm setup", {"setalarm", "bn_cancel"}},  {"save setup", {"saveinfo", "cancel"}},
+    {"main colours", {"colors", "done"}},        {"clock colours", {"scolors", "done"}},
+    {"time format", {"td_format", "ok_bn"}},     {"user note", {"userhelp", "done"}},
+    {"about box", {"Form3", "Picture3"}},
 };
 
 struct Started {
@@ -99,14 +101,19 @@ QWidget* openWindow(Started& s, const QString& window) {
         return fireAlarm(s);
     }
     Form1& form = *p.form1;
-    if (window == "location setup" || window == "city list editor") {
+    if (window == "location setup" || window == "city list editor" || window == "zone database") {
         QTest::mouseDClick(form.ort[1], Qt::LeftButton);
         auto* setup = form.findChild<Form4*>();
         if (setup == nullptr || window == "location setup") {
             return setup;
         }
         QTest::mouseClick(setup->openlistedit, Qt::LeftButton);
-        return setup->findChild<ListEdit*>();
+        auto* editor = setup->findChild<ListEdit*>();
+        if (editor == nullptr || window == "city list editor") {
+            return editor;
+        }
+        QTest::mouseClick(editor->fromDatabase, Qt::LeftButton);
+        return editor->findChild<ZonePicker*>();
     }
     if (window == "alarm list") {
         return openListFromRow(p, 1);
@@ -165,7 +172,8 @@ Outcome closeAndLook(const QString& windowName, Way way) {
     Program& p = s.p();
     QPointer<QWidget> window = openWindow(s, windowName);
     Outcome out;
-    if (window == nullptr || !window->isVisible()) {
+    if (window == nullptr || !window->isVisible() ||
+        window->objectName() != QLatin1String(kWindows.at(windowName).name)) {
         qWarning("%s did not open", qPrintable(windowName));
         return out;
     }
@@ -310,6 +318,12 @@ void WindowKeysTest::returnPresses_data() {
     QTest::newRow("city list editor, Done") << "city list editor"
                                             << "cancel"
                                             << "cancel";
+    QTest::newRow("zone database, Cancel") << "zone database"
+                                           << "cancel"
+                                           << "cancel";
+    QTest::newRow("zone database, filter: Add") << "zone database"
+                                                << "filter"
+                                                << "add";
     QTest::newRow("alarm list, Done") << "alarm list"
                                       << "bn_done"
                                       << "bn_done";
@@ -379,6 +393,8 @@ void WindowKeysTest::returnPresses() {
     QVERIFY(target != nullptr);
     target->setFocus(Qt::TabFocusReason);
     QVERIFY(target->hasFocus());
+    // Only which button was pressed counts here: what it asks then is answered Cancel.
+    s.f.platform.answerUnexpectedWithCancel();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     for (const auto& [name, spy] : clicks) {
         QVERIFY2(spy->count() == (name == pressed ? 1 : 0), qPrintable(name));
