@@ -154,6 +154,7 @@ void SetAlarm::buildControls() {
         named(new ClickLabel(QStringLiteral(" Local Alarm Time"), this), "lb_localalarm");
     lb_localalarm->setFrameStyle(QFrame::Box | QFrame::Plain);
     lb_localalarm->setMinimumWidth(170);
+    lb_localalarm->setFocusPolicy(Qt::StrongFocus); // Tab reaches it, Space or Return clicks
     localLine->addWidget(lb_local, 1);
     localLine->addWidget(lb_localalarm);
     outer->addLayout(localLine);

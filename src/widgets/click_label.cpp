@@ -2,6 +2,7 @@
 
 #include "widgets/focus_frame.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 
 namespace orvant {
@@ -18,6 +19,18 @@ void ClickLabel::mouseDoubleClickEvent(QMouseEvent* event) {
         emit doubleClicked();
     }
     QLabel::mouseDoubleClickEvent(event);
+}
+
+void ClickLabel::keyPressEvent(QKeyEvent* event) {
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    const int key = event->key();
+    if ((key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter) &&
+        modifiers == Qt::NoModifier && (focusPolicy() & Qt::TabFocus) != 0) {
+        emit clicked();
+        event->accept();
+        return;
+    }
+    QLabel::keyPressEvent(event);
 }
 
 void ClickLabel::paintEvent(QPaintEvent* event) {

@@ -7,6 +7,7 @@
 #include "alarms/alarm_fixture.h"
 #include "alarms/alarm_form.h"
 #include "alarms/list_helpers.h"
+#include "alarms/press_label.h"
 #include "alarms/setalarm.h"
 #include "alarms/xalarm.h"
 #include "appearance/colors.h"
@@ -233,11 +234,15 @@ bool isControl(QWidget* w, QWidget* window) {
         return true;
     }
     // A label that answers clicks is a control too; one drawn only for its looks is not.
-    return w->objectName().startsWith(QStringLiteral("alxlab"));
+    return qobject_cast<ClickLabel*>(w) != nullptr || qobject_cast<PressLabel*>(w) != nullptr;
 }
 
 // A radio button is reached when its group is: Tab enters a group once, the arrows go on.
+// A control that hands its focus to another is reached with that one.
 bool reached(QWidget* control, const QSet<QWidget*>& visited) {
+    if (QWidget* proxy = control->focusProxy(); proxy != nullptr) {
+        return visited.contains(proxy);
+    }
     if (visited.contains(control)) {
         return true;
     }
@@ -266,6 +271,8 @@ private slots:
     void tabReachesEveryControl_data();
     void tabReachesEveryControl();
     void returnOpensTheChosenAlarmLine();
+    void keysClickAFocusedLabel_data();
+    void keysClickAFocusedLabel();
     void alarmWindowClosesOnlyByItsButtons_data();
     void alarmWindowClosesOnlyByItsButtons();
 };
@@ -462,6 +469,54 @@ void WindowKeysTest::returnOpensTheChosenAlarmLine() {
     QVERIFY(p.alarmWindows.setalarm != nullptr);
     QVERIFY(p.alarmWindows.setalarm->isVisible());
     QCOMPARE(p.alarms.selectedAlarm, std::int16_t{2});
+}
+
+void WindowKeysTest::keysClickAFocusedLabel_data() {
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<int>("key");
+    QTest::newRow("main colours, an item, Space") << "main colours"
+                                                  << "setcol3" << int(Qt::Key_Space);
+    QTest::newRow("main colours, a colour, Return") << "main colours"
+                                                    << "col12" << int(Qt::Key_Return);
+    QTest::newRow("main colours, text colour, Enter") << "main colours"
+                                                      << "textfarbe" << int(Qt::Key_Enter);
+    QTest::newRow("main colours, help, Return") << "main colours"
+                                                << "help" << int(Qt::Key_Return);
+    QTest::newRow("alarm setup, local alarm time, Return")
+        << "alarm setup"
+        << "lb_localalarm" << int(Qt::Key_Return);
+    QTest::newRow("clock colours, a clock, Return") << "clock colours"
+                                                    << "fm_clock4" << int(Qt::Key_Return);
+    QTest::newRow("clock colours, background, Space") << "clock colours"
+                                                      << "hintergrund" << int(Qt::Key_Space);
+}
+
+// Space, Return and Enter on a focused label that answers clicks click it, once.
+void WindowKeysTest::keysClickAFocusedLabel() {
+    QFETCH(QString, window);
+    QFETCH(QString, label);
+    QFETCH(int, key);
+    Started s;
+    QWidget* shown = openWindow(s, window);
+    QVERIFY(shown != nullptr);
+    activate(shown);
+    auto* target = shown->findChild<ClickLabel*>(label);
+    QVERIFY(target != nullptr);
+    target->setFocus(Qt::TabFocusReason);
+    QVERIFY(target->hasFocus());
+    QSignalSpy clicks(target, &ClickLabel::clicked);
+    std::map<QString, std::unique_ptr<QSignalSpy>> buttons;
+    for (QPushButton* button : shown->findChildren<QPushButton*>()) {
+        buttons[button->objectName()] = std::make_unique<QSignalSpy>(button, &QPushButton::clicked);
+    }
+    s.f.platform.answerUnexpectedWithCancel();
+    QTest::keyClick(target, static_cast<Qt::Key>(key));
+    QCOMPARE(clicks.count(), 1);
+    // The key is the label's: the window's default button is not pressed as well.
+    for (const auto& [name, spy] : buttons) {
+        QVERIFY2(spy->count() == 0, qPrintable(name));
+    }
 }
 
 void WindowKeysTest::alarmWindowClosesOnlyByItsButtons_data() {
