@@ -6,6 +6,8 @@
 #include "widgets/help_key.h"
 #include "widgets/named_controls.h"
 #include "widgets/palette.h"
+#include "widgets/palette_color.h"
+#include "widgets/title_room.h"
 #include "widgets/ui_fonts.h"
 #include "widgets/window_top.h"
 
@@ -22,6 +24,7 @@ namespace {
 
 constexpr PaletteIndex kBlack = 0;
 constexpr PaletteIndex kYellow = 14;
+constexpr PaletteIndex kWhite = 15;
 
 QString onOff(std::int16_t value) {
     return value == 1 ? QStringLiteral(" on ") : QStringLiteral(" off ");
@@ -53,8 +56,7 @@ SaveInfo::SaveInfo(Program& program, QWidget* parent)
     addHelpKey(this, program_.platform, helppage::saveSetup);
     setWindowTitle(QStringLiteral("Save to Config File"));
     setFont(sansSerifFont(8.25, true));
-    setAutoFillBackground(true);
-    setStyleSheet(QStringLiteral("QDialog#saveinfo { background: white; }"));
+    paintWindow(*this, kBlack, kWhite);
     build();
 }
 
@@ -117,6 +119,8 @@ void SaveInfo::build() {
         buttons->addWidget(button);
     }
     outer->addLayout(buttons);
+    // Wide enough for the longer of its two titles.
+    outer->addStrut(titleRoom(QStringLiteral("ORVANT: Save Setup")));
     outer->setSizeConstraint(QLayout::SetFixedSize);
 
     connect(saveyes, &QPushButton::clicked, this, [this] { answer(kSaveYes); });
