@@ -138,15 +138,11 @@ std::optional<QPoint> clearPlace(const QRect& wanted, const QRect& area,
         return std::nullopt;
     }
     // The nearest free corner either is the wanted one (kept in the area) or touches an edge of
-    // the area or of a window in the way, so these lines hold it.
+    // a window in the way, so these lines hold it.
     std::vector<int> xs;
     std::vector<int> ys;
     addCandidate(xs, std::clamp(wanted.left(), lowX, highX), lowX, highX);
     addCandidate(ys, std::clamp(wanted.top(), lowY, highY), lowY, highY);
-    xs.push_back(lowX);
-    xs.push_back(highX);
-    ys.push_back(lowY);
-    ys.push_back(highY);
     for (const QRect& r : onTop) {
         addCandidate(xs, r.right() + 1, lowX, highX);
         addCandidate(xs, r.left() - w, lowX, highX);

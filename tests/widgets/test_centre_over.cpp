@@ -132,6 +132,13 @@ void CentreOverTest::nearestClearPlace_data() {
         << QRect(area.topLeft(), QSize(260, 120)) << firstStartClocks();
     QTest::newRow("a clock in the middle")
         << over({300, 200}, middle) << QList<QRect>{over({139, 37}, middle)};
+    // The nearest free place is to the left of a column of clocks, above a row of them.
+    QTest::newRow("a column of clocks right of the middle")
+        << over({300, 200}, middle)
+        << QList<QRect>{QRect(middle.x() + 100, area.top(), 139, area.height())};
+    QTest::newRow("a row of clocks below the middle")
+        << over({300, 200}, middle)
+        << QList<QRect>{QRect(area.left(), middle.y() + 60, area.width(), 37)};
     QTest::newRow("clocks everywhere") << over({300, 200}, middle) << clocksEverywhere(area);
     QTest::newRow("clocks everywhere but a corner") << over({200, 100}, middle) << [&] {
         QList<QRect> clocks;
