@@ -18,6 +18,8 @@ struct Place {
 constexpr Place kLocalClockPlace{50, 6500};
 constexpr Place kFirstClockPlace{1300, 100};
 constexpr std::int16_t kClockColumnStep = 600;
+// A window manager's border beside and below a window, as wide as most draw it or wider.
+constexpr int kGuessedBorder = 4;
 
 // A stored value takes the window's pixels only when they differ from what it was placed at, so
 // that twips that fall between two pixels survive a save unchanged.
@@ -70,9 +72,14 @@ void applyMainGeometry(Program& p) {
     Form1& form = *p.form1;
     form.resize(twipsToPixels(l.mainWidth), twipsToPixels(l.mainHeight));
     // Twips are logical pixels at every scale: a place saved at a smaller scale may now lie
-    // mostly off the screen, and is brought wholly onto it.
+    // mostly off the screen, and is brought wholly onto it, with room for the border and title
+    // bar that the window manager adds once the window is shown.
+    QSize frame = form.frameGeometry().size();
+    if (!form.isVisible()) {
+        frame = form.size() + QSize(2 * kGuessedBorder, kTitleStripHeight + kGuessedBorder);
+    }
     form.move(placeOnPresentScreens(
-        QRect(twipsToPixels(l.mainLeft), twipsToPixels(l.mainTop), form.width(), form.height())));
+        QRect(QPoint(twipsToPixels(l.mainLeft), twipsToPixels(l.mainTop)), frame)));
     if (l.mainWindowState == kWindowMinimised) {
         form.setWindowState(Qt::WindowMinimized);
     }
