@@ -18,8 +18,6 @@ struct Place {
 constexpr Place kLocalClockPlace{50, 6500};
 constexpr Place kFirstClockPlace{1300, 100};
 constexpr std::int16_t kClockColumnStep = 600;
-// A window manager's border beside and below a window, as wide as most draw it or wider.
-constexpr int kGuessedBorder = 4;
 
 // A stored value takes the window's pixels only when they differ from what it was placed at, so
 // that twips that fall between two pixels survive a save unchanged.

@@ -1,5 +1,6 @@
 #include "widgets/centre_over.h"
 
+#include "widgets/screen_place.h"
 #include "widgets/window_top.h"
 
 #include <QApplication>
@@ -15,7 +16,8 @@ namespace orvant {
 namespace {
 
 // The frame a window will have. A window not yet shown takes its size when it is; until the
-// window manager has framed it, its border is guessed from the window it opens over.
+// window manager has framed it, its border is guessed from the window it opens over, or, over
+// a window without a frame (a clock), taken as wide as most window managers draw one.
 QRect expectedFrame(const QWidget& window, const QWidget* over) {
     const QSize inside =
         window.isVisible() ? window.size() : window.size().expandedTo(window.sizeHint());
@@ -29,6 +31,12 @@ QRect expectedFrame(const QWidget& window, const QWidget* over) {
         const QRect client = over->geometry();
         border = QMargins(client.left() - frame.left(), client.top() - frame.top(),
                           frame.right() - client.right(), frame.bottom() - client.bottom());
+        const auto frameless = [](const QWidget& w) {
+            return w.windowFlags().testFlag(Qt::FramelessWindowHint);
+        };
+        if (border.isNull() && frameless(*over) && !frameless(window)) {
+            border = QMargins(kGuessedBorder, kTitleStripHeight, kGuessedBorder, kGuessedBorder);
+        }
     }
     return QRect(window.pos(), inside.grownBy(border));
 }

@@ -10,6 +10,8 @@ namespace orvant {
 
 // How much of a window's top is taken as the strip it is dragged by.
 constexpr int kTitleStripHeight = 24;
+// A window manager's border beside and below a window not yet framed, as wide as most draw it.
+constexpr int kGuessedBorder = 4;
 
 // True when `frame` is mostly on `screens`: more than half of it, and more than half of the
 // strip along its top by which it is dragged, lie on them.
