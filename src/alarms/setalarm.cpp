@@ -2,10 +2,11 @@
 
 #include "accessories/user_program_start.h"
 #include "alarms/alarm_due.h"
+#include "alarms/alarm_list_view.h"
+#include "alarms/alarm_location.h"
 #include "alarms/alarm_storage.h"
 #include "alarms/alarm_table.h"
 #include "alarms/updown_bar.h"
-#include "alarms/xalarm.h"
 #include "program/program.h"
 #include "widgets/click_label.h"
 #include "widgets/help_key.h"
@@ -21,6 +22,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -69,7 +71,8 @@ private:
 
 } // namespace
 
-SetAlarm::SetAlarm(Program& program, XAlarm* list) : QDialog(list), program_(program), list_(list) {
+SetAlarm::SetAlarm(Program& program, AlarmListView& list, QWidget* parent)
+    : QDialog(parent), program_(program), list_(list) {
     setObjectName(QStringLiteral("setalarm"));
     addHelpKey(this, program_.platform, helppage::alarmSetup);
     setWindowTitle(QStringLiteral("Alarm Setup"));
@@ -347,10 +350,7 @@ double SetAlarm::locationOffsetAt(SerialDate t) {
 }
 
 double SetAlarm::localOffsetAt(SerialDate gmt) {
-    const SlotTable& table = program_.slotTable;
-    const LocationSlot& local = table.slot[static_cast<std::size_t>(table.localSlot)];
-    return offsetAt(locationTimeline(sourceOf(local), local.zone, gmt, program_.zoneLaws),
-                    unixSecondsOf(gmt));
+    return localOffsetAtMoment(program_.slotTable, program_.zoneLaws, gmt);
 }
 
 void SetAlarm::previewLocalAlarm() {
@@ -422,9 +422,7 @@ void SetAlarm::clickSetAlarm() {
             moveSelectedToEnd(a);
         }
         insertLastInOrder(a);
-        list_->writeRowTexts();
-        list_->colourRows();
-        list_->showFirstFreePage();
+        list_.showStored();
         // Room for twelve more was made at the last load; save and load again in time. A file
         // that could not be written is not read back over the alarms in memory.
         if (a.alarmCount >= a.loadedAlarmCount + 10 && saveAlarmFile(p)) {
@@ -447,8 +445,7 @@ void SetAlarm::clickDeleteAlarm() {
         if (a.selectedAlarm <= a.alarmCount) {
             moveSelectedToEnd(a);
             --a.alarmCount;
-            list_->colourRows();
-            list_->writeRowTexts();
+            list_.showTable();
         }
     }
     p.alarmsHeld = 0;
@@ -476,6 +473,18 @@ void SetAlarm::done(int result) {
         deleteLater();
     }
     QDialog::done(result);
+}
+
+SetAlarm* openAlarmSetup(Program& p, AlarmListView& list, QWidget* parent, int position) {
+    AlarmState& a = p.alarms;
+    a.selectedAlarm = static_cast<std::int16_t>(std::min(position, a.alarmCount + 1));
+    if (a.selectedAlarm <= kPendingCount && a.selectedAlarm <= a.alarmCount) {
+        p.alarmsHeld = 1; // one of the pending alarms: the watch waits until the dialog closes
+    }
+    auto* setup = new SetAlarm(p, list, parent);
+    p.alarmWindows.setalarm = setup;
+    setup->load();
+    return setup;
 }
 
 } // namespace orvant

@@ -13,6 +13,7 @@
 
 #include <QCloseEvent>
 #include <QGridLayout>
+#include <QKeySequence>
 #include <QMenuBar>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -152,6 +153,11 @@ void Form1::buildMenus() {
     });
     clocksSeparator_ = clockmainmenu->addSeparator();
     arrange = addEntry(clockmainmenu, "arrange", QStringLiteral("&Arrange"), true);
+
+    alarmsmenu = menuBar()->addMenu(QStringLiteral("&Alarms"));
+    alarmsmenu->setObjectName(QStringLiteral("alarmsmenu"));
+    al_list = addEntry(alarmsmenu, "al_list", QStringLiteral("&All Alarms..."), true);
+    al_list->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
 
     help = menuBar()->addMenu(QStringLiteral("&Help"));
     help->setObjectName(QStringLiteral("help"));

@@ -62,6 +62,8 @@ public:
     QMenu* clockmainmenu = nullptr;
     std::array<QAction*, kSeparateClockCount> Cl{}; // Cl[k - 1] is "Clock &k"
     QAction* arrange = nullptr;
+    QMenu* alarmsmenu = nullptr;
+    QAction* al_list = nullptr; // every alarm in one list
     QMenu* help = nullptr;
     QAction* gethelp = nullptr;
     QAction* userhelpmenu = nullptr;

@@ -14,6 +14,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFontMetrics>
+#include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -227,7 +228,7 @@ void Form1Test::menuBarHasEveryEntry() {
     for (QAction* a : form.menuBar()->actions()) {
         menus << a->text();
     }
-    QCOMPARE(menus, QStringList({"E&xit", "&Settings", "&Clocks   ", "&Help"}));
+    QCOMPARE(menus, QStringList({"E&xit", "&Settings", "&Clocks   ", "&Alarms", "&Help"}));
     QCOMPARE(entryCaptions(form.ende), QStringList({"&Save Setup", "-", "&Quit"}));
     QCOMPARE(entryCaptions(form.clocksetup),
              QStringList({"&Local", "&Colors", "Show&interval", "-", "&Time Format",
@@ -237,6 +238,8 @@ void Form1Test::menuBarHasEveryEntry() {
     QCOMPARE(entryCaptions(form.xfarben), QStringList({"Main Window", "Separate Clocks"}));
     QCOMPARE(entryCaptions(form.orvantinterval),
              QStringList({"  &0 min", " &15 min", " &30 min", " &60 min", "-", "&Sound"}));
+    QCOMPARE(entryCaptions(form.alarmsmenu), QStringList({"&All Alarms..."}));
+    QCOMPARE(form.al_list->shortcut(), QKeySequence(QStringLiteral("Ctrl+L")));
     QCOMPARE(entryCaptions(form.help),
              QStringList({"ORVANT &Help", "&User Note", "-", "&About..."}));
     // The Clocks menu and the Local submenu make their entries when they first open, and
