@@ -10,6 +10,7 @@
 #include "program/program.h"
 #include "widgets/click_label.h"
 #include "widgets/help_key.h"
+#include "widgets/name_search.h"
 #include "widgets/ui_fonts.h"
 
 #include <QComboBox>
@@ -82,6 +83,11 @@ SetAlarm::SetAlarm(Program& program, AlarmListView& list, QWidget* parent)
     connectControls();
 }
 
+SetAlarm::~SetAlarm() {
+    // The location box loses the focus as the window goes; this dialog has gone by then.
+    ortsliste->lineEdit()->disconnect(this);
+}
+
 void SetAlarm::buildControls() {
     auto named = [this](auto* widget, const char* name) {
         widget->setObjectName(QString::fromLatin1(name));
@@ -92,9 +98,7 @@ void SetAlarm::buildControls() {
     auto* cityLine = new QHBoxLayout;
     Label6 = named(new QLabel(QStringLiteral("City"), this), "Label6");
     ortsliste = named(new QComboBox(this), "ortsliste");
-    ortsliste->setEditable(true);
-    ortsliste->setInsertPolicy(QComboBox::NoInsert);
-    ortsliste->setCompleter(nullptr);
+    addNameSearch(*ortsliste);
     ortsliste->setMaxVisibleItems(20);
     ortsliste->setMinimumWidth(220);
     paintYellow(ortsliste, QPalette::Base);
@@ -193,6 +197,8 @@ void SetAlarm::connectControls() {
     }
     connect(ortsliste, &QComboBox::activated, this, &SetAlarm::chooseLocation);
     connect(ortsliste, &QComboBox::editTextChanged, this, &SetAlarm::locationTextEdited);
+    connect(ortsliste->lineEdit(), &QLineEdit::editingFinished, this,
+            &SetAlarm::locationTypingEnded);
     ortsliste->lineEdit()->installEventFilter(this);
     connect(lb_localalarm, &ClickLabel::clicked, this, &SetAlarm::previewLocalAlarm);
     connect(alarmyes, &QPushButton::clicked, this, &SetAlarm::clickSetAlarm);
@@ -268,14 +274,9 @@ void SetAlarm::locationTextEdited(const QString& text) {
     if (settingText_) {
         return;
     }
-    const QString chosen = QString::fromStdString(chosenLocationText);
     if (newAlarmMode == 0) {
-        // A stored alarm's location changes only by choosing an entry of the list.
-        if (text != chosen) {
-            settingText_ = true;
-            ortsliste->setEditText(chosen);
-            settingText_ = false;
-        }
+        // A stored alarm's location changes only by choosing an entry of the list: what is
+        // typed searches the list, and gives way when the typing ends.
         return;
     }
     // A new alarm may name its location by typing: a slot's name, to the letter, is that slot;
@@ -286,6 +287,16 @@ void SetAlarm::locationTextEdited(const QString& text) {
     if (entrySelected_) {
         program_.alarms.alarmSlot = static_cast<std::int16_t>(match);
         chosenLocationText = text.toStdString();
+    }
+}
+
+void SetAlarm::locationTypingEnded() {
+    const QString chosen = QString::fromStdString(chosenLocationText);
+    if (newAlarmMode == 0 && !completionBeingTaken(*ortsliste) &&
+        ortsliste->currentText() != chosen) {
+        settingText_ = true;
+        ortsliste->setEditText(chosen);
+        settingText_ = false;
     }
 }
 

@@ -27,6 +27,7 @@ class SetAlarm : public QDialog {
     Q_OBJECT
 public:
     SetAlarm(Program& program, AlarmListView& list, QWidget* parent);
+    ~SetAlarm() override;
 
     QLabel* Label6 = nullptr;
     QComboBox* ortsliste = nullptr;
@@ -80,6 +81,7 @@ private:
     void setControls(SerialDate time);
     void refreshLabels();
     void locationTextEdited(const QString& text);
+    void locationTypingEnded();
     OffsetSource locationSource();
     // The zone the alarm's location follows; empty when it follows its rule.
     std::string locationZone() const;
