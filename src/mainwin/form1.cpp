@@ -129,6 +129,9 @@ void Form1::buildMenus() {
     showgmt = addEntry(clocksetup, "showgmt", QStringLiteral("&GMT Display"), true);
     ic_time = addEntry(clocksetup, "ic_time", QStringLiteral("&Time at Taskbar"), true);
     clock_pos = addEntry(clocksetup, "clock_pos", QStringLiteral("Save &Positions"), true);
+    // With the alarm switches: a menu of its own would not fit beside the others.
+    al_list = addEntry(clocksetup, "al_list", QStringLiteral("All Alar&ms..."), true);
+    al_list->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
     al_sound = addEntry(clocksetup, "al_sound", QStringLiteral("Alarm &Sound"), true);
     al_top = addEntry(clocksetup, "al_top", QStringLiteral("Alarm al&ways top"), true);
     al_closed = addEntry(clocksetup, "al_closed", QStringLiteral("Alarms &when closed"), true);
@@ -153,11 +156,6 @@ void Form1::buildMenus() {
     });
     clocksSeparator_ = clockmainmenu->addSeparator();
     arrange = addEntry(clockmainmenu, "arrange", QStringLiteral("&Arrange"), true);
-
-    alarmsmenu = menuBar()->addMenu(QStringLiteral("&Alarms"));
-    alarmsmenu->setObjectName(QStringLiteral("alarmsmenu"));
-    al_list = addEntry(alarmsmenu, "al_list", QStringLiteral("&All Alarms..."), true);
-    al_list->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
 
     help = menuBar()->addMenu(QStringLiteral("&Help"));
     help->setObjectName(QStringLiteral("help"));

@@ -3,9 +3,53 @@
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QCompleter>
+#include <QEvent>
+#include <QFocusEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
+#include <QTimer>
 
 namespace orvant {
+
+namespace {
+
+// What is typed into a box that shows a name put in by the program starts a new search instead
+// of adding to that name: the name is selected when the box is entered from the keys or the
+// window, once an entry is chosen, and at the first letter typed after the name was put in
+// (unless the cursor was moved into it).
+class SelectOnEntry : public QObject {
+public:
+    SelectOnEntry(QComboBox& chooser, QLineEdit& edit) : QObject(&edit), edit_(edit) {
+        // The box has the focus and hands its focus and key events to its line on its own.
+        chooser.installEventFilter(this);
+    }
+
+    void selectSoon() {
+        // After the box has put the chosen name in, or the focus has settled.
+        QTimer::singleShot(0, &edit_, &QLineEdit::selectAll);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::FocusIn &&
+            static_cast<QFocusEvent*>(event)->reason() != Qt::MouseFocusReason) {
+            selectSoon();
+        } else if (event->type() == QEvent::KeyPress) {
+            const QString typed = static_cast<QKeyEvent*>(event)->text();
+            const bool letter = !typed.isEmpty() && typed.at(0).isPrint();
+            if (letter && !edit_.isModified() && !edit_.hasSelectedText() &&
+                edit_.cursorPosition() == edit_.text().size()) {
+                edit_.selectAll();
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QLineEdit& edit_;
+};
+
+} // namespace
 
 QCompleter* addNameSearch(QComboBox& chooser) {
     chooser.setEditable(true);
@@ -18,6 +62,10 @@ QCompleter* addNameSearch(QComboBox& chooser) {
     // The box gives the completer its own model whenever it gets a new one, and chooses the
     // entry a completion names (its activated signal).
     chooser.setCompleter(completer);
+    QLineEdit* edit = chooser.lineEdit();
+    auto* selecting = new SelectOnEntry(chooser, *edit);
+    QObject::connect(&chooser, &QComboBox::activated, selecting,
+                     [selecting] { selecting->selectSoon(); });
     return completer;
 }
 

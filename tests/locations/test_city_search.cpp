@@ -16,6 +16,7 @@
 #include "support/zone_reference.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QCompleter>
 #include <QFile>
 #include <QLabel>
@@ -152,7 +153,11 @@ void CitySearchTest::typingFindsTheCity() {
     QVERIFY(box->count() > (place == "location setup" || place == "editor" ? 400 : 19));
 
     QVERIFY(box->isEditable() && box->completer() != nullptr);
-    typeInto(*box, typed);
+    // The window opens with the box in the focus, and what is typed replaces the name in it.
+    QApplication::setActiveWindow(box->window());
+    QVERIFY(QTest::qWaitFor([box] { return QApplication::focusWidget() == box; }));
+    QTest::qWait(0);
+    QTest::keyClicks(box, typed);
     QVERIFY(!box->view()->isVisible()); // a space is typed, it does not open the list
     QCOMPARE(box->currentText(), typed);
     const QStringList names = offered(*box);

@@ -228,17 +228,16 @@ void Form1Test::menuBarHasEveryEntry() {
     for (QAction* a : form.menuBar()->actions()) {
         menus << a->text();
     }
-    QCOMPARE(menus, QStringList({"E&xit", "&Settings", "&Clocks   ", "&Alarms", "&Help"}));
+    QCOMPARE(menus, QStringList({"E&xit", "&Settings", "&Clocks   ", "&Help"}));
     QCOMPARE(entryCaptions(form.ende), QStringList({"&Save Setup", "-", "&Quit"}));
     QCOMPARE(entryCaptions(form.clocksetup),
              QStringList({"&Local", "&Colors", "Show&interval", "-", "&Time Format",
                           "&User Program", "-", "&GMT Display", "&Time at Taskbar",
-                          "Save &Positions", "Alarm &Sound", "Alarm al&ways top",
+                          "Save &Positions", "All Alar&ms...", "Alarm &Sound", "Alarm al&ways top",
                           "Alarms &when closed", "Sta&rt at login", "&Autochange"}));
     QCOMPARE(entryCaptions(form.xfarben), QStringList({"Main Window", "Separate Clocks"}));
     QCOMPARE(entryCaptions(form.orvantinterval),
              QStringList({"  &0 min", " &15 min", " &30 min", " &60 min", "-", "&Sound"}));
-    QCOMPARE(entryCaptions(form.alarmsmenu), QStringList({"&All Alarms..."}));
     QCOMPARE(form.al_list->shortcut(), QKeySequence(QStringLiteral("Ctrl+L")));
     QCOMPARE(entryCaptions(form.help),
              QStringList({"ORVANT &Help", "&User Note", "-", "&About..."}));
