@@ -7,6 +7,7 @@
 #include "alarms/xalarm.h"
 #include "mainwin/form1.h"
 #include "program/program.h"
+#include "widgets/help_key.h"
 #include "widgets/ui_fonts.h"
 
 #include <QEvent>
@@ -44,6 +45,7 @@ QString repeatOf(const Program&, const AlarmRecord&) {
 
 AllAlarms::AllAlarms(Program& program, QWidget* parent) : QDialog(parent), program_(program) {
     setObjectName(QStringLiteral("allalarms"));
+    addHelpKey(this, program_.platform, helppage::alarmList);
     setWindowTitle(QStringLiteral("All Alarms"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);

@@ -14,9 +14,8 @@ namespace orvant {
 namespace {
 
 // What is typed into a box that shows a name put in by the program starts a new search instead
-// of adding to that name: the name is selected when the box is entered from the keys or the
-// window, once an entry is chosen, and at the first letter typed after the name was put in
-// (unless the cursor was moved into it).
+// of adding to that name: the name is selected when the box is entered, once an entry is chosen,
+// and at the first letter typed after the name was put in (unless the cursor was moved into it).
 class SelectOnEntry : public QObject {
 public:
     SelectOnEntry(QComboBox& chooser, QLineEdit& edit) : QObject(&edit), edit_(edit) {
@@ -31,8 +30,7 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::FocusIn &&
-            static_cast<QFocusEvent*>(event)->reason() != Qt::MouseFocusReason) {
+        if (event->type() == QEvent::FocusIn) {
             selectSoon();
         } else if (event->type() == QEvent::KeyPress) {
             const QString typed = static_cast<QKeyEvent*>(event)->text();
@@ -80,6 +78,20 @@ void keepToEntries(QComboBox& chooser) {
     if (edit == nullptr) {
         return;
     }
+    // Return takes the one entry that holds the text, when only one does.
+    QObject::connect(edit, &QLineEdit::returnPressed, &chooser, [&chooser, edit] {
+        const QCompleter* completer = chooser.completer();
+        if (!chooser.isVisible() || completer == nullptr || completionBeingTaken(chooser) ||
+            completer->completionPrefix() != edit->text() || completer->completionCount() != 1) {
+            return;
+        }
+        const int only = chooser.findText(completer->currentCompletion(), Qt::MatchExactly);
+        if (only >= 0 && only != chooser.currentIndex()) {
+            chooser.setCurrentIndex(only);
+            edit->setText(chooser.itemText(only));
+            emit chooser.activated(only);
+        }
+    });
     QObject::connect(edit, &QLineEdit::editingFinished, &chooser, [&chooser, edit] {
         // Nothing is chosen as the window goes, nor while a completion is being taken.
         if (!chooser.isVisible() || completionBeingTaken(chooser)) {

@@ -17,8 +17,9 @@ QCompleter* addNameSearch(QComboBox& chooser);
 bool completionBeingTaken(const QComboBox& chooser);
 
 // For a chooser whose text must be one of its entries: when typing ends (Return, or the focus
-// leaves) on the name of an entry, in any letter case, that entry is chosen; any other text gives
-// way to the entry chosen before, or to nothing.
+// leaves) on the name of an entry, in any letter case, that entry is chosen; Return also takes
+// the one entry that holds the text when only one does. Any other text gives way to the entry
+// chosen before, or to nothing.
 void keepToEntries(QComboBox& chooser);
 
 } // namespace orvant

@@ -197,8 +197,10 @@ void CitySearchTest::onlyCitiesOfTheListAreTaken_data() {
     QTest::addColumn<QString>("taken"); // empty: the entry shown before stays
     QTest::newRow("no such city") << "Atlantis"
                                   << "";
-    QTest::newRow("part of a name, not taken from the list") << "york"
-                                                             << "";
+    QTest::newRow("part of several names") << "new "
+                                           << "";
+    QTest::newRow("part of one name only") << "york"
+                                           << "New York, United States";
     QTest::newRow("a whole name, in other letters") << "new york, united states"
                                                     << "New York, United States";
 }
