@@ -25,8 +25,10 @@
 #include "storage/layout_storage.h"
 #include "storage/setup_loader.h"
 #include "storage/window_places.h"
+#include "widgets/centre_over.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QTimer>
 
 namespace orvant {
@@ -65,6 +67,7 @@ void markSettings(Program& p) {
 } // namespace
 
 bool startUp(Program& p) {
+    placeModalWindows(*QCoreApplication::instance());
     removeStaleTemporaries(p.dataDir.toStdString());
     p.firstStart = holdsNoDataFiles(p.dataDir.toStdString());
     BusyPointer busy(p.platform);
