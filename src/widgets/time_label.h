@@ -46,6 +46,9 @@ private:
     // Draws the text where it meets `area`, over the background when the label fills it.
     void drawText(QPainter& painter, const QRegion& area);
     QImage pictureOfSecond(const QImage& target);
+    // Copies the kept picture of the shown second straight into the window's backing store
+    // when `asked` lies within it; false when it must be painted.
+    bool copyKeptSecond(const QRect& asked, const QRegion& area);
 
     // What the layout was made for.
     QString laidText_;

@@ -11,6 +11,7 @@
 #include <QTest>
 #include <QVBoxLayout>
 #include <QWindow>
+#include <algorithm>
 
 using namespace orvant;
 
@@ -76,6 +77,8 @@ private slots:
     void repaintsOnlyWhatChanged();
     void keptSecondsLookRight_data();
     void keptSecondsLookRight();
+    void coveredPartStaysCovered_data();
+    void coveredPartStaysCovered();
 };
 
 void TimeLabelTest::findsTheSeconds_data() {
@@ -264,6 +267,94 @@ void TimeLabelTest::keptSecondsLookRight() {
                              .toImage()
                              .convertToFormat(QImage::Format_ARGB32);
     QCOMPARE(differingPixels(shown.copy(QRect(other->pos(), otherSize)), picture(plain)), 0);
+}
+
+// A widget over part of the seconds keeps its pixels when the seconds change below it, and the
+// rest of the label still looks like a plain label, wherever the label sits in its window.
+void TimeLabelTest::coveredPartStaysCovered_data() {
+    QTest::addColumn<QPoint>("labelAt");
+    QTest::addColumn<QString>("cover"); // which part of the seconds' columns the cover takes
+    QTest::newRow("left half") << QPoint(0, 0) << "left";
+    QTest::newRow("right half, the label moved right") << QPoint(13, 0) << "right";
+    QTest::newRow("top half, the label moved down") << QPoint(0, 9) << "top";
+    QTest::newRow("bottom half, the label moved both ways") << QPoint(7, 5) << "bottom";
+}
+
+void TimeLabelTest::coveredPartStaysCovered() {
+    QFETCH(QPoint, labelAt);
+    QFETCH(QString, cover);
+    const QFont font = sansSerifFont(9.75, false);
+    const QSize size(190, 22);
+    const QString before = QStringLiteral("15 Jan  09:30:15");
+    const QString after = QStringLiteral("15 Jan  09:30:17");
+
+    // Where the seconds put ink: the columns in which plain labels of two seconds differ.
+    QLabel plainBefore;
+    QLabel plainAfter;
+    dress(plainBefore, font, Qt::AlignCenter, size);
+    dress(plainAfter, font, Qt::AlignCenter, size);
+    plainBefore.setText(before);
+    plainAfter.setText(after);
+    const QImage expected = picture(plainAfter);
+    const QImage old = picture(plainBefore);
+    int left = size.width();
+    int right = -1;
+    for (int y = 0; y < size.height(); ++y) {
+        for (int x = 0; x < size.width(); ++x) {
+            if (old.pixel(x, y) != expected.pixel(x, y)) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+        }
+    }
+    QVERIFY(right > left);
+    const int middle = (left + right) / 2;
+    QRect covered; // in the label
+    if (cover == QLatin1String("left")) {
+        covered = QRect(QPoint(0, 0), QPoint(middle, size.height() - 1));
+    } else if (cover == QLatin1String("right")) {
+        covered = QRect(QPoint(middle, 0), QPoint(size.width() - 1, size.height() - 1));
+    } else if (cover == QLatin1String("top")) {
+        covered = QRect(0, 0, size.width(), size.height() / 2);
+    } else {
+        covered = QRect(0, size.height() / 2, size.width(), size.height() - size.height() / 2);
+    }
+
+    QWidget window;
+    window.setFixedSize(size + QSize(labelAt.x(), labelAt.y()) + QSize(10, 10));
+    auto* timed = new TimeLabel(&window);
+    dress(*timed, font, Qt::AlignCenter, size);
+    timed->move(labelAt);
+    timed->setText(before);
+    auto* over = new QWidget(&window);
+    QPalette red = over->palette();
+    red.setColor(QPalette::Window, QColor(255, 0, 0));
+    over->setPalette(red);
+    over->setAutoFillBackground(true);
+    over->setGeometry(covered.translated(labelAt));
+    over->raise();
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QApplication::processEvents();
+    // Second 16 is drawn and kept, 17 too, and 15 again copied from what was kept.
+    for (const char* shown : {"15 Jan  09:30:16", "15 Jan  09:30:15", "15 Jan  09:30:17"}) {
+        timed->setText(QString::fromLatin1(shown));
+        QApplication::processEvents();
+    }
+
+    const QImage shown = window.screen()
+                             ->grabWindow(window.winId())
+                             .toImage()
+                             .convertToFormat(QImage::Format_ARGB32)
+                             .copy(QRect(labelAt, size));
+    int wrong = 0;
+    for (int y = 0; y < size.height(); ++y) {
+        for (int x = 0; x < size.width(); ++x) {
+            const QRgb want = covered.contains(x, y) ? qRgb(255, 0, 0) : expected.pixel(x, y);
+            wrong += shown.pixel(x, y) != want ? 1 : 0;
+        }
+    }
+    QCOMPARE(wrong, 0);
 }
 
 QTEST_MAIN(TimeLabelTest)
