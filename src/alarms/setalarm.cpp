@@ -418,10 +418,10 @@ void SetAlarm::clickSetAlarm() {
         r.gmtTime = moment.gmt;
         if (a.selectedAlarm > a.alarmCount) {
             ++a.alarmCount;
+            insertLastInOrder(a);
         } else {
-            moveSelectedToEnd(a);
+            moveSelectedInOrder(a);
         }
-        insertLastInOrder(a);
         list_->writeRowTexts();
         list_->colourRows();
         list_->showFirstFreePage();

@@ -130,26 +130,40 @@ std::string escapeRecordString(std::string_view text) {
 }
 
 std::string unescapeRecordString(std::string_view stored) {
+    // Only three lead bytes can begin something to map: the first bytes of the two stored
+    // characters and a raw CR. The runs between them are copied whole.
     std::string out;
     out.reserve(stored.size());
-    for (std::size_t i = 0; i < stored.size(); ++i) {
-        const std::string_view rest = stored.substr(i);
-        if (rest.starts_with(kStoredQuote)) {
-            out += '"';
-            i += kStoredQuote.size() - 1;
-        } else if (rest.starts_with(kStoredLineBreak)) {
-            out += '\n';
-            i += kStoredLineBreak.size() - 1;
-        } else if (stored[i] == '\r') {
-            // A raw line break can only come from a file written elsewhere; it reads as '\n' too.
-            if (i + 1 < stored.size() && stored[i + 1] == '\n') {
-                ++i;
-            }
-            out += '\n';
-        } else {
-            out += stored[i];
+    const char* const end = stored.data() + stored.size();
+    const char* run = stored.data();
+    const char* p = run;
+    while (p != end) {
+        const char c = *p;
+        if (c != '\xEF' && c != '\xE2' && c != '\r') {
+            ++p;
+            continue;
         }
+        const std::string_view rest(p, static_cast<std::size_t>(end - p));
+        std::size_t taken = 0;
+        char mapped = '\n';
+        if (c == '\r') {
+            // A raw line break can only come from a file written elsewhere; it reads as '\n' too.
+            taken = rest.size() > 1 && rest[1] == '\n' ? 2 : 1;
+        } else if (rest.starts_with(kStoredQuote)) {
+            taken = kStoredQuote.size();
+            mapped = '"';
+        } else if (rest.starts_with(kStoredLineBreak)) {
+            taken = kStoredLineBreak.size();
+        } else {
+            ++p;
+            continue;
+        }
+        out.append(run, p);
+        out += mapped;
+        p += taken;
+        run = p;
     }
+    out.append(run, end);
     return out;
 }
 
