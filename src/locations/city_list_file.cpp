@@ -74,10 +74,8 @@ void updateChooser(QComboBox& chooser, const CityList& shown, const CityList& li
         chooser.model()->removeRows(at, gone);
     }
     chooser.insertItems(at, names);
+    // Also clears an editable chooser's text, as a refill does.
     chooser.setCurrentIndex(-1);
-    if (chooser.isEditable()) {
-        chooser.clearEditText();
-    }
 }
 
 void loadCityList(Program& p, CityList& list, QComboBox& chooser) {

@@ -203,22 +203,27 @@ void CityListFileTest::chooserUpdatedInPlace_data() {
     QTest::addColumn<QStringList>("shown");
     QTest::addColumn<QStringList>("after");
     QTest::addColumn<bool>("editable");
-    QTest::addColumn<int>("untouched"); // items that must stay the same objects at the start
+    // Items at the start and at the end that must not be made again.
+    QTest::addColumn<int>("untouched");
+    QTest::addColumn<int>("untouchedAtEnd");
     const QStringList abcd{"A", "B", "C", "D"};
     QTest::newRow("one added in the middle")
-        << abcd << QStringList{"A", "B", "b", "C", "D"} << true << 2;
-    QTest::newRow("one added first") << abcd << QStringList{"0", "A", "B", "C", "D"} << true << 0;
-    QTest::newRow("one added last") << abcd << QStringList{"A", "B", "C", "D", "E"} << false << 4;
-    QTest::newRow("one taken out") << abcd << QStringList{"A", "C", "D"} << true << 1;
-    QTest::newRow("one moved") << abcd << QStringList{"B", "C", "A", "D"} << true << 0;
+        << abcd << QStringList{"A", "B", "b", "C", "D"} << true << 2 << 2;
+    QTest::newRow("one added first")
+        << abcd << QStringList{"0", "A", "B", "C", "D"} << true << 0 << 4;
+    QTest::newRow("one added last")
+        << abcd << QStringList{"A", "B", "C", "D", "E"} << false << 4 << 0;
+    QTest::newRow("one taken out") << abcd << QStringList{"A", "C", "D"} << true << 1 << 2;
+    QTest::newRow("one moved") << abcd << QStringList{"B", "C", "A", "D"} << true << 0 << 1;
     QTest::newRow("a name twice, added again")
-        << QStringList{"A", "B", "B", "C"} << QStringList{"A", "B", "B", "B", "C"} << true << 3;
+        << QStringList{"A", "B", "B", "C"} << QStringList{"A", "B", "B", "B", "C"} << true << 3
+        << 1;
     QTest::newRow("a name twice, one taken out")
-        << QStringList{"B", "B"} << QStringList{"B"} << false << 1;
-    QTest::newRow("the same") << abcd << abcd << true << 4;
-    QTest::newRow("all new") << abcd << QStringList{"W", "X"} << false << 0;
-    QTest::newRow("from nothing") << QStringList{} << abcd << true << 0;
-    QTest::newRow("to nothing") << abcd << QStringList{} << true << 0;
+        << QStringList{"B", "B"} << QStringList{"B"} << false << 1 << 0;
+    QTest::newRow("the same") << abcd << abcd << true << 4 << 0;
+    QTest::newRow("all new") << abcd << QStringList{"W", "X"} << false << 0 << 0;
+    QTest::newRow("from nothing") << QStringList{} << abcd << true << 0 << 0;
+    QTest::newRow("to nothing") << abcd << QStringList{} << true << 0 << 0;
 }
 
 // The chooser ends up with the new names and nothing selected, as a refill leaves it; the
@@ -228,17 +233,20 @@ void CityListFileTest::chooserUpdatedInPlace() {
     QFETCH(QStringList, after);
     QFETCH(bool, editable);
     QFETCH(int, untouched);
+    QFETCH(int, untouchedAtEnd);
     QComboBox chooser;
     chooser.setEditable(editable);
     chooser.addItems(shown);
     for (int i = 0; i < chooser.count(); ++i) {
         chooser.setItemData(i, i, Qt::UserRole); // a mark a refill would lose
     }
-    if (!shown.isEmpty()) {
-        chooser.setCurrentIndex(static_cast<int>(shown.size()) - 1);
-    }
     if (editable) {
+        // A name typed, nothing picked: the text goes all the same.
+        chooser.setCurrentIndex(-1);
         chooser.setEditText(QStringLiteral("typed"));
+        QCOMPARE(chooser.currentText(), QStringLiteral("typed"));
+    } else if (!shown.isEmpty()) {
+        chooser.setCurrentIndex(static_cast<int>(shown.size()) - 1);
     }
     int indexSignals = 0;
     connect(&chooser, &QComboBox::currentIndexChanged, this, [&indexSignals] { ++indexSignals; });
@@ -249,6 +257,10 @@ void CityListFileTest::chooserUpdatedInPlace() {
     QCOMPARE(indexSignals, 0);
     for (int i = 0; i < untouched; ++i) {
         QCOMPARE(chooser.itemData(i, Qt::UserRole), QVariant(i));
+    }
+    for (int k = 1; k <= untouchedAtEnd; ++k) {
+        QCOMPARE(chooser.itemData(chooser.count() - k, Qt::UserRole),
+                 QVariant(static_cast<int>(shown.size()) - k));
     }
 
     // A chooser that does not show the list it is said to show is filled anew.
