@@ -111,22 +111,30 @@ std::string decodeFileText(std::string_view bytes) {
 std::string escapeRecordString(std::string_view text) {
     std::string out;
     out.reserve(text.size());
+    appendEscapedRecordString(out, text);
+    return out;
+}
+
+void appendEscapedRecordString(std::string& out, std::string_view text) {
+    // The runs between the three bytes that are stored otherwise are copied whole.
+    std::size_t run = 0;
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char c = text[i];
+        if (c != '"' && c != '\r' && c != '\n') {
+            continue;
+        }
+        out.append(text, run, i - run);
         if (c == '"') {
             out += kStoredQuote;
-        } else if (c == '\r') {
-            if (i + 1 < text.size() && text[i + 1] == '\n') {
+        } else {
+            if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
                 ++i;
             }
             out += kStoredLineBreak;
-        } else if (c == '\n') {
-            out += kStoredLineBreak;
-        } else {
-            out += c;
         }
+        run = i + 1;
     }
-    return out;
+    out.append(text, run);
 }
 
 std::string unescapeRecordString(std::string_view stored) {
