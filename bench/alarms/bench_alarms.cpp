@@ -14,6 +14,8 @@
 
 #include <QPushButton>
 #include <benchmark/benchmark.h>
+#include <cstdio>
+#include <unistd.h>
 
 namespace orvant::bench {
 
@@ -26,6 +28,19 @@ void tableSizes(benchmark::internal::Benchmark* b) {
 
 int sizeOf(const benchmark::State& state) {
     return static_cast<int>(state.range(0));
+}
+
+// The process's resident memory in kB, from /proc/self/statm.
+double residentKb() {
+    long pages = 0;
+    long resident = 0;
+    if (FILE* statm = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(statm, "%ld %ld", &pages, &resident) != 2) {
+            resident = 0;
+        }
+        std::fclose(statm);
+    }
+    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / 1024;
 }
 
 const LocationSlot kBerlin{"Berlin", 1, 2, 0, 0, 1, kDstEuropean};
@@ -103,13 +118,14 @@ BENCHMARK(BM_AlarmFileBytes)->Apply(tableSizes)->Unit(benchmark::kMillisecond);
 
 // The list opened from a row's time as the user does (the file read into the table, the first
 // free page shown) and closed with Done without a change (the table released), with the events
-// both post delivered.
+// both post delivered. "kB kept" is the resident memory the rounds left behind.
 void BM_OpenAlarmList(benchmark::State& state) {
     AlarmProgram run(state);
     if (!run.started()) {
         return;
     }
     Program& p = run.program();
+    const double residentBefore = residentKb();
     int held = 0;
     for (auto _ : state) {
         measured([&] {
@@ -121,6 +137,7 @@ void BM_OpenAlarmList(benchmark::State& state) {
             QCoreApplication::processEvents();
         });
     }
+    state.counters["kB kept"] = residentKb() - residentBefore;
     if (held != run.count() || p.alarmWindows.xalarm != nullptr || !p.alarms.table.empty()) {
         state.SkipWithError("the list did not open on the whole table and close again");
     }
