@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 
 namespace orvant {
 
@@ -41,6 +42,16 @@ bool isValidUtf8(std::string_view bytes) {
     std::size_t i = 0;
     const std::size_t n = bytes.size();
     while (i < n) {
+        // Text is nearly all ASCII: eight bytes at a time while none has its high bit set.
+        constexpr std::uint64_t kHighBits = 0x8080808080808080;
+        std::uint64_t eight = 0;
+        while (n - i >= sizeof eight &&
+               (std::memcpy(&eight, bytes.data() + i, sizeof eight), (eight & kHighBits) == 0)) {
+            i += sizeof eight;
+        }
+        if (i == n) {
+            break;
+        }
         const auto c = static_cast<unsigned char>(bytes[i]);
         if (c < 0x80) {
             ++i;

@@ -12,6 +12,8 @@ class TextCodecTest : public QObject {
 private slots:
     void utf8Validity_data();
     void utf8Validity();
+    void utf8ValidityAnywhereInALongText_data();
+    void utf8ValidityAnywhereInALongText();
     void windows1252HighControls_data();
     void windows1252HighControls();
     void decodeFile_data();
@@ -49,6 +51,30 @@ void TextCodecTest::utf8Validity() {
     QFETCH(QByteArray, bytes);
     QFETCH(bool, valid);
     QCOMPARE(isValidUtf8(toStd(bytes)), valid);
+}
+
+void TextCodecTest::utf8ValidityAnywhereInALongText_data() {
+    QTest::addColumn<QByteArray>("piece");
+    QTest::addColumn<bool>("valid");
+    QTest::newRow("two-byte") << QByteArray("\xC3\xBC") << true;
+    QTest::newRow("four-byte") << QByteArray("\xF0\x9F\x95\x90") << true;
+    QTest::newRow("latin-1 byte") << QByteArray("\xFC") << false;
+    QTest::newRow("stray continuation") << QByteArray("\x80") << false;
+    QTest::newRow("lead without continuation") << QByteArray("\xC3z") << false;
+    QTest::newRow("surrogate") << QByteArray("\xED\xA0\x80") << false;
+}
+
+// The piece at every place of a long ASCII text, before, across and after each run of eight.
+void TextCodecTest::utf8ValidityAnywhereInALongText() {
+    QFETCH(QByteArray, piece);
+    QFETCH(bool, valid);
+    const QByteArray ascii("\"Alarm 1234\",46406.375,\"Berlin\",1,2,0\r\n");
+    for (qsizetype at = 0; at <= ascii.size(); ++at) {
+        const QByteArray text = ascii.left(at) + piece + ascii.mid(at);
+        QVERIFY2(isValidUtf8(toStd(text)) == valid, qPrintable(QString::number(at)));
+    }
+    // A cut sequence at the very end, after a long run.
+    QVERIFY(!isValidUtf8(toStd(ascii + piece.left(piece.size() - 1))) || piece.size() == 1);
 }
 
 void TextCodecTest::windows1252HighControls_data() {
