@@ -16,8 +16,7 @@
 
 namespace orvant::bench {
 
-template <typename Round>
-void measured(Round&& round) {
+template <typename Round> void measured(Round&& round) {
     ORVANT_ROUND_START;
     round();
     ORVANT_ROUND_END;
