@@ -6,6 +6,7 @@
 #include "alarms/snooze.h"
 #include "program/program.h"
 #include "widgets/help_key.h"
+#include "widgets/return_press.h"
 #include "widgets/ui_fonts.h"
 #include "widgets/window_top.h"
 
@@ -87,7 +88,7 @@ AlarmForm::AlarmForm(Program& program) : program_(program) {
     stopsound->setDefault(true);
     endalarm = new QPushButton(QStringLiteral("Close"), this);
     endalarm->setObjectName(QStringLiteral("endalarm"));
-    endalarm->setAutoDefault(false);
+    pressOnReturn(endalarm);
     for (QPushButton* button : {stopsound, endalarm}) {
         button->setMinimumWidth(110);
     }
@@ -117,7 +118,7 @@ AlarmForm::AlarmForm(Program& program) : program_(program) {
 void AlarmForm::buildSnooze() {
     bn_snooze = new QPushButton(QStringLiteral("Snooze"), this);
     bn_snooze->setObjectName(QStringLiteral("bn_snooze"));
-    bn_snooze->setAutoDefault(false);
+    pressOnReturn(bn_snooze);
     snoozemin = new QComboBox(this);
     snoozemin->setObjectName(QStringLiteral("snoozemin"));
     for (const int minutes : kSnoozeChoices) {

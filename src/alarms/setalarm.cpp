@@ -9,6 +9,7 @@
 #include "program/program.h"
 #include "widgets/click_label.h"
 #include "widgets/help_key.h"
+#include "widgets/return_press.h"
 #include "widgets/ui_fonts.h"
 
 #include <QComboBox>
@@ -73,7 +74,8 @@ SetAlarm::SetAlarm(Program& program, XAlarm* list) : QDialog(list), program_(pro
     setObjectName(QStringLiteral("setalarm"));
     addHelpKey(this, program_.platform, helppage::alarmSetup);
     setWindowTitle(QStringLiteral("Alarm Setup"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint);
     setFont(sansSerifFont(8.25, false));
     buildControls();
     connectControls();
@@ -152,6 +154,7 @@ void SetAlarm::buildControls() {
         named(new ClickLabel(QStringLiteral(" Local Alarm Time"), this), "lb_localalarm");
     lb_localalarm->setFrameStyle(QFrame::Box | QFrame::Plain);
     lb_localalarm->setMinimumWidth(170);
+    lb_localalarm->setFocusPolicy(Qt::StrongFocus); // Tab reaches it, Space or Return clicks
     localLine->addWidget(lb_local, 1);
     localLine->addWidget(lb_localalarm);
     outer->addLayout(localLine);
@@ -163,6 +166,7 @@ void SetAlarm::buildControls() {
     alarmmessage = named(new QPlainTextEdit(this), "alarmmessage");
     alarmmessage->setAccessibleName(QStringLiteral("Alarm message")); // a box has no caption
     alarmmessage->setFixedHeight(80);
+    alarmmessage->setTabChangesFocus(true); // Tab goes on to the buttons
     paintYellow(alarmmessage, QPalette::Base);
     outer->addWidget(Label1);
     outer->addWidget(alarmmessage);
@@ -173,7 +177,7 @@ void SetAlarm::buildControls() {
     alarmyes = named(new QPushButton(QStringLiteral("Set Alarm"), this), "alarmyes");
     bn_cancel = named(new QPushButton(QStringLiteral("Cancel"), this), "bn_cancel");
     for (QPushButton* b : {bn_cal, alarmdelete, alarmyes, bn_cancel}) {
-        b->setAutoDefault(false); // Enter in the location box must not store the alarm
+        pressOnReturn(b); // and Return in the location box does not store the alarm
         buttons->addWidget(b);
     }
     outer->addLayout(buttons);

@@ -12,6 +12,7 @@
 #include "program/program.h"
 #include "widgets/help_key.h"
 #include "widgets/palette.h"
+#include "widgets/return_press.h"
 #include "widgets/ui_fonts.h"
 
 #include <QFrame>
@@ -49,7 +50,8 @@ XAlarm::XAlarm(Program& program, QWidget* parent) : QDialog(parent), program_(pr
     setObjectName(QStringLiteral("xalarm"));
     addHelpKey(this, program_.platform, helppage::alarmList);
     setWindowTitle(QStringLiteral("Alarms"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint);
     setFont(sansSerifFont(8.25, false));
     setAutoFillBackground(true);
     setBackground(this, kBrightWhite);
@@ -73,6 +75,11 @@ void XAlarm::buildRows() {
         auto* row = new PressLabel(QStringLiteral("Label%1").arg(i), Frame1);
         row->setObjectName(QStringLiteral("alxlab%1").arg(i));
         row->setMinimumWidth(290);
+        // Tab stops once on each line; a click on its number focuses it too.
+        row->setFocusPolicy(Qt::StrongFocus);
+        number->setFocusPolicy(Qt::ClickFocus);
+        number->setFocusProxy(row);
+        connect(row, &PressLabel::activated, this, [this, i] { openSetup(i); });
         for (PressLabel* label : {number, row}) {
             label->setFrameStyle(QFrame::Box | QFrame::Plain);
             label->setAutoFillBackground(true);
@@ -99,6 +106,7 @@ void XAlarm::buildRows() {
     alarmscroll->setAccessibleName(QStringLiteral("Alarm list page"));
     alarmscroll->setRange(0, kLastListPage);
     alarmscroll->setPageStep(1);
+    alarmscroll->setFocusPolicy(Qt::StrongFocus);
     pageLine->addWidget(lab_12);
     pageLine->addWidget(alarmscroll, 1);
     outer->addLayout(pageLine);
@@ -106,7 +114,7 @@ void XAlarm::buildRows() {
     auto* buttons = new QHBoxLayout;
     bn_local = new QPushButton(this);
     bn_local->setObjectName(QStringLiteral("bn_local"));
-    bn_local->setAutoDefault(false);
+    pressOnReturn(bn_local);
     bn_done = new QPushButton(QStringLiteral("Done"), this);
     bn_done->setObjectName(QStringLiteral("bn_done"));
     bn_done->setDefault(true);

@@ -20,6 +20,7 @@
 #include "mainwin/td_format.h"
 #include "program/program.h"
 #include "storage/setup_saving.h"
+#include "widgets/location_menu.h"
 
 #include <QAction>
 #include <QPushButton>
@@ -70,11 +71,14 @@ void connectMainWindow(Program& p) {
                          [&p, i] { openAlarmList(p, i); });
         QObject::connect(form.ort[row], &ClickLabel::doubleClicked, &form,
                          [&p, i] { chooseRowLocation(p, i); });
+        for (QWidget* label :
+             {static_cast<QWidget*>(form.ort[row]), static_cast<QWidget*>(form.zeit[row])}) {
+            offerLocationMenu(label, {[&p, i] { chooseRowLocationFromMenu(p, i); },
+                                      [&p, i] { openAlarmList(p, i); }});
+        }
     }
     QObject::connect(form.farben, &QAction::triggered, &form, [&p] { openMainColors(p); });
-    QObject::connect(form.sfarben, &QAction::triggered, &form, [&p] {
-        openClockColorDialog(p);
-    });
+    QObject::connect(form.sfarben, &QAction::triggered, &form, [&p] { openClockColorDialog(p); });
     QObject::connect(form.mn_cal, &QAction::triggered, &form, [&p] { setUserProgram(p); });
     QObject::connect(form.al_sound, &QAction::triggered, &form, [&p] { toggleAlarmSound(p); });
     QObject::connect(form.al_top, &QAction::triggered, &form, [&p] { toggleAlarmOnTop(p); });

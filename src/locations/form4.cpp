@@ -9,6 +9,7 @@
 #include "program/edit_windows.h"
 #include "program/program.h"
 #include "widgets/help_key.h"
+#include "widgets/return_press.h"
 #include "widgets/ui_fonts.h"
 
 #include <QComboBox>
@@ -91,10 +92,11 @@ void Form4::buildControls() {
     ok->setObjectName(QStringLiteral("ok"));
     cancel = new QPushButton(QStringLiteral("Cancel"), this);
     cancel->setObjectName(QStringLiteral("cancel"));
-    // No button answers Enter by itself.
     for (QPushButton* button : {openlistedit, ok, cancel}) {
-        button->setAutoDefault(false);
+        pressOnReturn(button);
     }
+    // Return in the city list takes the city, as OK does.
+    ok->setDefault(true);
     connect(openlistedit, &QPushButton::clicked, this, &Form4::editorClicked);
     connect(ok, &QPushButton::clicked, this, &Form4::okClicked);
     connect(cancel, &QPushButton::clicked, this, &Form4::cancelClicked);

@@ -66,6 +66,10 @@ void Form1::buildLabels() {
             label->setAutoFillBackground(true);
             label->setAlignment(Qt::AlignCenter);
         }
+        // The row takes the focus by its name; a click on its time focuses it too.
+        name->setFocusPolicy(Qt::StrongFocus);
+        time->setFocusPolicy(Qt::ClickFocus);
+        time->setFocusProxy(name);
         grid->addWidget(name, line, column);
         grid->addWidget(time, line + 1, column);
         if (i % 6 != 5) {

@@ -61,6 +61,8 @@ private slots:
     void everyLinkLeadsToAPage();
     void helpWindowShowsThePage();
     void helpComesUpOverAModalWindow();
+    void helpWindowKeys_data();
+    void helpWindowKeys();
     void f1OpensTheWindowsPage_data();
     void f1OpensTheWindowsPage();
     void menuAndEditorButtonOpenTheHelp();
@@ -124,6 +126,38 @@ void HelpTest::helpWindowShowsThePage() {
     QCOMPARE(help.pageShown(), helppage::alarmList);
     QTest::mouseClick(help.contents, Qt::LeftButton);
     QCOMPARE(help.pageShown(), kHelpContents);
+}
+
+void HelpTest::helpWindowKeys_data() {
+    QTest::addColumn<QString>("focused"); // empty: the page itself
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("pageAfter"); // empty: the window has closed
+    QTest::newRow("Return on Back") << "back" << int(Qt::Key_Return) << helppage::alarmList;
+    QTest::newRow("Enter on Contents") << "contents" << int(Qt::Key_Enter) << kHelpContents;
+    QTest::newRow("Escape on the page") << "" << int(Qt::Key_Escape) << "";
+    QTest::newRow("Escape on Back") << "back" << int(Qt::Key_Escape) << "";
+}
+
+// The help window, on its second page, answers the keys as every desktop window does.
+void HelpTest::helpWindowKeys() {
+    QFETCH(QString, focused);
+    QFETCH(int, key);
+    QFETCH(QString, pageAfter);
+    HelpWindow help;
+    help.showPage(helppage::alarmList);
+    help.showPage(helppage::saveSetup);
+    help.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&help));
+    QWidget* target = focused.isEmpty()                   ? static_cast<QWidget*>(help.browser)
+                      : focused == QStringLiteral("back") ? static_cast<QWidget*>(help.back)
+                                                          : help.contents;
+    target->setFocus(Qt::TabFocusReason);
+    QVERIFY(target->hasFocus());
+    QTest::keyClick(target, static_cast<Qt::Key>(key));
+    QCOMPARE(help.isVisible(), !pageAfter.isEmpty());
+    if (!pageAfter.isEmpty()) {
+        QCOMPARE(help.pageShown(), pageAfter);
+    }
 }
 
 void HelpTest::helpComesUpOverAModalWindow() {
