@@ -41,8 +41,10 @@ AlarmForm::AlarmForm(Program& program) : program_(program) {
     setObjectName(QStringLiteral("alarmform"));
     addHelpKey(this, program_.platform, helppage::alarmWindow);
     setWindowTitle(QStringLiteral("ORVANT - ALARM"));
-    // A title and no buttons in it: only the window's own buttons close it.
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    // A title and a close box, nothing more: the close box does what Close does, so that every
+    // way out passes through the window's own ending.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint);
     setFont(sansSerifFont(9.75, false));
     setAutoFillBackground(true);
     QPalette cyan = palette();
@@ -260,10 +262,14 @@ void AlarmForm::unload() {
     deleteLater();
 }
 
+// Escape is no way out: a key meant for another window must not take an alarm away unseen.
 void AlarmForm::reject() {}
 
 void AlarmForm::closeEvent(QCloseEvent* event) {
     event->ignore();
+    if (endalarm->isEnabled()) {
+        endalarm->click();
+    }
 }
 
 void presentAlarmWindow(AlarmForm& form) {

@@ -4,6 +4,7 @@
 #include "accessories/user_program_start.h"
 #include "accessories/userhelp.h"
 #include "alarms/alarm_menu.h"
+#include "alarms/all_alarms.h"
 #include "alarms/xalarm.h"
 #include "app/closed_alarms.h"
 #include "app/dst_change_watch.h"
@@ -82,6 +83,7 @@ void connectMainWindow(Program& p) {
     QObject::connect(form.mn_cal, &QAction::triggered, &form, [&p] { setUserProgram(p); });
     QObject::connect(form.al_sound, &QAction::triggered, &form, [&p] { toggleAlarmSound(p); });
     QObject::connect(form.al_top, &QAction::triggered, &form, [&p] { toggleAlarmOnTop(p); });
+    QObject::connect(form.al_list, &QAction::triggered, &form, [&p] { openAllAlarms(p); });
     QObject::connect(form.al_closed, &QAction::triggered, &form,
                      [&p] { toggleAlarmsWhenClosed(p); });
     QObject::connect(form.loginstart, &QAction::triggered, &form, [&p] { toggleLoginStart(p); });

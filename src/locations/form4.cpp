@@ -9,6 +9,7 @@
 #include "program/edit_windows.h"
 #include "program/program.h"
 #include "widgets/help_key.h"
+#include "widgets/name_search.h"
 #include "widgets/return_press.h"
 #include "widgets/ui_fonts.h"
 
@@ -48,6 +49,9 @@ void Form4::buildControls() {
     Label3 = makeLabel(this, "Label3", QStringLiteral(" Select Location : "));
     orteingabe = new QComboBox(this);
     orteingabe->setObjectName(QStringLiteral("orteingabe"));
+    // A city is found by typing any part of its name; only a city of the list is taken.
+    addNameSearch(*orteingabe);
+    keepToEntries(*orteingabe);
     orteingabe->setMinimumWidth(220);
     orteingabe->setMaxVisibleItems(16);
     // Sized by a fixed width, not by measuring every name of a long list.

@@ -4,6 +4,7 @@
 #include "locations/listedit.h"
 #include "locations/raising_bar.h"
 #include "locations/zone_label.h"
+#include "widgets/name_search.h"
 #include "widgets/named_controls.h"
 #include "widgets/ui_fonts.h"
 
@@ -61,10 +62,9 @@ void ListEdit::buildControls() {
     orteingabe = new QComboBox(this);
     orteingabe->setObjectName(QStringLiteral("orteingabe"));
     orteingabe->setEditable(true);
-    // The text is the name to add or change: Enter adds nothing to the list by itself and no
-    // name is completed while typing.
-    orteingabe->setInsertPolicy(QComboBox::NoInsert);
-    orteingabe->setCompleter(nullptr);
+    // The text is the name to add or change: Enter adds nothing to the list by itself, and the
+    // entries holding the typed text are offered without the text being completed.
+    addNameSearch(*orteingabe);
     orteingabe->setMinimumWidth(260);
     orteingabe->setMaxVisibleItems(16);
     // Sized by a fixed width, not by measuring every name of a long list.

@@ -4,6 +4,7 @@
 
 #include "alarms/alarm_fixture.h"
 #include "alarms/alarm_form.h"
+#include "alarms/all_alarms.h"
 #include "alarms/list_helpers.h"
 #include "alarms/setalarm.h"
 #include "alarms/xalarm.h"
@@ -182,6 +183,7 @@ void HelpTest::f1OpensTheWindowsPage_data() {
     QTest::newRow("location setup") << "Form4" << helppage::locationSetup;
     QTest::newRow("city list editor") << "listedit" << helppage::cityListEditor;
     QTest::newRow("alarm list") << "xalarm" << helppage::alarmList;
+    QTest::newRow("every alarm") << "allalarms" << helppage::alarmList;
     QTest::newRow("alarm setup") << "setalarm" << helppage::alarmSetup;
     QTest::newRow("alarm window") << "alarmform" << helppage::alarmWindow;
     QTest::newRow("save dialog") << "saveinfo" << helppage::saveSetup;
@@ -213,6 +215,9 @@ void HelpTest::f1OpensTheWindowsPage() {
         shown = owned.get();
     } else if (window == "xalarm") {
         shown = openListFromRow(p, 0);
+    } else if (window == "allalarms") {
+        p.form1->al_list->trigger();
+        shown = p.alarmWindows.allalarms;
     } else if (window == "setalarm") {
         openListFromRow(p, 0);
         shown = openSetupAt(p, 2); // an empty line: a new alarm

@@ -525,24 +525,37 @@ void WindowKeysTest::alarmWindowClosesOnlyByItsButtons_data() {
     QTest::newRow("window close") << false;
 }
 
-// An alarm must be seen: neither Escape nor the window manager's close takes it away.
+// An alarm must be seen: Escape, which may be meant for another window, leaves it in sight; the
+// window manager's close is the user's own choice and ends it as Close does.
 void WindowKeysTest::alarmWindowClosesOnlyByItsButtons() {
     QFETCH(bool, escape);
-    Started s(dueAlarm());
-    QPointer<AlarmForm> alarm = fireAlarm(s);
-    QVERIFY(alarm != nullptr);
-    activate(alarm);
+    const auto endedBy = [](bool byEscape, bool byClose) {
+        Started s(dueAlarm());
+        QPointer<AlarmForm> alarm = fireAlarm(s);
+        if (alarm == nullptr) {
+            return std::make_pair(false, std::string("no alarm window"));
+        }
+        activate(alarm);
+        if (byClose) {
+            QTest::mouseClick(alarm->endalarm, Qt::LeftButton);
+        } else if (byEscape) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        } else {
+            alarm->windowHandle()->close();
+        }
+        settle();
+        const bool gone = alarm == nullptr || !alarm->isVisible();
+        return std::make_pair(gone, s.f.readDataFile(kAlarmFileName));
+    };
+    const auto byButton = endedBy(false, true);
+    QVERIFY2(byButton.first, "Close did not end the alarm");
+    const auto other = endedBy(escape, false);
     if (escape) {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QVERIFY2(!other.first, "Escape took the alarm away");
     } else {
-        alarm->windowHandle()->close();
+        QVERIFY2(other.first, "the window manager's close left the alarm");
+        QCOMPARE(other.second, byButton.second);
     }
-    settle();
-    QVERIFY(alarm != nullptr);
-    QVERIFY(alarm->isVisible());
-    QTest::mouseClick(alarm->endalarm, Qt::LeftButton);
-    settle();
-    QVERIFY(alarm == nullptr);
 }
 
 QTEST_MAIN(WindowKeysTest)
