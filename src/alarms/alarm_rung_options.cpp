@@ -43,13 +43,13 @@ void storeNextRepeats(Program& p, const std::vector<AlarmRecord>& rung, SerialDa
         if (!next) {
             continue; // the repeat has ended: the line goes with its alarm at the next write
         }
-        const AlarmOptions moved = *line;
+        // The line first, so that the list shows the next time as repeating.
+        putOptions(a.options, r, *next, AlarmOptions(*line));
         if (listHoldsTable) {
             addToLoadedTable(p, *next);
         } else {
             addAlarmInOrder(a, *next);
         }
-        putOptions(a.options, r, *next, moved);
     }
 }
 
