@@ -158,6 +158,7 @@ private slots:
     void nextTimeWhileTheListIsOpen();
     void editedOrDeleted_data();
     void editedOrDeleted();
+    void chosenWeekdaysNeedOne();
     void damagedOptionsFile();
     void soundChoice_data();
     void soundChoice();
@@ -345,6 +346,31 @@ void TestAlarmRepeatRing::editedOrDeleted() {
         expected = {newYorkAt(QDate(2027, 6, 19), QTime(8, 0))};
     }
     QCOMPARE(storedMoments(f), expected);
+}
+
+// A repeat on chosen weekdays with none ticked is refused, and the dialog stays open.
+void TestAlarmRepeatRing::chosenWeekdaysNeedOne() {
+    ProgramFixture f;
+    QVERIFY(startAt(f, QDateTime(QDate(2027, 6, 1), QTime(12, 0), QTimeZone::utc()),
+                    QDir(shipped_->path())));
+    Program& p = *f.program;
+    XAlarm* list = openListFromRow(p, kNewYorkRow);
+    QVERIFY(list != nullptr);
+    SetAlarm* setup = openSetupAt(p, 1);
+    QVERIFY(setup != nullptr);
+    setup->dayscroll->setUpDownValue(9);
+    selectEntry(setup->choices->cb_repeat, QStringLiteral("On chosen weekdays"));
+    QVERIFY(setup->choices->ck_weekday[0]->isEnabled());
+    f.platform.expectMessage(QStringLiteral("No weekday chosen"), MessageAnswer::Ok);
+    QTest::mouseClick(setup->alarmyes, Qt::LeftButton);
+    QVERIFY(f.platform.allExpectedShown());
+    QVERIFY(p.alarmWindows.setalarm == setup);
+    QCOMPARE(p.alarms.alarmCount, std::int16_t{0});
+    setup->choices->ck_weekday[2]->setChecked(true); // Wednesday
+    QTest::mouseClick(setup->alarmyes, Qt::LeftButton);
+    QVERIFY(p.alarmWindows.setalarm == nullptr);
+    QTest::mouseClick(list->bn_done, Qt::LeftButton);
+    QCOMPARE(storedOptions(f).front().repeat.weekdays, 0x4);
 }
 
 // A damaged file of repeats and sounds is said once, with what holds without it; the alarms ring
