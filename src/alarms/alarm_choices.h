@@ -50,6 +50,9 @@ private:
     int soundEntry(SoundKind kind, const QString& name) const;
 
     Program& program_;
+    // The repeat of the alarm as the dialog opened on it: a day it has taken for a shorter
+    // month keeps the day it comes back to.
+    AlarmRepeat shown_;
 };
 
 // Ties the controls' choice to the alarm Set Alarm has just stored (`was` is the alarm as the

@@ -159,6 +159,7 @@ private slots:
     void editedOrDeleted_data();
     void editedOrDeleted();
     void chosenWeekdaysNeedOne();
+    void monthEndKeptThroughAnEdit();
     void damagedOptionsFile();
     void soundChoice_data();
     void soundChoice();
@@ -371,6 +372,31 @@ void TestAlarmRepeatRing::chosenWeekdaysNeedOne() {
     QVERIFY(p.alarmWindows.setalarm == nullptr);
     QTest::mouseClick(list->bn_done, Qt::LeftButton);
     QCOMPARE(storedOptions(f).front().repeat.weekdays, 0x4);
+}
+
+// An alarm on the 31st of every month, opened again while it stands on 28 February and stored
+// with a new message, still comes back to the 31st in March.
+void TestAlarmRepeatRing::monthEndKeptThroughAnEdit() {
+    ProgramFixture f;
+    QVERIFY(startAt(f, QDateTime(QDate(2027, 1, 20), QTime(12, 0), QTimeZone::utc()),
+                    QDir(shipped_->path())));
+    Program& p = *f.program;
+    setAlarm(p, kNewYorkRow, QDate(2027, 1, 31), QTime(10, 0), QStringLiteral("Rent"),
+             repeating(QStringLiteral("Every month, the same day")));
+    QVERIFY(ringAt(f, newYorkAt(QDate(2027, 1, 31), QTime(10, 0))) != nullptr);
+    closeAlarmWindow(f);
+    QCOMPARE(storedMoments(f), QList<QDateTime>{newYorkAt(QDate(2027, 2, 28), QTime(10, 0))});
+    XAlarm* list = openListFromRow(p, kNewYorkRow);
+    QVERIFY(list != nullptr);
+    SetAlarm* setup = openSetupAt(p, 1);
+    QVERIFY(setup != nullptr);
+    setup->alarmmessage->setPlainText(QStringLiteral("Rent, and the bills"));
+    QTest::mouseClick(setup->alarmyes, Qt::LeftButton);
+    QVERIFY(p.alarmWindows.setalarm == nullptr);
+    QTest::mouseClick(list->bn_done, Qt::LeftButton);
+    QVERIFY(ringAt(f, newYorkAt(QDate(2027, 2, 28), QTime(10, 0))) != nullptr);
+    closeAlarmWindow(f);
+    QCOMPARE(storedMoments(f), QList<QDateTime>{newYorkAt(QDate(2027, 3, 31), QTime(10, 0))});
 }
 
 // A damaged file of repeats and sounds is said once, with what holds without it; the alarms ring
