@@ -115,6 +115,7 @@ AlarmChoices::AlarmChoices(Program& program, QWidget* parent)
 }
 
 void AlarmChoices::showOptions(const AlarmOptions& options) {
+    shown_ = options.repeat;
     const int entry = cb_repeat->findData(static_cast<int>(options.repeat.kind));
     cb_repeat->setCurrentIndex(std::max(entry, 0));
     for (std::size_t i = 0; i < ck_weekday.size(); ++i) {
@@ -159,7 +160,14 @@ AlarmRepeat AlarmChoices::repeatAt(SerialDate wall) const {
             weekdays |= 1 << i;
         }
     }
-    return repeatFor(static_cast<RepeatKind>(cb_repeat->currentData().toInt()), wall, weekdays);
+    const AlarmRepeat chosen =
+        repeatFor(static_cast<RepeatKind>(cb_repeat->currentData().toInt()), wall, weekdays);
+    // Still on a day the shown repeat rings (the 28th of February for the 31st): its own day.
+    if (chosen.kind == shown_.kind && chosen.weekdays == shown_.weekdays &&
+        repeatRingsOn(shown_, wall)) {
+        return shown_;
+    }
+    return chosen;
 }
 
 SoundChoice AlarmChoices::sound() const {
