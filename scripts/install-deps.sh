@@ -2,7 +2,8 @@
 # Installs the Debian packages that building, running and testing ORVANT need, when any is
 # missing: the end-to-end tests need a virtual X server, a window manager (openbox, also to
 # look at the captionless, stay-on-top clocks under), xdotool, xprop, libfaketime, and the
-# system's Python 3 with the accessibility bus (AT-SPI) and D-Bus.
+# system's Python 3 with the accessibility bus (AT-SPI) and D-Bus, and its D-Bus and GLib
+# bindings for the stand-in desktop services (notifications, logind).
 # Uses sudo when not run as root.
 set -euo pipefail
 
@@ -13,7 +14,7 @@ packages=(
   libbenchmark-dev
   fonts-dejavu-core tzdata
   python3 xvfb xdotool x11-utils faketime
-  openbox dbus dbus-bin at-spi2-core python3-pyatspi
+  openbox dbus dbus-bin at-spi2-core python3-pyatspi python3-dbus python3-gi
 )
 
 missing=()

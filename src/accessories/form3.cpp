@@ -6,7 +6,7 @@
 #include "program/program.h"
 #include "widgets/centre_over.h"
 #include "widgets/click_label.h"
-#include "widgets/palette.h"
+#include "widgets/palette_color.h"
 #include "widgets/ui_fonts.h"
 
 #include <QCloseEvent>
@@ -17,6 +17,7 @@ namespace orvant {
 
 namespace {
 
+constexpr PaletteIndex kBlack = 0;
 constexpr PaletteIndex kDarkBlue = 1;
 constexpr PaletteIndex kRed = 12;
 constexpr PaletteIndex kWhite = 15;
@@ -27,23 +28,12 @@ constexpr int kBoxHeight = 368;
 // Where the mouse pointer goes when the box opens, in its client area.
 constexpr QPoint kPointerPlace(200, 110);
 
-QColor colorOf(PaletteIndex index) {
-    const Rgb rgb = paletteRgb(index);
-    return QColor(rgb.red, rgb.green, rgb.blue);
-}
-
 QLabel* centredLabel(QWidget* parent, const char* name, const QString& text, QRect place) {
     auto* label = new QLabel(text, parent);
     label->setObjectName(QString::fromLatin1(name));
     label->setAlignment(Qt::AlignCenter);
     label->setGeometry(place);
     return label;
-}
-
-void paintText(QWidget& widget, PaletteIndex text) {
-    QPalette palette = widget.palette();
-    palette.setColor(QPalette::WindowText, colorOf(text));
-    widget.setPalette(palette);
 }
 
 QString productLine() {
@@ -85,10 +75,7 @@ Form3::Form3(Program& program)
 
 void Form3::build() {
     setFont(sansSerifFont(8.25, true));
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, colorOf(kWhite));
-    setPalette(palette);
-    setAutoFillBackground(true);
+    paintWindow(*this, kBlack, kWhite);
 
     Label3 = centredLabel(this, "Label3", productLine(), QRect(10, 62, 280, 24));
     Label3->setFont(sansSerifFont(9.75, true));

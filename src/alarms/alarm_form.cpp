@@ -128,11 +128,23 @@ void AlarmForm::buildSnooze() {
     for (const int minutes : kSnoozeChoices) {
         snoozemin->addItem(QStringLiteral("%1 min").arg(minutes), minutes);
     }
-    connect(bn_snooze, &QPushButton::clicked, this, [this] {
-        if (snoozeShownAlarm(program_, snoozemin->currentData().toInt())) {
-            unload();
-        }
-    });
+    connect(bn_snooze, &QPushButton::clicked, this,
+            [this] { snooze(snoozemin->currentData().toInt()); });
+}
+
+void AlarmForm::snooze(int minutes) {
+    if (snoozeShownAlarm(program_, minutes)) {
+        unload();
+    }
+}
+
+// The notification's buttons do what the window's do: Stop ends the alarm as Close does.
+void AlarmForm::noticeAction(const QString& action) {
+    if (action == kNoticeStop) {
+        unload();
+    } else if (action == kNoticeSnooze) {
+        snooze(kNoticeSnoozeMinutes);
+    }
 }
 
 void AlarmForm::load() {
@@ -153,7 +165,7 @@ void AlarmForm::showAlarm(const PendingAlarm& alarm, SerialDate locationNow, boo
 }
 
 void AlarmForm::showAlarms(const std::vector<PendingAlarm>& alarms, SerialDate locationNow,
-                           bool samePass) {
+                           bool samePass, const std::optional<SleepSpan>& slept) {
     if (alarms.empty()) {
         return;
     }
@@ -167,20 +179,23 @@ void AlarmForm::showAlarms(const std::vector<PendingAlarm>& alarms, SerialDate l
     if (!samePass) {
         shownAlarms_.clear(); // a later alarm takes the window over
     }
-    shownAlarms_.insert(shownAlarms_.end(), alarms.begin(), alarms.end());
+    const std::vector<RungAlarm> rung = rungAlarms(alarms, slept);
+    shownAlarms_.insert(shownAlarms_.end(), rung.begin(), rung.end());
     al_textbox->setPlainText(messagesText());
     al_textbox->moveCursor(QTextCursor::End); // the newest alarm in sight
+    program_.platform.showNotice(alarmNotice(shownAlarms_), this,
+                                 [this](const QString& action) { noticeAction(action); });
 }
 
 QString AlarmForm::messagesText() const {
-    if (shownAlarms_.size() == 1) {
-        return text(shownAlarms_.front().message);
+    if (shownAlarms_.size() == 1 && !shownAlarms_.front().missed) {
+        return text(shownAlarms_.front().alarm.message);
     }
-    // Several alarms have rung: each message under its own alarm's time, so that none is lost.
+    // Several alarms have rung, or one while the computer slept: each message under its own
+    // alarm's time, so that none is lost and none is taken for one due now.
     QStringList entries;
-    for (const PendingAlarm& alarm : shownAlarms_) {
-        entries << text(alarmWindowText(alarm.alarmTime, alarm.locationName)).trimmed() +
-                       QLatin1Char('\n') + text(alarm.message);
+    for (const RungAlarm& rung : shownAlarms_) {
+        entries << rungAlarmHeading(rung) + QLatin1Char('\n') + text(rung.alarm.message);
     }
     return entries.join(QStringLiteral("\n\n"));
 }
@@ -238,6 +253,7 @@ void AlarmForm::repeatAlarm() {
 
 void AlarmForm::unload() {
     sound1->stop();
+    program_.platform.withdrawNotice(this);
     hide();
     if (program_.alarmWindows.alarmform == this) {
         program_.alarmWindows.alarmform = nullptr;

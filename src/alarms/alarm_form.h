@@ -3,9 +3,12 @@
 // its message, with a sound that repeats every 15 seconds until it is stopped. It stays until
 // its Close button is clicked; further due alarms take it over and add their messages.
 
+#include "alarms/alarm_notice.h"
+#include "core/sleep_watch.h"
 #include "program/alarm_record.h"
 
 #include <QDialog>
+#include <optional>
 #include <vector>
 
 class QComboBox;
@@ -47,19 +50,26 @@ public:
     // pass as the one before adds its message to those shown, so that none is lost.
     void showAlarm(const PendingAlarm& alarm, SerialDate locationNow, bool samePass);
     // The same for many alarms at once, the labels taken from the last: the text is set once.
-    void showAlarms(const std::vector<PendingAlarm>& alarms, SerialDate locationNow, bool samePass);
+    // Those due within `slept` are marked as due while the computer slept. The desktop's
+    // notification follows the window's alarms.
+    void showAlarms(const std::vector<PendingAlarm>& alarms, SerialDate locationNow, bool samePass,
+                    const std::optional<SleepSpan>& slept = std::nullopt);
     // What sound1 does: the repeat, once 15 seconds have passed since the last sound ended.
     void pollRepeat();
 
     void reject() override; // only the buttons close the window
-    // The sound stops and the window goes; also when the program ends.
+    // The sound stops, the window and its notification go; also when the program ends.
     void unload();
+    // Snooze: the window's alarms again `minutes` from now; the window goes once they are
+    // stored.
+    void snooze(int minutes);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
     void buildSnooze();
+    void noticeAction(const QString& action);
     void soundAlarm();
     void repeatAlarm();
     QString messagesText() const;
@@ -68,7 +78,7 @@ private:
     SerialDate nextRepeat_ = 0;
     bool sounding_ = false;
     // The alarms of the last watch pass that fired any, in the order they rang.
-    std::vector<PendingAlarm> shownAlarms_;
+    std::vector<RungAlarm> shownAlarms_;
 };
 
 // Shows the alarm window without stopping the caller. While a modal window is open the alarm

@@ -11,6 +11,7 @@
 #include "program/program.h"
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -122,14 +123,14 @@ CompactedPlace placeAfterCompaction(const AlarmState& a, int position) {
     return place;
 }
 
-void showRinging(Program& p, Ringing& ringing) {
+void showRinging(Program& p, Ringing& ringing, const std::optional<SleepSpan>& slept) {
     AlarmState& a = p.alarms;
     AlarmForm& form = loadedAlarmForm(p);
     // Read again: the window's opening may have taken time.
     const SerialDate utc = p.platform.utcNow();
     const SerialDate locationNow =
         utc + alarmLocationOffset(p.slotTable, p.zoneLaws, ringing.records.back(), utc) * kHour;
-    form.showAlarms(ringing.shown, locationNow, false);
+    form.showAlarms(ringing.shown, locationNow, false, slept);
     a.shownAlarmRecords = std::move(ringing.records);
     presentAlarmWindow(form);
 }
@@ -143,6 +144,8 @@ void checkAlarms(Program& p) {
     if (a.alarmCount == 0 || p.alarmsHeld == 1) {
         return;
     }
+    // Alarms due while the computer slept ring in this pass, all in one window, each marked.
+    const std::optional<SleepSpan> slept = p.sleep.takeUnrung();
     const SerialDate utc = p.platform.utcNow();
     if (!anyPendingDue(a, utc)) {
         return;
@@ -200,7 +203,7 @@ void checkAlarms(Program& p) {
     }
     }
     if (!ringing.shown.empty()) {
-        showRinging(p, ringing);
+        showRinging(p, ringing, slept);
     }
     a.alarmFired = 0;
     p.alarmsHeld = 0;

@@ -9,6 +9,7 @@
 #include "mainwin/form1.h"
 #include "platform/desktop_platform.h"
 #include "program/program.h"
+#include "widgets/indicator_marks.h"
 
 #include <QApplication>
 #include <QDir>
@@ -121,6 +122,7 @@ int main(int argc, char** argv) {
     // The program ends through its own quitting, not when some last window closes: an alarm
     // window may outlive the main window.
     QApplication::setQuitOnLastWindowClosed(false);
+    orvant::fitIndicatorsToPalette();
 
     // Before the data folder is held: a signal from now on ends the program as Exit Orvant does,
     // once it has started.

@@ -44,16 +44,21 @@ void runTick(Program& p) {
     const CivilDateTime t = splitSerial(now);
     TickMemories& m = p.tick;
 
+    // A clock set by hand, or a computer back from sleep: the alarms and every display are
+    // brought up to date in this tick, also when the jump lands on the same second. After a
+    // sleep the jump is only that: the alarms due meanwhile ring, and no chime or show of the
+    // clocks is due for a minute the computer slept into.
+    const bool jumped = p.clockJump.jumped(utc);
+    const bool woke = p.sleep.reading(utc, p.platform.monotonicSeconds()).has_value();
+    if (jumped || woke) {
+        m.lastSecond = kForceSecond;
+        m.lastMinute = kForceMinute;
+    }
     if (t.second == m.lastSecond) {
         return;
     }
     m.lastSecond = static_cast<std::int16_t>(t.second);
     ++p.tickWork.second;
-    // A clock set by hand, or a computer back from sleep: the alarms and every display are
-    // brought up to date in this tick.
-    if (p.clockJump.jumped(utc)) {
-        m.lastMinute = kForceMinute;
-    }
     if (p.layout.clockShown[0] != 0 && p.setup.localClockSeconds == 1) {
         drawLocalClockSeconds(p);
     }
@@ -81,7 +86,7 @@ void runTick(Program& p) {
     drawSeparateClockTimes(p);
     checkAlarms(p);
     checkComputerZone(p);
-    if (p.setup.showInterval > 0) {
+    if (p.setup.showInterval > 0 && !woke) {
         intervalShow(p);
     }
 

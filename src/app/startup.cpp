@@ -7,6 +7,7 @@
 #include "app/dst_change_watch.h"
 #include "app/login_start.h"
 #include "app/main_window_wiring.h"
+#include "app/sleep_wake.h"
 #include "app/tick_wake.h"
 #include "clocks/clock_visibility.h"
 #include "core/zone_law.h"
@@ -108,6 +109,7 @@ bool startUp(Program& p) {
     markLoginStart(p);
     checkUserProgram(p);
     startComputerZoneWatch(p);
+    startSleepWatch(p);
 
     p.alarmsHeld = 0;
     armTimer1(p);

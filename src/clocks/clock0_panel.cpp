@@ -4,6 +4,7 @@
 #include "clocks/clock0.h"
 #include "clocks/clock_sizes.h"
 #include "program/twips.h"
+#include "widgets/palette_color.h"
 #include "widgets/ui_fonts.h"
 
 #include <QCheckBox>
@@ -19,13 +20,10 @@ namespace orvant {
 
 namespace {
 
-// The frames keep the grey of a dialog whatever colours the clock itself takes.
+// The frames keep the grey of a dialog whatever colours the clock itself takes, and the
+// desktop's theme too: their boxes and buttons are drawn for the grey.
 void keepDialogColours(QWidget* frame) {
-    QPalette palette = frame->palette();
-    palette.setColor(QPalette::Window, QColor(0xC0, 0xC0, 0xC0));
-    palette.setColor(QPalette::WindowText, Qt::black);
-    frame->setPalette(palette);
-    frame->setAutoFillBackground(true);
+    paintLightPanel(*frame, QColor(0xC0, 0xC0, 0xC0));
 }
 
 template <typename Control> Control* named(Control* control, const char* name) {
@@ -52,7 +50,7 @@ void Clock0::buildControlFrame() {
     controlframe->setFixedSize(twipsToPixels(localclock::kControlFrameWidth),
                                twipsToPixels(localclock::kPanelHeight - localclock::kFramesTop));
     auto* column = new QVBoxLayout(controlframe);
-    column->setContentsMargins(3, 3, 3, 3);
+    column->setContentsMargins(3, 3, 3, 6);
     column->setSpacing(1);
 
     Frame1 = named(new QGroupBox(controlframe), "Frame1");
@@ -65,6 +63,9 @@ void Clock0::buildControlFrame() {
     choice->addWidget(local_opt);
     choice->addWidget(gmt_opt);
     column->addWidget(Frame1);
+    // The frame's height is fixed: its groups share what they leave over, none of it gathers
+    // below the buttons.
+    column->addStretch(1);
 
     chksec = named(new QCheckBox(QStringLiteral("Display seconds"), controlframe), "chksec");
     chk_small0 = named(new QCheckBox(QStringLiteral("Small Size"), controlframe), "chk_small0");
@@ -73,6 +74,7 @@ void Clock0::buildControlFrame() {
     for (QCheckBox* box : {chksec, chk_small0, chk_city, staytop1}) {
         column->addWidget(box);
     }
+    column->addStretch(1);
 
     auto* buttons = new QGridLayout;
     buttons->setSpacing(1);
@@ -92,7 +94,6 @@ void Clock0::buildControlFrame() {
     buttons->addWidget(bn_close, 3, 0);
     buttons->addWidget(bn_exit, 3, 1);
     column->addLayout(buttons);
-    column->addStretch(1);
 }
 
 void Clock0::buildClockFrame() {
@@ -134,7 +135,8 @@ void Clock0::buildClockFrame() {
     bn_done = named(new QPushButton(QStringLiteral("Clocks Done"), clockframe), "bn_done");
     bn_done->setAutoDefault(false);
     grid->addWidget(bn_done, 11, 0, 1, 2);
-    grid->setRowStretch(12, 1);
+    // No row takes the frame's spare height alone: the lines spread over it rather than leave
+    // it empty below.
     grid->setColumnStretch(0, 1);
 }
 

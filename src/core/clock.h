@@ -31,6 +31,10 @@ public:
     // The name of that zone in the database ("Europe/Berlin"); empty when the computer names
     // none (a TZ rule written out) or the clock knows no zone.
     virtual std::string zoneName() const { return {}; }
+    // Seconds on a clock that nobody sets and that stands still while the computer sleeps;
+    // against utcNow() it shows a sleep. A clock without one counts UTC seconds, so that it
+    // never shows one.
+    virtual double monotonicSeconds() const { return utcNow() / kSecond; }
 };
 
 } // namespace orvant

@@ -33,4 +33,10 @@ double SystemClock::msIntoSecond() const {
     return static_cast<double>(fine.tv_nsec) / 1e6;
 }
 
+double SystemClock::monotonicSeconds() const {
+    timespec fine{};
+    clock_gettime(CLOCK_MONOTONIC, &fine);
+    return static_cast<double>(fine.tv_sec) + static_cast<double>(fine.tv_nsec) / 1e9;
+}
+
 } // namespace orvant

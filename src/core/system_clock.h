@@ -12,6 +12,8 @@ public:
     std::string zoneName() const override;
     // From the fine clock: its whole seconds are the ones utcNow() shows, a kernel tick later.
     double msIntoSecond() const override;
+    // CLOCK_MONOTONIC, which does not count the time asleep.
+    double monotonicSeconds() const override;
 };
 
 // A clock that always shows one moment (the headless print's --at).

@@ -10,12 +10,7 @@ namespace orvant {
 void lookLikeLocationWindow(QWidget& window) {
     window.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     window.setFont(sansSerifFont(8.25, true));
-    // Only the window's own background: buttons keep the desktop's colours.
-    QPalette palette = window.palette();
-    palette.setColor(QPalette::Window, paletteColor(kWhite));
-    palette.setColor(QPalette::WindowText, paletteColor(kBlack));
-    window.setPalette(palette);
-    window.setAutoFillBackground(true);
+    paintWindow(window, kBlack, kWhite);
 }
 
 QLabel* makeLabel(QWidget* parent, const char* name, const QString& text) {

@@ -19,6 +19,8 @@ namespace orvant {
 
 namespace {
 
+constexpr int kMinutePage = 15;
+
 QLabel* makeStepLabel(QWidget* parent, const char* name, const QString& text) {
     QLabel* label = makeLabel(parent, name, text);
     paintText(*label, kNavy);
@@ -84,6 +86,8 @@ void ListEdit::buildControls() {
     Label11 = makeStepLabel(this, "Label11", QStringLiteral("to"));
     neuort = makeLabel(this, "neuort", QString());
     paintText(*neuort, kRed);
+    // Its line keeps its height while no location is named, so the window does not jump.
+    neuort->setMinimumHeight(neuort->fontMetrics().height());
     Label5 = makeLabel(this, "Label5", QStringLiteral("Time Difference :"));
     timediff = makeValueLabel(this, "timediff");
     timediff->setFont(sansSerifFont(9.75, true));
@@ -94,6 +98,8 @@ void ListEdit::buildControls() {
     label7 = makeLabel(this, "label7", QStringLiteral("Minutes"));
     VScroll2 = new RaisingBar("VScroll2", kMinuteLow, kMinuteHigh, this);
     VScroll2->setAccessibleName(QStringLiteral("Time difference to GMT, minutes"));
+    // Zones lie a quarter, a half or three quarters of an hour off: a page goes there at once.
+    VScroll2->setPageStep(kMinutePage);
 
     Label12 = makeStepLabel(this, "Label12", QStringLiteral("3. Daylight Savings Time Setup "));
     const char* captions[kRuleOptionCount] = {" none",       "Europ-Standard",
@@ -152,6 +158,7 @@ void ListEdit::buildRuleControls() {
     summerminute = makeRuleLabel(this, "summerminute", 20);
     sminute = new RaisingBar("sminute", kMinuteLow, kMinuteHigh, this);
     sminute->setAccessibleName(QStringLiteral("Summer time difference to GMT, minutes"));
+    sminute->setPageStep(kMinutePage);
     minlab = makeLabel(this, "minlab", QStringLiteral("min"));
 
     // Beside the rule of a city whose zone changes on days no rule gives.
@@ -186,11 +193,14 @@ void ListEdit::layOut() {
     outer->addLayout(location);
     outer->addWidget(zoneNote);
 
-    outer->addWidget(Label6);
-    auto* target = new QHBoxLayout;
-    target->addWidget(Label11);
-    target->addWidget(neuort, 1);
-    outer->addLayout(target);
+    // "to" ends the step's sentence; the location it names gets a line of its own below.
+    auto* step2 = new QHBoxLayout;
+    step2->setSpacing(4);
+    step2->addWidget(Label6);
+    step2->addWidget(Label11);
+    step2->addStretch(1);
+    outer->addLayout(step2);
+    outer->addWidget(neuort);
     auto* difference = new QHBoxLayout;
     difference->setSpacing(6);
     difference->addWidget(Label5);

@@ -1,5 +1,6 @@
 #include "locations/raising_bar.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QWheelEvent>
 
@@ -15,6 +16,8 @@ RaisingBar::RaisingBar(const char* name, int low, int high, QWidget* parent)
     // turnAction puts right while the mouse works the bar.
     setInvertedAppearance(true);
     setFixedSize(17, 40);
+    // Reached by Tab and by a click, so that a value can be typed in.
+    setFocusPolicy(Qt::StrongFocus);
     connect(this, &QAbstractSlider::actionTriggered, this, &RaisingBar::turnAction);
 }
 
@@ -24,12 +27,16 @@ void RaisingBar::turnAction(int action) {
     }
     switch (action) {
     case SliderSingleStepAdd:
-    case SliderPageStepAdd:
         setSliderPosition(value() - singleStep());
         break;
+    case SliderPageStepAdd:
+        setSliderPosition(value() - pageStep());
+        break;
     case SliderSingleStepSub:
-    case SliderPageStepSub:
         setSliderPosition(value() + singleStep());
+        break;
+    case SliderPageStepSub:
+        setSliderPosition(value() + pageStep());
         break;
     default:
         break;
@@ -46,15 +53,62 @@ void RaisingBar::mouseReleaseEvent(QMouseEvent* event) {
     mouseHeld_ = false;
 }
 
+bool RaisingBar::takeTyped(const QString& text) {
+    if (text.size() != 1) {
+        return false;
+    }
+    const QChar key = text.front();
+    if (!key.isDigit() && key != QLatin1Char('-')) {
+        return false;
+    }
+    // A pause longer than the desktop's typing interval starts a new number.
+    if (!sinceTyped_.isValid() || sinceTyped_.elapsed() > QApplication::keyboardInputInterval()) {
+        typed_.clear();
+    }
+    sinceTyped_.start();
+    if (key == QLatin1Char('-')) {
+        typed_ = QStringLiteral("-");
+        return true;
+    }
+    typed_ += key;
+    bool number = false;
+    int wanted = typed_.toInt(&number);
+    if (!number) {
+        return true;
+    }
+    if (wanted > maximum() || wanted < minimum()) {
+        // The digit begins a number of its own.
+        typed_ = typed_.startsWith(QLatin1Char('-')) ? QStringLiteral("-") + key : QString(key);
+        wanted = typed_.toInt(&number);
+        if (!number || wanted > maximum() || wanted < minimum()) {
+            typed_.clear();
+            return true;
+        }
+    }
+    setValue(wanted);
+    return true;
+}
+
 void RaisingBar::keyPressEvent(QKeyEvent* event) {
+    if (event->modifiers() == Qt::NoModifier || event->modifiers() == Qt::KeypadModifier ||
+        event->modifiers() == Qt::ShiftModifier) {
+        if (takeTyped(event->text())) {
+            event->accept();
+            return;
+        }
+    }
     switch (event->key()) {
     case Qt::Key_Up:
-    case Qt::Key_PageUp:
         setValue(value() + singleStep());
         break;
+    case Qt::Key_PageUp:
+        setValue(value() + pageStep());
+        break;
     case Qt::Key_Down:
-    case Qt::Key_PageDown:
         setValue(value() - singleStep());
+        break;
+    case Qt::Key_PageDown:
+        setValue(value() - pageStep());
         break;
     case Qt::Key_Home:
         setValue(maximum());

@@ -1,8 +1,12 @@
 #pragma once
 // A small vertical scroll bar whose top end is its largest value: the up arrow, the key Up and
-// the wheel turned up all raise the value by one step.
+// the wheel turned up all raise the value by one step; a click beside the slider and the keys
+// Page Up and Page Down move it by a page. A number typed while it has the focus is taken as
+// its value.
 
+#include <QElapsedTimer>
 #include <QScrollBar>
+#include <QString>
 
 namespace orvant {
 
@@ -19,7 +23,11 @@ protected:
 
 private:
     void turnAction(int action);
+    // Takes a digit or a leading minus sign into the number being typed; false for other keys.
+    bool takeTyped(const QString& text);
     bool mouseHeld_ = false;
+    QString typed_;
+    QElapsedTimer sinceTyped_;
 };
 
 } // namespace orvant

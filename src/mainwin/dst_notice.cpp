@@ -1,19 +1,34 @@
 #include "mainwin/dst_notice.h"
 
+#include "widgets/palette_color.h"
 #include "widgets/ui_fonts.h"
 
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QStringList>
 #include <QVBoxLayout>
 
 namespace orvant {
 
 namespace {
 
+// The captions' runs of blanks stand where a line ends: each phrase gets a centred line of its
+// own, and a screen reader hears the phrases as one sentence.
 QLabel* noticeLabel(QWidget* parent, const char* name, const QString& caption) {
-    auto* label = new QLabel(caption, parent);
+    const QStringList phrases =
+        caption.split(QRegularExpression(QStringLiteral(" {2,}")), Qt::SkipEmptyParts);
+    QStringList lines;
+    for (const QString& phrase : phrases) {
+        lines << phrase.trimmed();
+    }
+    auto* label = new QLabel(lines.join(QLatin1Char('\n')), parent);
     label->setObjectName(QString::fromLatin1(name));
+    if (!lines.isEmpty()) {
+        label->setAccessibleName(lines.join(QLatin1Char(' ')));
+    }
     label->setFont(sansSerifFont(9.75, true));
+    label->setAlignment(Qt::AlignCenter);
     label->setWordWrap(true);
     label->setAutoFillBackground(true);
     QPalette palette = label->palette();
@@ -29,16 +44,16 @@ DstNotice::DstNotice(QWidget* parent) : QFrame(parent) {
     setObjectName(QStringLiteral("dst_frame"));
     setFrameShape(QFrame::Box);
     setAutoFillBackground(true);
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, Qt::yellow);
-    setPalette(palette);
+    // The yellow is the notice's own: the OK button on it is drawn for a light background
+    // whatever the desktop's theme.
+    paintLightPanel(*this, Qt::yellow);
 
     lb_dst = noticeLabel(this, "lb_dst",
                          QStringLiteral(" Daylight Savings Time        of Local Time Zone        "
                                         "     has changed"));
     lb_dst1 = noticeLabel(this, "lb_dst1",
-                          QStringLiteral("   ORVANT's times have followed it        No clock "
-                                         "needs setting"));
+                          QStringLiteral("   ORVANT's times        have followed it        "
+                                         "No clock needs setting"));
     lb_dsthour = noticeLabel(this, "lb_dsthour", QString());
     lb_dsthour->setAlignment(Qt::AlignCenter);
     bn_okay = new QPushButton(QStringLiteral("OK"), this);

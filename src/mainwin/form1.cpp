@@ -68,15 +68,21 @@ void Form1::buildLabels() {
         }
         grid->addWidget(name, line, column);
         grid->addWidget(time, line + 1, column);
-        grid->setRowMinimumHeight(line + 2, 5);
+        if (i % 6 != 5) {
+            // The window's height is the user's: the rows spread over it, with no empty band
+            // gathering below the last one.
+            grid->addItem(
+                new QSpacerItem(0, 5, QSizePolicy::Minimum, QSizePolicy::MinimumExpanding),
+                line + 2, column);
+        }
         ort[static_cast<std::size_t>(i)] = name;
         zeit[static_cast<std::size_t>(i)] = time;
         connect(name, &ClickLabel::clicked, this, [this, i] { selectTaskbarRow(program_, i); });
     }
-    outer->addLayout(grid);
+    // The summer-time notice stands where the rows are: they are hidden while it shows.
     dst_frame = new DstNotice(central);
-    outer->addWidget(dst_frame);
-    outer->addStretch(1);
+    grid->addWidget(dst_frame, 0, 0, 6 * 3 - 1, 2);
+    outer->addLayout(grid);
     setCentralWidget(central);
 }
 
@@ -144,7 +150,7 @@ void Form1::buildMenus() {
     connect(hoursound, &QAction::triggered, this, [this] { toggleIntervalSound(program_); });
     connect(setdisplay24, &QAction::triggered, this, [this] { openTimeFormat(program_); });
 
-    clockmainmenu = menuBar()->addMenu(QStringLiteral("&Clocks   "));
+    clockmainmenu = menuBar()->addMenu(QStringLiteral("&Clocks"));
     clockmainmenu->setObjectName(QStringLiteral("clockmainmenu"));
     connect(clockmainmenu, &QMenu::aboutToShow, this, [this] {
         makeClockEntries();

@@ -1,5 +1,6 @@
 #include "platform/desktop_platform.h"
 
+#include "platform/desktop_notices.h"
 #include "platform/help_window.h"
 #include "platform/sound_queue.h"
 

@@ -8,6 +8,7 @@
 
 namespace orvant {
 
+class DesktopNotices;
 class HelpWindow;
 class SoundQueue;
 
@@ -18,6 +19,7 @@ public:
     std::string zoneName() const override { return clock_.zoneName(); }
     void watchComputerZone(std::function<void()> changed) override;
     double msIntoSecond() const override { return clock_.msIntoSecond(); }
+    double monotonicSeconds() const override { return clock_.monotonicSeconds(); }
     MessageAnswer messageBox(const MessageRequest& request) override;
     std::optional<QString> openFileDialog(const QString& title, const QString& folder,
                                           const QString& filter) override;
@@ -38,6 +40,12 @@ public:
     SchedulerResult cancelStart(const QString& unit) override;
     QString autostartFolder() override;
 
+    // The notification service (through DesktopNotices) and logind (sleep_announcements.cpp).
+    void showNotice(const DesktopNotice& notice, QObject* owner,
+                    std::function<void(const QString& action)> acted) override;
+    void withdrawNotice(QObject* owner) override;
+    bool watchSleep(std::function<void(bool asleep)> changed) override;
+
     DesktopPlatform();
     ~DesktopPlatform() override;
 
@@ -45,9 +53,11 @@ private:
     SoundQueue& sounds();
 
     SystemClock clock_;
-    std::unique_ptr<QObject> zoneWatch_; // made when first asked for
-    std::unique_ptr<HelpWindow> help_;   // made when first asked for
-    std::unique_ptr<SoundQueue> sounds_; // made with the first sound
+    std::unique_ptr<QObject> zoneWatch_;      // made when first asked for
+    std::unique_ptr<HelpWindow> help_;        // made when first asked for
+    std::unique_ptr<SoundQueue> sounds_;      // made with the first sound
+    std::unique_ptr<DesktopNotices> notices_; // made with the first notice
+    std::unique_ptr<QObject> sleepWatch_;
 };
 
 } // namespace orvant

@@ -1,12 +1,15 @@
 #include "platform/help_window.h"
 
+#include "platform/help_colours.h"
 #include "platform/platform.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QFile>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QTextBrowser>
+#include <QTextDocument>
 #include <QVBoxLayout>
 
 namespace orvant {
@@ -31,6 +34,7 @@ HelpWindow::HelpWindow() : QWidget(nullptr, Qt::Window) {
     browser->setObjectName(QStringLiteral("browser"));
     browser->setOpenExternalLinks(false);
     layout->addWidget(browser);
+    colourPages();
 
     back->setEnabled(false);
     forward->setEnabled(false);
@@ -42,6 +46,20 @@ HelpWindow::HelpWindow() : QWidget(nullptr, Qt::Window) {
     connect(browser, &QTextBrowser::sourceChanged, this, [this] {
         setWindowTitle(QStringLiteral("ORVANT Help - %1").arg(browser->documentTitle()));
     });
+}
+
+void HelpWindow::colourPages() {
+    browser->document()->setDefaultStyleSheet(helpStyleSheet(browser->palette()));
+}
+
+void HelpWindow::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange && browser != nullptr) {
+        colourPages();
+        if (!browser->source().isEmpty()) {
+            browser->reload();
+        }
+    }
 }
 
 QUrl HelpWindow::pageUrl(const QString& page) {

@@ -28,6 +28,13 @@ public:
 
     // Where the shipped pages are found.
     static QUrl pageUrl(const QString& page);
+
+protected:
+    void changeEvent(QEvent* event) override;
+
+private:
+    // Colours the pages after the window's palette, and again when the desktop's theme changes.
+    void colourPages();
 };
 
 } // namespace orvant

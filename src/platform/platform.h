@@ -8,6 +8,8 @@
 #include <QStringList>
 #include <functional>
 #include <optional>
+#include <utility>
+#include <vector>
 
 class QObject;
 
@@ -56,6 +58,19 @@ struct SchedulerResult {
 };
 
 // ---- end of the scheduler's block ----
+
+// ---- The desktop's notifications ----
+
+// A notification for the desktop's notification service; the platform adds ORVANT's icon.
+struct DesktopNotice {
+    QString title;
+    QString body; // plain text
+    bool critical = false;
+    // Each action as the key the program is told and the label the user sees, in order.
+    std::vector<std::pair<QString, QString>> actions;
+};
+
+// ---- end of the notifications' block ----
 
 // The help's contents page.
 inline const QString kHelpContents = QStringLiteral("contents");
@@ -111,6 +126,21 @@ public:
     // ($XDG_CONFIG_HOME/autostart, by default ~/.config/autostart).
     virtual QString autostartFolder() = 0;
     // ---- end of the scheduler's block ----
+
+    // ---- The desktop's notifications and the computer's sleep ----
+    // Shows `notice` through the desktop's notification service and returns at once; one shown
+    // before for the same `owner` and still out is replaced. `acted` runs on the user-interface
+    // thread with the key of an action the user chose there, while `owner` lives. Without a
+    // notification service nothing happens and nothing is said.
+    virtual void showNotice(const DesktopNotice& notice, QObject* owner,
+                            std::function<void(const QString& action)> acted) = 0;
+    // Withdraws the notice shown for `owner`, if one is still out.
+    virtual void withdrawNotice(QObject* owner) = 0;
+    // Calls `changed` on the user-interface thread with true just before the computer goes to
+    // sleep and with false once it has woken, for the whole run. False when the system
+    // announces no sleeps (no logind on the system bus): only the clocks can then tell.
+    virtual bool watchSleep(std::function<void(bool asleep)> changed) = 0;
+    // ---- end of the notifications' and sleep's block ----
 };
 
 } // namespace orvant

@@ -4,6 +4,7 @@
 
 #include "core/clock_jump.h"
 #include "core/rule_dates.h"
+#include "core/sleep_watch.h"
 #include "core/slot_table.h"
 #include "core/zone_law.h"
 #include "platform/platform.h"
@@ -61,7 +62,6 @@ struct TickWorkCounts {
     long day = 0;
 };
 
-
 class Program {
 public:
     explicit Program(Platform& platform, QString dataDir = QStringLiteral("."));
@@ -94,6 +94,8 @@ public:
     TickWorkCounts tickWork;
     // The tick's earlier reading of the clock, to notice when it jumps.
     ClockJumpWatch clockJump;
+    // The computer's sleeps, from the tick's readings and the system's announcements.
+    SleepWatch sleep;
     ComputerZoneState computerZone;
 
     std::int16_t setupChanged = 0;

@@ -5,6 +5,8 @@
 #include "program/program.h"
 #include "widgets/help_key.h"
 #include "widgets/palette.h"
+#include "widgets/palette_color.h"
+#include "widgets/title_room.h"
 #include "widgets/ui_fonts.h"
 #include "widgets/window_top.h"
 
@@ -21,6 +23,7 @@ namespace {
 
 constexpr PaletteIndex kBlack = 0;
 constexpr PaletteIndex kYellow = 14;
+constexpr PaletteIndex kWhite = 15;
 
 QString onOff(std::int16_t value) {
     return value == 1 ? QStringLiteral(" on ") : QStringLiteral(" off ");
@@ -65,8 +68,7 @@ SaveInfo::SaveInfo(Program& program, QWidget* parent)
     addHelpKey(this, program_.platform, helppage::saveSetup);
     setWindowTitle(QStringLiteral("Save to Config File"));
     setFont(sansSerifFont(8.25, true));
-    setAutoFillBackground(true);
-    setStyleSheet(QStringLiteral("QDialog#saveinfo { background: white; }"));
+    paintWindow(*this, kBlack, kWhite);
     build();
 }
 
@@ -129,6 +131,8 @@ void SaveInfo::build() {
         buttons->addWidget(button);
     }
     outer->addLayout(buttons);
+    // Wide enough for the longer of its two titles.
+    outer->addStrut(titleRoom(QStringLiteral("ORVANT: Save Setup")));
     outer->setSizeConstraint(QLayout::SetFixedSize);
 
     connect(saveyes, &QPushButton::clicked, this, [this] { answer(kSaveYes); });

@@ -31,4 +31,19 @@ void paintText(QWidget& widget, PaletteIndex text) {
     widget.setPalette(palette);
 }
 
+void paintWindow(QWidget& widget, PaletteIndex text, PaletteIndex back) {
+    QPalette palette = widget.palette();
+    palette.setColor(QPalette::WindowText, paletteColor(text));
+    palette.setColor(QPalette::Window, paletteColor(back));
+    widget.setPalette(palette);
+    widget.setAutoFillBackground(true);
+}
+
+void paintLightPanel(QWidget& widget, const QColor& back) {
+    // Qt works out every other role from these two, black text on white fields for a light
+    // background.
+    widget.setPalette(QPalette(back, back));
+    widget.setAutoFillBackground(true);
+}
+
 } // namespace orvant

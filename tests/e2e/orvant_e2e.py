@@ -274,12 +274,26 @@ def _start_reporting(command, log_file, timeout, env=None):
 class Orvant:
     """A running orvant process."""
 
-    def __init__(self, process, log_path, offset=None, rate=1):
+    def __init__(self, process, log_path, offset=None, rate=1, clock_file=None):
         self.process = process
         self.log_path = log_path
         self.started = time.time()
         self.offset = offset
         self.rate = rate
+        self.clock_file = clock_file
+
+    def jump_clock(self, seconds):
+        """Moves the program's clock on by `seconds` at once, as waking from a sleep or a clock
+        set by hand shows it; its monotonic clock, the real one, goes on as it was. Needs a
+        program started with clock_file=True at rate 1."""
+        if self.clock_file is None or self.rate != 1:
+            raise Failure("the clock jumps only for a program started with clock_file=True")
+        self.offset = round(self.offset + seconds, 3)
+        temporary = self.clock_file + ".new"
+        with open(temporary, "w") as f:
+            f.write(f"{self.offset:+.3f}\n")
+        os.replace(temporary, self.clock_file)
+        log(f"the program's clock jumped {seconds:+g} s, to {self.clock():%Y-%m-%d %H:%M:%S} UTC")
 
     def clock(self):
         """The program's clock now, as libfaketime gives it (an aware datetime in UTC),
@@ -484,20 +498,31 @@ class Session:
             return f.read()
 
     def start_orvant(self, *args, fake_start=None, rate=1, zone="UTC", extra_env=None,
-                     timers_on_clock=False):
+                     timers_on_clock=False, clock_file=False):
         """Starts orvant on the data folder, its computer's zone `zone` (TZ). With fake_start
         (an aware datetime, or a naive one on the clock of that zone) its clock starts there
         and runs on at `rate` times the normal rate; the machine's clock is never touched.
         timers_on_clock: the program's timers run at that rate too, so that its tick, which
-        wakes once a second, wakes in every second of its clock."""
+        wakes once a second, wakes in every second of its clock. clock_file: the clock is read
+        from a file, so that app.jump_clock() can move it while the program runs."""
         env, offset = self._orvant_env(fake_start, rate, zone, extra_env, timers_on_clock)
         index = len(self.apps)
+        clock_path = None
+        if clock_file:
+            if offset is None:
+                raise Failure("a clock file needs fake_start")
+            # libfaketime prefers FAKETIME to the file, and reads the file afresh at every call.
+            clock_path = os.path.join(self.work, f"clock-{index}.rc")
+            with open(clock_path, "w") as f:
+                f.write(env.pop("FAKETIME") + "\n")
+            env["FAKETIME_TIMESTAMP_FILE"] = clock_path
+            env["FAKETIME_NO_CACHE"] = "1"
         log_path = os.path.join(self.work, f"orvant-{index}.log")
         with open(log_path, "wb") as out:
             process = subprocess.Popen([self.binary, "--data-dir", self.data, *args], env=env,
                                        cwd=self.work, stdout=out, stderr=subprocess.STDOUT,
                                        stdin=subprocess.DEVNULL)
-        app = Orvant(process, log_path, offset, rate)
+        app = Orvant(process, log_path, offset, rate, clock_path)
         self.apps.append(app)
         clock = f", clock from {app.clock():%Y-%m-%d %H:%M:%S} UTC" if fake_start else ""
         log(f"orvant started (pid {app.pid}{clock})")

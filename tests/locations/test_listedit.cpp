@@ -20,6 +20,7 @@
 #include <QTest>
 #include <QTimeZone>
 #include <csignal>
+#include <map>
 #include <sys/resource.h>
 
 using namespace orvant;
@@ -130,6 +131,8 @@ private slots:
     void ruleOptions();
     void europeanEndBefore1996();
     void barCouplings();
+    void barsTakeTypedNumbersAndPages_data();
+    void barsTakeTypedNumbersAndPages();
     void weekCodeFromTheFourBars();
     void pickingEntries_data();
     void pickingEntries();
@@ -330,6 +333,62 @@ void ListEditTest::barCouplings() {
     QTest::keyClick(e.VScroll1, Qt::Key_Down);
     QCOMPARE(e.VScroll1->value(), -1);
     QCOMPARE(e.shour->value(), 0);
+}
+
+void ListEditTest::barsTakeTypedNumbersAndPages_data() {
+    QTest::addColumn<QString>("bar");
+    // Characters are typed; "U" and "D" stand for the keys Page Up and Page Down.
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<int>("value");
+    QTest::newRow("minutes typed") << "VScroll2"
+                                   << "30" << 30;
+    QTest::newRow("negative minutes typed") << "VScroll2"
+                                            << "-45" << -45;
+    QTest::newRow("a digit past the range starts anew") << "VScroll2"
+                                                        << "75" << 5;
+    QTest::newRow("minutes by the page") << "VScroll2"
+                                         << "UU" << 30;
+    QTest::newRow("minutes down a page") << "VScroll2"
+                                         << "D" << -15;
+    QTest::newRow("typed, then a page") << "VScroll2"
+                                        << "30U" << 45;
+    QTest::newRow("hours typed") << "VScroll1"
+                                 << "12" << 12;
+    QTest::newRow("negative hours typed") << "VScroll1"
+                                          << "-5" << -5;
+    QTest::newRow("hours past the range") << "VScroll1"
+                                          << "15" << 5;
+    QTest::newRow("hours keep a page of one") << "VScroll1"
+                                              << "UU" << 2;
+    QTest::newRow("summer minutes typed") << "sminute"
+                                          << "30" << 30;
+    QTest::newRow("summer minutes by the page") << "sminute"
+                                                << "U" << 15;
+}
+
+void ListEditTest::barsTakeTypedNumbersAndPages() {
+    QFETCH(QString, bar);
+    QFETCH(QString, keys);
+    QFETCH(int, value);
+    Editor ed;
+    ListEdit& e = ed.e();
+    QTest::mouseClick(e.opt_stand[3], Qt::LeftButton); // "Special Dates": every bar enabled
+    auto* target = e.findChild<RaisingBar*>(bar);
+    QVERIFY(target != nullptr && target->isEnabled());
+    target->setValue(0);
+    for (const QChar key : keys) {
+        if (key == QLatin1Char('U')) {
+            QTest::keyClick(target, Qt::Key_PageUp);
+        } else if (key == QLatin1Char('D')) {
+            QTest::keyClick(target, Qt::Key_PageDown);
+        } else {
+            QTest::keyClicks(target, QString(key));
+        }
+    }
+    QCOMPARE(target->value(), value);
+    const std::map<QString, const QLabel*> shownBy = {
+        {"VScroll1", e.timediff}, {"VScroll2", e.minuten}, {"sminute", e.summerminute}};
+    QCOMPARE(text(shownBy.at(bar)), QString::number(value));
 }
 
 void ListEditTest::weekCodeFromTheFourBars() {

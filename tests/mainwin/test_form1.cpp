@@ -227,7 +227,8 @@ void Form1Test::menuBarHasEveryEntry() {
     for (QAction* a : form.menuBar()->actions()) {
         menus << a->text();
     }
-    QCOMPARE(menus, QStringList({"E&xit", "&Settings", "&Clocks   ", "&Help"}));
+    // No title carries blanks of its own: they would widen the bar and be read out.
+    QCOMPARE(menus, QStringList({"E&xit", "&Settings", "&Clocks", "&Help"}));
     QCOMPARE(entryCaptions(form.ende), QStringList({"&Save Setup", "-", "&Quit"}));
     QCOMPARE(entryCaptions(form.clocksetup),
              QStringList({"&Local", "&Colors", "Show&interval", "-", "&Time Format",

@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <QTest>
+#include <algorithm>
 #include <cmath>
 
 namespace orvant::test {
@@ -25,9 +26,77 @@ SerialDate FakePlatform::localNow() const {
     return utcNow() + offsetHoursAt(gmt_) * kHour;
 }
 
+void FakePlatform::moveGmt(SerialDate to) {
+    monotonic_ += std::max(0.0, (to - gmt_) / kSecond);
+    gmt_ = to;
+}
+
+void FakePlatform::sleepFor(double seconds) {
+    if (sleepWatch_) {
+        sleepWatch_(true);
+    }
+    gmt_ += seconds * kSecond;
+    if (sleepWatch_) {
+        sleepWatch_(false);
+    }
+}
+
+bool FakePlatform::watchSleep(std::function<void(bool asleep)> changed) {
+    if (!announcesSleep_) {
+        return false;
+    }
+    sleepWatch_ = std::move(changed);
+    return true;
+}
+
+void FakePlatform::announceSleep(bool asleep) {
+    if (sleepWatch_) {
+        sleepWatch_(asleep);
+    }
+}
+
+void FakePlatform::showNotice(const DesktopNotice& notice, QObject* owner,
+                              std::function<void(const QString& action)> acted) {
+    for (NoticeShown& shown : notices_) {
+        if (shown.out && shown.owner == owner) {
+            shown.out = false; // replaced
+        }
+    }
+    notices_.push_back({notice, owner, std::move(acted), true, false});
+}
+
+void FakePlatform::withdrawNotice(QObject* owner) {
+    for (NoticeShown& shown : notices_) {
+        if (shown.out && shown.owner == owner) {
+            shown.out = false;
+            shown.withdrawn = true;
+        }
+    }
+}
+
+int FakePlatform::noticesOut() const {
+    return static_cast<int>(std::count_if(notices_.begin(), notices_.end(),
+                                          [](const NoticeShown& n) { return n.out; }));
+}
+
+bool FakePlatform::chooseNoticeAction(const QString& action) {
+    for (auto it = notices_.rbegin(); it != notices_.rend(); ++it) {
+        if (it->out) {
+            it->out = false;
+            if (it->owner.isNull() || !it->acted) {
+                return false;
+            }
+            const auto acted = it->acted;
+            acted(action);
+            return true;
+        }
+    }
+    return false;
+}
+
 void FakePlatform::setNow(SerialDate moment) {
     if (!zone_) {
-        gmt_ = moment - fixedOffset_ * kHour;
+        moveGmt(moment - fixedOffset_ * kHour);
         return;
     }
     // The moments whose local time this is, by each offset the zone has about then; the
@@ -40,7 +109,7 @@ void FakePlatform::setNow(SerialDate moment) {
             earliest = gmt;
         }
     }
-    gmt_ = earliest.value_or(moment - before * kHour);
+    moveGmt(earliest.value_or(moment - before * kHour));
 }
 
 void FakePlatform::setNow(int year, int month, int day, int hour, int minute, int second) {

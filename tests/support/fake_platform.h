@@ -28,9 +28,23 @@ public:
     // The local time; in a repeated hour the first of its two readings.
     void setNow(SerialDate moment);
     void setNow(int year, int month, int day, int hour, int minute, int second);
-    void setGmt(SerialDate moment) { gmt_ = moment; }
+    void setGmt(SerialDate moment) { moveGmt(moment); }
     SerialDate gmt() const { return gmt_; }
-    void advanceSeconds(double seconds) { gmt_ += seconds * kSecond; }
+    void advanceSeconds(double seconds) { moveGmt(gmt_ + seconds * kSecond); }
+
+    // The monotonic clock: it follows every move of the clock above forward (time passing),
+    // never back, and stands still while the computer sleeps or its clock is set by hand.
+    double monotonicSeconds() const override { return monotonic_; }
+    // The computer sleeps for `seconds`: GMT moves on, the monotonic clock does not. When the
+    // platform announces sleeps, it says so before and after, as logind does.
+    void sleepFor(double seconds);
+    // The user sets the computer's clock to GMT `moment`: nothing but GMT moves.
+    void setClockByHand(SerialDate moment) { gmt_ = moment; }
+    // Whether watchSleep finds the system announcing sleeps; false by default.
+    void setAnnouncesSleep(bool announces) { announcesSleep_ = announces; }
+    bool watchSleep(std::function<void(bool asleep)> changed) override;
+    // Sends one announcement alone (true: going to sleep), for the order of the signals.
+    void announceSleep(bool asleep);
 
     // The computer's zone: a fixed offset, or a zone of the database. Either keeps the local time
     // set so far.
@@ -136,7 +150,28 @@ public:
     void setAutostartFolder(const QString& folder) { autostartFolder_ = folder; }
     // ---- end of the scheduler's block ----
 
+    // ---- Desktop notifications ----
+    // Every notice shown, in order, and those still out; choosing an action takes the last
+    // one out, as a notification service does, and tells its owner.
+    struct NoticeShown {
+        DesktopNotice notice;
+        QPointer<QObject> owner;
+        std::function<void(const QString&)> acted;
+        bool out = true;
+        bool withdrawn = false;
+    };
+    void showNotice(const DesktopNotice& notice, QObject* owner,
+                    std::function<void(const QString& action)> acted) override;
+    void withdrawNotice(QObject* owner) override;
+    const std::vector<NoticeShown>& notices() const { return notices_; }
+    int noticesOut() const;
+    // False when no notice is out or its owner is gone.
+    bool chooseNoticeAction(const QString& action);
+    // ---- end of the notifications' block ----
+
 private:
+    void moveGmt(SerialDate to);
+
     struct Expected {
         QString textPart;
         MessageAnswer answer;
@@ -144,6 +179,10 @@ private:
     double offsetHoursAt(SerialDate gmt) const;
 
     SerialDate gmt_ = 0;
+    double monotonic_ = 0;
+    bool announcesSleep_ = false;
+    std::function<void(bool)> sleepWatch_;
+    std::vector<NoticeShown> notices_;
     double fixedOffset_ = 0;
     bool zoneKnown_ = false;
     std::function<void()> zoneWatch_;
