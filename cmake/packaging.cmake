@@ -3,7 +3,7 @@
 
 include(GNUInstallDirs)
 
-set(ORVANT_APP_ID internal.orvant.Orvant)
+# ORVANT_APP_ID is set beside the windows library, which names its windows with it.
 set(ORVANT_DATA ${PROJECT_SOURCE_DIR}/data)
 
 # The version is written in several files that cannot take it from here; a release that

@@ -73,6 +73,9 @@ gzip -dc "$share/man/man1/orvant.1.gz" | man --warnings -l - >/dev/null
 
 step "desktop-file-validate"
 desktop-file-validate "$share/applications/$app_id.desktop"
+# The windows' WM_CLASS is "orvant" (the program's name): the taskbar groups them by this key.
+grep -qx 'StartupWMClass=orvant' "$share/applications/$app_id.desktop" ||
+  fail "the desktop entry names no StartupWMClass=orvant"
 echo "no complaints"
 
 step "appstreamcli validate --no-net"

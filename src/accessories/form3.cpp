@@ -6,6 +6,7 @@
 #include "program/program.h"
 #include "widgets/centre_over.h"
 #include "widgets/click_label.h"
+#include "widgets/escape_close.h"
 #include "widgets/palette_color.h"
 #include "widgets/ui_fonts.h"
 
@@ -64,12 +65,13 @@ QPoint pixelsOf(PicturePlace place) {
 
 Form3::Form3(Program& program)
     : QWidget(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                           Qt::MSWindowsFixedSizeDialogHint),
+                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
       program_(program) {
     setObjectName(QStringLiteral("Form3"));
     setWindowTitle(QStringLiteral("About   ORVANT"));
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(kBoxWidth, kBoxHeight);
+    closeOnEscape(this);
     build();
 }
 
@@ -137,10 +139,6 @@ void Form3::movingPictureClicked() {
 }
 
 void Form3::closeEvent(QCloseEvent* event) {
-    if (!Picture3->isEnabled()) {
-        event->ignore();
-        return;
-    }
     hide();
     if (program_.form1 != nullptr) {
         program_.form1->show();

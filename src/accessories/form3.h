@@ -1,7 +1,8 @@
 #pragma once
 // The about box: the product and its version, the Qt it runs on, a notice of the project, and a
 // small game of five pictures that change places when clicked. Picture3, in the middle of the
-// opening layout, closes the box. The main window is hidden while the box is open.
+// opening layout, closes the box; Escape and the window manager's close do so at any moment.
+// The main window is hidden while the box is open.
 
 #include "accessories/about_game.h"
 
@@ -35,7 +36,6 @@ public:
     void load();
 
 protected:
-    // The window manager's close counts as a click on Picture3: only while it is enabled.
     // Every close shows the main window again and lets the tick redraw.
     void closeEvent(QCloseEvent* event) override;
 

@@ -5,7 +5,9 @@
 #include "program/program.h"
 #include "storage/data_file_access.h"
 #include "widgets/centre_over.h"
+#include "widgets/escape_close.h"
 #include "widgets/palette.h"
+#include "widgets/return_press.h"
 #include "widgets/ui_fonts.h"
 
 #include <QCloseEvent>
@@ -52,11 +54,13 @@ std::string textOf(const QPlainTextEdit& edit) {
 
 UserHelp::UserHelp(Program& program, QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowMinimizeButtonHint | Qt::MSWindowsFixedSizeDialogHint),
+                          Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint |
+                          Qt::MSWindowsFixedSizeDialogHint),
       program_(program) {
     setObjectName(QStringLiteral("userhelp"));
     setWindowTitle(kCaption);
     setAttribute(Qt::WA_DeleteOnClose);
+    closeOnEscape(this);
     build();
 }
 
@@ -67,6 +71,7 @@ void UserHelp::build() {
     Text1->setFont(sansSerifFont(9.75, false));
     Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Text1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Text1->setTabChangesFocus(true); // Tab goes on to the buttons, as in every other window
     Text1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     Text1->setFixedSize(420, 260);
     connect(Text1, &QPlainTextEdit::textChanged, this, [this] { noteChanged = 1; });
@@ -76,7 +81,7 @@ void UserHelp::build() {
     done = new QPushButton(QStringLiteral("Done"), this);
     done->setObjectName(QStringLiteral("done"));
     for (QPushButton* button : {save, done}) {
-        button->setAutoDefault(false);
+        pressOnReturn(button);
     }
     connect(save, &QPushButton::clicked, this, [this] { saveNote(); });
     connect(done, &QPushButton::clicked, this, &QWidget::close);

@@ -35,6 +35,10 @@ std::string alarmPageRangeText(int page) {
     return std::to_string(10 * page + 1) + "  -  " + std::to_string(10 * page + 10);
 }
 
+std::string alarmLineTime(SerialDate time) {
+    return formatSerial(time, "ddd dd mmm yy  hh:mm");
+}
+
 std::string localAlarmPreviewText(SerialDate localTime) {
     return formatSerial(localTime, "  dd mmm yy  hh:mm ");
 }

@@ -22,6 +22,8 @@ std::string alarmListLocalText(SerialDate gmtTime, double localOffsetAtAlarm,
                                const std::string& localName);
 // The first and last position of a page of the list: "11  -  20".
 std::string alarmPageRangeText(int page);
+// "ddd dd mmm yy  hh:mm": a time on a line of the list of every alarm.
+std::string alarmLineTime(SerialDate time);
 // The alarm setup's preview of the alarm in local time.
 std::string localAlarmPreviewText(SerialDate localTime);
 

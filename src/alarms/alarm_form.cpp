@@ -7,6 +7,7 @@
 #include "alarms/snooze.h"
 #include "program/program.h"
 #include "widgets/help_key.h"
+#include "widgets/return_press.h"
 #include "widgets/ui_fonts.h"
 #include "widgets/window_top.h"
 
@@ -40,8 +41,10 @@ AlarmForm::AlarmForm(Program& program) : program_(program) {
     setObjectName(QStringLiteral("alarmform"));
     addHelpKey(this, program_.platform, helppage::alarmWindow);
     setWindowTitle(QStringLiteral("ORVANT - ALARM"));
-    // A title and no buttons in it: only the window's own buttons close it.
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    // A title and a close box, nothing more: the close box does what Close does, so that every
+    // way out passes through the window's own ending.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint);
     setFont(sansSerifFont(9.75, false));
     setAutoFillBackground(true);
     QPalette cyan = palette();
@@ -92,7 +95,7 @@ AlarmForm::AlarmForm(Program& program) : program_(program) {
     stopsound->setDefault(true);
     endalarm = new QPushButton(QStringLiteral("Close"), this);
     endalarm->setObjectName(QStringLiteral("endalarm"));
-    endalarm->setAutoDefault(false);
+    pressOnReturn(endalarm);
     for (QPushButton* button : {stopsound, endalarm}) {
         button->setMinimumWidth(110);
     }
@@ -122,7 +125,7 @@ AlarmForm::AlarmForm(Program& program) : program_(program) {
 void AlarmForm::buildSnooze() {
     bn_snooze = new QPushButton(QStringLiteral("Snooze"), this);
     bn_snooze->setObjectName(QStringLiteral("bn_snooze"));
-    bn_snooze->setAutoDefault(false);
+    pressOnReturn(bn_snooze);
     snoozemin = new QComboBox(this);
     snoozemin->setObjectName(QStringLiteral("snoozemin"));
     for (const int minutes : kSnoozeChoices) {
@@ -261,10 +264,14 @@ void AlarmForm::unload() {
     deleteLater();
 }
 
+// Escape is no way out: a key meant for another window must not take an alarm away unseen.
 void AlarmForm::reject() {}
 
 void AlarmForm::closeEvent(QCloseEvent* event) {
     event->ignore();
+    if (endalarm->isEnabled()) {
+        endalarm->click();
+    }
 }
 
 void presentAlarmWindow(AlarmForm& form) {

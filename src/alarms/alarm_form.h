@@ -57,7 +57,7 @@ public:
     // What sound1 does: the repeat, once 15 seconds have passed since the last sound ended.
     void pollRepeat();
 
-    void reject() override; // only the buttons close the window
+    void reject() override; // Escape leaves the alarm in sight
     // The sound stops, the window and its notification go; also when the program ends.
     void unload();
     // Snooze: the window's alarms again `minutes` from now; the window goes once they are

@@ -30,4 +30,12 @@ double alarmLocationOffset(const SlotTable& table, const ZoneLawSource& zones,
     return offsetAt(alarmLocationTimeline(table, zones, alarm, utc), unixSecondsOf(utc));
 }
 
+double localOffsetAtMoment(const SlotTable& table, const ZoneLawSource& zones, SerialDate utc) {
+    const LocationSlot& local = table.slot[static_cast<std::size_t>(table.localSlot)];
+    return offsetAt(locationTimeline({local.dstRule, local.dstStart, local.dstEnd,
+                                      local.standardOffset, local.summerOffset},
+                                     local.zone, utc, zones),
+                    unixSecondsOf(utc));
+}
+
 } // namespace orvant

@@ -17,4 +17,7 @@ OffsetTimeline alarmLocationTimeline(const SlotTable& table, const ZoneLawSource
 double alarmLocationOffset(const SlotTable& table, const ZoneLawSource& zones,
                            const AlarmRecord& alarm, SerialDate utc);
 
+// The local row's offset in force at `utc`: the local time an alarm's moment is shown in.
+double localOffsetAtMoment(const SlotTable& table, const ZoneLawSource& zones, SerialDate utc);
+
 } // namespace orvant

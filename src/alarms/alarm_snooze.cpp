@@ -1,12 +1,12 @@
 #include "alarms/alarm_snooze.h"
 
 #include "alarms/alarm_file.h"
+#include "alarms/alarm_list_view.h"
 #include "alarms/alarm_location.h"
 #include "alarms/alarm_options_file.h"
 #include "alarms/alarm_storage.h"
 #include "alarms/alarm_table.h"
 #include "alarms/snooze.h"
-#include "alarms/xalarm.h"
 #include "program/program.h"
 #include "storage/data_file_access.h"
 
@@ -48,10 +48,9 @@ void addToLoadedTable(Program& p, const AlarmRecord& later) {
     } else if (place <= a.selectedAlarm) {
         a.selectedAlarm = static_cast<std::int16_t>(a.selectedAlarm + 1);
     }
-    if (XAlarm* list = p.alarmWindows.xalarm) {
-        list->colourRows();
-        list->writeRowTexts();
-        list->listEdited = true;
+    if (AlarmListView* list = openAlarmListView(p)) {
+        list->showTable();
+        list->noteTableEdited();
     }
 }
 

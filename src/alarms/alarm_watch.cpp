@@ -2,12 +2,12 @@
 
 #include "alarms/alarm_due.h"
 #include "alarms/alarm_form.h"
+#include "alarms/alarm_list_view.h"
 #include "alarms/alarm_location.h"
 #include "alarms/alarm_rung_options.h"
 #include "alarms/alarm_snooze.h"
 #include "alarms/alarm_storage.h"
 #include "alarms/alarm_table.h"
-#include "alarms/xalarm.h"
 #include "program/program.h"
 
 #include <algorithm>
@@ -93,9 +93,8 @@ void compactLoadedTable(Program& p, SerialDate utc, Ringing& ringing) {
         a.selectedAlarm = static_cast<std::int16_t>(
             a.selectedAlarm <= front ? a.alarmCount + 1 : a.selectedAlarm - front);
     }
-    if (XAlarm* list = p.alarmWindows.xalarm) {
-        list->colourRows();
-        list->writeRowTexts();
+    if (AlarmListView* list = openAlarmListView(p)) {
+        list->showTable();
     }
 }
 
@@ -174,8 +173,8 @@ void checkAlarms(Program& p) {
         compactLoadedTable(p, utc, ringing);
         keepRungOptions(p, ringing.records);
         storeNextRepeats(p, ringing.records, utc, true);
-        if (XAlarm* list = p.alarmWindows.xalarm) {
-            list->listEdited = true; // the file follows when the list closes
+        if (AlarmListView* list = openAlarmListView(p)) {
+            list->noteTableEdited(); // the file follows when the list closes
         }
         break;
     default: {

@@ -1,5 +1,8 @@
 #include "alarms/press_label.h"
 
+#include "widgets/focus_frame.h"
+
+#include <QKeyEvent>
 #include <QMouseEvent>
 
 namespace orvant {
@@ -24,6 +27,22 @@ void PressLabel::mouseDoubleClickEvent(QMouseEvent* event) {
         emit doubleClicked();
     }
     QLabel::mouseDoubleClickEvent(event);
+}
+
+void PressLabel::keyPressEvent(QKeyEvent* event) {
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
+        modifiers == Qt::NoModifier) {
+        emit activated();
+        event->accept();
+        return;
+    }
+    QLabel::keyPressEvent(event);
+}
+
+void PressLabel::paintEvent(QPaintEvent* event) {
+    QLabel::paintEvent(event);
+    paintFocusFrame(*this);
 }
 
 } // namespace orvant

@@ -3,15 +3,18 @@
 #include "accessories/user_program_start.h"
 #include "alarms/alarm_choices.h"
 #include "alarms/alarm_due.h"
+#include "alarms/alarm_list_view.h"
+#include "alarms/alarm_location.h"
 #include "alarms/alarm_options_file.h"
 #include "alarms/alarm_repeat.h"
 #include "alarms/alarm_storage.h"
 #include "alarms/alarm_table.h"
 #include "alarms/updown_bar.h"
-#include "alarms/xalarm.h"
 #include "program/program.h"
 #include "widgets/click_label.h"
 #include "widgets/help_key.h"
+#include "widgets/name_search.h"
+#include "widgets/return_press.h"
 #include "widgets/ui_fonts.h"
 
 #include <QComboBox>
@@ -24,6 +27,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -72,14 +76,21 @@ private:
 
 } // namespace
 
-SetAlarm::SetAlarm(Program& program, XAlarm* list) : QDialog(list), program_(program), list_(list) {
+SetAlarm::SetAlarm(Program& program, AlarmListView& list, QWidget* parent)
+    : QDialog(parent), program_(program), list_(list) {
     setObjectName(QStringLiteral("setalarm"));
     addHelpKey(this, program_.platform, helppage::alarmSetup);
     setWindowTitle(QStringLiteral("Alarm Setup"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint);
     setFont(sansSerifFont(8.25, false));
     buildControls();
     connectControls();
+}
+
+SetAlarm::~SetAlarm() {
+    // The location box loses the focus as the window goes; this dialog has gone by then.
+    ortsliste->lineEdit()->disconnect(this);
 }
 
 void SetAlarm::buildControls() {
@@ -92,9 +103,7 @@ void SetAlarm::buildControls() {
     auto* cityLine = new QHBoxLayout;
     Label6 = named(new QLabel(QStringLiteral("City"), this), "Label6");
     ortsliste = named(new QComboBox(this), "ortsliste");
-    ortsliste->setEditable(true);
-    ortsliste->setInsertPolicy(QComboBox::NoInsert);
-    ortsliste->setCompleter(nullptr);
+    addNameSearch(*ortsliste);
     ortsliste->setMaxVisibleItems(20);
     ortsliste->setMinimumWidth(220);
     paintYellow(ortsliste, QPalette::Base);
@@ -155,6 +164,7 @@ void SetAlarm::buildControls() {
         named(new ClickLabel(QStringLiteral(" Local Alarm Time"), this), "lb_localalarm");
     lb_localalarm->setFrameStyle(QFrame::Box | QFrame::Plain);
     lb_localalarm->setMinimumWidth(170);
+    lb_localalarm->setFocusPolicy(Qt::StrongFocus); // Tab reaches it, Space or Return clicks
     localLine->addWidget(lb_local, 1);
     localLine->addWidget(lb_localalarm);
     outer->addLayout(localLine);
@@ -166,6 +176,7 @@ void SetAlarm::buildControls() {
     alarmmessage = named(new QPlainTextEdit(this), "alarmmessage");
     alarmmessage->setAccessibleName(QStringLiteral("Alarm message")); // a box has no caption
     alarmmessage->setFixedHeight(80);
+    alarmmessage->setTabChangesFocus(true); // Tab goes on to the buttons
     paintYellow(alarmmessage, QPalette::Base);
     outer->addWidget(Label1);
     outer->addWidget(alarmmessage);
@@ -179,7 +190,7 @@ void SetAlarm::buildControls() {
     alarmyes = named(new QPushButton(QStringLiteral("Set Alarm"), this), "alarmyes");
     bn_cancel = named(new QPushButton(QStringLiteral("Cancel"), this), "bn_cancel");
     for (QPushButton* b : {bn_cal, alarmdelete, alarmyes, bn_cancel}) {
-        b->setAutoDefault(false); // Enter in the location box must not store the alarm
+        pressOnReturn(b); // and Return in the location box does not store the alarm
         buttons->addWidget(b);
     }
     outer->addLayout(buttons);
@@ -196,6 +207,8 @@ void SetAlarm::connectControls() {
     }
     connect(ortsliste, &QComboBox::activated, this, &SetAlarm::chooseLocation);
     connect(ortsliste, &QComboBox::editTextChanged, this, &SetAlarm::locationTextEdited);
+    connect(ortsliste->lineEdit(), &QLineEdit::editingFinished, this,
+            &SetAlarm::locationTypingEnded);
     ortsliste->lineEdit()->installEventFilter(this);
     connect(lb_localalarm, &ClickLabel::clicked, this, &SetAlarm::previewLocalAlarm);
     connect(alarmyes, &QPushButton::clicked, this, &SetAlarm::clickSetAlarm);
@@ -272,14 +285,9 @@ void SetAlarm::locationTextEdited(const QString& text) {
     if (settingText_) {
         return;
     }
-    const QString chosen = QString::fromStdString(chosenLocationText);
     if (newAlarmMode == 0) {
-        // A stored alarm's location changes only by choosing an entry of the list.
-        if (text != chosen) {
-            settingText_ = true;
-            ortsliste->setEditText(chosen);
-            settingText_ = false;
-        }
+        // A stored alarm's location changes only by choosing an entry of the list: what is
+        // typed searches the list, and gives way when the typing ends.
         return;
     }
     // A new alarm may name its location by typing: a slot's name, to the letter, is that slot;
@@ -290,6 +298,16 @@ void SetAlarm::locationTextEdited(const QString& text) {
     if (entrySelected_) {
         program_.alarms.alarmSlot = static_cast<std::int16_t>(match);
         chosenLocationText = text.toStdString();
+    }
+}
+
+void SetAlarm::locationTypingEnded() {
+    const QString chosen = QString::fromStdString(chosenLocationText);
+    if (newAlarmMode == 0 && !completionBeingTaken(*ortsliste) &&
+        ortsliste->currentText() != chosen) {
+        settingText_ = true;
+        ortsliste->setEditText(chosen);
+        settingText_ = false;
     }
 }
 
@@ -354,10 +372,7 @@ double SetAlarm::locationOffsetAt(SerialDate t) {
 }
 
 double SetAlarm::localOffsetAt(SerialDate gmt) {
-    const SlotTable& table = program_.slotTable;
-    const LocationSlot& local = table.slot[static_cast<std::size_t>(table.localSlot)];
-    return offsetAt(locationTimeline(sourceOf(local), local.zone, gmt, program_.zoneLaws),
-                    unixSecondsOf(gmt));
+    return localOffsetAtMoment(program_.slotTable, program_.zoneLaws, gmt);
 }
 
 void SetAlarm::previewLocalAlarm() {
@@ -439,9 +454,7 @@ void SetAlarm::clickSetAlarm() {
             moveSelectedToEnd(a);
         }
         insertLastInOrder(a);
-        list_->writeRowTexts();
-        list_->colourRows();
-        list_->showFirstFreePage();
+        list_.showStored();
         // Room for twelve more was made at the last load; save and load again in time. A file
         // that could not be written is not read back over the alarms in memory.
         if (a.alarmCount >= a.loadedAlarmCount + 10 && saveAlarmFile(p)) {
@@ -467,8 +480,7 @@ void SetAlarm::clickDeleteAlarm() {
         if (a.selectedAlarm <= a.alarmCount) {
             moveSelectedToEnd(a);
             --a.alarmCount;
-            list_->colourRows();
-            list_->writeRowTexts();
+            list_.showTable();
         }
     }
     p.alarmsHeld = 0;
@@ -496,6 +508,18 @@ void SetAlarm::done(int result) {
         deleteLater();
     }
     QDialog::done(result);
+}
+
+SetAlarm* openAlarmSetup(Program& p, AlarmListView& list, QWidget* parent, int position) {
+    AlarmState& a = p.alarms;
+    a.selectedAlarm = static_cast<std::int16_t>(std::min(position, a.alarmCount + 1));
+    if (a.selectedAlarm <= kPendingCount && a.selectedAlarm <= a.alarmCount) {
+        p.alarmsHeld = 1; // one of the pending alarms: the watch waits until the dialog closes
+    }
+    auto* setup = new SetAlarm(p, list, parent);
+    p.alarmWindows.setalarm = setup;
+    setup->load();
+    return setup;
 }
 
 } // namespace orvant

@@ -19,15 +19,16 @@ class QPushButton;
 namespace orvant {
 
 class AlarmChoices;
+class AlarmListView;
 class ClickLabel;
 class Program;
 class UpDownBar;
-class XAlarm;
 
 class SetAlarm : public QDialog {
     Q_OBJECT
 public:
-    SetAlarm(Program& program, XAlarm* list);
+    SetAlarm(Program& program, AlarmListView& list, QWidget* parent);
+    ~SetAlarm() override;
 
     QLabel* Label6 = nullptr;
     QComboBox* ortsliste = nullptr;
@@ -83,6 +84,7 @@ private:
     void setControls(SerialDate time);
     void refreshLabels();
     void locationTextEdited(const QString& text);
+    void locationTypingEnded();
     OffsetSource locationSource();
     // The zone the alarm's location follows; empty when it follows its rule.
     std::string locationZone() const;
@@ -91,7 +93,7 @@ private:
     double localOffsetAt(SerialDate gmt);
 
     Program& program_;
-    XAlarm* list_;
+    AlarmListView& list_;
     // The stored alarm as the dialog opened on it (empty for a new one): its location serves
     // while no entry of the list is chosen, also once the alarm has rung and left the table.
     AlarmRecord opened_;
@@ -101,5 +103,10 @@ private:
     bool settingText_ = false;
     bool closed_ = false;
 };
+
+// Opens the setup over `parent` for the alarm at `position` of the table, or for a new alarm when
+// that lies past its end; the watch waits while it is open when the alarm is one of the pending
+// six.
+SetAlarm* openAlarmSetup(Program& program, AlarmListView& list, QWidget* parent, int position);
 
 } // namespace orvant

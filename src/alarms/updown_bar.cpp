@@ -9,6 +9,7 @@ UpDownBar::UpDownBar(int minimum, int maximum, int value, QWidget* parent)
     setPageStep(1);
     setSingleStep(1);
     setValue(-value);
+    setFocusPolicy(Qt::StrongFocus); // a control of its own: Tab reaches it, the arrows step it
     connect(this, &QScrollBar::valueChanged, this, [this](int v) { emit upDownChanged(-v); });
 }
 

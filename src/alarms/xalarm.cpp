@@ -1,6 +1,7 @@
 #include "alarms/xalarm.h"
 
 #include "alarms/alarm_due.h"
+#include "alarms/alarm_location.h"
 #include "alarms/alarm_offsets.h"
 #include "alarms/alarm_options_file.h"
 #include "alarms/alarm_repeat.h"
@@ -14,6 +15,7 @@
 #include "program/program.h"
 #include "widgets/help_key.h"
 #include "widgets/palette.h"
+#include "widgets/return_press.h"
 #include "widgets/ui_fonts.h"
 
 #include <QFrame>
@@ -57,7 +59,8 @@ XAlarm::XAlarm(Program& program, QWidget* parent) : QDialog(parent), program_(pr
     setObjectName(QStringLiteral("xalarm"));
     addHelpKey(this, program_.platform, helppage::alarmList);
     setWindowTitle(QStringLiteral("Alarms"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint);
     setFont(sansSerifFont(8.25, false));
     setAutoFillBackground(true);
     setBackground(this, kBrightWhite);
@@ -81,6 +84,11 @@ void XAlarm::buildRows() {
         auto* row = new PressLabel(QStringLiteral("Label%1").arg(i), Frame1);
         row->setObjectName(QStringLiteral("alxlab%1").arg(i));
         row->setMinimumWidth(290);
+        // Tab stops once on each line; a click on its number focuses it too.
+        row->setFocusPolicy(Qt::StrongFocus);
+        number->setFocusPolicy(Qt::ClickFocus);
+        number->setFocusProxy(row);
+        connect(row, &PressLabel::activated, this, [this, i] { openSetup(i); });
         for (PressLabel* label : {number, row}) {
             label->setFrameStyle(QFrame::Box | QFrame::Plain);
             label->setAutoFillBackground(true);
@@ -107,6 +115,7 @@ void XAlarm::buildRows() {
     alarmscroll->setAccessibleName(QStringLiteral("Alarm list page"));
     alarmscroll->setRange(0, kLastListPage);
     alarmscroll->setPageStep(1);
+    alarmscroll->setFocusPolicy(Qt::StrongFocus);
     pageLine->addWidget(lab_12);
     pageLine->addWidget(alarmscroll, 1);
     outer->addLayout(pageLine);
@@ -114,7 +123,7 @@ void XAlarm::buildRows() {
     auto* buttons = new QHBoxLayout;
     bn_local = new QPushButton(this);
     bn_local->setObjectName(QStringLiteral("bn_local"));
-    bn_local->setAutoDefault(false);
+    pressOnReturn(bn_local);
     bn_done = new QPushButton(QStringLiteral("Done"), this);
     bn_done->setObjectName(QStringLiteral("bn_done"));
     bn_done->setDefault(true);
@@ -129,13 +138,10 @@ void XAlarm::buildRows() {
 
 void XAlarm::load() {
     Program& p = program_;
-    p.alarms.alarmDialogState = kAlarmListOpen;
-    editWindowOpened(p);
+    beginAlarmTableView(p);
     const LocationSlot& local = p.slotTable.slot[static_cast<std::size_t>(p.slotTable.localSlot)];
     bn_local->setText(text(local.name));
     listLocalView = false;
-    loadAlarmFile(p);
-    p.alarms.loadedAlarmCount = p.alarms.alarmCount;
     showFirstFreePage();
     colourRows();
     writeRowTexts();
@@ -177,16 +183,12 @@ void XAlarm::writeLocalTexts(int first, int last) {
     Program& p = program_;
     AlarmState& a = p.alarms;
     const LocationSlot& local = p.slotTable.slot[static_cast<std::size_t>(p.slotTable.localSlot)];
-    const OffsetSource localSource{local.dstRule, local.dstStart, local.dstEnd,
-                                   local.standardOffset, local.summerOffset};
     for (int i = first; i <= last; ++i) {
         if (!holdsAlarm(i)) {
             continue;
         }
         const AlarmRecord& r = alarmAt(a, 10 * page() + i);
-        a.localOffsetAtAlarm =
-            offsetAt(locationTimeline(localSource, local.zone, r.gmtTime, p.zoneLaws),
-                     unixSecondsOf(r.gmtTime));
+        a.localOffsetAtAlarm = localOffsetAtMoment(p.slotTable, p.zoneLaws, r.gmtTime);
         PressLabel* row = alxlab[static_cast<std::size_t>(i - 1)];
         setBackground(row, kLightYellow);
         row->setText(text(alarmListLocalText(r.gmtTime, a.localOffsetAtAlarm, local.name)));
@@ -237,38 +239,33 @@ void XAlarm::openSetup(int row) {
     if (p.alarmWindows.setalarm != nullptr) {
         return;
     }
-    AlarmState& a = p.alarms;
     setCursor(Qt::WaitCursor);
     listEdited = true;
-    a.selectedAlarm = static_cast<std::int16_t>(10 * page() + row);
-    if (a.selectedAlarm > a.alarmCount) {
-        a.selectedAlarm = static_cast<std::int16_t>(a.alarmCount + 1);
-    }
-    if (a.selectedAlarm <= kPendingCount && a.selectedAlarm <= a.alarmCount) {
-        p.alarmsHeld = 1; // one of the pending alarms: the watch waits until the dialog closes
-    }
-    auto* setup = new SetAlarm(p, this);
-    p.alarmWindows.setalarm = setup;
+    SetAlarm* setup = openAlarmSetup(p, *this, this, 10 * page() + row);
     connect(setup, &QDialog::finished, this, [this] { unsetCursor(); });
-    setup->load();
 }
 
 void XAlarm::clickDone() {
     if (closing_) {
         return;
     }
-    Program& p = program_;
-    p.platform.setBusyCursor(true);
-    // A pass that fires alarms changes the table again; the file follows each time.
-    while (listEdited) {
-        listEdited = false;
-        refreshPendingAlarms(p.alarms);
-        saveAlarmFile(p);
-        checkAlarms(p);
-    }
-    p.platform.setBusyCursor(false);
-    releaseAlarmTable(p.alarms);
+    endAlarmTableView(program_, listEdited);
     unload();
+}
+
+void XAlarm::showTable() {
+    colourRows();
+    writeRowTexts();
+}
+
+void XAlarm::showStored() {
+    writeRowTexts();
+    colourRows();
+    showFirstFreePage();
+}
+
+void XAlarm::noteTableEdited() {
+    listEdited = true;
 }
 
 void XAlarm::reject() {
@@ -282,11 +279,7 @@ void XAlarm::unload() {
     if (p.alarmWindows.xalarm == this) {
         p.alarmWindows.xalarm = nullptr;
     }
-    p.alarms.alarmDialogState = kNoAlarmDialog;
-    p.alarmsHeld = 0;
-    checkAlarms(p);
-    p.tick.lastMinute = 63;
-    editWindowClosed(p);
+    afterAlarmTableView(p);
     if (p.form1) {
         p.form1->unsetCursor();
     }

@@ -3,6 +3,8 @@
 // its location's clock and the location's name; the local time of a row while the mouse is held
 // on it, of the whole page with the "Local" button. A double-click opens the alarm setup.
 
+#include "alarms/alarm_list_view.h"
+
 #include <QDialog>
 #include <array>
 
@@ -19,7 +21,7 @@ class Program;
 inline constexpr int kListRows = 10;
 inline constexpr int kLastListPage = 24;
 
-class XAlarm : public QDialog {
+class XAlarm : public QDialog, public AlarmListView {
     Q_OBJECT
 public:
     XAlarm(Program& program, QWidget* parent);
@@ -52,6 +54,10 @@ public:
     void openSetup(int row);
     void clickDone();
     void clickLocal();
+
+    void showTable() override;
+    void showStored() override;
+    void noteTableEdited() override;
 
     void reject() override; // leaving the list in any way is Done
 

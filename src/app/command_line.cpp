@@ -19,6 +19,42 @@ bool readNumber(const std::string& text, std::size_t pos, std::size_t digits, in
     return std::from_chars(first, first + digits, value).ec == std::errc{};
 }
 
+// The toolkit's own options, which it takes out of the arguments when it starts; one dash or two,
+// as the toolkit reads them. `withValue`: the next word (or "=VALUE") belongs to it.
+struct ToolkitOption {
+    const char* name;
+    bool withValue;
+};
+
+constexpr ToolkitOption kToolkitOptions[] = {
+    {"platform", true},        {"platformpluginpath", true},
+    {"platformtheme", true},   {"plugin", true},
+    {"qwindowgeometry", true}, {"qwindowicon", true},
+    {"qwindowtitle", true},    {"geometry", true},
+    {"title", true},           {"icon", true},
+    {"display", true},         {"name", true},
+    {"style", true},           {"stylesheet", true},
+    {"session", true},         {"reverse", false},
+    {"widgetcount", false},    {"sync", false},
+    {"nograb", false},         {"dograb", false},
+    {"testability", false},
+};
+
+// The option `arg` names, without its dashes and any "=VALUE".
+const ToolkitOption* toolkitOption(const std::string& arg) {
+    if (arg.size() < 2 || arg[0] != '-') {
+        return nullptr;
+    }
+    std::string name = arg.substr(arg[1] == '-' ? 2 : 1);
+    name = name.substr(0, name.find('='));
+    for (const ToolkitOption& option : kToolkitOptions) {
+        if (name == option.name) {
+            return &option;
+        }
+    }
+    return nullptr;
+}
+
 CommandLine failure(std::string message) {
     CommandLine line;
     line.action = CommandLine::Action::Error;
@@ -99,6 +135,17 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
             if (!line.at) {
                 return failure("--at: \"" + *text + "\" " + problem);
             }
+        } else if (const ToolkitOption* option = toolkitOption(arg)) {
+            const std::string name = option->name;
+            if (name == "display" || name == "platform") {
+                line.displayChosen = true;
+            }
+            if (option->withValue && arg.find('=') == std::string::npos) {
+                if (i + 1 >= args.size()) {
+                    return failure(arg + " needs a value");
+                }
+                ++i;
+            }
         } else {
             return failure("unknown argument \"" + arg + "\"");
         }
@@ -111,7 +158,7 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
 }
 
 std::string usageText() {
-    return "Usage: orvant [--data-dir DIR]\n"
+    return "Usage: orvant [--data-dir DIR] [QT-OPTIONS]\n"
            "       orvant [--data-dir DIR] --print [--at \"YYYY-MM-DD HH:MM:SS\"]\n"
            "\n"
            "A world clock with alarms: the date and time of twelve locations at once.\n"
@@ -124,7 +171,12 @@ std::string usageText() {
            "                  writes nothing\n"
            "  --at MOMENT     with --print: take MOMENT (UTC) as the computer's clock\n"
            "  --help          show this text\n"
-           "  --version       show the version\n";
+           "  --version       show the version\n"
+           "\n"
+           "The standard options of Qt are accepted as well, among them\n"
+           "  -style NAME, -stylesheet FILE, -platform NAME, -display DISPLAY,\n"
+           "  -reverse, -qwindowgeometry GEOMETRY, -qwindowtitle TITLE,\n"
+           "  -qwindowicon FILE, -platformtheme NAME and -name NAME.\n";
 }
 
 std::string defaultDataDir(const char* xdgDataHome, const char* home) {

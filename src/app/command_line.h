@@ -1,5 +1,6 @@
 #pragma once
-// The program's command line: --help, --version, --data-dir DIR, --print [--at "..."].
+// The program's command line: --help, --version, --data-dir DIR, --print [--at "..."], and the
+// standard options of the toolkit (-style, -platform, -display, ...), which are left to it.
 
 #include "core/serial_date.h"
 
@@ -15,6 +16,7 @@ struct CommandLine {
     std::string dataDir;          // empty: not given, defaultDataDir()
     std::optional<SerialDate> at; // --at: the computer's UTC clock for this run
     std::string error;            // for Action::Error
+    bool displayChosen = false;   // -display or -platform: a window may open without $DISPLAY
 };
 
 // `args` without the program name.

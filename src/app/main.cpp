@@ -47,8 +47,8 @@ int printHeadless(const std::string& dataDir, const orvant::Clock& clock) {
     return status;
 }
 
-bool graphicalSessionVisible() {
-    return !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") ||
+bool graphicalSessionVisible(const orvant::CommandLine& line) {
+    return line.displayChosen || !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") ||
            !qEnvironmentVariableIsEmpty("DISPLAY") ||
            !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
 }
@@ -108,7 +108,7 @@ int main(int argc, char** argv) {
         say(stderr, "orvant: cannot create the directory \"" + line.dataDir + "\"\n");
         return 1;
     }
-    if (!graphicalSessionVisible()) {
+    if (!graphicalSessionVisible(line)) {
         say(stderr, "orvant: no graphical session (neither DISPLAY nor WAYLAND_DISPLAY is set);\n"
                     "orvant: ORVANT is a desktop program and needs one. --print works without.\n");
         return 1;
@@ -119,6 +119,10 @@ int main(int argc, char** argv) {
     qInstallMessageHandler(previousHandler);
     QApplication::setApplicationName(QStringLiteral("orvant"));
     QApplication::setApplicationVersion(QStringLiteral(ORVANT_VERSION));
+    // The launcher's entry by name: the Wayland app id, and with the WM_CLASS that the
+    // application name gives and the entry's StartupWMClass names, what lets a taskbar group
+    // every window under its icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral(ORVANT_DESKTOP_ID));
     // The program ends through its own quitting, not when some last window closes: an alarm
     // window may outlive the main window.
     QApplication::setQuitOnLastWindowClosed(false);

@@ -4,6 +4,7 @@
 #include "accessories/user_program_start.h"
 #include "accessories/userhelp.h"
 #include "alarms/alarm_menu.h"
+#include "alarms/all_alarms.h"
 #include "alarms/xalarm.h"
 #include "app/closed_alarms.h"
 #include "app/dst_change_watch.h"
@@ -20,6 +21,7 @@
 #include "mainwin/td_format.h"
 #include "program/program.h"
 #include "storage/setup_saving.h"
+#include "widgets/location_menu.h"
 
 #include <QAction>
 #include <QPushButton>
@@ -70,14 +72,18 @@ void connectMainWindow(Program& p) {
                          [&p, i] { openAlarmList(p, i); });
         QObject::connect(form.ort[row], &ClickLabel::doubleClicked, &form,
                          [&p, i] { chooseRowLocation(p, i); });
+        for (QWidget* label :
+             {static_cast<QWidget*>(form.ort[row]), static_cast<QWidget*>(form.zeit[row])}) {
+            offerLocationMenu(label, {[&p, i] { chooseRowLocationFromMenu(p, i); },
+                                      [&p, i] { openAlarmList(p, i); }});
+        }
     }
     QObject::connect(form.farben, &QAction::triggered, &form, [&p] { openMainColors(p); });
-    QObject::connect(form.sfarben, &QAction::triggered, &form, [&p] {
-        openClockColorDialog(p);
-    });
+    QObject::connect(form.sfarben, &QAction::triggered, &form, [&p] { openClockColorDialog(p); });
     QObject::connect(form.mn_cal, &QAction::triggered, &form, [&p] { setUserProgram(p); });
     QObject::connect(form.al_sound, &QAction::triggered, &form, [&p] { toggleAlarmSound(p); });
     QObject::connect(form.al_top, &QAction::triggered, &form, [&p] { toggleAlarmOnTop(p); });
+    QObject::connect(form.al_list, &QAction::triggered, &form, [&p] { openAllAlarms(p); });
     QObject::connect(form.al_closed, &QAction::triggered, &form,
                      [&p] { toggleAlarmsWhenClosed(p); });
     QObject::connect(form.loginstart, &QAction::triggered, &form, [&p] { toggleLoginStart(p); });

@@ -24,8 +24,10 @@
 #include "storage/layout_storage.h"
 #include "storage/setup_loader.h"
 #include "storage/window_places.h"
+#include "widgets/centre_over.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QTimer>
 
 namespace orvant {
@@ -64,6 +66,7 @@ void markSettings(Program& p) {
 } // namespace
 
 bool startUp(Program& p) {
+    placeModalWindows(*QCoreApplication::instance());
     removeStaleTemporaries(p.dataDir.toStdString());
     p.firstStart = holdsNoDataFiles(p.dataDir.toStdString());
     BusyPointer busy(p.platform);

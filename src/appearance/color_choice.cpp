@@ -38,6 +38,7 @@ ColorChoice::ColorChoice(std::int16_t& paletteTarget, QWidget* parent)
     textfarbe->raise();
     for (ClickLabel* square : {hintergrund, textfarbe}) {
         square->setCursor(Qt::PointingHandCursor);
+        square->setFocusPolicy(Qt::StrongFocus); // Tab reaches it, Space or Return clicks
     }
 
     colorwahl = new QLabel(kBackPrompt, this);

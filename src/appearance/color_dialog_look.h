@@ -13,7 +13,8 @@
 namespace orvant {
 
 inline constexpr Qt::WindowFlags kColorDialogFlags =
-    Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint;
+    Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+    Qt::MSWindowsFixedSizeDialogHint;
 
 inline void lookLikeColorDialog(QWidget& dialog) {
     constexpr PaletteIndex black = 0;

@@ -97,6 +97,7 @@ ClickLabel* pictureLabel(QWidget* parent, const char* name, const QPixmap& pictu
     label->setPixmap(picture);
     label->setFixedSize(picture.size());
     label->setCursor(Qt::PointingHandCursor);
+    label->setFocusPolicy(Qt::StrongFocus); // Tab reaches it, Space or Return clicks
     return label;
 }
 
@@ -210,6 +211,7 @@ QWidget* Colors::buildItems() {
         label->setObjectName(QStringLiteral("setcol%1").arg(i));
         label->setFixedSize(120, kItemHeight);
         label->setCursor(Qt::PointingHandCursor);
+        label->setFocusPolicy(Qt::StrongFocus); // Tab reaches it, Space or Return clicks
         items->addWidget(label);
         connect(label, &ClickLabel::clicked, this, [this, i] { selectItem(i); });
         setcol[item] = label;

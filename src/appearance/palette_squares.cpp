@@ -25,6 +25,7 @@ PaletteSquares::PaletteSquares(QWidget* parent) : QWidget(parent) {
         square->setFixedSize(kSquareSize, kSquareSize);
         square->setFrameShape(QFrame::Box);
         square->setCursor(Qt::PointingHandCursor);
+        square->setFocusPolicy(Qt::StrongFocus); // Tab reaches it, Space or Return clicks
         grid->addWidget(square, k / kSquaresPerRow, k % kSquaresPerRow);
         connect(square, &ClickLabel::clicked, this, [this, k] { emit squareClicked(k); });
         col[static_cast<std::size_t>(k)] = square;

@@ -86,6 +86,7 @@ QWidget* SColors::buildClockLabels() {
         label->setFrameShape(QFrame::Box);
         label->setFixedSize(i == 0 ? 48 : 26, 22);
         label->setCursor(Qt::PointingHandCursor);
+        label->setFocusPolicy(Qt::StrongFocus); // Tab reaches it, Space or Return clicks
         line->addWidget(label);
         connect(label, &ClickLabel::clicked, this, [this, i] { selectClock(i); });
         fm_clock[at(i)] = label;

@@ -5,6 +5,7 @@
 #include "clocks/clock_sizes.h"
 #include "program/twips.h"
 #include "widgets/palette_color.h"
+#include "widgets/return_press.h"
 #include "widgets/ui_fonts.h"
 
 #include <QCheckBox>
@@ -36,7 +37,7 @@ QPushButton* button(QWidget* parent, const char* name, const QString& caption) {
     // Narrow frames: the buttons share the width rather than widen the frame, in a plain face.
     b->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     b->setFont(sansSerifFont(8.25, false));
-    b->setAutoDefault(false);
+    pressOnReturn(b);
     return b;
 }
 
@@ -133,7 +134,7 @@ void Clock0::buildClockFrame() {
     chk_small = named(new QCheckBox(QStringLiteral("Small Clocks"), clockframe), "chk_small");
     grid->addWidget(chk_small, 10, 0, 1, 2);
     bn_done = named(new QPushButton(QStringLiteral("Clocks Done"), clockframe), "bn_done");
-    bn_done->setAutoDefault(false);
+    pressOnReturn(bn_done);
     grid->addWidget(bn_done, 11, 0, 1, 2);
     // No row takes the frame's spare height alone: the lines spread over it rather than leave
     // it empty below.

@@ -4,6 +4,7 @@
 #include "clocks/clock0.h"
 #include "clocks/clock_visibility.h"
 #include "locations/form4.h"
+#include "locations/row_location.h"
 #include "mainwin/clock_texts.h"
 #include "mainwin/form1.h"
 #include "program/program.h"
@@ -62,6 +63,10 @@ void openClockAlarmList(Program& p, int clock) {
 
 void openLocalClockAlarmList(Program& p) {
     openAlarmList(p, p.slotTable.localSlot);
+}
+
+void chooseLocalClockLocation(Program& p) {
+    chooseRowLocationFromMenu(p, p.slotTable.localSlot);
 }
 
 } // namespace orvant

@@ -13,5 +13,7 @@ void chooseClockLocation(Program& program, int clock);
 void openClockAlarmList(Program& program, int clock);
 // The local clock's "Alarms": the alarm list in the local zone's time.
 void openLocalClockAlarmList(Program& program);
+// The local clock's location is the local row's: its location setup, asking first.
+void chooseLocalClockLocation(Program& program);
 
 } // namespace orvant

@@ -10,6 +10,7 @@
 #include "mainwin/main_display.h"
 #include "program/edit_windows.h"
 #include "program/program.h"
+#include "widgets/location_menu.h"
 
 #include <QCheckBox>
 #include <QPushButton>
@@ -25,6 +26,8 @@ void connectSeparateClock(Program& p, SeparateClock& clock) {
                      [&p, n] { chooseClockLocation(p, n); });
     QObject::connect(clock.time1, &ClickLabel::doubleClicked, &clock,
                      [&p, n] { openClockAlarmList(p, n); });
+    offerLocationMenu(
+        &clock, {[&p, n] { chooseClockLocation(p, n); }, [&p, n] { openClockAlarmList(p, n); }});
 }
 
 void connectOptions(Program& p, Clock0& c) {
@@ -149,6 +152,8 @@ void makeClockWindow(Program& p, int clock) {
         connectOptions(p, *local);
         connectButtons(p, *local);
         connectClockFrame(p, *local);
+        offerLocationMenu(
+            local, {[&p] { chooseLocalClockLocation(p); }, [&p] { openLocalClockAlarmList(p); }});
         window = local;
         p.clockWindows[0] = window;
         initialiseLocalClock(p, *local);

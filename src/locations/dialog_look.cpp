@@ -8,7 +8,8 @@
 namespace orvant {
 
 void lookLikeLocationWindow(QWidget& window) {
-    window.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    window.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint);
     window.setFont(sansSerifFont(8.25, true));
     paintWindow(window, kBlack, kWhite);
 }

@@ -5,6 +5,7 @@
 #include "locations/first_start_slots.h"
 #include "program/program.h"
 #include "storage/config_file.h"
+#include "storage/locale_clock.h"
 #include "storage/setup_loader.h"
 
 namespace orvant {
@@ -20,6 +21,7 @@ bool startWithZoneWorld(Program& p, const std::string& zoneDir) {
     const CityRecord local = localCityOf(world, computerZoneName(zoneDir), year, source);
 
     applyDefaultSetupFields(p.slotTable, p.setup);
+    p.setup.hourMode = hourModeOf(QLocale());
     fillFirstStartSlots(p.slotTable, world, local, p.ruleDates, now);
     p.setup.taskbarSlot = 0;
     p.updateOffsetsNow();

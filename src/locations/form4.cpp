@@ -9,6 +9,8 @@
 #include "program/edit_windows.h"
 #include "program/program.h"
 #include "widgets/help_key.h"
+#include "widgets/name_search.h"
+#include "widgets/return_press.h"
 #include "widgets/ui_fonts.h"
 
 #include <QComboBox>
@@ -46,6 +48,9 @@ void Form4::buildControls() {
     Label3 = makeLabel(this, "Label3", QStringLiteral(" Select Location : "));
     orteingabe = new QComboBox(this);
     orteingabe->setObjectName(QStringLiteral("orteingabe"));
+    // A city is found by typing any part of its name; only a city of the list is taken.
+    addNameSearch(*orteingabe);
+    keepToEntries(*orteingabe);
     orteingabe->setMinimumWidth(220);
     orteingabe->setMaxVisibleItems(16);
     // Sized by a fixed width, not by measuring every name of a long list.
@@ -90,10 +95,11 @@ void Form4::buildControls() {
     ok->setObjectName(QStringLiteral("ok"));
     cancel = new QPushButton(QStringLiteral("Cancel"), this);
     cancel->setObjectName(QStringLiteral("cancel"));
-    // No button answers Enter by itself.
     for (QPushButton* button : {openlistedit, ok, cancel}) {
-        button->setAutoDefault(false);
+        pressOnReturn(button);
     }
+    // Return in the city list takes the city, as OK does.
+    ok->setDefault(true);
     connect(openlistedit, &QPushButton::clicked, this, &Form4::editorClicked);
     connect(ok, &QPushButton::clicked, this, &Form4::okClicked);
     connect(cancel, &QPushButton::clicked, this, &Form4::cancelClicked);

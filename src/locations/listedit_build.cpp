@@ -4,6 +4,8 @@
 #include "locations/listedit.h"
 #include "locations/raising_bar.h"
 #include "locations/zone_label.h"
+#include "widgets/name_search.h"
+#include "widgets/named_controls.h"
 #include "widgets/ui_fonts.h"
 
 #include <QComboBox>
@@ -42,13 +44,6 @@ QFrame* makeLine(QWidget* parent, const char* name, QFrame::Shape shape) {
     return line;
 }
 
-QPushButton* makeButton(QWidget* parent, const char* name, const QString& caption) {
-    auto* button = new QPushButton(caption, parent);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setAutoDefault(false);
-    return button;
-}
-
 // A value label with its bar to the right.
 QHBoxLayout* pair(QWidget* label, QWidget* bar) {
     auto* row = new QHBoxLayout;
@@ -67,17 +62,16 @@ void ListEdit::buildControls() {
     orteingabe = new QComboBox(this);
     orteingabe->setObjectName(QStringLiteral("orteingabe"));
     orteingabe->setEditable(true);
-    // The text is the name to add or change: Enter adds nothing to the list by itself and no
-    // name is completed while typing.
-    orteingabe->setInsertPolicy(QComboBox::NoInsert);
-    orteingabe->setCompleter(nullptr);
+    // The text is the name to add or change: Enter adds nothing to the list by itself, and the
+    // entries holding the typed text are offered without the text being completed.
+    addNameSearch(*orteingabe);
     orteingabe->setMinimumWidth(260);
     orteingabe->setMaxVisibleItems(16);
     // Sized by a fixed width, not by measuring every name of a long list.
     orteingabe->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     orteingabe->setMinimumContentsLength(24);
     paintColors(*orteingabe, kBlack, kYellow);
-    fromDatabase = makeButton(this, "fromDatabase", QStringLiteral("From Zone Database..."));
+    fromDatabase = namedButton(this, "fromDatabase", QStringLiteral("From Zone Database..."));
     zoneNote = makeZoneLabel(this);
 
     Label6 = makeStepLabel(this, "Label6",
@@ -113,11 +107,11 @@ void ListEdit::buildControls() {
     }
     buildRuleControls();
 
-    dazu = makeButton(this, "dazu", QStringLiteral("Add new entry"));
-    change_entry = makeButton(this, "change_entry", QStringLiteral("Change entry"));
-    loesch = makeButton(this, "loesch", QStringLiteral("Delete entry"));
-    bn_Help = makeButton(this, "bn_Help", QStringLiteral("Help"));
-    cancel = makeButton(this, "cancel", QStringLiteral("Done"));
+    dazu = namedButton(this, "dazu", QStringLiteral("Add new entry"));
+    change_entry = namedButton(this, "change_entry", QStringLiteral("Change entry"));
+    loesch = namedButton(this, "loesch", QStringLiteral("Delete entry"));
+    bn_Help = namedButton(this, "bn_Help", QStringLiteral("Help"));
+    cancel = namedButton(this, "cancel", QStringLiteral("Done"));
     cancel->setDefault(true);
 }
 

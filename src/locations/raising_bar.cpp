@@ -12,6 +12,7 @@ RaisingBar::RaisingBar(const char* name, int low, int high, QWidget* parent)
     setRange(low, high);
     setSingleStep(1);
     setPageStep(1);
+    setFocusPolicy(Qt::StrongFocus); // a control of its own: Tab reaches it, the arrows step it
     // Drawn with the maximum at the top; the arrows then still step the wrong way, which
     // turnAction puts right while the mouse works the bar.
     setInvertedAppearance(true);

@@ -24,14 +24,32 @@ void redrawAfterRowLocation(Program& p, int row) {
     }
 }
 
-void rowLocationChosen(Program& p, int row, const std::optional<ChosenLocation>& chosen) {
+// `undoClick`: the double-click's first click chose the row as the taskbar row; that is undone.
+void rowLocationChosen(Program& p, int row, const std::optional<ChosenLocation>& chosen,
+                       bool undoClick) {
     if (chosen) {
         giveRowLocation(p, row, *chosen);
     } else {
         redrawAfterRowLocation(p, row);
     }
-    selectTaskbarRow(p, p.previousTaskbarSlot);
+    if (undoClick) {
+        selectTaskbarRow(p, p.previousTaskbarSlot);
+    }
     p.form1->unsetCursor();
+}
+
+void openRowLocation(Program& p, int row, bool undoClick) {
+    if (row == p.slotTable.localSlot && !confirmLocalChange(p)) {
+        if (undoClick) {
+            selectTaskbarRow(p, p.previousTaskbarSlot);
+        }
+        return;
+    }
+    p.form1->setCursor(Qt::WaitCursor);
+    openLocationSetup(p, p.form1,
+                      [&p, row, undoClick](const std::optional<ChosenLocation>& chosen) {
+                          rowLocationChosen(p, row, chosen, undoClick);
+                      });
 }
 
 } // namespace
@@ -49,14 +67,11 @@ void giveRowLocation(Program& p, int row, const ChosenLocation& chosen) {
 }
 
 void chooseRowLocation(Program& p, int row) {
-    if (row == p.slotTable.localSlot && !confirmLocalChange(p)) {
-        selectTaskbarRow(p, p.previousTaskbarSlot);
-        return;
-    }
-    p.form1->setCursor(Qt::WaitCursor);
-    openLocationSetup(p, p.form1, [&p, row](const std::optional<ChosenLocation>& chosen) {
-        rowLocationChosen(p, row, chosen);
-    });
+    openRowLocation(p, row, true);
+}
+
+void chooseRowLocationFromMenu(Program& p, int row) {
+    openRowLocation(p, row, false);
 }
 
 } // namespace orvant

@@ -11,6 +11,8 @@ class Program;
 // writes the chosen city into the row's slot and recomputes and redraws every time. The click
 // that preceded the double-click is undone, so the taskbar row stays as it was.
 void chooseRowLocation(Program& program, int row);
+// The same from the row's menu, where no click chose a taskbar row.
+void chooseRowLocationFromMenu(Program& program, int row);
 
 // Writes `chosen` into the row's slot, its name into the row, and recomputes and redraws every
 // time; on the local row the new location is the local zone, without a question.

@@ -1,6 +1,7 @@
 #include "locations/zone_picker.h"
 
 #include "locations/dialog_look.h"
+#include "widgets/named_controls.h"
 
 #include <QCoreApplication>
 #include <QHBoxLayout>
@@ -12,17 +13,6 @@
 #include <QVBoxLayout>
 
 namespace orvant {
-
-namespace {
-
-QPushButton* makeButton(QWidget* parent, const char* name, const QString& caption) {
-    auto* button = new QPushButton(caption, parent);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setAutoDefault(false);
-    return button;
-}
-
-} // namespace
 
 ZonePicker::ZonePicker(std::vector<NamedZone> zones, ZoneChosen chosen, QWidget* parent)
     : QDialog(parent), zones_(std::move(zones)), chosen_(std::move(chosen)) {
@@ -52,9 +42,9 @@ ZonePicker::ZonePicker(std::vector<NamedZone> zones, ZoneChosen chosen, QWidget*
     zoneName->setAccessibleDescription(QStringLiteral("The zone of the highlighted city"));
     keepPlaceWhenHidden(*zoneName);
 
-    add = makeButton(this, "add", QStringLiteral("Add to List"));
+    add = namedButton(this, "add", QStringLiteral("Add to List"));
     add->setDefault(true);
-    cancel = makeButton(this, "cancel", QStringLiteral("Cancel"));
+    cancel = namedButton(this, "cancel", QStringLiteral("Cancel"));
 
     connect(filter, &QLineEdit::textChanged, this, &ZonePicker::applyFilter);
     connect(cities, &QListWidget::currentItemChanged, this, &ZonePicker::showCurrent);

@@ -1,6 +1,7 @@
 #include "mainwin/dst_notice.h"
 
 #include "widgets/palette_color.h"
+#include "widgets/return_press.h"
 #include "widgets/ui_fonts.h"
 
 #include <QLabel>
@@ -58,6 +59,7 @@ DstNotice::DstNotice(QWidget* parent) : QFrame(parent) {
     lb_dsthour->setAlignment(Qt::AlignCenter);
     bn_okay = new QPushButton(QStringLiteral("OK"), this);
     bn_okay->setObjectName(QStringLiteral("bn_okay"));
+    pressOnReturn(bn_okay);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(8, 8, 8, 8);

@@ -13,6 +13,7 @@
 
 #include <QCloseEvent>
 #include <QGridLayout>
+#include <QKeySequence>
 #include <QMenuBar>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -66,6 +67,10 @@ void Form1::buildLabels() {
             label->setAutoFillBackground(true);
             label->setAlignment(Qt::AlignCenter);
         }
+        // The row takes the focus by its name; a click on its time focuses it too.
+        name->setFocusPolicy(Qt::StrongFocus);
+        time->setFocusPolicy(Qt::ClickFocus);
+        time->setFocusProxy(name);
         grid->addWidget(name, line, column);
         grid->addWidget(time, line + 1, column);
         if (i % 6 != 5) {
@@ -134,6 +139,9 @@ void Form1::buildMenus() {
     showgmt = addEntry(clocksetup, "showgmt", QStringLiteral("&GMT Display"), true);
     ic_time = addEntry(clocksetup, "ic_time", QStringLiteral("&Time at Taskbar"), true);
     clock_pos = addEntry(clocksetup, "clock_pos", QStringLiteral("Save &Positions"), true);
+    // With the alarm switches: a menu of its own would not fit beside the others.
+    al_list = addEntry(clocksetup, "al_list", QStringLiteral("All Alar&ms..."), true);
+    al_list->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
     al_sound = addEntry(clocksetup, "al_sound", QStringLiteral("Alarm &Sound"), true);
     al_top = addEntry(clocksetup, "al_top", QStringLiteral("Alarm al&ways top"), true);
     al_closed = addEntry(clocksetup, "al_closed", QStringLiteral("Alarms &when closed"), true);

@@ -53,6 +53,7 @@ public:
     QAction* showgmt = nullptr;
     QAction* ic_time = nullptr;
     QAction* clock_pos = nullptr;
+    QAction* al_list = nullptr; // every alarm in one list
     QAction* al_sound = nullptr;
     QAction* al_top = nullptr;
     // Starting ORVANT while it is not running: for the next alarm, and at login.

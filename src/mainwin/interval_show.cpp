@@ -25,7 +25,11 @@ void chime(Program& p, const char* fileName) {
                         [&p] { p.chimes.playing = false; });
 }
 
+// A minimised window is not in front until it is restored; it keeps being maximised if it was.
 void bringForward(QWidget* window) {
+    if (window->isMinimized()) {
+        window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
+    }
     window->show();
     window->raise();
 }

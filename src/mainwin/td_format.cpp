@@ -213,11 +213,15 @@ void TdFormat::store(std::int16_t& setting, int value) {
 }
 
 void TdFormat::clickDone() {
+    close();
+}
+
+void TdFormat::done(int result) {
     Program& p = program_;
     buildFormatPatterns(p);
     p.tick.lastMinute = kForceMinute;
     p.tick.lastDay = kForceDay;
-    close();
+    QDialog::done(result);
 }
 
 void openTimeFormat(Program& p) {

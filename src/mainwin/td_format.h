@@ -55,6 +55,8 @@ public:
     // Sets the controls from the settings, centres the window and shows it on top.
     void load();
     void clickDone();
+    // Every way of closing (Done, Escape, the close box) ends as Done does.
+    void done(int result) override;
 
 private:
     QWidget* buildMainTab();

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QHBoxLayout>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTextBrowser>
 #include <QTextDocument>
 #include <QVBoxLayout>
@@ -18,6 +19,9 @@ HelpWindow::HelpWindow() : QWidget(nullptr, Qt::Window) {
     setObjectName(QStringLiteral("orvanthelp"));
     setWindowTitle(QStringLiteral("ORVANT Help"));
     resize(640, 560);
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    escape->setObjectName(QStringLiteral("escapeKey"));
+    connect(escape, &QShortcut::activated, this, &QWidget::close);
 
     auto* layout = new QVBoxLayout(this);
     auto* buttons = new QHBoxLayout;
@@ -25,6 +29,8 @@ HelpWindow::HelpWindow() : QWidget(nullptr, Qt::Window) {
     back = new QPushButton(QStringLiteral("&Back"), this);
     forward = new QPushButton(QStringLiteral("&Forward"), this);
     for (QPushButton* button : {contents, back, forward}) {
+        // Outside a dialog a button answers Return only when told to.
+        button->setAutoDefault(true);
         buttons->addWidget(button);
     }
     buttons->addStretch(1);

@@ -4,6 +4,7 @@
 #include "program/edit_windows.h"
 #include "program/program.h"
 #include "widgets/help_key.h"
+#include "widgets/named_controls.h"
 #include "widgets/palette.h"
 #include "widgets/palette_color.h"
 #include "widgets/title_room.h"
@@ -45,24 +46,11 @@ QString colourSheet(PaletteIndex text, PaletteIndex back) {
         .arg(b.blue);
 }
 
-QLabel* namedLabel(QWidget* parent, const char* name, const QString& caption) {
-    auto* label = new QLabel(caption, parent);
-    label->setObjectName(QString::fromLatin1(name));
-    return label;
-}
-
-QPushButton* namedButton(QWidget* parent, const char* name, const QString& caption) {
-    auto* button = new QPushButton(caption, parent);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setAutoDefault(false);
-    return button;
-}
-
 } // namespace
 
 SaveInfo::SaveInfo(Program& program, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::MSWindowsFixedSizeDialogHint),
+                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
       program_(program) {
     setObjectName(QStringLiteral("saveinfo"));
     addHelpKey(this, program_.platform, helppage::saveSetup);

@@ -5,6 +5,7 @@
 #include "storage/config_file.h"
 #include "storage/data_file_access.h"
 #include "storage/file_messages.h"
+#include "storage/locale_clock.h"
 #include "storage/own_file_read.h"
 #include "storage/slot_zones_file.h"
 
@@ -46,6 +47,9 @@ bool loadSetup(Program& p) {
         return false;
     }
     applyDefaultSetup(p);
+    if (p.firstStart) {
+        p.setup.hourMode = hourModeOf(QLocale());
+    }
     // A damaged file is kept aside first; one that cannot be is left as it was, untouched.
     saveSetup(p);
     return true;

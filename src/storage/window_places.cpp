@@ -6,19 +6,9 @@
 #include "widgets/screen_place.h"
 #include "widgets/window_top.h"
 
-#include <QGuiApplication>
-#include <QScreen>
-#include <algorithm>
-
 namespace orvant {
 
 namespace {
-
-bool onSomeScreen(const QRect& frame) {
-    const auto screens = QGuiApplication::screens();
-    return std::any_of(screens.begin(), screens.end(),
-                       [&](const QScreen* s) { return s->availableGeometry().intersects(frame); });
-}
 
 struct Place {
     std::int16_t top;
@@ -79,12 +69,15 @@ void applyMainGeometry(Program& p) {
     const LayoutState& l = p.layout;
     Form1& form = *p.form1;
     form.resize(twipsToPixels(l.mainWidth), twipsToPixels(l.mainHeight));
-    form.move(twipsToPixels(l.mainLeft), twipsToPixels(l.mainTop));
-    if (!onSomeScreen(QRect(form.pos(), form.size()))) {
-        if (const QScreen* primary = QGuiApplication::primaryScreen()) {
-            form.move(primary->availableGeometry().topLeft() + QPoint(40, 40));
-        }
+    // Twips are logical pixels at every scale: a place saved at a smaller scale may now lie
+    // mostly off the screen, and is brought wholly onto it, with room for the border and title
+    // bar that the window manager adds once the window is shown.
+    QSize frame = form.frameGeometry().size();
+    if (!form.isVisible()) {
+        frame = form.size() + QSize(2 * kGuessedBorder, kTitleStripHeight + kGuessedBorder);
     }
+    form.move(placeOnPresentScreens(
+        QRect(QPoint(twipsToPixels(l.mainLeft), twipsToPixels(l.mainTop)), frame)));
     if (l.mainWindowState == kWindowMinimised) {
         form.setWindowState(Qt::WindowMinimized);
     }

@@ -1,27 +1,28 @@
 #pragma once
-// Placing a small window over the middle of another one, kept on that window's screen.
+// Where a dialog opens: over the middle of the window it came from, on that window's screen,
+// and where none of the program's windows that stay on top covers it.
 
+#include <QList>
+#include <QPoint>
 #include <QRect>
-#include <QScreen>
-#include <QWidget>
-#include <algorithm>
+#include <optional>
+
+class QObject;
+class QWidget;
 
 namespace orvant {
 
-inline void centreOver(QWidget& window, const QWidget* over) {
-    if (over == nullptr) {
-        return;
-    }
-    QRect place(QPoint(), window.frameGeometry().size().expandedTo(window.sizeHint()));
-    place.moveCenter(over->frameGeometry().center());
-    if (const QScreen* screen = over->screen()) {
-        const QRect area = screen->availableGeometry();
-        place.moveLeft(std::clamp(place.left(), area.left(),
-                                  std::max(area.left(), area.right() + 1 - place.width())));
-        place.moveTop(std::clamp(place.top(), area.top(),
-                                 std::max(area.top(), area.bottom() + 1 - place.height())));
-    }
-    window.move(place.topLeft());
-}
+// The top-left corner nearest to `wanted`'s for a window of `wanted`'s size wholly inside `area`
+// that overlaps none of `onTop`; nothing when no such place exists.
+std::optional<QPoint> clearPlace(const QRect& wanted, const QRect& area, const QList<QRect>& onTop);
+
+// Puts `window` over the middle of `over` (where it stands, when `over` is null), inside the
+// screen's free area and clear of the shown stay-on-top windows other than `over`. Where no place
+// is clear, or `over` itself stays on top, the window stays on top while it is open.
+void centreOver(QWidget& window, const QWidget* over);
+
+// Watches the application for modal windows: each is placed as centreOver places it, over the
+// window it belongs to, when it is first shown, and made transient for it. Once per application.
+void placeModalWindows(QObject& application);
 
 } // namespace orvant

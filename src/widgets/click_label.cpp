@@ -1,5 +1,8 @@
 #include "widgets/click_label.h"
 
+#include "widgets/focus_frame.h"
+
+#include <QKeyEvent>
 #include <QMouseEvent>
 
 namespace orvant {
@@ -16,6 +19,23 @@ void ClickLabel::mouseDoubleClickEvent(QMouseEvent* event) {
         emit doubleClicked();
     }
     QLabel::mouseDoubleClickEvent(event);
+}
+
+void ClickLabel::keyPressEvent(QKeyEvent* event) {
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    const int key = event->key();
+    if ((key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter) &&
+        modifiers == Qt::NoModifier && (focusPolicy() & Qt::TabFocus) != 0) {
+        emit clicked();
+        event->accept();
+        return;
+    }
+    QLabel::keyPressEvent(event);
+}
+
+void ClickLabel::paintEvent(QPaintEvent* event) {
+    QLabel::paintEvent(event);
+    paintFocusFrame(*this);
 }
 
 } // namespace orvant

@@ -1,6 +1,7 @@
 #pragma once
 // A label that reports clicks and double-clicks; a double-click is preceded by a click, as
-// with any desktop control.
+// with any desktop control. One that takes the focus shows it framed, and Space, Return and
+// Enter click it.
 
 #include <QLabel>
 
@@ -18,6 +19,8 @@ signals:
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 };
 
 } // namespace orvant

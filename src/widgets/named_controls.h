@@ -1,6 +1,8 @@
 #pragma once
 // Labels and buttons made with their control's name as objectName, as every window names them.
 
+#include "widgets/return_press.h"
+
 #include <QLabel>
 #include <QPushButton>
 
@@ -12,11 +14,12 @@ inline QLabel* namedLabel(QWidget* parent, const char* name, const QString& capt
     return label;
 }
 
-// A button that Enter does not press unless it is made the default one.
+// A button that Return presses while it has the focus; from elsewhere in its window only when
+// it is made the default one.
 inline QPushButton* namedButton(QWidget* parent, const char* name, const QString& caption) {
     auto* button = new QPushButton(caption, parent);
     button->setObjectName(QString::fromLatin1(name));
-    button->setAutoDefault(false);
+    pressOnReturn(button);
     return button;
 }
 

@@ -1,5 +1,5 @@
 // The about box opened from the main window's menu: its texts, and the picture game played
-// with real mouse clicks, down to the only way out and back to the main window.
+// with real mouse clicks, down to the ways out and back to the main window.
 
 #include "accessories/form3.h"
 #include "mainwin/form1.h"
@@ -11,6 +11,7 @@
 #include <QCursor>
 #include <QPushButton>
 #include <QTest>
+#include <QWindow>
 
 using namespace orvant;
 using namespace orvant::test;
@@ -82,7 +83,8 @@ private slots:
     void pictureGame();
     void closesOnlyInTheOpeningLayout_data();
     void closesOnlyInTheOpeningLayout();
-    void windowManagerCloseActsAsPicture3();
+    void closesAtAnyMoment_data();
+    void closesAtAnyMoment();
     void quittingWhileOpen_data();
     void quittingWhileOpen();
 };
@@ -97,8 +99,8 @@ void AboutBoxTest::theBox() {
     QVERIFY(!box->isModal());
     const Qt::WindowFlags flags = box->windowFlags();
     QCOMPARE(flags & Qt::WindowType_Mask, Qt::Tool); // no taskbar entry
-    QVERIFY(!(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint |
-                       Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint)));
+    QVERIFY(!(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+    QVERIFY(flags & Qt::WindowCloseButtonHint);       // a way out at any moment
     QCOMPARE(box->minimumSize(), box->maximumSize()); // a fixed border
 
     QCOMPARE(box->Label3->text(), QStringLiteral("ORVANT  Vers. ") +
@@ -216,20 +218,41 @@ void AboutBoxTest::closesOnlyInTheOpeningLayout() {
     QVERIFY(!p.form1->isVisible());
 }
 
-void AboutBoxTest::windowManagerCloseActsAsPicture3() {
+void AboutBoxTest::closesAtAnyMoment_data() {
+    QTest::addColumn<int>("movingClicks");
+    QTest::addColumn<bool>("escape"); // else the window manager's close
+    for (int clicks : {0, 1, 2, 4}) {
+        QTest::addRow("close box after %d clicks", clicks) << clicks << false;
+        QTest::addRow("Escape after %d clicks", clicks) << clicks << true;
+    }
+}
+
+// The close box and Escape end the box whatever its pictures show, as Picture3 does.
+void AboutBoxTest::closesAtAnyMoment() {
+    QFETCH(int, movingClicks);
+    QFETCH(bool, escape);
     StartedWorld s;
     Program& p = s.p();
     Form3* box = openBox(p);
-    click(box->Picture4);
-    QVERIFY(!box->close());
-    QVERIFY(box->isVisible());
+    for (int i = 0; i < movingClicks; ++i) {
+        clickMovingPicture(*box);
+    }
+    QCOMPARE(box->Picture3->isEnabled(), movingClicks % 3 == 0);
     QVERIFY(!p.form1->isVisible());
-    click(box->Picture4);
-    click(box->Picture4);
-    QVERIFY(box->close());
+    p.tick.lastMinute = 5;
+    if (escape) {
+        box->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(box));
+        QTest::keyClick(box, Qt::Key_Escape);
+    } else {
+        box->windowHandle()->close(); // what the close box and Alt+F4 ask for
+    }
     QVERIFY(boxGone(p));
     QVERIFY(p.form1->isVisible());
     QCOMPARE(p.editWindowOpen, std::int16_t{0});
+    QCOMPARE(p.tick.lastMinute, kForceMinute);
+    box = openBox(p);
+    checkOpeningLayout(*box, false);
 }
 
 void AboutBoxTest::quittingWhileOpen_data() {

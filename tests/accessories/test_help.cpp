@@ -4,6 +4,7 @@
 
 #include "alarms/alarm_fixture.h"
 #include "alarms/alarm_form.h"
+#include "alarms/all_alarms.h"
 #include "alarms/list_helpers.h"
 #include "alarms/setalarm.h"
 #include "alarms/xalarm.h"
@@ -61,6 +62,8 @@ private slots:
     void everyLinkLeadsToAPage();
     void helpWindowShowsThePage();
     void helpComesUpOverAModalWindow();
+    void helpWindowKeys_data();
+    void helpWindowKeys();
     void f1OpensTheWindowsPage_data();
     void f1OpensTheWindowsPage();
     void menuAndEditorButtonOpenTheHelp();
@@ -126,6 +129,38 @@ void HelpTest::helpWindowShowsThePage() {
     QCOMPARE(help.pageShown(), kHelpContents);
 }
 
+void HelpTest::helpWindowKeys_data() {
+    QTest::addColumn<QString>("focused"); // empty: the page itself
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("pageAfter"); // empty: the window has closed
+    QTest::newRow("Return on Back") << "back" << int(Qt::Key_Return) << helppage::alarmList;
+    QTest::newRow("Enter on Contents") << "contents" << int(Qt::Key_Enter) << kHelpContents;
+    QTest::newRow("Escape on the page") << "" << int(Qt::Key_Escape) << "";
+    QTest::newRow("Escape on Back") << "back" << int(Qt::Key_Escape) << "";
+}
+
+// The help window, on its second page, answers the keys as every desktop window does.
+void HelpTest::helpWindowKeys() {
+    QFETCH(QString, focused);
+    QFETCH(int, key);
+    QFETCH(QString, pageAfter);
+    HelpWindow help;
+    help.showPage(helppage::alarmList);
+    help.showPage(helppage::saveSetup);
+    help.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&help));
+    QWidget* target = focused.isEmpty()                   ? static_cast<QWidget*>(help.browser)
+                      : focused == QStringLiteral("back") ? static_cast<QWidget*>(help.back)
+                                                          : help.contents;
+    target->setFocus(Qt::TabFocusReason);
+    QVERIFY(target->hasFocus());
+    QTest::keyClick(target, static_cast<Qt::Key>(key));
+    QCOMPARE(help.isVisible(), !pageAfter.isEmpty());
+    if (!pageAfter.isEmpty()) {
+        QCOMPARE(help.pageShown(), pageAfter);
+    }
+}
+
 void HelpTest::helpComesUpOverAModalWindow() {
     HelpWindow help;
     help.showPage(kHelpContents);
@@ -148,6 +183,7 @@ void HelpTest::f1OpensTheWindowsPage_data() {
     QTest::newRow("location setup") << "Form4" << helppage::locationSetup;
     QTest::newRow("city list editor") << "listedit" << helppage::cityListEditor;
     QTest::newRow("alarm list") << "xalarm" << helppage::alarmList;
+    QTest::newRow("every alarm") << "allalarms" << helppage::alarmList;
     QTest::newRow("alarm setup") << "setalarm" << helppage::alarmSetup;
     QTest::newRow("alarm window") << "alarmform" << helppage::alarmWindow;
     QTest::newRow("save dialog") << "saveinfo" << helppage::saveSetup;
@@ -179,6 +215,9 @@ void HelpTest::f1OpensTheWindowsPage() {
         shown = owned.get();
     } else if (window == "xalarm") {
         shown = openListFromRow(p, 0);
+    } else if (window == "allalarms") {
+        p.form1->al_list->trigger();
+        shown = p.alarmWindows.allalarms;
     } else if (window == "setalarm") {
         openListFromRow(p, 0);
         shown = openSetupAt(p, 2); // an empty line: a new alarm

@@ -87,7 +87,8 @@ void UserNoteTest::theWindow() {
     QCOMPARE(flags & Qt::WindowType_Mask, Qt::Tool); // no taskbar entry
     QVERIFY(flags & Qt::WindowMinimizeButtonHint);
     // (Qt gives a window with a minimise button the system menu hint as well.)
-    QVERIFY(!(flags & (Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint)));
+    QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
+    QVERIFY(flags & Qt::WindowCloseButtonHint); // the window manager's close works too
     // Opening the note is no editing window: the watches do not wait for it.
     QCOMPARE(s.p().editWindowOpen, std::int16_t{0});
 

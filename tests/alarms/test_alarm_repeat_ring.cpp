@@ -7,6 +7,7 @@
 #include "alarms/alarm_choices.h"
 #include "alarms/alarm_form.h"
 #include "alarms/alarm_options_file.h"
+#include "alarms/all_alarms.h"
 #include "alarms/updown_bar.h"
 #include "core/rule_dates.h"
 #include "list_helpers.h"
@@ -23,6 +24,7 @@
 #include <QSlider>
 #include <QTest>
 #include <QTimeZone>
+#include <QTreeWidget>
 #include <functional>
 
 using namespace orvant;
@@ -288,6 +290,12 @@ void TestAlarmRepeatRing::nextTimeWhileTheListIsOpen() {
     QVERIFY(list->alxlab[0]->text().endsWith(QStringLiteral("(every week)")));
     QTest::mouseClick(list->bn_done, Qt::LeftButton);
     QCOMPARE(storedMoments(f), QList<QDateTime>{newYorkAt(QDate(2027, 11, 21), QTime(9, 0))});
+    // The list of every alarm says so too.
+    openAllAlarms(p);
+    AllAlarms* all = p.alarmWindows.allalarms.data();
+    QVERIFY(all != nullptr);
+    QCOMPARE(all->lines->topLevelItem(0)->text(AllAlarms::Repeat), QStringLiteral("every week"));
+    all->close();
 }
 
 void TestAlarmRepeatRing::editedOrDeleted_data() {

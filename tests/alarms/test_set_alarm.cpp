@@ -244,8 +244,10 @@ void TestSetAlarm::storedAlarm() {
     QCOMPARE(setup->alarmmessage->toPlainText(), "Carols\nby candlelight");
     QCOMPARE(shownTime(setup), QStringList({"24", "Dec", "2027", "19", ":", "30"}));
     QCOMPARE(setup->lb_localalarm->text(), "  24 Dec 27  09:30 ");
-    // Typing does not change a stored alarm's location.
-    typeLocation(setup, QStringLiteral("Tokyo"));
+    // Typing only searches the list: a stored alarm's location is back when the typing ends
+    // without an entry chosen.
+    typeLocation(setup, QStringLiteral("Tok"));
+    QTest::keyClick(setup->ortsliste->lineEdit(), Qt::Key_Return);
     QCOMPARE(setup->ortsliste->currentText(), "Sydney");
     // Edited again with its own rule: in July Sydney is on GMT+10.
     setControls(setup, 1, 7, 2028, 19, 30);

@@ -48,6 +48,8 @@ class CommandLineTest : public QObject {
 private slots:
     void parse_data();
     void parse();
+    void toolkitOptions_data();
+    void toolkitOptions();
     void moments_data();
     void moments();
     void exitStatus_data();
@@ -101,6 +103,41 @@ void CommandLineTest::parse() {
     QCOMPARE(QString::fromStdString(line.dataDir), dataDir);
     QCOMPARE(line.at.has_value(), hasAt);
     QCOMPARE(line.error.empty(), action != CommandLine::Action::Error);
+}
+
+void CommandLineTest::toolkitOptions_data() {
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<CommandLine::Action>("action");
+    QTest::addColumn<QString>("dataDir");
+    QTest::addColumn<bool>("displayChosen");
+    using A = CommandLine::Action;
+    QTest::newRow("-style NAME") << QStringList{"-style", "fusion"} << A::Run << "" << false;
+    QTest::newRow("-style=NAME") << QStringList{"-style=fusion"} << A::Run << "" << false;
+    QTest::newRow("two dashes") << QStringList{"--style", "fusion"} << A::Run << "" << false;
+    QTest::newRow("among the program's own")
+        << QStringList{"-reverse", "--data-dir", "d", "-qwindowgeometry", "300x200+10+10"} << A::Run
+        << "d" << false;
+    // The value is the option's, even when it looks like one of the program's.
+    QTest::newRow("a value like an option")
+        << QStringList{"-qwindowtitle", "--print", "--data-dir", "e"} << A::Run << "e" << false;
+    QTest::newRow("-display") << QStringList{"-display", ":3"} << A::Run << "" << true;
+    QTest::newRow("-platform") << QStringList{"-platform", "offscreen"} << A::Run << "" << true;
+    QTest::newRow("with print") << QStringList{"-stylesheet", "a.qss", "--print"} << A::Print << ""
+                                << false;
+    QTest::newRow("without its value") << QStringList{"-style"} << A::Error << "" << false;
+    QTest::newRow("a word like one") << QStringList{"-stylish"} << A::Error << "" << false;
+    QTest::newRow("no dash") << QStringList{"style", "fusion"} << A::Error << "" << false;
+}
+
+void CommandLineTest::toolkitOptions() {
+    QFETCH(QStringList, args);
+    QFETCH(CommandLine::Action, action);
+    QFETCH(QString, dataDir);
+    QFETCH(bool, displayChosen);
+    const CommandLine line = parseCommandLine(words(args));
+    QCOMPARE(line.action, action);
+    QCOMPARE(QString::fromStdString(line.dataDir), dataDir);
+    QCOMPARE(line.displayChosen, displayChosen);
 }
 
 void CommandLineTest::moments_data() {
@@ -229,6 +266,13 @@ void CommandLineTest::exitStatus_data() {
                              << "";
     QTest::newRow("unknown") << QStringList{"--bogus"} << 2 << ""
                              << "unknown argument \"--bogus\"";
+    QTest::newRow("help names the toolkit's options") << QStringList{"--help"} << 0 << "-style NAME"
+                                                      << "";
+    QTest::newRow("a toolkit option")
+        << QStringList{"-style", "fusion", "--version"} << 0 << "orvant 1."
+        << "";
+    QTest::newRow("a toolkit option without its value") << QStringList{"-style"} << 2 << ""
+                                                        << "-style needs a value";
     QTest::newRow("at alone") << QStringList{"--at", "2026-01-01 00:00:00"} << 2 << ""
                               << "--at goes with --print";
 }

@@ -15,8 +15,10 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QLocale>
 #include <QTemporaryDir>
 #include <QTest>
+#include <optional>
 #include <set>
 
 using namespace orvant;
@@ -49,6 +51,22 @@ private:
     QByteArray old_;
 };
 
+// The first field of the configuration's line of the 12/24-hour clock and the main formats.
+int hourModeField(const std::string& config) {
+    constexpr int kHourLine = 32; // after 20 locations, 4 lines of settings and 8 colour pairs
+    const QList<QByteArray> lines = QByteArray::fromStdString(config).split('\n');
+    return lines.value(kHourLine).split(',').value(0).trimmed().toInt();
+}
+
+// The locale the program takes for the user's, for the test's lifetime.
+class ScopedLocale {
+public:
+    explicit ScopedLocale(const QString& name) { QLocale::setDefault(QLocale(name)); }
+    ~ScopedLocale() { QLocale::setDefault(QLocale::system()); }
+    ScopedLocale(const ScopedLocale&) = delete;
+    ScopedLocale& operator=(const ScopedLocale&) = delete;
+};
+
 void removeFirstStartFiles(const ProgramFixture& f) {
     QVERIFY(QFile::remove(f.dir.filePath(kAlarmFileName)));
     QVERIFY(QFile::remove(f.dir.filePath(kLayoutFileName)));
@@ -76,6 +94,8 @@ private slots:
     void anyDataFileMeansNoFirstStart_data();
     void anyDataFileMeansNoFirstStart();
     void staleTemporariesGoAtStartUp();
+    void clockOfTheLocale_data();
+    void clockOfTheLocale();
 };
 
 void FirstStartTest::emptyFolderAsksNothing() {
@@ -305,6 +325,58 @@ void FirstStartTest::staleTemporariesGoAtStartUp() {
              (QStringList{".hidden", ".orvant.cfg.backup", ".orvant.cfg.orvant-tmp-a1B2",
                           ".orvant.cfg.orvant-tmp-a1B2c3.bak", "orvant.alm", "orvant.cfg",
                           "orvant.ini"}));
+}
+
+void FirstStartTest::clockOfTheLocale_data() {
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<bool>("zoneDatabase");
+    QTest::addColumn<int>("hourMode"); // 0: 12-hour clock, -1: 24-hour clock
+    // How people of each place write the time of day (CLDR's short time formats).
+    const struct {
+        const char* name;
+        int hourMode;
+    } locales[] = {{"de_DE", -1}, {"en_US", 0},  {"en_GB", -1}, {"fr_FR", -1},
+                   {"ja_JP", -1}, {"ko_KR", 0},  {"hi_IN", 0},  {"pt_BR", -1},
+                   {"en_AU", 0},  {"ru_RU", -1}, {"C", 0}};
+    for (const auto& l : locales) {
+        QTest::addRow("%s", l.name) << QString::fromLatin1(l.name) << true << l.hourMode;
+    }
+    QTest::newRow("de_DE, no zone database") << "de_DE" << false << -1;
+    QTest::newRow("en_US, no zone database") << "en_US" << false << 0;
+}
+
+void FirstStartTest::clockOfTheLocale() {
+    QFETCH(QString, locale);
+    QFETCH(bool, zoneDatabase);
+    QFETCH(int, hourMode);
+    QTemporaryDir empty;
+    std::optional<ScopedEnv> noDatabase;
+    if (!zoneDatabase) {
+        noDatabase.emplace("TZDIR", QFile::encodeName(empty.path()));
+    }
+    const ScopedEnv computerZone("TZ", "Europe/Berlin");
+    const ScopedLocale chosen(locale);
+    ProgramFixture f;
+    removeFirstStartFiles(f);
+    f.platform.setNow(2027, 7, 1, 12, 0, 0);
+    QVERIFY(f.start());
+    QVERIFY(f.program->firstStart);
+    QCOMPARE(int(f.program->setup.hourMode), hourMode);
+    QCOMPARE(hourModeField(f.readDataFile(kConfigFileName)), hourMode);
+
+    // A later start keeps the choice saved, whichever the locale says now.
+    const ScopedLocale other(hourMode == 0 ? QStringLiteral("de_DE") : QStringLiteral("en_US"));
+    ProgramFixture later;
+    const QDir from(f.dir.path());
+    for (const QString& name : from.entryList(QDir::Files)) {
+        QFile::remove(later.dir.filePath(name));
+        QVERIFY(QFile::copy(from.filePath(name), later.dir.filePath(name)));
+    }
+    later.platform.setNow(2027, 7, 2, 12, 0, 0);
+    QVERIFY(later.start());
+    QVERIFY(!later.program->firstStart);
+    QVERIFY(later.platform.messages().empty());
+    QCOMPARE(int(later.program->setup.hourMode), hourMode);
 }
 
 QTEST_MAIN(FirstStartTest)

@@ -360,7 +360,10 @@ void QuittingTest::mainWindowOpensWhereItWasLeft_data() {
     QTest::addColumn<QPoint>("expected");
     QTest::newRow("on the screen") << 3000 << 4500 << QPoint(300, 200);
     QTest::newRow("partly off the left edge") << 600 << -1500 << QPoint(-100, 40);
-    QTest::newRow("wholly off every screen") << 600 << -30000 << QPoint(40, 40);
+    // Brought wholly onto the nearest screen, as little moved as that allows.
+    QTest::newRow("wholly off every screen") << 600 << -30000 << QPoint(0, 40);
+    QTest::newRow("mostly off the left edge") << 600 << -2400 << QPoint(0, 40);
+    QTest::newRow("title bar above the screen") << -300 << 4500 << QPoint(300, 0);
 }
 
 void QuittingTest::mainWindowOpensWhereItWasLeft() {
@@ -378,12 +381,8 @@ void QuittingTest::mainWindowOpensWhereItWasLeft() {
     QVERIFY(f.start());
     Form1& form = *f.program->form1;
     QCOMPARE(form.size(), QSize(300, 334));
-    if (expected == QPoint(40, 40)) {
-        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
-        QCOMPARE(form.pos(), screen.topLeft() + expected);
-    } else {
-        QCOMPARE(form.pos(), expected);
-    }
+    QCOMPARE(form.pos(),
+             QGuiApplication::primaryScreen()->availableGeometry().topLeft() + expected);
 
     // Quitting stores the place as it is; a negative one survives the file.
     form.clockende->trigger();

@@ -217,7 +217,15 @@ void ClockVisibilityTest::offScreenPlaces_data() {
     QTest::addColumn<QPoint>("placed");
     // Two monitors side by side, the right one lower and smaller.
     QTest::newRow("on the left screen") << QRect(100, 100, 140, 37) << QPoint(100, 100);
-    QTest::newRow("half over the right edge") << QRect(2850, 500, 140, 37) << QPoint(2850, 500);
+    QTest::newRow("mostly on, over the right edge")
+        << QRect(2800, 500, 140, 37) << QPoint(2800, 500);
+    QTest::newRow("mostly off the right edge") << QRect(2850, 500, 140, 37) << QPoint(2740, 500);
+    QTest::newRow("its top strip above the screen")
+        << QRect(100, -13, 140, 37) << QPoint(100, 0); // 24 of 37 rows on, the strip 11 of 24
+    QTest::newRow("its top strip mostly on") << QRect(100, -11, 140, 37) << QPoint(100, -11);
+    QTest::newRow("half on each screen") << QRect(1850, 300, 140, 37) << QPoint(1850, 300);
+    QTest::newRow("mostly in the gap above the right screen")
+        << QRect(2000, 180, 140, 37) << QPoint(2000, 200);
     QTest::newRow("on the right screen") << QRect(2000, 700, 140, 37) << QPoint(2000, 700);
     QTest::newRow("above the right screen") << QRect(2200, 120, 140, 37) << QPoint(2200, 200);
     QTest::newRow("far right") << QRect(9000, 900, 140, 37) << QPoint(2880 - 140, 900);

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """A city given to a row stays after Quit with Save. On a first start in Berlin the user
 double-clicks the name of row 4, picks "Kathmandu, Nepal" in "ORVANT Location Setup" by typing
-its first letters, sees its offset of 5 hours 45 minutes and presses OK: the row shows
+its first letters, the only city that holds them, sees its offset of 5 hours 45 minutes and presses OK: the row shows
 Kathmandu with the zone database's time. "&Quit" asks "ORVANT: QUIT"; Save writes the city
 into slot 4 of "orvant.cfg", and the next start shows it in the row again."""
 
@@ -17,10 +17,9 @@ def choose_city(desktop, app, main, row):
     setup = desktop.open_by_double_click(app, main_rows.rows(main)[row].name_label,
                                          "ORVANT Location Setup")
     cities = accessible.find_one(setup, "combo box")
-    desktop.click(cities)  # opens its list
-    e2e.wait_until("the city list to open", lambda: accessible.showing(
-        accessible.find_one(cities, "list", hidden=True)), 5, alive=app.check_running)
+    desktop.click(cities)  # into its text, which the first letter typed replaces
     desktop.session._x("xdotool", "type", "--delay", "30", CITY[:4], check=True)
+    # The cities that hold the letters are offered under the box; Return takes the only one.
     desktop.session._x("xdotool", "key", "Return", check=True)
     e2e.wait_until(f'"{ENTRY}" to be chosen', lambda: accessible.name(cities) == ENTRY, 5,
                    alive=app.check_running)

@@ -14,6 +14,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFontMetrics>
+#include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -233,11 +234,12 @@ void Form1Test::menuBarHasEveryEntry() {
     QCOMPARE(entryCaptions(form.clocksetup),
              QStringList({"&Local", "&Colors", "Show&interval", "-", "&Time Format",
                           "&User Program", "-", "&GMT Display", "&Time at Taskbar",
-                          "Save &Positions", "Alarm &Sound", "Alarm al&ways top",
+                          "Save &Positions", "All Alar&ms...", "Alarm &Sound", "Alarm al&ways top",
                           "Alarms &when closed", "Sta&rt at login", "&Autochange"}));
     QCOMPARE(entryCaptions(form.xfarben), QStringList({"Main Window", "Separate Clocks"}));
     QCOMPARE(entryCaptions(form.orvantinterval),
              QStringList({"  &0 min", " &15 min", " &30 min", " &60 min", "-", "&Sound"}));
+    QCOMPARE(form.al_list->shortcut(), QKeySequence(QStringLiteral("Ctrl+L")));
     QCOMPARE(entryCaptions(form.help),
              QStringList({"ORVANT &Help", "&User Note", "-", "&About..."}));
     // The Clocks menu and the Local submenu make their entries when they first open, and

@@ -99,6 +99,8 @@ private slots:
     void clockSetBackAtSummerTimeEnd();
     void ticksGoOnWhileAChimeSounds();
     void raiseClocksIgnoresTheMinute();
+    void minimisedWindowsComeBack_data();
+    void minimisedWindowsComeBack();
     void menuEntriesAreKeptWithTheSetup();
 };
 
@@ -254,6 +256,38 @@ void TestIntervalShow::raiseClocksIgnoresTheMinute() {
     QVERIFY(w.raised());
     QCOMPARE(w.newWaves(), QStringList{});
     QCOMPARE(w.p().raiseOnly, 0);
+}
+
+void TestIntervalShow::minimisedWindowsComeBack_data() {
+    QTest::addColumn<int>("interval");
+    QTest::addColumn<int>("minute"); // of 05:mm:42, after a minimise at 04:58
+    QTest::addColumn<bool>("back");
+    QTest::newRow("15, on the hour") << 15 << 0 << true;
+    QTest::newRow("15, a quarter past") << 15 << 15 << true;
+    QTest::newRow("15, between the marks") << 15 << 7 << false;
+    QTest::newRow("60, a quarter past") << 60 << 15 << false;
+    QTest::newRow("off, on the hour") << 0 << 0 << false;
+}
+
+void TestIntervalShow::minimisedWindowsComeBack() {
+    QFETCH(int, interval);
+    QFETCH(int, minute);
+    QFETCH(bool, back);
+    ChimeWorld w(interval, 0);
+    Form1& form = *w.p().form1;
+    w.tickAt(3, 10, 4, 58, 0);
+    form.showMinimized();
+    w.clocks[0]->showMinimized();
+    QCOMPARE(w.p().layout.mainWindowState, kWindowMinimised);
+    w.tickAt(3, 10, 4, 59, 30);
+    w.tickAt(3, 10, 5, minute, 42);
+    QCOMPARE(!form.isMinimized(), back);
+    QCOMPARE(!w.clocks[0]->isMinimized(), back);
+    QCOMPARE(w.p().layout.mainWindowState, back ? kWindowNormal : kWindowMinimised);
+    if (back) {
+        QCOMPARE(form.windowTitle(), QStringLiteral("ORVANT"));
+        QVERIFY(form.isVisible());
+    }
 }
 
 void TestIntervalShow::menuEntriesAreKeptWithTheSetup() {

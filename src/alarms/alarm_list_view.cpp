@@ -1,0 +1,51 @@
+#include "alarms/alarm_list_view.h"
+
+#include "alarms/alarm_storage.h"
+#include "alarms/alarm_table.h"
+#include "alarms/alarm_watch.h"
+#include "alarms/all_alarms.h"
+#include "alarms/xalarm.h"
+#include "program/edit_windows.h"
+#include "program/program.h"
+
+namespace orvant {
+
+AlarmListView* openAlarmListView(Program& p) {
+    if (XAlarm* list = p.alarmWindows.xalarm) {
+        return list;
+    }
+    if (AllAlarms* list = p.alarmWindows.allalarms) {
+        return list;
+    }
+    return nullptr;
+}
+
+void beginAlarmTableView(Program& p) {
+    p.alarms.alarmDialogState = kAlarmListOpen;
+    editWindowOpened(p);
+    loadAlarmFile(p);
+    p.alarms.loadedAlarmCount = p.alarms.alarmCount;
+}
+
+void endAlarmTableView(Program& p, bool& edited) {
+    p.platform.setBusyCursor(true);
+    // A pass that fires alarms changes the table again; the file follows each time.
+    while (edited) {
+        edited = false;
+        refreshPendingAlarms(p.alarms);
+        saveAlarmFile(p);
+        checkAlarms(p);
+    }
+    p.platform.setBusyCursor(false);
+    releaseAlarmTable(p.alarms);
+}
+
+void afterAlarmTableView(Program& p) {
+    p.alarms.alarmDialogState = kNoAlarmDialog;
+    p.alarmsHeld = 0;
+    checkAlarms(p);
+    p.tick.lastMinute = 63;
+    editWindowClosed(p);
+}
+
+} // namespace orvant

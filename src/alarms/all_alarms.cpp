@@ -1,0 +1,197 @@
+#include "alarms/all_alarms.h"
+
+#include "alarms/alarm_due.h"
+#include "alarms/alarm_location.h"
+#include "alarms/alarm_options_file.h"
+#include "alarms/alarm_repeat.h"
+#include "alarms/alarm_table.h"
+#include "alarms/setalarm.h"
+#include "alarms/xalarm.h"
+#include "mainwin/form1.h"
+#include "program/program.h"
+#include "widgets/help_key.h"
+#include "widgets/ui_fonts.h"
+
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+#include <algorithm>
+
+namespace orvant {
+
+namespace {
+
+QString text(const std::string& s) {
+    return QString::fromStdString(s);
+}
+
+// A message on one line: its line breaks become spaces.
+QString oneLine(const std::string& message) {
+    QString line = text(message);
+    line.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    line.replace(QLatin1Char('\r'), QLatin1Char(' '));
+    return line;
+}
+
+// How the alarm repeats; empty for one that rings once.
+QString repeatOf(const Program& p, const AlarmRecord& r) {
+    const AlarmOptions* line = optionsOf(p.alarms.options, r);
+    return line != nullptr ? text(repeatShortText(line->repeat)) : QString();
+}
+
+} // namespace
+
+AllAlarms::AllAlarms(Program& program, QWidget* parent) : QDialog(parent), program_(program) {
+    setObjectName(QStringLiteral("allalarms"));
+    addHelpKey(this, program_.platform, helppage::alarmList);
+    setWindowTitle(QStringLiteral("All Alarms"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint);
+    setFont(sansSerifFont(8.25, false));
+
+    auto* outer = new QVBoxLayout(this);
+    lines = new QTreeWidget(this);
+    lines->setObjectName(QStringLiteral("alarmlines"));
+    lines->setAccessibleName(QStringLiteral("Alarms in the order they ring"));
+    lines->setColumnCount(ColumnCount);
+    lines->setHeaderLabels({QStringLiteral("Location"), QStringLiteral("Time there"),
+                            QStringLiteral("Local time"), QStringLiteral("Message"),
+                            QStringLiteral("Repeat")});
+    lines->setRootIsDecorated(false);
+    lines->setUniformRowHeights(true);
+    lines->setAllColumnsShowFocus(true);
+    lines->setSelectionMode(QAbstractItemView::SingleSelection);
+    lines->setMinimumSize(640, 260);
+    lines->header()->setStretchLastSection(false);
+    lines->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    lines->header()->setSectionResizeMode(Message, QHeaderView::Stretch);
+    // Return opens the chosen line here; the dialog must not take it for its own.
+    lines->installEventFilter(this);
+    connect(lines, &QTreeWidget::itemDoubleClicked, this,
+            [this](QTreeWidgetItem* item) { openLine(lines->indexOfTopLevelItem(item)); });
+    outer->addWidget(lines);
+
+    auto* buttons = new QHBoxLayout;
+    bn_done = new QPushButton(QStringLiteral("Done"), this);
+    bn_done->setObjectName(QStringLiteral("bn_done"));
+    bn_done->setAutoDefault(false);
+    buttons->addStretch(1);
+    buttons->addWidget(bn_done);
+    outer->addLayout(buttons);
+    connect(bn_done, &QPushButton::clicked, this, &AllAlarms::clickDone);
+}
+
+void AllAlarms::load() {
+    beginAlarmTableView(program_);
+    fillLines();
+    if (lines->topLevelItemCount() > 0) {
+        lines->setCurrentItem(lines->topLevelItem(0));
+    }
+    setWindowModality(Qt::ApplicationModal);
+    show();
+    activateWindow();
+    lines->setFocus();
+}
+
+void AllAlarms::fillLines() {
+    Program& p = program_;
+    AlarmState& a = p.alarms;
+    const int current = lines->currentItem() ? lines->indexOfTopLevelItem(lines->currentItem()) : 0;
+    lines->clear();
+    QList<QTreeWidgetItem*> items;
+    for (int position = 1; position <= a.alarmCount; ++position) {
+        const AlarmRecord& r = alarmAt(a, position);
+        const SerialDate local =
+            r.gmtTime + localOffsetAtMoment(p.slotTable, p.zoneLaws, r.gmtTime) * kHour;
+        items << new QTreeWidgetItem(
+            QStringList{text(r.locationName), text(alarmLineTime(r.alarmTime)),
+                        text(alarmLineTime(local)), oneLine(r.message), repeatOf(p, r)});
+    }
+    lines->addTopLevelItems(items);
+    if (!items.isEmpty()) {
+        lines->setCurrentItem(items[std::clamp(current, 0, static_cast<int>(items.size()) - 1)]);
+    }
+}
+
+void AllAlarms::openLine(int line) {
+    Program& p = program_;
+    if (line < 0 || line >= p.alarms.alarmCount || p.alarmWindows.setalarm != nullptr) {
+        return;
+    }
+    listEdited = true;
+    SetAlarm* setup = openAlarmSetup(p, *this, this, line + 1);
+    connect(setup, &QDialog::finished, this, [this] {
+        if (!closing_) {
+            lines->setFocus();
+        }
+    });
+}
+
+bool AllAlarms::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == lines && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            if (QTreeWidgetItem* item = lines->currentItem()) {
+                openLine(lines->indexOfTopLevelItem(item));
+            }
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void AllAlarms::showTable() {
+    fillLines();
+}
+
+void AllAlarms::showStored() {
+    fillLines();
+}
+
+void AllAlarms::noteTableEdited() {
+    listEdited = true;
+}
+
+void AllAlarms::clickDone() {
+    if (closing_) {
+        return;
+    }
+    endAlarmTableView(program_, listEdited);
+    unload();
+}
+
+void AllAlarms::reject() {
+    clickDone();
+}
+
+void AllAlarms::unload() {
+    Program& p = program_;
+    closing_ = true;
+    hide();
+    if (p.alarmWindows.allalarms == this) {
+        p.alarmWindows.allalarms = nullptr;
+    }
+    afterAlarmTableView(p);
+    deleteLater();
+}
+
+void openAllAlarms(Program& p) {
+    if (AllAlarms* open = p.alarmWindows.allalarms) {
+        open->raise();
+        return;
+    }
+    if (p.alarmWindows.xalarm != nullptr) {
+        return; // the list of one location's time holds the table
+    }
+    // A new alarm set from here would start in the local time.
+    p.alarms.alarmSlot = static_cast<std::int16_t>(p.slotTable.localSlot);
+    auto* list = new AllAlarms(p, p.form1);
+    p.alarmWindows.allalarms = list;
+    list->load();
+}
+
+} // namespace orvant
