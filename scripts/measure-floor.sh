@@ -3,14 +3,16 @@
 # and nine small always-on-top windows of ORVANT's sizes, 21 labels following the clock every
 # second, fixed-size labels in ORVANT's fonts), side by side on a private X server: start-up
 # until all windows are mapped, resident memory, CPU time over a quiet minute, wake-ups per
-# second and how late the new second is shown. Builds nothing; run it on a release build.
+# second, bytes written to the X server, instructions over a quiet minute (callgrind) and
+# how late the new second is shown; and ORVANT's first start (an empty data folder, the world
+# from the zone database) against its normal start. Builds nothing; run it on a release build.
 #
 #   scripts/measure-floor.sh [ORVANT_BINARY [FLOOR_BINARY]]
 #
 # ORVANT gets a data folder whose layout shows all nine clock windows with seconds. While
 # ORVANT maps its main window only, it is held against the floor's main window only, and the
-# output says so. STARTUP_RUNS, RUNS (CPU and memory runs), RSS_AFTER and CPU_SECONDS shorten or
-# lengthen the measurement. Exits 1 when ORVANT does not tick, when a measurement fails, or when
+# output says so. STARTUP_RUNS, RUNS (CPU and memory runs), RSS_AFTER, CPU_SECONDS and
+# IDLE_SECONDS (instructions counted over a quiet stretch, 0 leaves them out) shorten or lengthen the measurement. Exits 1 when ORVANT does not tick, when a measurement fails, or when
 # ORVANT misses one of its limits.
 set -euo pipefail
 
@@ -20,11 +22,17 @@ startup_runs=${STARTUP_RUNS:-7}
 runs=${RUNS:-3}
 rss_after=${RSS_AFTER:-10}
 cpu_seconds=${CPU_SECONDS:-60}
+idle_seconds=${IDLE_SECONDS:-60}
 
 # ORVANT may use this many times what the floor uses.
-limit_cpu=0.7
-limit_rss=1.05
-limit_startup=1.1
+limit_cpu=0.35
+limit_rss=1.0
+limit_startup=0.9
+limit_instructions=0.2
+# Wake-ups of ORVANT's main thread per second, whatever the floor does.
+limit_wakeups=3
+# A first start may take this many times ORVANT's normal start.
+limit_first_start=1.5
 # The shown second may change this much after the second begins.
 limit_lag_ms=30
 
@@ -145,10 +153,11 @@ visible_windows() { xdotool search --onlyvisible --pid "$1" 2>/dev/null | wc -l;
 # Waits until the process has mapped this many windows. Polls itself: xdotool's --sync checks
 # only every half second, which would swamp the difference being measured.
 wait_windows() {
-    local name=$1 pid=$2 count=$3 deadline=$(($(now_ms) + 30000))
+    local name=$1 pid=$2 count=$3 seconds=${4:-30}
+    local deadline=$(($(now_ms) + seconds * 1000))
     until (($(visible_windows "$pid") >= count)); do
         kill -0 "$pid" 2>/dev/null || fail "$name ended before its windows were shown"
-        (($(now_ms) < deadline)) || fail "$name did not map $count windows in 30 s"
+        (($(now_ms) < deadline)) || fail "$name did not map $count windows in $seconds s"
         sleep 0.005
     done
 }
@@ -220,6 +229,9 @@ cpu_ns() {
 # Context switches of the main thread: each is a wake-up of the event loop.
 wakeups() { awk '/ctxt_switches/ { s += $2 } END { print s }' "/proc/$1/task/$1/status"; }
 
+# Bytes the process has written: idle, all of them go to the X server.
+written() { awk '/^wchar:/ { print $2 }' "/proc/$1/io"; }
+
 echo "display $DISPLAY; $comparison"
 echo "start-up runs $startup_runs; $runs runs of memory after ${rss_after} s and CPU over ${cpu_seconds} s"
 
@@ -238,6 +250,7 @@ echo "start-up ms, ORVANT: ${orvant_starts[*]}; floor: ${floor_starts[*]}"
 
 # Both at once in each run, so that they share whatever else the machine is doing.
 orvant_rss=() floor_rss=() orvant_cpu=() floor_cpu=() orvant_wake=() floor_wake=()
+orvant_x=() floor_x=()
 ticked=0
 for run in $(seq "$runs"); do
     launch "${orvant_cmd[@]}"
@@ -272,16 +285,20 @@ for run in $(seq "$runs"); do
 
     o_ns0=$(cpu_ns "$orvant_pid") f_ns0=$(cpu_ns "$floor_pid")
     o_w0=$(wakeups "$orvant_pid") f_w0=$(wakeups "$floor_pid")
+    o_x0=$(written "$orvant_pid") f_x0=$(written "$floor_pid")
     sleep "$cpu_seconds"
     o_ns1=$(cpu_ns "$orvant_pid") f_ns1=$(cpu_ns "$floor_pid")
     o_w1=$(wakeups "$orvant_pid") f_w1=$(wakeups "$floor_pid")
+    o_x1=$(written "$orvant_pid") f_x1=$(written "$floor_pid")
     kill -0 "$orvant_pid" 2>/dev/null || fail "ORVANT ended during the measurement"
     kill -0 "$floor_pid" 2>/dev/null || fail "floor ended during the measurement"
     orvant_cpu+=($(((o_ns1 - o_ns0) / 1000000)))
     floor_cpu+=($(((f_ns1 - f_ns0) / 1000000)))
     orvant_wake+=("$(awk -v d=$((o_w1 - o_w0)) -v s="$cpu_seconds" 'BEGIN { printf "%.1f", d / s }')")
     floor_wake+=("$(awk -v d=$((f_w1 - f_w0)) -v s="$cpu_seconds" 'BEGIN { printf "%.1f", d / s }')")
-    echo "run $run: RSS kB ${orvant_rss[-1]} / ${floor_rss[-1]}; CPU ms ${orvant_cpu[-1]} / ${floor_cpu[-1]}; wake-ups/s ${orvant_wake[-1]} / ${floor_wake[-1]}"
+    orvant_x+=($(((o_x1 - o_x0) / cpu_seconds)))
+    floor_x+=($(((f_x1 - f_x0) / cpu_seconds)))
+    echo "run $run: RSS kB ${orvant_rss[-1]} / ${floor_rss[-1]}; CPU ms ${orvant_cpu[-1]} / ${floor_cpu[-1]}; wake-ups/s ${orvant_wake[-1]} / ${floor_wake[-1]}; written B/s ${orvant_x[-1]} / ${floor_x[-1]}"
 
     if ((run == runs)); then
         # How late each new second reaches the X server: the first request the main thread
@@ -302,11 +319,72 @@ for run in $(seq "$runs"); do
     stop_app "$floor_pid"
 done
 
-row() { # metric "o_median o_min o_max" "f_median f_min f_max" limit (empty: no limit)
-    awk -v m="$1" -v o="$2" -v f="$3" -v l="$4" 'BEGIN {
+# Instructions over a quiet stretch, counted by callgrind, which the machine's load does not
+# move: both programs under callgrind at once, counting switched on a minute and a few seconds
+# after all windows are mapped, when every second has been shown once. Sets orvant_instructions and floor_instructions to
+# millions a minute.
+orvant_instructions= floor_instructions=
+count_instructions() {
+    local who pid_var cg_pids=() tag
+    for who in orvant floor; do
+        local -n cmd="${who}_cmd"
+        launch valgrind --tool=callgrind --instr-atstart=no \
+            --callgrind-out-file="$work/$who.callgrind" "${cmd[@]}"
+        cg_pids+=("$launched_pid")
+        wait_windows "$who under callgrind" "$launched_pid" "$windows" 300
+    done
+    sleep 65
+    for pid_var in "${cg_pids[@]}"; do
+        callgrind_control -i on "$pid_var" >/dev/null 2>&1
+    done
+    sleep "$idle_seconds"
+    for pid_var in "${cg_pids[@]}"; do
+        callgrind_control -d idle "$pid_var" >/dev/null 2>&1
+    done
+    for who in orvant floor; do
+        # The dump of "idle" holds what was counted since counting began.
+        local total
+        total=$(awk '/^totals:/ { t = $2 } END { print t }' "$work/$who.callgrind.1" 2>/dev/null ||
+            true)
+        [[ $total =~ ^[0-9]+$ ]] || fail "callgrind counted nothing for $who"
+        printf -v "${who}_instructions" '%s' \
+            "$(awk -v t="$total" -v s="$idle_seconds" 'BEGIN { printf "%.1f", t / s * 60 / 1e6 }')"
+    done
+    for pid_var in "${cg_pids[@]}"; do
+        stop_app "$pid_var"
+    done
+}
+if ((idle_seconds > 0)); then
+    if command -v valgrind >/dev/null && command -v callgrind_control >/dev/null; then
+        count_instructions
+        echo "instructions a minute (millions): ORVANT $orvant_instructions; floor $floor_instructions"
+    else
+        echo "instructions: not counted (needs valgrind)"
+    fi
+fi
+
+# A first start: an empty data folder, each time anew, until all windows are mapped; then the
+# normal start of the folder it left (its files are written at once), taken in turn with it.
+first_starts=() normal_starts=()
+for n in $(seq "$startup_runs"); do
+    fresh="$work/first$n"
+    mkdir "$fresh"
+    startup_once "first start" "$orvant_bin" --data-dir "$fresh"
+    first_starts+=("$startup_ms")
+    startup_once "normal start" "$orvant_bin" --data-dir "$fresh"
+    normal_starts+=("$startup_ms")
+    rm -rf "$fresh"
+done
+echo "first start ms: ${first_starts[*]}; normal start of the same folder: ${normal_starts[*]}"
+
+# metric "o_median o_min o_max" "f_median f_min f_max" limit (empty: no limit) [absolute: the
+# limit is on ORVANT's own median, not on the ratio]
+row() {
+    awk -v m="$1" -v o="$2" -v f="$3" -v l="$4" -v absolute="${5:-}" 'BEGIN {
         split(o, a, " "); split(f, b, " ")
         ratio = (b[1] > 0) ? sprintf("%.2f", a[1] / b[1]) : "n/a"
         if (l == "") { verdict = "(info)"; limit = "-" }
+        else if (absolute != "") { limit = "<= " l; verdict = (a[1] <= l) ? "PASS" : "OVER" }
         else { limit = "<= " l "x"; verdict = (b[1] > 0 && a[1] / b[1] <= l) ? "PASS" : "OVER" }
         printf "%-26s %9s %-17s %9s %-17s %6s %8s  %s\n", m, a[1], "(" a[2] "-" a[3] ")", \
             b[1], "(" b[2] "-" b[3] ")", ratio, limit, verdict
@@ -326,7 +404,13 @@ row "resident memory kB" "$(printf '%s\n' "${orvant_rss[@]}" | stats)" \
 row "CPU over ${cpu_seconds} s quiet ms" "$(printf '%s\n' "${orvant_cpu[@]}" | stats)" \
     "$(printf '%s\n' "${floor_cpu[@]}" | stats)" "$limit_cpu" || over=1
 row "main-thread wake-ups/s" "$(printf '%s\n' "${orvant_wake[@]}" | stats)" \
-    "$(printf '%s\n' "${floor_wake[@]}" | stats)" "" || true
+    "$(printf '%s\n' "${floor_wake[@]}" | stats)" "$limit_wakeups" absolute || over=1
+row "written to X, bytes/s" "$(printf '%s\n' "${orvant_x[@]}" | stats)" \
+    "$(printf '%s\n' "${floor_x[@]}" | stats)" "" || true
+if [[ -n $orvant_instructions ]]; then
+    row "instructions/min, millions" "$orvant_instructions $orvant_instructions $orvant_instructions" \
+        "$floor_instructions $floor_instructions $floor_instructions" "$limit_instructions" || over=1
+fi
 if [[ -s $work/orvant.lag && -s $work/floor.lag ]]; then
     row "new second shown after ms" "$(stats <"$work/orvant.lag")" "$(stats <"$work/floor.lag")" "" || true
     orvant_lag_max=$(stats <"$work/orvant.lag" | awk '{ print $3 }')
@@ -337,6 +421,9 @@ if [[ -s $work/orvant.lag && -s $work/floor.lag ]]; then
 else
     echo "new second shown after: not measured (needs strace)"
 fi
+echo "ORVANT's first start against its normal start of the same folder:"
+row "first start, mapped ms" "$(printf '%s\n' "${first_starts[@]}" | stats)" \
+    "$(printf '%s\n' "${normal_starts[@]}" | stats)" "$limit_first_start" || over=1
 if [[ -s $work/orvant.smaps_rollup ]]; then
     echo
     echo "ORVANT's memory after ${rss_after} s (smaps_rollup):"

@@ -30,6 +30,18 @@ void preferX11() {
     }
 }
 
+// A second's repaint is a few small areas. Through shared memory each costs a completion event
+// from the X server and a wake-up more; over the connection the same pixels are a few hundred
+// bytes. Set for Qt's own connection only, and taken back once it is made, so that the
+// programs ORVANT starts see the environment as it was.
+bool sendImagesOverTheConnection() {
+    if (qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM")) {
+        return false;
+    }
+    qputenv("QT_XCB_NO_MITSHM", "1");
+    return true;
+}
+
 // Plain stdio: a translation unit with <iostream> initialises every standard stream and the
 // classic locale at start-up, a few hundred kilobytes of pages that the window never needs.
 // All of the text: a NUL byte in it must not end the output there.
@@ -115,7 +127,11 @@ int main(int argc, char** argv) {
     }
     preferX11();
     previousHandler = qInstallMessageHandler(startUpMessages);
+    const bool imagesSet = sendImagesOverTheConnection();
     QApplication app(argc, argv);
+    if (imagesSet) {
+        qunsetenv("QT_XCB_NO_MITSHM");
+    }
     qInstallMessageHandler(previousHandler);
     QApplication::setApplicationName(QStringLiteral("orvant"));
     QApplication::setApplicationVersion(QStringLiteral(ORVANT_VERSION));

@@ -12,6 +12,7 @@
 #include "clocks/clock_visibility.h"
 #include "core/zone_law.h"
 #include "locations/first_start_world.h"
+#include "mainwin/clock_texts.h"
 #include "mainwin/form1.h"
 #include "mainwin/interval_show.h"
 #include "mainwin/local_zone.h"
@@ -91,11 +92,10 @@ bool startUp(Program& p) {
     chooseShowInterval(p, p.setup.showInterval);
     loadAlarmsAtStartUp(p);
 
-    buildFormatPatterns(p);
     p.setupChanged = 0;
     showEnabledClocks(p);
-    // Again, so that the clocks just made take the fonts of the settings.
-    buildFormatPatterns(p);
+    // The formats were built for the main window; the clocks just made take the fonts.
+    applyClockFonts(p);
 
     // The rule dates follow the local row's year, which needs its offset first.
     p.updateOffsetsNow();

@@ -1,64 +1,15 @@
 #include "core/zone_law.h"
 
+#include "core/zone_file.h"
+
 #include <cstdlib>
-#include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 
 namespace orvant {
 
 namespace {
-
-// The zone is read a week at a time, then to the second where the offset differs. Every zone of
-// the database keeps each offset for weeks (the shortest, Casablanca's Ramadan, over a month),
-// and a week's step reads ten years of a zone quickly.
-constexpr std::int64_t kProbeStep = 7 * 86400;
-
-// Points TZ at a zone file for its lifetime and puts the previous value back.
-class TemporaryZone {
-public:
-    explicit TemporaryZone(const std::string& path) {
-        if (const char* old = std::getenv("TZ")) {
-            previous_ = old;
-        }
-        setenv("TZ", (":" + path).c_str(), 1);
-        tzset();
-    }
-    ~TemporaryZone() {
-        if (previous_) {
-            setenv("TZ", previous_->c_str(), 1);
-        } else {
-            unsetenv("TZ");
-        }
-        tzset();
-    }
-    TemporaryZone(const TemporaryZone&) = delete;
-    TemporaryZone& operator=(const TemporaryZone&) = delete;
-
-    int offsetAt(std::int64_t t) const {
-        const auto time = static_cast<std::time_t>(t);
-        std::tm tm{};
-        localtime_r(&time, &tm);
-        return static_cast<int>(tm.tm_gmtoff);
-    }
-
-private:
-    std::optional<std::string> previous_;
-};
-
-// The first second in (low, high] with the offset of `high`, given that `low` has another.
-std::int64_t changeBetween(const TemporaryZone& zone, std::int64_t low, std::int64_t high) {
-    const int after = zone.offsetAt(high);
-    while (high - low > 1) {
-        const std::int64_t mid = low + (high - low) / 2;
-        if (zone.offsetAt(mid) == after) {
-            high = mid;
-        } else {
-            low = mid;
-        }
-    }
-    return high;
-}
 
 bool startsLikeZoneFile(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -123,20 +74,17 @@ ZoneLawSource databaseLawSource(std::string zoneDir) {
         if (!zoneFileExists(dir, name) || to <= from) {
             return std::nullopt;
         }
-        const TemporaryZone zone((std::filesystem::path(dir) / name).string());
-        ZoneLaw law{from, to, zone.offsetAt(from), {}};
+        std::ifstream in(std::filesystem::path(dir) / name, std::ios::binary);
+        const std::string bytes{std::istreambuf_iterator<char>(in), {}};
+        const std::optional<ZoneFile> file = parseZoneFile(bytes);
+        if (!file) {
+            return std::nullopt;
+        }
+        ZoneLaw law{from, to, file->offsetAt(from), {}};
         int offset = law.offsetAtStart;
-        for (std::int64_t t = from; t < to;) {
-            const std::int64_t next = std::min(t + kProbeStep, to - 1);
-            const int nextOffset = zone.offsetAt(next);
-            if (nextOffset != offset) {
-                law.transitions.push_back({changeBetween(zone, t, next), offset, nextOffset});
-                offset = nextOffset;
-            }
-            if (next == to - 1) {
-                break;
-            }
-            t = next;
+        for (const ZoneFileChange& change : file->changesIn(from, to)) {
+            law.transitions.push_back({change.at, offset, change.offset});
+            offset = change.offset;
         }
         return law;
     };

@@ -44,9 +44,8 @@ std::string systemZoneDir();
 // it cannot read).
 bool zoneFileExists(const std::string& zoneDir, const std::string& zone);
 
-// The law through the C library's own reading of the zone files under `zoneDir`. TZ is pointed
-// at each zone for the time of one call and put back after it, so this runs on the thread that
-// owns the clock and nowhere else at the same time.
+// The law as the zone files under `zoneDir` state it: their listed changes, then the rule each
+// ends with. Reads the file at each call and touches no global state.
 ZoneLawSource databaseLawSource(std::string zoneDir);
 
 } // namespace orvant

@@ -56,6 +56,7 @@ std::optional<ZoneLaw> ruleLaw(const Candidate& c, const ZoneLaw& real,
         return law;
     }
     const SwitchHours hours = switchHours(c.rule, c.standard / 3600.0, c.summer / 3600.0);
+    law.transitions.reserve(years.size() * 2);
     for (std::size_t i = 0; i < years.size(); ++i) {
         RuleDates dates = years[i];
         yearRuleDates(dates, c.rule);
@@ -136,21 +137,39 @@ bool engineKeeps(const Candidate& c, const ZoneLaw& real, int year) {
     return engine.offsetAtStart == real.offsetAtStart && engine.transitions == real.transitions;
 }
 
-// How long the two laws show different offsets.
+// How long the two laws show different offsets over the real one's stretch: both walked in
+// step, each change once.
 std::int64_t secondsApart(const ZoneLaw& engine, const ZoneLaw& real) {
-    std::vector<std::int64_t> moments{real.from, real.to};
-    for (const ZoneLaw* law : {&engine, &real}) {
-        for (const ZoneTransition& change : law->transitions) {
-            moments.push_back(std::clamp(change.at, real.from, real.to));
+    const std::vector<ZoneTransition>& e = engine.transitions;
+    const std::vector<ZoneTransition>& r = real.transitions;
+    std::size_t i = 0;
+    std::size_t j = 0;
+    int engineOffset = engine.offsetAtStart;
+    int realOffset = real.offsetAtStart;
+    const auto settle = [&](std::int64_t t) {
+        for (; i < e.size() && e[i].at <= t; ++i) {
+            engineOffset = e[i].after;
         }
-    }
-    std::sort(moments.begin(), moments.end());
+        for (; j < r.size() && r[j].at <= t; ++j) {
+            realOffset = r[j].after;
+        }
+    };
+    std::int64_t t = real.from;
+    settle(t);
     std::int64_t apart = 0;
-    for (std::size_t i = 1; i < moments.size(); ++i) {
-        if (moments[i] > moments[i - 1] &&
-            offsetAt(engine, moments[i - 1]) != offsetAt(real, moments[i - 1])) {
-            apart += moments[i] - moments[i - 1];
+    while (t < real.to) {
+        std::int64_t next = real.to;
+        if (i < e.size()) {
+            next = std::min(next, e[i].at);
         }
+        if (j < r.size()) {
+            next = std::min(next, r[j].at);
+        }
+        if (engineOffset != realOffset) {
+            apart += next - t;
+        }
+        t = next;
+        settle(t);
     }
     return apart;
 }

@@ -2,10 +2,13 @@
 
 #include <QFontMetricsF>
 #include <QHash>
+#include <QPaintEngine>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QStyle>
+#include <algorithm>
 #include <array>
+#include <cmath>
 
 namespace orvant {
 
@@ -26,6 +29,12 @@ struct SecondsTexts {
     std::array<QRectF, 60> ink;
 };
 
+// Each second as it looks in one font, colour and place of the digits, on one kind of target,
+// drawn the first time it is shown.
+struct SecondsPictures {
+    std::array<QImage, 60> picture;
+};
+
 namespace {
 
 // The labels of one font share one set. Only weak references are kept here, so the texts go
@@ -41,8 +50,24 @@ std::shared_ptr<SecondsTexts> sharedSeconds(const QFont& font, const QPaintDevic
     return texts;
 }
 
+// Only weak references here too: the pictures go with the last label that shows them.
+std::shared_ptr<SecondsPictures> sharedPictures(const QString& key) {
+    static QHash<QString, std::weak_ptr<SecondsPictures>> byLook;
+    std::shared_ptr<SecondsPictures> pictures = byLook.value(key).lock();
+    if (!pictures) {
+        pictures = std::make_shared<SecondsPictures>();
+        byLook.insert(key, pictures);
+    }
+    return pictures;
+}
+
 bool isDigit(QChar c) {
     return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+}
+
+// The number the two digits at `at` make.
+int twoDigits(QStringView text, qsizetype at) {
+    return (text[at].unicode() - '0') * 10 + (text[at + 1].unicode() - '0');
 }
 
 QStaticText staticText(const QString& text) {
@@ -57,7 +82,7 @@ int secondsPosition(const QString& text) {
     for (qsizetype i = text.size() - 2; i >= 4; --i) {
         if (isDigit(text[i]) && isDigit(text[i + 1]) && text[i - 1] == QLatin1Char(':') &&
             isDigit(text[i - 2]) && isDigit(text[i - 3]) && text[i - 4] == QLatin1Char(':') &&
-            text.mid(i, 2).toInt() < 60) {
+            twoDigits(text, i) < 60) {
             return static_cast<int>(i);
         }
     }
@@ -79,6 +104,7 @@ void TimeLabel::changeEvent(QEvent* event) {
     ClickLabel::changeEvent(event);
     if (event->type() == QEvent::PaletteChange) {
         takeOverBackground();
+        picturesChosen_ = false;
     }
 }
 
@@ -102,8 +128,9 @@ void TimeLabel::setText(const QString& text) {
         setAttribute(Qt::WA_UpdatesDisabled, false);
     }
     laidText_ = text;
-    second_ = text.mid(secondsAt_, 2).toInt();
-    update(changed);
+    second_ = twoDigits(text, secondsAt_);
+    // With the pictures, what changes is inside their area, which is copied whole.
+    update(pictures_ ? picturesArea_ : changed);
 }
 
 bool TimeLabel::paintsItself() const {
@@ -123,11 +150,14 @@ void TimeLabel::layOut() {
     laidRect_ = contentsRect();
     laidAlignment_ = alignment();
     laidOut_ = true;
+    picturesChosen_ = false;
+    pictures_.reset();
 
     const QFontMetricsF metrics(font(), this);
     const int flags = static_cast<int>(QStyle::visualAlignment(Qt::LeftToRight, alignment())) |
                       Qt::TextForceLeftToRight;
     origin_ = metrics.boundingRect(QRectF(laidRect_), flags, shown).topLeft();
+    ascent_ = metrics.ascent();
     secondsAt_ = secondsPosition(shown);
     if (secondsAt_ < 0) {
         head_ = staticText(shown);
@@ -141,24 +171,26 @@ void TimeLabel::layOut() {
     colon_ = staticText(shown.mid(secondsAt_ - 1, 1));
     tail_ = staticText(tail);
     seconds_ = sharedSeconds(font(), this);
-    second_ = shown.mid(secondsAt_, 2).toInt();
+    second_ = twoDigits(shown, secondsAt_);
     colonX_ = metrics.horizontalAdvance(head);
     secondsX_ = metrics.horizontalAdvance(shown.left(secondsAt_));
     tailX_ = secondsX_ + seconds_->advance[static_cast<std::size_t>(second_)];
     const QPointF baseline = origin_ + QPointF(0, metrics.ascent());
     const auto inkAt = [&](const QString& part, qreal x) {
-        return metrics.boundingRect(part).translated(baseline + QPointF(x, 0)).toAlignedRect()
+        return metrics.boundingRect(part)
+            .translated(baseline + QPointF(x, 0))
+            .toAlignedRect()
             .adjusted(-1, -1, 1, 1);
     };
     headInk_ = inkAt(head, 0);
-    tailInk_ = inkAt(tail, tailX_);
+    tailInk_ = tail.isEmpty() ? QRect() : inkAt(tail, tailX_);
 }
 
 QRectF TimeLabel::secondsRect(int second) const {
     const QRectF ink = seconds_->ink[static_cast<std::size_t>(second)];
     const QRectF box(0, ink.top(), seconds_->advance[static_cast<std::size_t>(second)],
                      ink.height());
-    const QRectF area = box.united(ink).translated(0, QFontMetricsF(font(), this).ascent());
+    const QRectF area = box.united(ink).translated(0, ascent_);
     return area.translated(origin_.x() + secondsX_, origin_.y());
 }
 
@@ -171,11 +203,12 @@ QRect TimeLabel::secondsChange(const QString& text) const {
     const QStringView before(laidText_);
     const QStringView after(text);
     if (before.left(secondsAt_) != after.left(secondsAt_) ||
-        before.mid(secondsAt_ + 2) != after.mid(secondsAt_ + 2) ||
-        secondsPosition(text) != secondsAt_) {
+        before.mid(secondsAt_ + 2) != after.mid(secondsAt_ + 2) || !isDigit(after[secondsAt_]) ||
+        !isDigit(after[secondsAt_ + 1]) || twoDigits(after, secondsAt_) >= 60) {
+        // With all else the same, two digits under 60 are the seconds where they were.
         return {};
     }
-    const int second = text.mid(secondsAt_, 2).toInt();
+    const int second = twoDigits(after, secondsAt_);
     // Digits of another width would move the whole centred text.
     if (seconds_->advance[static_cast<std::size_t>(second)] !=
         seconds_->advance[static_cast<std::size_t>(second_)]) {
@@ -186,10 +219,96 @@ QRect TimeLabel::secondsChange(const QString& text) const {
     return QRect(ink.left() - 1, laidRect_.top(), ink.width() + 2, laidRect_.height()) & laidRect_;
 }
 
+void TimeLabel::choosePictures(const QImage& target) {
+    picturesChosen_ = true;
+    picturesFormat_ = static_cast<int>(target.format());
+    picturesRatio_ = target.devicePixelRatio();
+    pictures_.reset();
+    picturesArea_ = QRect();
+    const QBrush background = palette().brush(backgroundRole());
+    const QBrush foreground = palette().brush(foregroundRole());
+    // Copied pixels equal drawn ones only where whole device pixels separate the places, and
+    // where neither colour depends on the place.
+    if (secondsAt_ < 0 || !testAttribute(Qt::WA_OpaquePaintEvent) ||
+        background.style() != Qt::SolidPattern || foreground.style() != Qt::SolidPattern ||
+        picturesRatio_ != std::floor(picturesRatio_) || target.isNull()) {
+        return;
+    }
+    QRectF digits;
+    for (int s = 0; s < 60; ++s) {
+        digits = digits.united(secondsRect(s));
+    }
+    const QRect ink = digits.toAlignedRect().adjusted(-1, -1, 1, 1) & laidRect_;
+    const QRect column(ink.left(), laidRect_.top(), ink.width(), laidRect_.height());
+    // The colon is drawn in every repaint of the seconds, the head and the tail only when
+    // the area reaches their ink, and their texts change: the pictures leave them out.
+    if (ink.isEmpty() || column.intersects(headInk_) || column.intersects(tailInk_)) {
+        return;
+    }
+    picturesArea_ = ink;
+    const QPointF digitsAt = origin_ + QPointF(secondsX_, 0) - QPointF(ink.topLeft());
+    const QString key = QStringLiteral("%1|%2|%3|%4|%5|%6|%7x%8|%9,%10|%11")
+                            .arg(font().key())
+                            .arg(foreground.color().rgba64())
+                            .arg(background.color().rgba64())
+                            .arg(picturesFormat_)
+                            .arg(picturesRatio_)
+                            .arg(logicalDpiX() * 1000 + logicalDpiY())
+                            .arg(ink.width())
+                            .arg(ink.height())
+                            .arg(digitsAt.x(), 0, 'g', 17)
+                            .arg(digitsAt.y(), 0, 'g', 17)
+                            .arg(colonX_ - secondsX_, 0, 'g', 17);
+    pictures_ = sharedPictures(key);
+}
+
+void TimeLabel::drawText(QPainter& painter, const QRegion& area) {
+    if (testAttribute(Qt::WA_OpaquePaintEvent)) {
+        painter.fillRect(area.boundingRect(), palette().brush(backgroundRole()));
+    }
+    painter.setPen(QPen(palette().brush(foregroundRole()), painter.pen().widthF()));
+    if (secondsAt_ < 0) {
+        painter.drawStaticText(origin_, head_);
+        return;
+    }
+    if (area.intersects(headInk_)) {
+        painter.drawStaticText(origin_, head_);
+    }
+    painter.drawStaticText(origin_ + QPointF(colonX_, 0), colon_);
+    painter.drawStaticText(origin_ + QPointF(secondsX_, 0),
+                           seconds_->text[static_cast<std::size_t>(second_)]);
+    if (area.intersects(tailInk_)) {
+        painter.drawStaticText(origin_ + QPointF(tailX_, 0), tail_);
+    }
+}
+
+QImage TimeLabel::pictureOfSecond(const QImage& target) {
+    // Drawn with a margin on the left that puts the colon's origin at a positive place, as
+    // on the label: a glyph at a negative place is rounded the other way.
+    const int margin =
+        std::max(0, picturesArea_.left() - static_cast<int>(std::floor(origin_.x() + colonX_))) + 2;
+    const QRect drawn = picturesArea_.adjusted(-margin, 0, 0, 0);
+    QImage picture(drawn.size() * picturesRatio_, target.format());
+    picture.setDevicePixelRatio(picturesRatio_);
+    // The font takes its pixel size from the device's resolution: the label's own.
+    picture.setDotsPerMeterX(qRound(logicalDpiX() / 0.0254));
+    picture.setDotsPerMeterY(qRound(logicalDpiY() / 0.0254));
+    {
+        QPainter painter(&picture);
+        painter.setFont(font());
+        painter.translate(-QPointF(drawn.topLeft()));
+        drawText(painter, QRegion(picturesArea_));
+    }
+    const auto ratio = static_cast<int>(picturesRatio_);
+    QImage kept = picture.copy(margin * ratio, 0, picturesArea_.width() * ratio,
+                               picturesArea_.height() * ratio);
+    kept.setDevicePixelRatio(picturesRatio_);
+    return kept;
+}
+
 void TimeLabel::paintEvent(QPaintEvent* event) {
-    const bool fillsBackground = testAttribute(Qt::WA_OpaquePaintEvent);
     if (!paintsItself()) {
-        if (fillsBackground) {
+        if (testAttribute(Qt::WA_OpaquePaintEvent)) {
             QPainter(this).fillRect(event->rect(), palette().brush(backgroundRole()));
         }
         QLabel::paintEvent(event);
@@ -200,24 +319,30 @@ void TimeLabel::paintEvent(QPaintEvent* event) {
         layOut();
     }
     QPainter painter(this);
-    if (fillsBackground) {
-        painter.fillRect(event->rect(), palette().brush(backgroundRole()));
+    const QRect asked = event->rect();
+    QPaintDevice* device = painter.paintEngine() ? painter.paintEngine()->paintDevice() : nullptr;
+    if (secondsAt_ >= 0 && device != nullptr && device->devType() == QInternal::Image) {
+        const QImage& target = *static_cast<const QImage*>(device);
+        if (!picturesChosen_ || picturesFormat_ != static_cast<int>(target.format()) ||
+            picturesRatio_ != target.devicePixelRatio()) {
+            choosePictures(target);
+        }
+        if (pictures_ && asked.left() >= picturesArea_.left() &&
+            asked.right() <= picturesArea_.right()) {
+            QImage& picture = pictures_->picture[static_cast<std::size_t>(second_)];
+            if (picture.isNull()) {
+                picture = pictureOfSecond(target);
+            }
+            // Above and below the digits only the background.
+            if (!picturesArea_.contains(asked)) {
+                painter.fillRect(asked, palette().brush(backgroundRole()));
+            }
+            painter.setCompositionMode(QPainter::CompositionMode_Source);
+            painter.drawImage(picturesArea_.topLeft(), picture);
+            return;
+        }
     }
-    painter.setPen(QPen(palette().brush(foregroundRole()), painter.pen().widthF()));
-    if (secondsAt_ < 0) {
-        painter.drawStaticText(origin_, head_);
-        return;
-    }
-    const QRegion& area = event->region();
-    if (area.intersects(headInk_)) {
-        painter.drawStaticText(origin_, head_);
-    }
-    painter.drawStaticText(origin_ + QPointF(colonX_, 0), colon_);
-    painter.drawStaticText(origin_ + QPointF(secondsX_, 0),
-                           seconds_->text[static_cast<std::size_t>(second_)]);
-    if (area.intersects(tailInk_)) {
-        painter.drawStaticText(origin_ + QPointF(tailX_, 0), tail_);
-    }
+    drawText(painter, event->region());
 }
 
 } // namespace orvant

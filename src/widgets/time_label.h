@@ -2,7 +2,9 @@
 // A clickable label for a time that changes every second. It keeps the laid-out text of what
 // does not change (the date and the hours and minutes) and, when only the seconds changed,
 // repaints just the seconds, drawn from sixty laid-out texts that every label of the same font
-// shares. It looks exactly like a plain label with the same text.
+// shares. Once painted, each second's pixels are kept, shared by the labels of the same font,
+// colours and place of the digits, and a new second is copied, not drawn again. It looks
+// exactly like a plain label with the same text.
 
 #include "widgets/click_label.h"
 
@@ -12,6 +14,7 @@
 namespace orvant {
 
 struct SecondsTexts;
+struct SecondsPictures;
 
 class TimeLabel : public ClickLabel {
     Q_OBJECT
@@ -37,6 +40,12 @@ private:
     // when more changes.
     QRect secondsChange(const QString& text) const;
     QRectF secondsRect(int second) const;
+    // The area every second's digits fit in and the pictures for it; none when another part of
+    // the text reaches into it, or the pixels cannot be copied as they were drawn.
+    void choosePictures(const QImage& target);
+    // Draws the text where it meets `area`, over the background when the label fills it.
+    void drawText(QPainter& painter, const QRegion& area);
+    QImage pictureOfSecond(const QImage& target);
 
     // What the layout was made for.
     QString laidText_;
@@ -48,6 +57,7 @@ private:
     int secondsAt_ = -1; // where the seconds stand in the text; -1 for a text without
     int second_ = 0;
     QPointF origin_;
+    qreal ascent_ = 0;
     // The text in four parts: the head up to the minutes, the ":" before the seconds, the
     // seconds and the tail. The head is the whole text when it has no seconds.
     QStaticText head_;
@@ -62,6 +72,13 @@ private:
     QRect headInk_;
     QRect tailInk_;
     std::shared_ptr<SecondsTexts> seconds_;
+    // The pictures of the seconds and where they go; chosen anew after a new layout or palette
+    // and for another kind of target image.
+    bool picturesChosen_ = false;
+    int picturesFormat_ = 0;
+    qreal picturesRatio_ = 0;
+    QRect picturesArea_;
+    std::shared_ptr<SecondsPictures> pictures_;
 };
 
 // Where the two seconds digits of a time text ("... 09:15:32 a") begin: after the last

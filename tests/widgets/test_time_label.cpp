@@ -16,10 +16,11 @@ using namespace orvant;
 
 namespace {
 
-void dress(QLabel& label, const QFont& font, Qt::Alignment alignment, QSize size) {
+void dress(QLabel& label, const QFont& font, Qt::Alignment alignment, QSize size,
+           QColor text = QColor(0, 255, 0), QColor background = QColor(0, 0, 128)) {
     QPalette palette = label.palette();
-    palette.setColor(QPalette::WindowText, QColor(0, 255, 0));
-    palette.setColor(QPalette::Window, QColor(0, 0, 128));
+    palette.setColor(QPalette::WindowText, text);
+    palette.setColor(QPalette::Window, background);
     label.setPalette(palette);
     label.setAutoFillBackground(true);
     label.setFont(font);
@@ -73,6 +74,8 @@ private slots:
     void looksLikePlainLabel();
     void repaintsOnlyWhatChanged_data();
     void repaintsOnlyWhatChanged();
+    void keptSecondsLookRight_data();
+    void keptSecondsLookRight();
 };
 
 void TimeLabelTest::findsTheSeconds_data() {
@@ -194,6 +197,73 @@ void TimeLabelTest::repaintsOnlyWhatChanged() {
                              .toImage()
                              .convertToFormat(QImage::Format_ARGB32);
     QCOMPARE(differingPixels(shown.copy(QRect(QPoint(0, 0), size)), picture(plain)), 0);
+}
+
+// The pixels of a second are kept once shown, for the labels that look alike: a label that
+// looks otherwise, or the same label in a later minute, still looks like a plain label.
+void TimeLabelTest::keptSecondsLookRight_data() {
+    QTest::addColumn<QColor>("text");
+    QTest::addColumn<QColor>("background");
+    QTest::addColumn<bool>("bold");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<QString>("second"); // the second label's text; its seconds change to 16
+    const QColor green(0, 255, 0);
+    const QColor navy(0, 0, 128);
+    QTest::newRow("the same look, a later minute")
+        << green << navy << false << 190 << "15 Jan  09:31:15";
+    QTest::newRow("another text colour")
+        << QColor(255, 255, 0) << navy << false << 190 << "15 Jan  09:30:15";
+    QTest::newRow("another background")
+        << green << QColor(128, 0, 0) << false << 190 << "15 Jan  09:30:15";
+    QTest::newRow("bold") << green << navy << true << 190 << "15 Jan  09:30:15";
+    QTest::newRow("another place") << green << navy << false << 191 << "15 Jan  09:30:15";
+    QTest::newRow("another day, narrower date")
+        << green << navy << false << 190 << "1 Jan  09:30:15";
+}
+
+void TimeLabelTest::keptSecondsLookRight() {
+    QFETCH(QColor, text);
+    QFETCH(QColor, background);
+    QFETCH(bool, bold);
+    QFETCH(int, width);
+    QFETCH(QString, second);
+    const QFont font = sansSerifFont(9.75, false);
+    const QSize size(190, 22);
+    const QSize otherSize(width, 22);
+    const QFont otherFont = sansSerifFont(9.75, bold);
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    auto* first = new TimeLabel(&window);
+    auto* other = new TimeLabel(&window);
+    dress(*first, font, Qt::AlignCenter, size);
+    dress(*other, otherFont, Qt::AlignCenter, otherSize, text, background);
+    layout->addWidget(first, 0, Qt::AlignLeft);
+    layout->addWidget(other, 0, Qt::AlignLeft);
+    first->setText(QStringLiteral("15 Jan  09:30:15"));
+    other->setText(second);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QApplication::processEvents();
+    // The first label shows second 16 and 17, then the other label 16.
+    for (const char* shown : {"15 Jan  09:30:16", "15 Jan  09:30:17"}) {
+        first->setText(QString::fromLatin1(shown));
+        QApplication::processEvents();
+    }
+    QString after = second;
+    after.replace(after.size() - 2, 2, QStringLiteral("16"));
+    other->setText(after);
+    QApplication::processEvents();
+
+    QLabel plain;
+    dress(plain, otherFont, Qt::AlignCenter, otherSize, text, background);
+    plain.setText(after);
+    const QImage shown = window.screen()
+                             ->grabWindow(window.winId())
+                             .toImage()
+                             .convertToFormat(QImage::Format_ARGB32);
+    QCOMPARE(differingPixels(shown.copy(QRect(other->pos(), otherSize)), picture(plain)), 0);
 }
 
 QTEST_MAIN(TimeLabelTest)
