@@ -1,6 +1,7 @@
-// orvant_bench_alarms: 10 000 alarms in "orvant.alm": loading and saving the file, Set Alarm in
-// the setup dialog, the insert in order on the table alone, and a watch pass, with nothing due,
-// with one alarm firing (which loads, compacts and saves the file) and with every alarm due.
+// orvant_bench_alarms: 1 000, 10 000 and 30 000 alarms in "orvant.alm": loading and saving the
+// file, opening and closing the alarm list, Set Alarm in the setup dialog, the insert in order on
+// the table alone, and a watch pass, with nothing due, with one alarm firing (which loads,
+// compacts and saves the file) and with every alarm due.
 
 #include "alarms/alarm_fixture.h"
 #include "alarms/alarm_form.h"
@@ -9,26 +10,51 @@
 #include "alarms/alarm_watch.h"
 #include "alarms/list_helpers.h"
 #include "alarms/updown_bar.h"
+#include "measured.h"
 
 #include <QPushButton>
 #include <benchmark/benchmark.h>
+#include <cstdio>
+#include <unistd.h>
 
 namespace orvant::bench {
 
 namespace {
 
-constexpr int kAlarms = 10000;
+// The sizes every benchmark here runs at: costs should grow no faster than the table.
+void tableSizes(benchmark::internal::Benchmark* b) {
+    b->Arg(1000)->Arg(10000)->Arg(30000);
+}
+
+int sizeOf(const benchmark::State& state) {
+    return static_cast<int>(state.range(0));
+}
+
+// The process's resident memory in kB, from /proc/self/statm.
+double residentKb() {
+    long pages = 0;
+    long resident = 0;
+    if (FILE* statm = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(statm, "%ld %ld", &pages, &resident) != 2) {
+            resident = 0;
+        }
+        std::fclose(statm);
+    }
+    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / 1024;
+}
+
 const LocationSlot kBerlin{"Berlin", 1, 2, 0, 0, 1, kDstEuropean};
 const SerialDate kFirst = makeDateTime(2027, 1, 20, 10, 0, 0);
 
-// A started program whose file holds 10 000 alarms in Berlin, one a minute from kFirst on.
+// A started program whose file holds the benchmark's number of alarms in Berlin, one a minute
+// from kFirst on.
 class AlarmProgram {
 public:
-    explicit AlarmProgram(benchmark::State& state) {
+    explicit AlarmProgram(benchmark::State& state) : count_(sizeOf(state)) {
         test::writeZoneConfig(fixture_);
         std::vector<AlarmRecord> alarms;
-        alarms.reserve(kAlarms);
-        for (int i = 0; i < kAlarms; ++i) {
+        alarms.reserve(static_cast<std::size_t>(count_));
+        for (int i = 0; i < count_; ++i) {
             alarms.push_back(test::alarmAtLocation(
                 kBerlin, kFirst + i / 1440.0, "Alarm " + std::to_string(i) + "\nwith two lines"));
         }
@@ -43,10 +69,12 @@ public:
         started_ = true;
     }
     bool started() const { return started_; }
+    int count() const { return count_; }
     Program& program() { return *fixture_.program; }
     test::ProgramFixture& fixture() { return fixture_; }
 
 private:
+    int count_;
     test::ProgramFixture fixture_;
     bool started_ = false;
 };
@@ -57,11 +85,11 @@ void BM_LoadAlarmFile(benchmark::State& state) {
         return;
     }
     for (auto _ : state) {
-        loadAlarmFile(run.program());
+        measured([&] { loadAlarmFile(run.program()); });
         benchmark::DoNotOptimize(run.program().alarms.table.data());
     }
 }
-BENCHMARK(BM_LoadAlarmFile)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadAlarmFile)->Apply(tableSizes)->Unit(benchmark::kMillisecond);
 
 void BM_SaveAlarmFile(benchmark::State& state) {
     AlarmProgram run(state);
@@ -70,10 +98,10 @@ void BM_SaveAlarmFile(benchmark::State& state) {
     }
     loadAlarmFile(run.program());
     for (auto _ : state) {
-        benchmark::DoNotOptimize(saveAlarmFile(run.program()));
+        measured([&] { benchmark::DoNotOptimize(saveAlarmFile(run.program())); });
     }
 }
-BENCHMARK(BM_SaveAlarmFile)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveAlarmFile)->Apply(tableSizes)->Unit(benchmark::kMillisecond);
 
 // The file's bytes alone, without writing them.
 void BM_AlarmFileBytes(benchmark::State& state) {
@@ -83,14 +111,43 @@ void BM_AlarmFileBytes(benchmark::State& state) {
     }
     loadAlarmFile(run.program());
     for (auto _ : state) {
-        benchmark::DoNotOptimize(alarmFileBytes(run.program().alarms));
+        measured([&] { benchmark::DoNotOptimize(alarmFileBytes(run.program().alarms)); });
     }
 }
-BENCHMARK(BM_AlarmFileBytes)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AlarmFileBytes)->Apply(tableSizes)->Unit(benchmark::kMillisecond);
+
+// The list opened from a row's time as the user does (the file read into the table, the first
+// free page shown) and closed with Done without a change (the table released), with the events
+// both post delivered. "kB kept" is the resident memory the rounds left behind.
+void BM_OpenAlarmList(benchmark::State& state) {
+    AlarmProgram run(state);
+    if (!run.started()) {
+        return;
+    }
+    Program& p = run.program();
+    const double residentBefore = residentKb();
+    int held = 0;
+    for (auto _ : state) {
+        measured([&] {
+            XAlarm* list = test::openListFromRow(p, 0);
+            QCoreApplication::processEvents();
+            held = p.alarms.alarmCount;
+            list->bn_done->click();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            QCoreApplication::processEvents();
+        });
+    }
+    state.counters["kB kept"] = residentKb() - residentBefore;
+    if (held != run.count() || p.alarmWindows.xalarm != nullptr || !p.alarms.table.empty()) {
+        state.SkipWithError("the list did not open on the whole table and close again");
+    }
+}
+BENCHMARK(BM_OpenAlarmList)->Apply(tableSizes)->Unit(benchmark::kMillisecond);
 
 // Set Alarm clicked in the setup dialog opened from the list. The list reaches the first 250
-// alarms, so with 10 000 this is the 250th, given a new time in the middle of the table: it is
-// moved to the end, inserted in order and the list's rows are drawn again.
+// alarms, so this is the 250th, given a new time in the middle of the table: it is moved to the
+// end, inserted in order and the list's rows are drawn again. The events each round posts are
+// delivered between rounds, as the event loop would.
 void BM_SetAlarmInTheDialog(benchmark::State& state) {
     AlarmProgram run(state);
     if (!run.started()) {
@@ -108,7 +165,7 @@ void BM_SetAlarmInTheDialog(benchmark::State& state) {
         setup->hourscroll->setUpDownValue(added % 24);
         setup->minscroll->setUpDownValue(added % 60);
         state.ResumeTiming();
-        QTest::mouseClick(setup->alarmyes, Qt::LeftButton);
+        measured([&] { QTest::mouseClick(setup->alarmyes, Qt::LeftButton); });
         ++added;
         state.PauseTiming();
         if (p.alarmWindows.setalarm != nullptr) {
@@ -116,36 +173,43 @@ void BM_SetAlarmInTheDialog(benchmark::State& state) {
             break;
         }
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
         state.ResumeTiming();
     }
-    if (p.alarms.alarmCount != kAlarms || added == 0) {
+    if (p.alarms.alarmCount != run.count() || added == 0) {
         state.SkipWithError("Set Alarm did not store the alarm");
     }
     list->hide();
 }
-BENCHMARK(BM_SetAlarmInTheDialog)->Unit(benchmark::kMicrosecond)->Iterations(500);
+BENCHMARK(BM_SetAlarmInTheDialog)
+    ->Apply(tableSizes)
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(500);
 
 // insertLastInOrder on the table alone, with a new alarm in the middle; moving it to the end
 // and dropping it again is part of each round.
 void BM_InsertLastInOrder(benchmark::State& state) {
+    const int count = sizeOf(state);
     AlarmState a;
-    a.alarmCount = kAlarms;
-    makeAlarmRoom(a, kAlarms);
-    for (int i = 1; i <= kAlarms; ++i) {
+    a.alarmCount = static_cast<std::int16_t>(count);
+    makeAlarmRoom(a, count);
+    for (int i = 1; i <= count; ++i) {
         a.table[static_cast<std::size_t>(i)] =
             test::alarmAtLocation(kBerlin, kFirst + i / 1440.0, "Alarm " + std::to_string(i));
     }
-    const AlarmRecord fresh = test::alarmAtLocation(kBerlin, kFirst + kAlarms / 2880.0, "Middle");
+    const AlarmRecord fresh = test::alarmAtLocation(kBerlin, kFirst + count / 2880.0, "Middle");
     for (auto _ : state) {
-        ++a.alarmCount;
-        alarmAt(a, a.alarmCount) = fresh;
-        insertLastInOrder(a);
-        a.selectedAlarm = static_cast<std::int16_t>(kAlarms / 2);
-        moveSelectedToEnd(a);
-        --a.alarmCount;
+        measured([&] {
+            ++a.alarmCount;
+            alarmAt(a, a.alarmCount) = fresh;
+            insertLastInOrder(a);
+            a.selectedAlarm = static_cast<std::int16_t>(count / 2);
+            moveSelectedToEnd(a);
+            --a.alarmCount;
+        });
     }
 }
-BENCHMARK(BM_InsertLastInOrder)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_InsertLastInOrder)->Apply(tableSizes)->Unit(benchmark::kMicrosecond);
 
 // The minute's pass with nothing due: the six pending copies are all it reads.
 void BM_WatchPassNothingDue(benchmark::State& state) {
@@ -154,13 +218,13 @@ void BM_WatchPassNothingDue(benchmark::State& state) {
         return;
     }
     for (auto _ : state) {
-        checkAlarms(run.program());
+        measured([&] { checkAlarms(run.program()); });
     }
     if (run.program().alarmWindows.alarmform != nullptr) {
         state.SkipWithError("an alarm fired");
     }
 }
-BENCHMARK(BM_WatchPassNothingDue);
+BENCHMARK(BM_WatchPassNothingDue)->Apply(tableSizes);
 
 // The minute's pass when the next alarm is due: the window, then the file loaded, compacted and
 // saved without it. One alarm a round, the clock a minute on each time.
@@ -173,15 +237,15 @@ void BM_WatchPassOneFires(benchmark::State& state) {
     SerialDate now = kFirst;
     for (auto _ : state) {
         run.fixture().platform.setNow(now);
-        checkAlarms(p);
+        measured([&] { checkAlarms(p); });
         now += 1.0 / 1440;
     }
     state.counters["alarms left"] = p.alarms.alarmCount;
-    if (p.alarms.alarmCount != kAlarms - static_cast<int>(state.iterations())) {
+    if (p.alarms.alarmCount != run.count() - static_cast<int>(state.iterations())) {
         state.SkipWithError("not one alarm a pass");
     }
 }
-BENCHMARK(BM_WatchPassOneFires)->Unit(benchmark::kMillisecond)->Iterations(200);
+BENCHMARK(BM_WatchPassOneFires)->Apply(tableSizes)->Unit(benchmark::kMillisecond)->Iterations(200);
 
 // A watch pass when every alarm of the file is due at once (the computer was asleep, or the
 // program not running): all ring in the one window, the file read and written once. Each round
@@ -216,7 +280,7 @@ void BM_WatchPassAllDue(benchmark::State& state) {
         p.alarmsHeld = 0;
         f.platform.setNow(kFirst + 1);
         state.ResumeTiming();
-        checkAlarms(p);
+        measured([&] { checkAlarms(p); });
         state.PauseTiming();
         if (p.alarms.alarmCount != 0 ||
             p.alarms.shownAlarmRecords.size() != static_cast<std::size_t>(count)) {
@@ -226,7 +290,7 @@ void BM_WatchPassAllDue(benchmark::State& state) {
         state.ResumeTiming();
     }
 }
-BENCHMARK(BM_WatchPassAllDue)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WatchPassAllDue)->Apply(tableSizes)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -39,9 +39,15 @@ void readInto(RecordLineReader& in, AlarmState& alarms) {
                               " alarms it promises");
     }
     // The watch looks only at the first positions, so an alarm out of order would never ring.
-    std::stable_sort(
-        read.table.begin() + 1, read.table.begin() + 1 + count,
-        [](const AlarmRecord& x, const AlarmRecord& y) { return x.gmtTime < y.gmtTime; });
+    // The program writes the file in order, so mostly there is nothing to sort.
+    const auto first = read.table.begin() + 1;
+    const auto end = first + count;
+    const auto earlier = [](const AlarmRecord& x, const AlarmRecord& y) {
+        return x.gmtTime < y.gmtTime;
+    };
+    if (!std::is_sorted(first, end, earlier)) {
+        std::stable_sort(first, end, earlier);
+    }
     alarms.table = std::move(read.table);
     alarms.alarmCount = count;
 }

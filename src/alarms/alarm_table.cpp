@@ -1,6 +1,7 @@
 #include "alarms/alarm_table.h"
 
 #include <algorithm>
+#include <malloc.h>
 
 namespace orvant {
 
@@ -12,6 +13,36 @@ namespace {
 
 std::size_t index(int position) {
     return static_cast<std::size_t>(position);
+}
+
+// Takes the entry at `from` out and puts it back at `to`, the entries between shifted by one.
+// One move per entry passed over, where a rotation swaps (three moves of every string).
+void moveEntry(std::vector<AlarmRecord>& table, int from, int to) {
+    const auto at = [&table](int position) {
+        return table.begin() + static_cast<std::ptrdiff_t>(position);
+    };
+    if (from == to) {
+        return;
+    }
+    AlarmRecord moving = std::move(*at(from));
+    if (from < to) {
+        std::move(at(from + 1), at(to + 1), at(from));
+    } else {
+        std::move_backward(at(to), at(from), at(from + 1));
+    }
+    *at(to) = std::move(moving);
+}
+
+// 1 + the number of entries in positions 1..last other than `skipped` that fall due before
+// `key`. Counted rather than searched, so that a table read out of order still loses nothing.
+int placeAmongOthers(const AlarmState& a, int last, int skipped, SerialDate key) {
+    int place = 1;
+    for (int i = 1; i <= last; ++i) {
+        if (i != skipped && a.table[index(i)].gmtTime < key) {
+            ++place;
+        }
+    }
+    return place;
 }
 
 } // namespace
@@ -30,6 +61,9 @@ void makeAlarmRoom(AlarmState& a, int count) {
 void releaseAlarmTable(AlarmState& a) {
     a.table.clear();
     a.table.shrink_to_fit();
+    // A big table's strings leave free memory spread over the heap, which the C library keeps
+    // for the process; the table is gone until the alarm windows open again.
+    malloc_trim(0);
 }
 
 void refreshPendingAlarms(AlarmState& a) {
@@ -89,12 +123,8 @@ void insertLastInOrder(AlarmState& a) {
         return;
     }
     const SerialDate key = alarmAt(a, last).gmtTime;
-    // Counted rather than searched, so that a table read out of order still loses nothing.
-    const auto first = a.table.begin() + 1;
-    const auto lastEntry = a.table.begin() + last;
-    const auto place = 1 + std::count_if(first, lastEntry,
-                                         [key](const AlarmRecord& r) { return r.gmtTime < key; });
-    std::rotate(a.table.begin() + place, lastEntry, lastEntry + 1);
+    const int place = placeAmongOthers(a, last, last, key);
+    moveEntry(a.table, last, place);
     if (place <= kPendingCount) {
         refreshPendingAlarms(a);
     }
@@ -107,7 +137,7 @@ void moveSelectedToEnd(AlarmState& a) {
         return;
     }
     alarmAt(a, last);
-    std::rotate(a.table.begin() + s, a.table.begin() + s + 1, a.table.begin() + last + 1);
+    moveEntry(a.table, s, last);
     if (s <= kPendingCount) {
         refreshPendingAlarms(a);
     }
@@ -124,6 +154,22 @@ int addAlarmInOrder(AlarmState& a, const AlarmRecord& alarm) {
     alarmAt(a, a.alarmCount) = alarm;
     insertLastInOrder(a);
     return static_cast<int>(place);
+}
+
+void moveSelectedInOrder(AlarmState& a) {
+    const int s = a.selectedAlarm;
+    const int last = a.alarmCount;
+    if (s < 1 || s > last) {
+        return;
+    }
+    alarmAt(a, last);
+    // Its place among the others, counted as if it stood at the end, is its place in the table
+    // once it has left its old one.
+    const int place = placeAmongOthers(a, last, s, a.table[index(s)].gmtTime);
+    moveEntry(a.table, s, place);
+    if (s <= kPendingCount || place <= kPendingCount) {
+        refreshPendingAlarms(a);
+    }
 }
 
 } // namespace orvant

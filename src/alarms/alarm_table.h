@@ -35,5 +35,9 @@ void insertLastInOrder(AlarmState& alarms);
 // Moves the entry at selectedAlarm to position alarmCount; refreshes the pending entries when it
 // came from the first six.
 void moveSelectedToEnd(AlarmState& alarms);
+// The two above in one step, for an alarm given a new time: the entry at selectedAlarm goes
+// before every other entry with an equal or later gmtTime, and only the entries between its old
+// and new place move. Refreshes the pending entries when either place is among the first six.
+void moveSelectedInOrder(AlarmState& alarms);
 
 } // namespace orvant

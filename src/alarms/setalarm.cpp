@@ -450,10 +450,10 @@ void SetAlarm::clickSetAlarm() {
         storeAlarmChoices(p, *choices, opened_, r);
         if (a.selectedAlarm > a.alarmCount) {
             ++a.alarmCount;
+            insertLastInOrder(a);
         } else {
-            moveSelectedToEnd(a);
+            moveSelectedInOrder(a);
         }
-        insertLastInOrder(a);
         list_.showStored();
         // Room for twelve more was made at the last load; save and load again in time. A file
         // that could not be written is not read back over the alarms in memory.

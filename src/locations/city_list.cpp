@@ -55,10 +55,17 @@ CityListRead readCityListFile(const std::string& path) {
 
 std::string cityListFileBytes(const CityList& list) {
     RecordLineWriter writer;
-    writer.writeLine({static_cast<std::int16_t>(list.size())});
+    writer.reserve(16 + list.size() * 48); // a name and five short numbers a line
+    writer.writeInt(static_cast<std::int16_t>(list.size()));
+    writer.endLine();
     for (const CityRecord& city : list) {
-        writer.writeLine({city.name, city.standardOffset, city.summerOffset, city.dstStart,
-                          city.dstEnd, city.dstRule});
+        writer.writeString(city.name);
+        writer.writeDouble(city.standardOffset);
+        writer.writeDouble(city.summerOffset);
+        writer.writeDouble(city.dstStart);
+        writer.writeDouble(city.dstEnd);
+        writer.writeInt(city.dstRule);
+        writer.endLine();
     }
     return writer.bytes();
 }

@@ -7,9 +7,12 @@
 #include "storage/own_file_read.h"
 #include "storage/record_line.h"
 
+#include <QAbstractItemModel>
 #include <QComboBox>
 #include <QSignalBlocker>
 #include <QStringList>
+#include <algorithm>
+#include <utility>
 
 namespace orvant {
 
@@ -45,15 +48,45 @@ void fillChooser(QComboBox& chooser, const CityList& list) {
     chooser.setCurrentIndex(-1);
 }
 
+void updateChooser(QComboBox& chooser, const CityList& shown, const CityList& list) {
+    if (chooser.count() != static_cast<int>(shown.size())) {
+        fillChooser(chooser, list);
+        return;
+    }
+    const std::size_t common = std::min(shown.size(), list.size());
+    std::size_t head = 0;
+    while (head < common && shown[head].name == list[head].name) {
+        ++head;
+    }
+    std::size_t tail = 0;
+    while (tail < common - head &&
+           shown[shown.size() - 1 - tail].name == list[list.size() - 1 - tail].name) {
+        ++tail;
+    }
+    QStringList names;
+    names.reserve(static_cast<qsizetype>(list.size() - tail - head));
+    for (std::size_t i = head; i < list.size() - tail; ++i) {
+        names << QString::fromStdString(list[i].name);
+    }
+    const QSignalBlocker quiet(chooser);
+    const int at = static_cast<int>(head);
+    if (const auto gone = static_cast<int>(shown.size() - tail - head); gone > 0) {
+        chooser.model()->removeRows(at, gone);
+    }
+    chooser.insertItems(at, names);
+    // Also clears an editable chooser's text, as a refill does.
+    chooser.setCurrentIndex(-1);
+}
+
 void loadCityList(Program& p, CityList& list, QComboBox& chooser) {
     const std::string path = p.dataPath(kCityListFileName);
     const ReadResult file = readDataFile(p, path);
     CityListRead read = file.ok ? readCityListBytes(file.bytes) : CityListRead{};
-    list = std::move(read.list);
+    const CityList shown = std::exchange(list, std::move(read.list));
     if (file.ok) {
         loadCityZones(p, list);
     }
-    fillChooser(chooser, list);
+    updateChooser(chooser, shown, list);
     if (file.ok && read.ok()) {
         return;
     }
@@ -67,8 +100,8 @@ void loadCityList(Program& p, CityList& list, QComboBox& chooser) {
     if (!silent && !askForDefaultList(p, addedLines)) {
         return;
     }
-    list = defaultCityList();
-    fillChooser(chooser, list);
+    const CityList readWhole = std::exchange(list, defaultCityList());
+    updateChooser(chooser, readWhole, list);
     // A damaged file is kept aside first; one that cannot be is left as it was, untouched.
     saveCityList(p, list);
 }

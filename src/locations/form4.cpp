@@ -18,6 +18,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 namespace orvant {
@@ -227,8 +228,10 @@ void Form4::editorClicked() {
 void Form4::editorClosed(bool cityListChanged) {
     if (cityListChanged) {
         loadCityList(program_, list_, *orteingabe);
+    } else {
+        const QSignalBlocker quiet(orteingabe);
+        orteingabe->setCurrentIndex(-1);
     }
-    fillChooser(*orteingabe, list_);
     selected_ = -1;
     showZoneOf(*zoneNote, nullptr);
     unsetCursor();

@@ -87,9 +87,9 @@ bool ListEdit::commit(CityList changed) {
     if (!saveCityList(program_, changed)) {
         return false;
     }
+    updateChooser(*orteingabe, list_, changed);
     list_ = std::move(changed);
     cityListChanged = true;
-    fillChooser(*orteingabe, list_);
     neuort->setText(orteingabe->currentText());
     showZoneOf(*zoneNote, nullptr);
     picked_.reset();

@@ -4,10 +4,11 @@
 #include "storage/data_file_read.h"
 #include "storage/text_codec.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
-#include <cstdint>
 #include <cmath>
+#include <cstdint>
 #include <optional>
 
 namespace orvant {
@@ -220,33 +221,55 @@ std::int16_t RecordLineReader::readInt() {
     return static_cast<std::int16_t>(rounded);
 }
 
+void RecordLineWriter::separate() {
+    if (inLine_) {
+        bytes_ += ',';
+    }
+    inLine_ = true;
+}
+
+void RecordLineWriter::writeString(std::string_view text) {
+    separate();
+    bytes_ += '"';
+    appendEscapedRecordString(bytes_, text);
+    bytes_ += '"';
+}
+
+void RecordLineWriter::writeInt(std::int16_t value) {
+    separate();
+    char buffer[8];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    bytes_.append(buffer, result.ptr);
+}
+
+void RecordLineWriter::writeDouble(double value) {
+    separate();
+    // No reader takes an infinity or NaN back; such a value is never a valid setting.
+    if (!std::isfinite(value)) {
+        value = 0;
+    }
+    char buffer[32];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    std::replace(buffer, result.ptr, 'e', 'E');
+    bytes_.append(buffer, result.ptr);
+}
+
+void RecordLineWriter::endLine() {
+    bytes_ += "\r\n";
+    inLine_ = false;
+}
+
 void RecordLineWriter::writeLine(const std::vector<RecordItem>& items) {
-    bool first = true;
     for (const RecordItem& item : items) {
-        if (!first) {
-            bytes_ += ',';
-        }
-        first = false;
         if (const auto* text = std::get_if<std::string>(&item)) {
-            bytes_ += '"';
-            bytes_ += escapeRecordString(*text);
-            bytes_ += '"';
+            writeString(*text);
         } else if (const auto* integer = std::get_if<std::int16_t>(&item)) {
-            bytes_ += std::to_string(*integer);
+            writeInt(*integer);
         } else {
-            double value = std::get<double>(item);
-            // No reader takes an infinity or NaN back; such a value is never a valid setting.
-            if (!std::isfinite(value)) {
-                value = 0;
-            }
-            char buffer[32];
-            const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-            for (char* p = buffer; p != result.ptr; ++p) {
-                bytes_ += *p == 'e' ? 'E' : *p;
-            }
+            writeDouble(std::get<double>(item));
         }
     }
-    bytes_ += "\r\n";
+    endLine();
 }
 
 } // namespace orvant

@@ -54,10 +54,19 @@ public:
     // Strings quoted and escaped, doubles in the shortest form that reads back exactly (an
     // infinity or NaN as 0), then CR LF.
     void writeLine(const std::vector<RecordItem>& items);
+    // The same item by item, for long files: nothing is built per line. Each item after the
+    // first of its line is preceded by a comma; endLine writes the CR LF.
+    void writeString(std::string_view text);
+    void writeInt(std::int16_t value);
+    void writeDouble(double value);
+    void endLine();
+    void reserve(std::size_t bytes) { bytes_.reserve(bytes); }
     const std::string& bytes() const { return bytes_; }
 
 private:
+    void separate();
     std::string bytes_;
+    bool inLine_ = false;
 };
 
 } // namespace orvant

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 
 namespace orvant {
 
@@ -41,6 +42,16 @@ bool isValidUtf8(std::string_view bytes) {
     std::size_t i = 0;
     const std::size_t n = bytes.size();
     while (i < n) {
+        // Text is nearly all ASCII: eight bytes at a time while none has its high bit set.
+        constexpr std::uint64_t kHighBits = 0x8080808080808080;
+        std::uint64_t eight = 0;
+        while (n - i >= sizeof eight &&
+               (std::memcpy(&eight, bytes.data() + i, sizeof eight), (eight & kHighBits) == 0)) {
+            i += sizeof eight;
+        }
+        if (i == n) {
+            break;
+        }
         const auto c = static_cast<unsigned char>(bytes[i]);
         if (c < 0x80) {
             ++i;
@@ -111,45 +122,67 @@ std::string decodeFileText(std::string_view bytes) {
 std::string escapeRecordString(std::string_view text) {
     std::string out;
     out.reserve(text.size());
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (c == '"') {
-            out += kStoredQuote;
-        } else if (c == '\r') {
-            if (i + 1 < text.size() && text[i + 1] == '\n') {
-                ++i;
-            }
-            out += kStoredLineBreak;
-        } else if (c == '\n') {
-            out += kStoredLineBreak;
-        } else {
-            out += c;
-        }
-    }
+    appendEscapedRecordString(out, text);
     return out;
 }
 
-std::string unescapeRecordString(std::string_view stored) {
-    std::string out;
-    out.reserve(stored.size());
-    for (std::size_t i = 0; i < stored.size(); ++i) {
-        const std::string_view rest = stored.substr(i);
-        if (rest.starts_with(kStoredQuote)) {
-            out += '"';
-            i += kStoredQuote.size() - 1;
-        } else if (rest.starts_with(kStoredLineBreak)) {
-            out += '\n';
-            i += kStoredLineBreak.size() - 1;
-        } else if (stored[i] == '\r') {
-            // A raw line break can only come from a file written elsewhere; it reads as '\n' too.
-            if (i + 1 < stored.size() && stored[i + 1] == '\n') {
+void appendEscapedRecordString(std::string& out, std::string_view text) {
+    // The runs between the three bytes that are stored otherwise are copied whole.
+    std::size_t run = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c != '"' && c != '\r' && c != '\n') {
+            continue;
+        }
+        out.append(text, run, i - run);
+        if (c == '"') {
+            out += kStoredQuote;
+        } else {
+            if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
                 ++i;
             }
-            out += '\n';
-        } else {
-            out += stored[i];
+            out += kStoredLineBreak;
         }
+        run = i + 1;
     }
+    out.append(text, run);
+}
+
+std::string unescapeRecordString(std::string_view stored) {
+    // Only three lead bytes can begin something to map: the first bytes of the two stored
+    // characters and a raw CR. The runs between them are copied whole.
+    std::string out;
+    out.reserve(stored.size());
+    const char* const end = stored.data() + stored.size();
+    const char* run = stored.data();
+    const char* p = run;
+    while (p != end) {
+        const char c = *p;
+        if (c != '\xEF' && c != '\xE2' && c != '\r') {
+            ++p;
+            continue;
+        }
+        const std::string_view rest(p, static_cast<std::size_t>(end - p));
+        std::size_t taken = 0;
+        char mapped = '\n';
+        if (c == '\r') {
+            // A raw line break can only come from a file written elsewhere; it reads as '\n' too.
+            taken = rest.size() > 1 && rest[1] == '\n' ? 2 : 1;
+        } else if (rest.starts_with(kStoredQuote)) {
+            taken = kStoredQuote.size();
+            mapped = '"';
+        } else if (rest.starts_with(kStoredLineBreak)) {
+            taken = kStoredLineBreak.size();
+        } else {
+            ++p;
+            continue;
+        }
+        out.append(run, p);
+        out += mapped;
+        p += taken;
+        run = p;
+    }
+    out.append(run, end);
     return out;
 }
 

@@ -18,6 +18,8 @@ std::string_view withoutByteOrderMark(std::string_view bytes);
 
 // A string item's text as stored: '"' becomes U+FF02, each line break (CR LF, LF or CR) U+2028.
 std::string escapeRecordString(std::string_view text);
+// The same, appended to `out`.
+void appendEscapedRecordString(std::string& out, std::string_view text);
 // The reverse: U+FF02 becomes '"', U+2028 becomes '\n' (a raw CR LF or CR from a file written
 // elsewhere becomes '\n' as well).
 std::string unescapeRecordString(std::string_view stored);

@@ -4,6 +4,7 @@
 #include "alarms/alarm_table.h"
 
 #include <QTest>
+#include <random>
 
 using namespace orvant;
 
@@ -74,6 +75,9 @@ private slots:
     void insertLastInOrder();
     void moveSelectedToEnd_data();
     void moveSelectedToEnd();
+    void moveSelectedInOrder_data();
+    void moveSelectedInOrder();
+    void moveSelectedInOrderAsInTwoSteps();
     void compactDropsFiredAlarmsOnly_data();
     void compactDropsFiredAlarmsOnly();
     void removeFiredAlarmsByWhatTheyHold_data();
@@ -155,6 +159,91 @@ void TestAlarmTable::moveSelectedToEnd() {
         QVERIFY(pendingMatchesTable(a));
     } else {
         QCOMPARE(a.pending[5], kMarker);
+    }
+}
+
+void TestAlarmTable::moveSelectedInOrder_data() {
+    QTest::addColumn<std::vector<double>>("hours"); // gmt hours of ids 1..n, the new one's given
+    QTest::addColumn<int>("selected");
+    QTest::addColumn<std::vector<int>>("order");
+    QTest::addColumn<bool>("pendingRefreshed");
+    const std::vector<double> nine{1, 2, 3, 4, 5, 6, 7, 8, 9};
+    auto with = [](std::vector<double> hours, int selected, double hour) {
+        hours[static_cast<std::size_t>(selected - 1)] = hour;
+        return hours;
+    };
+    QTest::newRow("later, past the first six")
+        << with(nine, 8, 9.5) << 8 << std::vector<int>{1, 2, 3, 4, 5, 6, 7, 9, 8} << false;
+    QTest::newRow("earlier, past the first six")
+        << with(nine, 9, 7.5) << 9 << std::vector<int>{1, 2, 3, 4, 5, 6, 7, 9, 8} << false;
+    QTest::newRow("from the first six to the end")
+        << with(nine, 2, 10) << 2 << std::vector<int>{1, 3, 4, 5, 6, 7, 8, 9, 2} << true;
+    QTest::newRow("from the end to the front")
+        << with(nine, 9, 0.5) << 9 << std::vector<int>{9, 1, 2, 3, 4, 5, 6, 7, 8} << true;
+    QTest::newRow("into the sixth place")
+        << with(nine, 8, 5.5) << 8 << std::vector<int>{1, 2, 3, 4, 5, 8, 6, 7, 9} << true;
+    QTest::newRow("same place") << with(nine, 7, 7.2) << 7
+                                << std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9} << false;
+    QTest::newRow("equal key goes first, moving up")
+        << with(nine, 8, 3) << 8 << std::vector<int>{1, 2, 8, 3, 4, 5, 6, 7, 9} << true;
+    QTest::newRow("equal key goes first, moving down")
+        << with(nine, 1, 8) << 1 << std::vector<int>{2, 3, 4, 5, 6, 7, 1, 8, 9} << true;
+    QTest::newRow("only alarm") << std::vector<double>{4} << 1 << std::vector<int>{1} << true;
+}
+
+void TestAlarmTable::moveSelectedInOrder() {
+    QFETCH(std::vector<double>, hours);
+    QFETCH(int, selected);
+    QFETCH(std::vector<int>, order);
+    QFETCH(bool, pendingRefreshed);
+    std::vector<AlarmRecord> records;
+    for (std::size_t i = 0; i < hours.size(); ++i) {
+        records.push_back(alarm(static_cast<int>(i + 1), hours[i]));
+    }
+    AlarmState a = tableOf(records);
+    a.selectedAlarm = static_cast<std::int16_t>(selected);
+    markPending(a);
+    orvant::moveSelectedInOrder(a);
+    QCOMPARE(idsInOrder(a), order);
+    QCOMPARE(a.alarmCount, static_cast<std::int16_t>(hours.size()));
+    for (std::size_t at = 0; at < order.size(); ++at) { // every record moved whole
+        QCOMPARE(a.table[at + 1], records[static_cast<std::size_t>(order[at] - 1)]);
+    }
+    QCOMPARE(a.table[order.size() + 1], AlarmRecord{}); // the spare room stays empty
+    if (pendingRefreshed) {
+        QVERIFY(pendingMatchesTable(a));
+    } else {
+        QCOMPARE(a.pending[0], kMarker);
+    }
+}
+
+// The one step leaves the table and the pending copies as moving the alarm to the end and then
+// inserting it in order did, also in tables read out of order and with equal times.
+void TestAlarmTable::moveSelectedInOrderAsInTwoSteps() {
+    std::mt19937 random(424242);
+    for (int round = 0; round < 3000; ++round) {
+        const int count = 1 + static_cast<int>(random() % 14);
+        std::vector<AlarmRecord> records;
+        for (int i = 1; i <= count; ++i) {
+            records.push_back(alarm(i, static_cast<double>(random() % 8)));
+        }
+        if (random() % 3 != 0) {
+            std::stable_sort(
+                records.begin(), records.end(),
+                [](const AlarmRecord& x, const AlarmRecord& y) { return x.gmtTime < y.gmtTime; });
+        }
+        AlarmState oneStep = tableOf(records);
+        oneStep.selectedAlarm = static_cast<std::int16_t>(1 + random() % count);
+        markPending(oneStep);
+        AlarmState twoSteps = oneStep;
+        orvant::moveSelectedInOrder(oneStep);
+        orvant::moveSelectedToEnd(twoSteps);
+        orvant::insertLastInOrder(twoSteps);
+        if (!(oneStep.table == twoSteps.table) || oneStep.pending != twoSteps.pending) {
+            QCOMPARE(idsInOrder(oneStep), idsInOrder(twoSteps));
+            QVERIFY2(oneStep.pending == twoSteps.pending, "the pending copies differ");
+            QFAIL("the tables differ");
+        }
     }
 }
 

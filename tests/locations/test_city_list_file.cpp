@@ -20,6 +20,14 @@ const QString kDamaged = QStringLiteral("Data File ORVANT.DAT not found or corru
                                         "Create ORVANT.DAT ?");
 const std::string kDefaultFile = "2\r\n\"London\",0,0,0,0,1\r\n\"New York\",-5,0,0,0,2\r\n";
 
+CityList citiesNamed(const QStringList& names) {
+    CityList list;
+    for (const QString& name : names) {
+        list.push_back({name.toStdString(), 0, 0, 0, 0, 0});
+    }
+    return list;
+}
+
 QString notReplaced(const QString& path, const QString& why) {
     return "The file \"" + path + "\" is left as it was and not replaced in this run:\r\nit " + why;
 }
@@ -36,6 +44,8 @@ private slots:
     void saveAfterCancelKeepsDamagedFile_data();
     void saveAfterCancelKeepsDamagedFile();
     void unreadableFileSaysWhy();
+    void chooserUpdatedInPlace_data();
+    void chooserUpdatedInPlace();
 };
 
 void CityListFileTest::damagedOrMissing_data() {
@@ -187,6 +197,78 @@ void CityListFileTest::unreadableFileSaysWhy() {
              kDamaged + "\r\n\r\n\"" + path + "\" cannot be read: not a regular file");
     QCOMPARE(chooserNames(chooser), (QStringList{"London", "New York"}));
     QVERIFY(QFileInfo(path).isDir());
+}
+
+void CityListFileTest::chooserUpdatedInPlace_data() {
+    QTest::addColumn<QStringList>("shown");
+    QTest::addColumn<QStringList>("after");
+    QTest::addColumn<bool>("editable");
+    // Items at the start and at the end that must not be made again.
+    QTest::addColumn<int>("untouched");
+    QTest::addColumn<int>("untouchedAtEnd");
+    const QStringList abcd{"A", "B", "C", "D"};
+    QTest::newRow("one added in the middle")
+        << abcd << QStringList{"A", "B", "b", "C", "D"} << true << 2 << 2;
+    QTest::newRow("one added first")
+        << abcd << QStringList{"0", "A", "B", "C", "D"} << true << 0 << 4;
+    QTest::newRow("one added last")
+        << abcd << QStringList{"A", "B", "C", "D", "E"} << false << 4 << 0;
+    QTest::newRow("one taken out") << abcd << QStringList{"A", "C", "D"} << true << 1 << 2;
+    QTest::newRow("one moved") << abcd << QStringList{"B", "C", "A", "D"} << true << 0 << 1;
+    QTest::newRow("a name twice, added again")
+        << QStringList{"A", "B", "B", "C"} << QStringList{"A", "B", "B", "B", "C"} << true << 3
+        << 1;
+    QTest::newRow("a name twice, one taken out")
+        << QStringList{"B", "B"} << QStringList{"B"} << false << 1 << 0;
+    QTest::newRow("the same") << abcd << abcd << true << 4 << 0;
+    QTest::newRow("all new") << abcd << QStringList{"W", "X"} << false << 0 << 0;
+    QTest::newRow("from nothing") << QStringList{} << abcd << true << 0 << 0;
+    QTest::newRow("to nothing") << abcd << QStringList{} << true << 0 << 0;
+}
+
+// The chooser ends up with the new names and nothing selected, as a refill leaves it; the
+// items before the change are not made again.
+void CityListFileTest::chooserUpdatedInPlace() {
+    QFETCH(QStringList, shown);
+    QFETCH(QStringList, after);
+    QFETCH(bool, editable);
+    QFETCH(int, untouched);
+    QFETCH(int, untouchedAtEnd);
+    QComboBox chooser;
+    chooser.setEditable(editable);
+    chooser.addItems(shown);
+    for (int i = 0; i < chooser.count(); ++i) {
+        chooser.setItemData(i, i, Qt::UserRole); // a mark a refill would lose
+    }
+    if (editable) {
+        // A name typed, nothing picked: the text goes all the same.
+        chooser.setCurrentIndex(-1);
+        chooser.setEditText(QStringLiteral("typed"));
+        QCOMPARE(chooser.currentText(), QStringLiteral("typed"));
+    } else if (!shown.isEmpty()) {
+        chooser.setCurrentIndex(static_cast<int>(shown.size()) - 1);
+    }
+    int indexSignals = 0;
+    connect(&chooser, &QComboBox::currentIndexChanged, this, [&indexSignals] { ++indexSignals; });
+    updateChooser(chooser, citiesNamed(shown), citiesNamed(after));
+    QCOMPARE(chooserNames(chooser), after);
+    QCOMPARE(chooser.currentIndex(), -1);
+    QCOMPARE(chooser.currentText(), QString());
+    QCOMPARE(indexSignals, 0);
+    for (int i = 0; i < untouched; ++i) {
+        QCOMPARE(chooser.itemData(i, Qt::UserRole), QVariant(i));
+    }
+    for (int k = 1; k <= untouchedAtEnd; ++k) {
+        QCOMPARE(chooser.itemData(chooser.count() - k, Qt::UserRole),
+                 QVariant(static_cast<int>(shown.size()) - k));
+    }
+
+    // A chooser that does not show the list it is said to show is filled anew.
+    QComboBox other;
+    other.addItems({"X"});
+    updateChooser(other, citiesNamed(shown), citiesNamed(after));
+    QCOMPARE(chooserNames(other), after);
+    QCOMPARE(other.currentIndex(), -1);
 }
 
 QTEST_MAIN(CityListFileTest)

@@ -338,6 +338,8 @@ void Form4Test::editorChangesReachTheList() {
     QCOMPARE(chooserNames(*dialog->orteingabe).size(), 8);
     // Name order, in a list that was not sorted.
     QCOMPARE(dialog->orteingabe->itemText(4), "Reykjavik");
+    QCOMPARE(chooserNames(*dialog->orteingabe), fileNames(s.f));
+    QCOMPARE(dialog->orteingabe->currentIndex(), -1);
     QTest::mouseClick(dialog->ok, Qt::LeftButton);
     QVERIFY(dialog->isVisible());
     QVERIFY(s.f.platform.messages().size() == 1);

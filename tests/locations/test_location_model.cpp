@@ -10,6 +10,7 @@
 
 #include <QTest>
 #include <cmath>
+#include <random>
 
 using namespace orvant;
 
@@ -38,6 +39,9 @@ class LocationModelTest : public QObject {
 private slots:
     void shortNames_data();
     void shortNames();
+    void keyComparison_data();
+    void keyComparison();
+    void keyComparisonOfRandomNames();
     void nameOrder_data();
     void nameOrder();
     void details_data();
@@ -119,6 +123,70 @@ void LocationModelTest::nameOrder_data() {
         << QStringList{"Oslo", "Berlin", "Zagreb"} << "Madrid"
         << QStringList{"Madrid", "Oslo", "Berlin", "Zagreb"};
     QTest::newRow("empty list") << QStringList{} << "Lima" << QStringList{"Lima"};
+}
+
+void LocationModelTest::keyComparison_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("other");
+    QTest::newRow("equal") << "Oslo"
+                           << "Oslo";
+    QTest::newRow("case alone") << "oslo"
+                                << "OSLO";
+    QTest::newRow("prefix") << "New"
+                            << "New York";
+    QTest::newRow("longer") << "New York"
+                            << "New";
+    QTest::newRow("space before letters") << "New York"
+                                          << "NewYork";
+    QTest::newRow("empty") << ""
+                           << "A";
+    QTest::newRow("both empty") << ""
+                                << "";
+    QTest::newRow("ASCII before a capital umlaut") << "Zagreb"
+                                                   << "Ängelholm";
+    QTest::newRow("umlaut after the same start") << "Zürich"
+                                                 << "ZURICH";
+    QTest::newRow("small umlaut against capital") << "zürich"
+                                                  << "ZÜRICH";
+    QTest::newRow("ASCII name, other one longer in bytes") << "Zz"
+                                                           << "Zä";
+    QTest::newRow("brackets between the cases") << "a["
+                                                << "A_";
+    QTest::newRow("Cyrillic") << "москва"
+                              << "МОСКВА";
+}
+
+// The same answer as comparing the two keys made whole.
+void LocationModelTest::keyComparison() {
+    QFETCH(QString, name);
+    QFETCH(QString, other);
+    const std::string a = name.toStdString();
+    const std::string b = other.toStdString();
+    QCOMPARE(keyIsSmaller(a, nameOrderKey(b)), nameOrderKey(a) < nameOrderKey(b));
+    QCOMPARE(keyIsSmaller(b, nameOrderKey(a)), nameOrderKey(b) < nameOrderKey(a));
+}
+
+void LocationModelTest::keyComparisonOfRandomNames() {
+    const std::vector<std::string> letters{"a",        "A",        "z",        "Z",        " ",
+                                           "[",        "_",        "`",        "{",        "\x7F",
+                                           "\xC3\xA4", "\xC3\x84", "\xC3\xBF", "\xD0\xBC", "\xFF"};
+    std::mt19937 random(777);
+    const auto randomName = [&] {
+        std::string name;
+        const auto length = random() % 5;
+        for (unsigned i = 0; i < length; ++i) {
+            name += letters[random() % letters.size()];
+        }
+        return name;
+    };
+    for (int round = 0; round < 20000; ++round) {
+        const std::string a = randomName();
+        const std::string b = randomName();
+        if (keyIsSmaller(a, nameOrderKey(b)) != (nameOrderKey(a) < nameOrderKey(b))) {
+            QFAIL(qPrintable(QStringLiteral("\"%1\" against \"%2\"")
+                                 .arg(QString::fromStdString(a), QString::fromStdString(b))));
+        }
+    }
 }
 
 void LocationModelTest::nameOrder() {

@@ -2,6 +2,7 @@
 #include "storage/text_codec.h"
 
 #include <QTest>
+#include <random>
 
 using namespace orvant;
 
@@ -11,6 +12,8 @@ class TextCodecTest : public QObject {
 private slots:
     void utf8Validity_data();
     void utf8Validity();
+    void utf8ValidityAnywhereInALongText_data();
+    void utf8ValidityAnywhereInALongText();
     void windows1252HighControls_data();
     void windows1252HighControls();
     void decodeFile_data();
@@ -19,6 +22,8 @@ private slots:
     void escape();
     void unescape_data();
     void unescape();
+    void unescapeAsByteByByte_data();
+    void unescapeAsByteByByte();
 };
 
 void TextCodecTest::utf8Validity_data() {
@@ -46,6 +51,30 @@ void TextCodecTest::utf8Validity() {
     QFETCH(QByteArray, bytes);
     QFETCH(bool, valid);
     QCOMPARE(isValidUtf8(toStd(bytes)), valid);
+}
+
+void TextCodecTest::utf8ValidityAnywhereInALongText_data() {
+    QTest::addColumn<QByteArray>("piece");
+    QTest::addColumn<bool>("valid");
+    QTest::newRow("two-byte") << QByteArray("\xC3\xBC") << true;
+    QTest::newRow("four-byte") << QByteArray("\xF0\x9F\x95\x90") << true;
+    QTest::newRow("latin-1 byte") << QByteArray("\xFC") << false;
+    QTest::newRow("stray continuation") << QByteArray("\x80") << false;
+    QTest::newRow("lead without continuation") << QByteArray("\xC3z") << false;
+    QTest::newRow("surrogate") << QByteArray("\xED\xA0\x80") << false;
+}
+
+// The piece at every place of a long ASCII text, before, across and after each run of eight.
+void TextCodecTest::utf8ValidityAnywhereInALongText() {
+    QFETCH(QByteArray, piece);
+    QFETCH(bool, valid);
+    const QByteArray ascii("\"Alarm 1234\",46406.375,\"Berlin\",1,2,0\r\n");
+    for (qsizetype at = 0; at <= ascii.size(); ++at) {
+        const QByteArray text = ascii.left(at) + piece + ascii.mid(at);
+        QVERIFY2(isValidUtf8(toStd(text)) == valid, qPrintable(QString::number(at)));
+    }
+    // A cut sequence at the very end, after a long run.
+    QVERIFY(!isValidUtf8(toStd(ascii + piece.left(piece.size() - 1))) || piece.size() == 1);
 }
 
 void TextCodecTest::windows1252HighControls_data() {
@@ -143,12 +172,91 @@ void TextCodecTest::unescape_data() {
     QTest::newRow("similar characters")
         << QByteArray("\xEF\xBC\x81\xE2\x80\xA9") << QByteArray("\xEF\xBC\x81\xE2\x80\xA9");
     QTest::newRow("cut marker") << QByteArray("x\xE2\x80") << QByteArray("x\xE2\x80");
+    QTest::newRow("cut quote at the end") << QByteArray("x\xEF\xBC") << QByteArray("x\xEF\xBC");
+    QTest::newRow("markers at both ends")
+        << QByteArray("\xE2\x80\xA8mid\xEF\xBC\x82") << QByteArray("\nmid\"");
+    QTest::newRow("markers back to back")
+        << QByteArray("\xEF\xBC\x82\xE2\x80\xA8\xEF\xBC\x82\r\r\n\n") << QByteArray("\"\n\"\n\n\n");
+    // A lead byte that begins nothing, right before a marker: the marker is still read.
+    QTest::newRow("lead byte before a marker")
+        << QByteArray("\xEF\xEF\xBC\x82\xE2\xE2\x80\xA8") << QByteArray("\xEF\"\xE2\n");
+    QTest::newRow("other characters of the same lead bytes")
+        << QByteArray("\xE2\x82\xAC 5 \xEF\xBC\xA1") << QByteArray("\xE2\x82\xAC 5 \xEF\xBC\xA1");
+    QTest::newRow("empty") << QByteArray() << QByteArray();
 }
 
 void TextCodecTest::unescape() {
     QFETCH(QByteArray, stored);
     QFETCH(QByteArray, text);
     QCOMPARE(toBytes(unescapeRecordString(toStd(stored))), text);
+}
+
+namespace {
+
+// The reader as it was first written, a character at a time: the reference the faster one must
+// match byte for byte on any input.
+std::string unescapedByteByByte(std::string_view stored) {
+    constexpr std::string_view quote = "\xEF\xBC\x82";
+    constexpr std::string_view lineBreak = "\xE2\x80\xA8";
+    std::string out;
+    for (std::size_t i = 0; i < stored.size(); ++i) {
+        const std::string_view rest = stored.substr(i);
+        if (rest.starts_with(quote)) {
+            out += '"';
+            i += quote.size() - 1;
+        } else if (rest.starts_with(lineBreak)) {
+            out += '\n';
+            i += lineBreak.size() - 1;
+        } else if (stored[i] == '\r') {
+            if (i + 1 < stored.size() && stored[i + 1] == '\n') {
+                ++i;
+            }
+            out += '\n';
+        } else {
+            out += stored[i];
+        }
+    }
+    return out;
+}
+
+} // namespace
+
+void TextCodecTest::unescapeAsByteByByte_data() {
+    QTest::addColumn<QByteArray>("pieces");
+    QTest::addColumn<int>("maxLength");
+    // Strings drawn from pieces that make markers, parts of markers and their neighbours.
+    const QByteArray markerBytes("\xEF\xBC\x82\xE2\x80\xA8\r\n");
+    QTest::newRow("marker bytes, short") << markerBytes << 8;
+    QTest::newRow("marker bytes and letters, long") << (markerBytes + "ab\"") << 200;
+    QTest::newRow("every byte") << QByteArray() << 64;
+}
+
+void TextCodecTest::unescapeAsByteByByte() {
+    QFETCH(QByteArray, pieces);
+    QFETCH(int, maxLength);
+    std::mt19937 random(20261221);
+    std::uniform_int_distribution<int> length(0, maxLength);
+    const std::string_view markers[] = {"\xEF\xBC\x82", "\xE2\x80\xA8", "\r\n"};
+    for (int round = 0; round < 20000; ++round) {
+        std::string stored;
+        const int n = length(random);
+        for (int k = 0; k < n; ++k) {
+            const unsigned draw = random();
+            if (draw % 5 == 0) {
+                stored += markers[(draw / 5) % 3];
+            } else if (pieces.isEmpty()) {
+                stored += static_cast<char>(draw >> 8);
+            } else {
+                stored += pieces[static_cast<qsizetype>((draw >> 8) % pieces.size())];
+            }
+        }
+        const std::string expected = unescapedByteByByte(stored);
+        const std::string got = unescapeRecordString(stored);
+        if (got != expected) {
+            QCOMPARE(toBytes(got), toBytes(expected)); // prints the bytes of the first difference
+            QCOMPARE(toBytes(stored), QByteArray("that input"));
+        }
+    }
 }
 
 QTEST_APPLESS_MAIN(TextCodecTest)
