@@ -6,6 +6,7 @@
 #include "alarm_fixture.h"
 #include "alarms/alarm_choices.h"
 #include "alarms/alarm_form.h"
+#include "alarms/alarm_notice.h"
 #include "alarms/alarm_options_file.h"
 #include "alarms/all_alarms.h"
 #include "alarms/updown_bar.h"
@@ -215,10 +216,30 @@ void TestAlarmRepeatRing::weekdaysInNewYorkThroughAYear() {
         berlinTimes.insert(
             QDateTime::fromSecsSinceEpoch(due.toSecsSinceEpoch(), QTimeZone("Europe/Berlin"))
                 .time());
-        closeAlarmWindow(f);
+        // Every ring is on the desktop too, with the location and the message.
+        QVERIFY(f.platform.noticesOut() == 1);
+        const DesktopNotice& notice = f.platform.notices().back().notice;
+        QCOMPARE(notice.title, QStringLiteral("ORVANT - ALARM"));
+        QVERIFY2(notice.body.contains(QStringLiteral("New York")) &&
+                     notice.body.contains(QStringLiteral("Stand-up")),
+                 qPrintable(notice.body));
+        const QDate previous = day;
         do {
             day = day.addDays(1);
         } while (day.dayOfWeek() > 5);
+        if (previous == QDate(2027, 3, 15) || previous == QDate(2027, 11, 8)) {
+            // The first weekday after each of New York's changes is snoozed from the desktop:
+            // the snoozed ring and the next weekday both wait in the file.
+            QVERIFY(f.platform.chooseNoticeAction(kNoticeSnooze));
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            QVERIFY(alarmWindow(f) == nullptr);
+            const QDateTime snoozed = due.addSecs(5 * 60);
+            QCOMPARE(storedMoments(f), (QList<QDateTime>{snoozed, newYorkAt(day, QTime(9, 0))}));
+            QVERIFY(ringAt(f, snoozed) != nullptr);
+            QCOMPARE(f.platform.playedWaves().back(), gong);
+        }
+        closeAlarmWindow(f);
+        QCOMPARE(f.platform.noticesOut(), 0);
         // The file alone: one dated alarm at the next weekday's 09:00 on New York's clock.
         const AlarmState alone = readAlarms(f);
         QCOMPARE(alone.alarmCount, std::int16_t{1});
