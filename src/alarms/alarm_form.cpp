@@ -3,6 +3,7 @@
 #include "alarms/alarm_due.h"
 #include "alarms/alarm_location.h"
 #include "alarms/alarm_snooze.h"
+#include "alarms/alarm_sound.h"
 #include "alarms/snooze.h"
 #include "program/program.h"
 #include "widgets/help_key.h"
@@ -29,7 +30,6 @@ namespace orvant {
 namespace {
 
 constexpr int kPollMs = 250;
-constexpr int kBeepsPerSound = 3;
 
 QString text(const std::string& s) {
     return QString::fromStdString(s);
@@ -83,6 +83,11 @@ AlarmForm::AlarmForm(Program& program) : program_(program) {
     yellow.setColor(QPalette::Text, Qt::black);
     al_textbox->setPalette(yellow);
     outer->addWidget(al_textbox, 1);
+    lb_soundgone = new QLabel(this);
+    lb_soundgone->setObjectName(QStringLiteral("lb_soundgone"));
+    lb_soundgone->setWordWrap(true);
+    lb_soundgone->hide();
+    outer->addWidget(lb_soundgone);
 
     auto* buttons = new QHBoxLayout;
     stopsound = new QPushButton(QStringLiteral("Stop Sound"), this);
@@ -215,21 +220,18 @@ void AlarmForm::pollRepeat() {
 }
 
 void AlarmForm::soundAlarm() {
-    Platform& platform = program_.platform;
     sounding_ = true;
     auto ended = [this] {
         sounding_ = false;
         nextRepeat_ = program_.systemTime() + kAlarmRepeatSeconds * kSecond;
     };
-    if (program_.setup.alarmSound == 1) {
-        stopsound->setText(QStringLiteral("Stop Sound"));
-        platform.playWave(program_.soundPath("alarm.wav"), this, ended);
-    } else {
-        stopsound->setText(QStringLiteral("Stop Beeps"));
-        for (int i = 1; i < kBeepsPerSound; ++i) {
-            platform.beep(this, {});
-        }
-        platform.beep(this, ended);
+    const SoundChoice& sound = program_.alarms.shownAlarmSound;
+    const AlarmSoundPlay play = playAlarmSound(program_, sound, this, ended);
+    stopsound->setText(play.beeps ? QStringLiteral("Stop Beeps") : QStringLiteral("Stop Sound"));
+    // Said once in the window, not at every repeat.
+    if (play.fileGone && lb_soundgone->isHidden()) {
+        lb_soundgone->setText(soundGoneText(sound));
+        lb_soundgone->show();
     }
 }
 

@@ -33,6 +33,8 @@ public:
     QLabel* altime_label = nullptr;
     QLabel* Label2 = nullptr;
     QLabel* nowtime_label = nullptr;
+    // Says that the alarm's own sound file has gone; hidden until then.
+    QLabel* lb_soundgone = nullptr;
     QPlainTextEdit* al_textbox = nullptr;
     QPushButton* stopsound = nullptr;
     QPushButton* endalarm = nullptr;

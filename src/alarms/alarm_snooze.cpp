@@ -3,6 +3,7 @@
 #include "alarms/alarm_file.h"
 #include "alarms/alarm_list_view.h"
 #include "alarms/alarm_location.h"
+#include "alarms/alarm_options_file.h"
 #include "alarms/alarm_storage.h"
 #include "alarms/alarm_table.h"
 #include "alarms/snooze.h"
@@ -15,26 +16,14 @@ namespace orvant {
 
 namespace {
 
-// Puts the alarm in its sorted place; its position.
-int addInOrder(AlarmState& a, const AlarmRecord& alarm) {
-    const auto first = a.table.begin() + 1;
-    const auto end = first + std::max<int>(a.alarmCount, 0);
-    const auto place = 1 + std::count_if(first, end, [&alarm](const AlarmRecord& r) {
-                           return r.gmtTime < alarm.gmtTime;
-                       });
-    a.alarmCount = static_cast<std::int16_t>(a.alarmCount + 1);
-    alarmAt(a, a.alarmCount) = alarm;
-    insertLastInOrder(a);
-    return static_cast<int>(place);
-}
-
-bool snoozeIntoFile(Program& p, const AlarmRecord& later) {
+bool snoozeIntoFile(Program& p, const AlarmRecord& later, const AlarmOptions& line) {
     AlarmState& a = p.alarms;
     const std::int16_t count = a.alarmCount;
     const auto pending = a.pending;
     bool stored = false;
     if (loadAlarmFile(p)) {
-        addInOrder(a, later);
+        addAlarmInOrder(a, later);
+        putOptions(a.options, later, later, line);
         refreshPendingAlarms(a);
         stored = saveAlarmFile(p);
     }
@@ -46,11 +35,13 @@ bool snoozeIntoFile(Program& p, const AlarmRecord& later) {
     return stored;
 }
 
-void snoozeIntoLoadedTable(Program& p, const AlarmRecord& later) {
+} // namespace
+
+void addToLoadedTable(Program& p, const AlarmRecord& later) {
     AlarmState& a = p.alarms;
     const std::int16_t count = a.alarmCount;
     alarmAt(a, count); // the table reaches alarmCount before anything moves in it
-    const int place = addInOrder(a, later);
+    const int place = addAlarmInOrder(a, later);
     // The setup dialog goes on editing the same alarm, or a new one.
     if (a.selectedAlarm > count) {
         a.selectedAlarm = static_cast<std::int16_t>(a.alarmCount + 1);
@@ -62,8 +53,6 @@ void snoozeIntoLoadedTable(Program& p, const AlarmRecord& later) {
         list->noteTableEdited();
     }
 }
-
-} // namespace
 
 AlarmRecord rungAlarmRecord(const AlarmState& a, const PendingAlarm& rung, int position) {
     const auto at = static_cast<std::size_t>(position);
@@ -106,10 +95,16 @@ bool snoozeShownAlarm(Program& p, int minutes) {
         const SerialDate utc = p.platform.utcNow();
         const AlarmRecord later = snoozedAlarm(
             rung, alarmLocationTimeline(p.slotTable, p.zoneLaws, rung, utc), utc, minutes);
+        // The snoozed alarm keeps its sound; its repeat went on with the next time when it rang.
+        AlarmOptions line;
+        if (const AlarmOptions* rang = optionsOf(a.shownAlarmOptions, rung)) {
+            line.sound = rang->sound;
+        }
         if (a.alarmDialogState == kNoAlarmDialog) {
-            stored = snoozeIntoFile(p, later);
+            stored = snoozeIntoFile(p, later, line);
         } else {
-            snoozeIntoLoadedTable(p, later);
+            addToLoadedTable(p, later);
+            putOptions(a.options, later, later, line);
         }
         if (stored) {
             a.shownAlarmRecords.erase(a.shownAlarmRecords.begin());

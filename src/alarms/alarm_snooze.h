@@ -18,4 +18,8 @@ AlarmRecord rungAlarmRecord(const AlarmState& alarms, const PendingAlarm& rung, 
 // False when the file could not be written (the user has been told); nothing has then changed.
 bool snoozeShownAlarm(Program& program, int minutes);
 
+// Adds an alarm to the table the alarm list holds, in its sorted place: the setup dialog goes on
+// editing the same alarm, and the list shows it and writes the file at Done.
+void addToLoadedTable(Program& program, const AlarmRecord& alarm);
+
 } // namespace orvant

@@ -1,10 +1,14 @@
 #include "alarms/alarm_storage.h"
 
 #include "alarms/alarm_file.h"
+#include "alarms/alarm_options_file.h"
 #include "alarms/alarm_table.h"
 #include "program/program.h"
 #include "storage/data_file_access.h"
 #include "storage/file_messages.h"
+#include "storage/own_file_read.h"
+
+#include <QFileInfo>
 
 namespace orvant {
 
@@ -18,6 +22,28 @@ bool askCreateNewFile(Program& p, const QString& addedLines) {
         addedLines, QStringLiteral("ORVANT Alarms"));
 }
 
+// The repeats and sounds beside the alarms; none, or a file that cannot be read (said once),
+// leaves every alarm ordinary.
+void loadAlarmOptions(Program& p) {
+    std::vector<AlarmOptions> read;
+    readOwnFile(
+        p, p.dataPath(kAlarmOptionsFileName),
+        [&read](std::string_view bytes) { read = readAlarmOptionsBytes(bytes); },
+        QStringLiteral("The alarms do not repeat, and ring with the \"Alarm Sound\" setting."));
+    p.alarms.options = std::move(read);
+}
+
+// The lines of the alarms just written; the file is made once an alarm has a line.
+void saveAlarmOptions(Program& p) {
+    AlarmState& a = p.alarms;
+    a.options = optionsOfTable(a.options, a);
+    const std::string path = p.dataPath(kAlarmOptionsFileName);
+    if (a.options.empty() && !QFileInfo::exists(QString::fromStdString(path))) {
+        return;
+    }
+    writeDataFile(p, path, alarmOptionsFileBytes(a.options));
+}
+
 } // namespace
 
 bool loadAlarmFile(Program& p) {
@@ -28,6 +54,7 @@ bool loadAlarmFile(Program& p) {
     if (file.ok) {
         try {
             readAlarmBytes(file.bytes, a);
+            loadAlarmOptions(p);
             // Alarms rung in this run whose removal could not be written stay rung.
             if (!a.firedAlarms.empty()) {
                 removeFiredAlarms(a, a.firedAlarms);
@@ -57,6 +84,8 @@ bool saveAlarmFile(Program& p) {
     }
     // The table written has every rung alarm taken out: the file no longer holds them.
     p.alarms.firedAlarms.clear();
+    // A line that could not be written leaves its alarm ordinary, which the user has been told.
+    saveAlarmOptions(p);
     return true;
 }
 

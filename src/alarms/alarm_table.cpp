@@ -143,6 +143,19 @@ void moveSelectedToEnd(AlarmState& a) {
     }
 }
 
+int addAlarmInOrder(AlarmState& a, const AlarmRecord& alarm) {
+    alarmAt(a, a.alarmCount);
+    const auto first = a.table.begin() + 1;
+    const auto end = first + std::max<int>(a.alarmCount, 0);
+    const auto place = 1 + std::count_if(first, end, [&alarm](const AlarmRecord& r) {
+                           return r.gmtTime < alarm.gmtTime;
+                       });
+    a.alarmCount = static_cast<std::int16_t>(a.alarmCount + 1);
+    alarmAt(a, a.alarmCount) = alarm;
+    insertLastInOrder(a);
+    return static_cast<int>(place);
+}
+
 void moveSelectedInOrder(AlarmState& a) {
     const int s = a.selectedAlarm;
     const int last = a.alarmCount;

@@ -26,6 +26,9 @@ void compactAlarms(AlarmState& alarms);
 // copy fields, and every alarm marked fired (gmtTime 0); the rest keep their order. For a table
 // read afresh from the file, whose positions the pending copies may no longer match.
 void removeFiredAlarms(AlarmState& alarms, const std::vector<PendingAlarm>& fired);
+// Adds the alarm in its sorted place (before those of an equal gmtTime), raising alarmCount;
+// returns its position.
+int addAlarmInOrder(AlarmState& alarms, const AlarmRecord& alarm);
 // Moves the entry at position alarmCount before every entry with an equal or later gmtTime;
 // refreshes the pending entries when it lands among the first six.
 void insertLastInOrder(AlarmState& alarms);

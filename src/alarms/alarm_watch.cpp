@@ -4,6 +4,7 @@
 #include "alarms/alarm_form.h"
 #include "alarms/alarm_list_view.h"
 #include "alarms/alarm_location.h"
+#include "alarms/alarm_rung_options.h"
 #include "alarms/alarm_snooze.h"
 #include "alarms/alarm_storage.h"
 #include "alarms/alarm_table.h"
@@ -163,11 +164,15 @@ void checkAlarms(Program& p) {
         if (a.selectedAlarm < 0) {
             a.selectedAlarm = static_cast<std::int16_t>(a.alarmCount + 1);
         }
+        keepRungOptions(p, ringing.records);
+        storeNextRepeats(p, ringing.records, utc, true);
         break;
     }
     case kAlarmListOpen:
         ringDuePending(a, utc, ringing);
         compactLoadedTable(p, utc, ringing);
+        keepRungOptions(p, ringing.records);
+        storeNextRepeats(p, ringing.records, utc, true);
         if (AlarmListView* list = openAlarmListView(p)) {
             list->noteTableEdited(); // the file follows when the list closes
         }
@@ -181,11 +186,15 @@ void checkAlarms(Program& p) {
             const std::vector<PendingAlarm> rung = ringDuePending(a, utc, ringing);
             removeFiredAlarms(a, rung);
             ringDueFront(a, utc, ringing);
+            keepRungOptions(p, ringing.records);
+            // The next times go into the file with the removal of the rung alarms, in one write.
+            storeNextRepeats(p, ringing.records, utc, false);
             refreshPendingAlarms(a);
             saveAlarmFile(p);
         } else {
             // No table: the pending copies ring and go on as they are.
             ringDuePending(a, utc, ringing);
+            keepRungOptions(p, ringing.records);
             a.alarmCount = count;
         }
         releaseAlarmTable(a);

@@ -2,6 +2,8 @@
 
 #include "alarms/alarm_due.h"
 #include "alarms/alarm_location.h"
+#include "alarms/alarm_options_file.h"
+#include "alarms/alarm_repeat.h"
 #include "alarms/alarm_table.h"
 #include "alarms/setalarm.h"
 #include "alarms/xalarm.h"
@@ -35,10 +37,10 @@ QString oneLine(const std::string& message) {
     return line;
 }
 
-// How the alarm repeats. A stored alarm rings once, so the column stays empty until alarms
-// carry a repeat of their own.
-QString repeatOf(const Program&, const AlarmRecord&) {
-    return {};
+// How the alarm repeats; empty for one that rings once.
+QString repeatOf(const Program& p, const AlarmRecord& r) {
+    const AlarmOptions* line = optionsOf(p.alarms.options, r);
+    return line != nullptr ? text(repeatShortText(line->repeat)) : QString();
 }
 
 } // namespace

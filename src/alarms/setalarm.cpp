@@ -1,9 +1,12 @@
 #include "alarms/setalarm.h"
 
 #include "accessories/user_program_start.h"
+#include "alarms/alarm_choices.h"
 #include "alarms/alarm_due.h"
 #include "alarms/alarm_list_view.h"
 #include "alarms/alarm_location.h"
+#include "alarms/alarm_options_file.h"
+#include "alarms/alarm_repeat.h"
 #include "alarms/alarm_storage.h"
 #include "alarms/alarm_table.h"
 #include "alarms/updown_bar.h"
@@ -178,6 +181,9 @@ void SetAlarm::buildControls() {
     outer->addWidget(Label1);
     outer->addWidget(alarmmessage);
 
+    choices = new AlarmChoices(program_, this);
+    outer->addWidget(choices);
+
     auto* buttons = new QHBoxLayout;
     bn_cal = named(new QPushButton(this), "bn_cal");
     alarmdelete = named(new QPushButton(QStringLiteral("Delete Alarm"), this), "alarmdelete");
@@ -245,6 +251,7 @@ void SetAlarm::load() {
         chosenLocationText = stored.locationName;
         entrySelected_ = false;
         alarmmessage->setPlainText(QString::fromStdString(stored.message));
+        choices->showOptions(optionsFor(a.options, stored));
         newAlarmMode = 0;
         setControls(stored.alarmTime);
         refreshLabels();
@@ -396,6 +403,15 @@ void SetAlarm::clickSetAlarm() {
             p.platform.messageBox(request);
             return;
         }
+        if (choices->lacksWeekdays()) {
+            MessageRequest request;
+            request.text = QStringLiteral("No weekday chosen");
+            request.icon = MessageIcon::Exclamation;
+            p.platform.messageBox(request);
+            return;
+        }
+        // A repeating alarm first rings on a day of its repeat.
+        editAlarmTime = firstRepeatWallTime(choices->repeatAt(editAlarmTime), editAlarmTime);
         editAlarmOffset = locationOffsetAt(editAlarmTime);
         const WallMoment moment = placeWallTime(
             locationTimeline(locationSource(), locationZone(), editAlarmTime, p.zoneLaws),
@@ -431,6 +447,7 @@ void SetAlarm::clickSetAlarm() {
         r.dstEnd = p.ruleDates.yearRuleEnd;
         r.alarmOffset = moment.offset;
         r.gmtTime = moment.gmt;
+        storeAlarmChoices(p, *choices, opened_, r);
         if (a.selectedAlarm > a.alarmCount) {
             ++a.alarmCount;
             insertLastInOrder(a);
@@ -456,6 +473,9 @@ void SetAlarm::clickDeleteAlarm() {
     {
         BusyWhile busy(p.platform);
         AlarmRecord& r = alarmAt(a, a.selectedAlarm);
+        if (a.selectedAlarm <= a.alarmCount) {
+            dropOptions(a.options, r); // its repeat ends with it
+        }
         r = AlarmRecord{};
         if (a.selectedAlarm <= a.alarmCount) {
             moveSelectedToEnd(a);

@@ -18,6 +18,7 @@ class QPushButton;
 
 namespace orvant {
 
+class AlarmChoices;
 class AlarmListView;
 class ClickLabel;
 class Program;
@@ -53,6 +54,8 @@ public:
     QPushButton* alarmdelete = nullptr;
     QPushButton* alarmyes = nullptr;
     QPushButton* bn_cancel = nullptr;
+    // How the alarm repeats and sounds.
+    AlarmChoices* choices = nullptr;
 
     // 1 for a new alarm, 0 while a stored alarm is shown (its location text cannot be typed).
     int newAlarmMode = 1;

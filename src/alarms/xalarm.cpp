@@ -3,6 +3,8 @@
 #include "alarms/alarm_due.h"
 #include "alarms/alarm_location.h"
 #include "alarms/alarm_offsets.h"
+#include "alarms/alarm_options_file.h"
+#include "alarms/alarm_repeat.h"
 #include "alarms/alarm_storage.h"
 #include "alarms/alarm_table.h"
 #include "alarms/alarm_watch.h"
@@ -39,6 +41,12 @@ void setBackground(QWidget* widget, PaletteIndex index) {
     palette.setColor(QPalette::Window, QColor(rgb.red, rgb.green, rgb.blue));
     palette.setColor(QPalette::WindowText, Qt::black);
     widget->setPalette(palette);
+}
+
+// A repeating alarm's row says how it repeats.
+std::string repeatMark(const AlarmOptions* line) {
+    const std::string repeat = line != nullptr ? repeatShortText(line->repeat) : std::string();
+    return repeat.empty() ? repeat : "  (" + repeat + ")";
 }
 
 QString text(const std::string& s) {
@@ -163,7 +171,8 @@ void XAlarm::writeRowTexts() {
         setBackground(row, kBrightWhite);
         if (holdsAlarm(i)) {
             const AlarmRecord& r = alarmAt(a, 10 * page() + i);
-            row->setText(text(alarmListText(r.alarmTime, r.locationName)));
+            row->setText(text(alarmListText(r.alarmTime, r.locationName) +
+                              repeatMark(optionsOf(a.options, r))));
         } else {
             row->clear();
         }

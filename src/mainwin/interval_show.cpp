@@ -21,7 +21,8 @@ void chime(Program& p, const char* fileName) {
         return; // a chime still sounding is not overlapped by the next
     }
     p.chimes.playing = true;
-    p.platform.playWave(p.soundPath(fileName), p.form1, [&p] { p.chimes.playing = false; });
+    p.platform.playWave(p.soundPath(fileName), kFullVolume, p.form1,
+                        [&p] { p.chimes.playing = false; });
 }
 
 // A minimised window is not in front until it is restored; it keeps being maximised if it was.

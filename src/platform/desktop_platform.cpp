@@ -5,6 +5,7 @@
 #include "platform/sound_queue.h"
 
 #include <QApplication>
+#include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPointer>
@@ -122,6 +123,15 @@ std::optional<QString> DesktopPlatform::inputBox(const QString& prompt, const QS
         return std::nullopt;
     }
     return text;
+}
+
+std::optional<QString> DesktopPlatform::openFileDialog(const QString& title, const QString& folder,
+                                                       const QString& filter) {
+    const QString file = QFileDialog::getOpenFileName(ownerWindow(), title, folder, filter);
+    if (file.isEmpty()) {
+        return std::nullopt;
+    }
+    return file;
 }
 
 void DesktopPlatform::setBusyCursor(bool busy) {

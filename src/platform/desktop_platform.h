@@ -21,10 +21,13 @@ public:
     double msIntoSecond() const override { return clock_.msIntoSecond(); }
     double monotonicSeconds() const override { return clock_.monotonicSeconds(); }
     MessageAnswer messageBox(const MessageRequest& request) override;
+    std::optional<QString> openFileDialog(const QString& title, const QString& folder,
+                                          const QString& filter) override;
     std::optional<QString> inputBox(const QString& prompt, const QString& title,
                                     const QString& preset) override;
     void setBusyCursor(bool busy) override;
-    void playWave(const QString& file, QObject* receiver, std::function<void()> ended) override;
+    void playWave(const QString& file, int volume, QObject* receiver,
+                  std::function<void()> ended) override;
     void beep(QObject* receiver, std::function<void()> ended) override;
     CommandResult startCommand(const QStringList& words) override;
     void endProgram() override;

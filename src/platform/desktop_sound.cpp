@@ -10,9 +10,9 @@ SoundQueue& DesktopPlatform::sounds() {
     return *sounds_;
 }
 
-void DesktopPlatform::playWave(const QString& file, QObject* receiver,
+void DesktopPlatform::playWave(const QString& file, int volume, QObject* receiver,
                                std::function<void()> ended) {
-    sounds().playFile(file.toStdString(), receiver, std::move(ended));
+    sounds().playFile(file.toStdString(), receiver, std::move(ended), volume);
 }
 
 void DesktopPlatform::beep(QObject* receiver, std::function<void()> ended) {

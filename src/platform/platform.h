@@ -90,12 +90,18 @@ public:
     // Shows a modal input box with a prompt, a title and preset text; nullopt on Cancel.
     virtual std::optional<QString> inputBox(const QString& prompt, const QString& title,
                                             const QString& preset) = 0;
+    // Shows a modal file dialog for opening one file, of the kinds `filter` names ("Wave files
+    // (*.wav)"), starting in `folder`; nullopt on Cancel.
+    virtual std::optional<QString> openFileDialog(const QString& title, const QString& folder,
+                                                  const QString& filter) = 0;
     // The screen-wide hourglass pointer; calls nest.
     virtual void setBusyCursor(bool busy) = 0;
     // Starts a wave file and returns at once; sounds play one after another, never together.
     // `ended` runs on the user-interface thread once the sound has been heard to the end,
     // unless `receiver` is gone by then. No sound device or no file is silence that ends at once.
-    virtual void playWave(const QString& file, QObject* receiver, std::function<void()> ended) = 0;
+    // `volume` is a share of the file's own loudness, in per cent (100 plays it as it is).
+    virtual void playWave(const QString& file, int volume, QObject* receiver,
+                          std::function<void()> ended) = 0;
     // One short beep, queued and ended like a wave file.
     virtual void beep(QObject* receiver, std::function<void()> ended) = 0;
     // Starts the program (the first word) with the other words as its arguments, exactly as they

@@ -16,8 +16,9 @@ SoundQueue::~SoundQueue() {
     }
 }
 
-void SoundQueue::playFile(const std::string& path, QObject* receiver, std::function<void()> ended) {
-    enqueue(Job{false, path, receiver, receiver == nullptr, std::move(ended)});
+void SoundQueue::playFile(const std::string& path, QObject* receiver, std::function<void()> ended,
+                          int volume) {
+    enqueue(Job{false, path, receiver, receiver == nullptr, std::move(ended), volume});
 }
 
 void SoundQueue::playBeep(QObject* receiver, std::function<void()> ended) {
@@ -53,6 +54,7 @@ void SoundQueue::run() {
         } else if (!decodeSoundFile(job.path, sound)) {
             sound = {}; // no file, or none libsndfile reads: silence
         }
+        scaleLoudness(sound, job.volume);
         if (sound.channels > 0) {
             sink_(sound, stopping_);
         }

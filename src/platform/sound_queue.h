@@ -30,7 +30,9 @@ public:
     SoundQueue& operator=(const SoundQueue&) = delete;
 
     // Queues a sound file (decoded on the worker; one that cannot be read is silence).
-    void playFile(const std::string& path, QObject* receiver, std::function<void()> ended);
+    // `volume` in per cent of the file's own loudness.
+    void playFile(const std::string& path, QObject* receiver, std::function<void()> ended,
+                  int volume = kFullLoudness);
     // Queues the beep's tone.
     void playBeep(QObject* receiver, std::function<void()> ended);
 
@@ -43,6 +45,7 @@ private:
         QPointer<QObject> receiver;
         bool anyReceiver = true; // no receiver was given: `ended` always runs
         std::function<void()> ended;
+        int volume = kFullLoudness;
     };
     void enqueue(Job job);
     void run();

@@ -54,6 +54,16 @@ bool decodeSoundFile(const std::string& path, DecodedSound& sound) {
     return true;
 }
 
+void scaleLoudness(DecodedSound& sound, int percent) {
+    const int share = std::clamp(percent, 0, kFullLoudness);
+    if (share == kFullLoudness) {
+        return;
+    }
+    for (short& sample : sound.samples) {
+        sample = static_cast<short>(sample * share / kFullLoudness);
+    }
+}
+
 DecodedSound beepTone() {
     DecodedSound tone;
     tone.sampleRate = kBeepRate;

@@ -17,6 +17,9 @@ struct DecodedSound {
 
 // Decodes a sound file (any format libsndfile reads); false when it cannot be read.
 bool decodeSoundFile(const std::string& path, DecodedSound& sound);
+inline constexpr int kFullLoudness = 100;
+// Scales every sample to `percent` of its loudness (0 to 100; outside that, held to it).
+void scaleLoudness(DecodedSound& sound, int percent);
 // A short sine tone followed by a pause, so that beeps in a row stay apart.
 DecodedSound beepTone();
 // Plays `sound` and returns when it has been heard to the end, or soon after `stop` is set;

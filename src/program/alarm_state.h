@@ -3,6 +3,7 @@
 // need it), the count that outlives it, the six pending copies the watch reads, and the values
 // the alarm windows pass between each other.
 
+#include "program/alarm_options.h"
 #include "program/alarm_record.h"
 
 #include <array>
@@ -48,6 +49,15 @@ struct AlarmState {
     // time: every alarm that rang in the same pass shares the window. The last is the one its
     // labels show.
     std::vector<AlarmRecord> shownAlarmRecords;
+
+    // The repeats and sounds of the alarms, by what identifies each alarm: read with the alarm
+    // file, written with it, and kept in memory also while the table is released.
+    std::vector<AlarmOptions> options;
+    // The lines of the alarms the alarm window shows, as they were when they rang (a repeat's
+    // line has moved on to its next time): their sounds, for Snooze.
+    std::vector<AlarmOptions> shownAlarmOptions;
+    // The sound of the alarm the window's labels show.
+    SoundChoice shownAlarmSound;
 };
 
 } // namespace orvant

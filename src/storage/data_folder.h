@@ -8,9 +8,9 @@
 
 namespace orvant {
 
-inline constexpr std::array<const char*, 8> kDataFileNames = {
-    "orvant.cfg", "orvant.ini", "orvant.dat",       "orvant.alm",
-    "orvant.not", "orvant.tmr", "orvant.cfg.zones", "orvant.dat.zones"};
+inline constexpr std::array<const char*, 9> kDataFileNames = {
+    "orvant.cfg", "orvant.ini",       "orvant.dat",       "orvant.alm",        "orvant.not",
+    "orvant.tmr", "orvant.cfg.zones", "orvant.dat.zones", "orvant.alm.options"};
 
 // True when none of the data files is there (a link, even a dangling one, is there).
 bool holdsNoDataFiles(const std::string& directory);

@@ -195,11 +195,11 @@ void TestAlarmSnooze::snoozeWhileTheListIsOpen() {
 void TestAlarmSnooze::snoozePutsOffEveryAlarmOfTheWindow() {
     ProgramFixture f;
     writeZoneConfig(f);
-    f.writeDataFile(kAlarmFileName,
-                    alarmFileFor({alarmAtLocation(zones::tokyo, makeDateTime(2027, 2, 1, 16, 30, 0),
-                                                  "Tokyo call"),
-                                  alarmAtLocation(zones::berlin, makeDateTime(2027, 2, 1, 8, 30, 0),
-                                                  "Same minute")}));
+    f.writeDataFile(
+        kAlarmFileName,
+        alarmFileFor(
+            {alarmAtLocation(zones::tokyo, makeDateTime(2027, 2, 1, 16, 30, 0), "Tokyo call"),
+             alarmAtLocation(zones::berlin, makeDateTime(2027, 2, 1, 8, 30, 0), "Same minute")}));
     f.platform.setNow(2027, 2, 1, 8, 0, 0);
     QVERIFY(f.start());
     f.platform.setNow(2027, 2, 1, 8, 29, 59);

@@ -208,8 +208,8 @@ void TestAlarmWatch::unreadableFile() {
 void TestAlarmWatch::secondDamagedFileKeepsTheFirstCopy() {
     ProgramFixture f;
     writeZoneConfig(f);
-    const std::string first = alarmFileFor(
-        {alarmAtLocation(kBerlin, makeDateTime(2027, 2, 1, 8, 0, 0), "Kept before")});
+    const std::string first =
+        alarmFileFor({alarmAtLocation(kBerlin, makeDateTime(2027, 2, 1, 8, 0, 0), "Kept before")});
     f.writeDataFile("orvant.alm.damaged", first);
     f.writeDataFile(kAlarmFileName, "x\r\n");
     // The question names the copy this file is kept as, beside the earlier one.

@@ -3,6 +3,7 @@
 // and the menu entry without a user systemd.
 
 #include "alarms/alarm_fixture.h"
+#include "alarms/alarm_form.h"
 #include "app/closed_alarms.h"
 #include "core/zone_time.h"
 #include "mainwin/form1.h"
@@ -13,6 +14,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QPushButton>
 #include <QTest>
 #include <QTimeZone>
 
@@ -66,6 +68,7 @@ private slots:
     void offNoTimer();
     void alarmAlreadyDueWakesHalfAMinuteOn();
     void timerOfThisRunGetsAnotherName();
+    void repeatingAlarmHandsOverItsNextTime();
     void refusedTimerIsReported_data();
     void refusedTimerIsReported();
     void withoutUserSystemdTheEntrySaysSo();
@@ -243,6 +246,34 @@ void ClosedAlarmsTest::timerOfThisRunGetsAnotherName() {
     QCOMPARE(f.platform.scheduledStarts().front().unit, unit + QStringLiteral("-2"));
     QCOMPARE(f.platform.scheduledStarts().front().onCalendar,
              QStringLiteral("2027-02-01 07:30:00 UTC"));
+}
+
+// A daily alarm that has rung: the timer is for its next time, the first after New York's change
+// to summer time, as the zone database places 09:00 there.
+void ClosedAlarmsTest::repeatingAlarmHandsOverItsNextTime() {
+    ProgramFixture f;
+    writeZoneConfig(f);
+    const SerialDate nineOClock = makeDateTime(2027, 3, 13, 9, 0, 0);
+    f.writeDataFile(kAlarmFileName,
+                    alarmFileFor({alarmAtLocation(zones::newYork, nineOClock, "Stand-up")}));
+    f.writeDataFile("orvant.alm.options",
+                    "1\r\n46459.375,\"New York\",\"Stand-up\",1,0,13,3,0,\"\",100\r\n");
+    f.writeDataFile(kWakeFileName, wakeBytes(1, {}));
+    f.platform.setGmt(utcByDatabase("America/New_York", nineOClock).toSecsSinceEpoch() / 86400.0 +
+                      25569 - 30 * kSecond);
+    QVERIFY(f.start());
+    f.tick();
+    QVERIFY(f.program->alarmWindows.alarmform == nullptr);
+    f.platform.advanceSeconds(30);
+    f.tick();
+    QVERIFY(f.program->alarmWindows.alarmform != nullptr);
+    QTest::mouseClick(f.program->alarmWindows.alarmform->endalarm, Qt::LeftButton);
+    quit(*f.program);
+    QCOMPARE(f.platform.scheduledStarts().size(), std::size_t{1});
+    const QDateTime next = utcByDatabase("America/New_York", nineOClock + 1);
+    QCOMPARE(next.time(), QTime(13, 0));
+    QCOMPARE(f.platform.scheduledStarts().front().onCalendar,
+             next.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")) + QStringLiteral(" UTC"));
 }
 
 void ClosedAlarmsTest::refusedTimerIsReported_data() {

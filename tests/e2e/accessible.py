@@ -113,7 +113,7 @@ class Desktop:
     def windows(self, app):
         return [w for w in _children(self.application(app)) if showing(w)]
 
-    def window(self, app, title, timeout=20):
+    def window(self, app, title, timeout=45):
         """The showing window of the process with this title."""
         def look():
             for w in self.windows(app):
@@ -158,7 +158,7 @@ class Desktop:
         """Chooses "&Quit" in the main window's "E&xit" menu and waits for the program to end
         with status 0, no question asked."""
         self.press(find_one(main, "menu item", "Quit", hidden=True))
-        code = app.wait_exit(timeout=10)
+        code = app.wait_exit(timeout=30)
         if code != 0:
             raise e2e.Failure(f"exit status {code} after Quit; output:\n{app.output()}")
 

@@ -511,7 +511,8 @@ class Session:
         if clock_file:
             if offset is None:
                 raise Failure("a clock file needs fake_start")
-            # libfaketime prefers FAKETIME to the file, and reads the file afresh at every call.
+            # libfaketime prefers FAKETIME to the file, and reads the file afresh at every call:
+            # a start is slower this way, so the waits for windows leave room for a busy machine.
             clock_path = os.path.join(self.work, f"clock-{index}.rc")
             with open(clock_path, "w") as f:
                 f.write(env.pop("FAKETIME") + "\n")

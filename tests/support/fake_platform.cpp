@@ -200,8 +200,25 @@ std::optional<QString> FakePlatform::inputBox(const QString& prompt, const QStri
     return answer;
 }
 
-void FakePlatform::playWave(const QString& file, QObject* receiver, std::function<void()> ended) {
+std::optional<QString> FakePlatform::openFileDialog(const QString& title, const QString&,
+                                                    const QString& filter) {
+    fileFilters_.push_back(filter);
+    if (expectedFiles_.empty()) {
+        if (!tolerant_) {
+            QTest::qFail(qPrintable(QStringLiteral("unexpected file dialog: ") + title), __FILE__,
+                         __LINE__);
+        }
+        return std::nullopt;
+    }
+    const std::optional<QString> answer = expectedFiles_.front();
+    expectedFiles_.pop_front();
+    return answer;
+}
+
+void FakePlatform::playWave(const QString& file, int volume, QObject* receiver,
+                            std::function<void()> ended) {
     waves_.push_back(file);
+    waveVolumes_.push_back(volume);
     startSound(receiver, std::move(ended));
 }
 

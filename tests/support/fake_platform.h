@@ -68,7 +68,9 @@ public:
     // Every message box shown, in order.
     const std::vector<MessageRequest>& messages() const { return shown_; }
     // True when every expected message box was shown.
-    bool allExpectedShown() const { return expected_.empty() && expectedInputs_.empty(); }
+    bool allExpectedShown() const {
+        return expected_.empty() && expectedInputs_.empty() && expectedFiles_.empty();
+    }
 
     // From now on message and input boxes nobody expected are recorded and answered with
     // Cancel instead of failing the test.
@@ -83,14 +85,24 @@ public:
     };
     const std::vector<InputShown>& inputs() const { return inputs_; }
 
+    // The next file dialog is answered with `answer` (nullopt: Cancel); an unexpected one fails.
+    void expectFileChoice(std::optional<QString> answer) { expectedFiles_.push_back(answer); }
+    std::optional<QString> openFileDialog(const QString& title, const QString& folder,
+                                          const QString& filter) override;
+    // The filters of the file dialogs shown, in order.
+    const std::vector<QString>& fileDialogFilters() const { return fileFilters_; }
+
     void setBusyCursor(bool busy) override { busyDepth_ += busy ? 1 : -1; }
     int busyDepth() const { return busyDepth_; }
 
     // Sounds are recorded and queued as a real platform queues them. Unless held, each ends
     // within the call, after taking its seconds on the clock; held ones end on demand.
-    void playWave(const QString& file, QObject* receiver, std::function<void()> ended) override;
+    void playWave(const QString& file, int volume, QObject* receiver,
+                  std::function<void()> ended) override;
     void beep(QObject* receiver, std::function<void()> ended) override;
     const std::vector<QString>& playedWaves() const { return waves_; }
+    // The volume each wave file was asked for, in the order of playedWaves.
+    const std::vector<int>& waveVolumes() const { return waveVolumes_; }
     int beepCount() const { return beeps_; }
     void setSoundSeconds(double seconds) { soundSeconds_ = seconds; }
     void holdSounds(bool hold) { holdSounds_ = hold; }
@@ -182,8 +194,11 @@ private:
     int unexpected_ = 0;
     std::deque<std::optional<QString>> expectedInputs_;
     std::vector<InputShown> inputs_;
+    std::deque<std::optional<QString>> expectedFiles_;
+    std::vector<QString> fileFilters_;
     int busyDepth_ = 0;
     std::vector<QString> waves_;
+    std::vector<int> waveVolumes_;
     int beeps_ = 0;
     double soundSeconds_ = 0;
     bool holdSounds_ = false;

@@ -1,0 +1,63 @@
+#pragma once
+// The part of "Alarm Setup" for how an alarm repeats and what it sounds like: a repeat, the
+// weekdays for a repeat on chosen days, a sound (the shipped ones, three beeps, a wave file of the
+// user's) with its volume, and a button to hear it.
+
+#include "program/alarm_options.h"
+#include "program/alarm_record.h"
+
+#include <QGroupBox>
+#include <array>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QPushButton;
+class QSlider;
+
+namespace orvant {
+
+class Program;
+
+class AlarmChoices : public QGroupBox {
+    Q_OBJECT
+public:
+    AlarmChoices(Program& program, QWidget* parent);
+
+    QComboBox* cb_repeat = nullptr;
+    std::array<QCheckBox*, 7> ck_weekday{}; // Monday first
+    QComboBox* cb_sound = nullptr;
+    QPushButton* bn_soundfile = nullptr;
+    QLabel* lb_volume = nullptr;
+    QSlider* sl_volume = nullptr;
+    QPushButton* bn_hear = nullptr;
+
+    // Shows the alarm's line (an ordinary alarm's is empty).
+    void showOptions(const AlarmOptions& options);
+    // The repeat the controls choose for an alarm at wall time `wall`.
+    AlarmRepeat repeatAt(SerialDate wall) const;
+    SoundChoice sound() const;
+    // A repeat on chosen days with none chosen.
+    bool lacksWeekdays() const;
+    // Asks for a wave file with the file dialog; a chosen one becomes the sound.
+    void chooseSoundFile();
+    void hearSound();
+
+private:
+    void showSound(const SoundChoice& sound);
+    void repeatChanged();
+    void soundChanged();
+    int soundEntry(SoundKind kind, const QString& name) const;
+
+    Program& program_;
+    // The repeat of the alarm as the dialog opened on it: a day it has taken for a shorter
+    // month keeps the day it comes back to.
+    AlarmRepeat shown_;
+};
+
+// Ties the controls' choice to the alarm Set Alarm has just stored (`was` is the alarm as the
+// dialog opened on it, empty for a new one); an ordinary choice leaves no line.
+void storeAlarmChoices(Program& program, const AlarmChoices& choices, const AlarmRecord& was,
+                       const AlarmRecord& stored);
+
+} // namespace orvant

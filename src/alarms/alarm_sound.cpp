@@ -1,0 +1,69 @@
+#include "alarms/alarm_sound.h"
+
+#include "program/program.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace orvant {
+
+QStringList shippedSoundNames(Program& p) {
+    if (!p.shippedSounds) {
+        p.soundPath(kAlarmSoundName); // finds the shipped folders
+    }
+    QStringList names{QString::fromLatin1(kAlarmSoundName)};
+    for (const QString& dir : *p.shippedSounds) {
+        const QStringList found =
+            QDir(dir).entryList({QStringLiteral("*.wav")}, QDir::Files, QDir::Name);
+        for (const QString& name : found) {
+            if (!names.contains(name)) {
+                names << name;
+            }
+        }
+    }
+    return names;
+}
+
+AlarmSoundPlay playAlarmSound(Program& p, const SoundChoice& sound, QObject* receiver,
+                              std::function<void()> ended) {
+    Platform& platform = p.platform;
+    AlarmSoundPlay play;
+    QString file;
+    switch (sound.kind) {
+    case SoundKind::FollowSetting:
+        play.beeps = p.setup.alarmSound != 1;
+        file = p.soundPath(kAlarmSoundName);
+        break;
+    case SoundKind::Beeps:
+        play.beeps = true;
+        break;
+    case SoundKind::Shipped:
+        // Only a bare name of the shipped folder: never a path that leaves it.
+        file = p.soundPath(
+            QFileInfo(QString::fromStdString(sound.name)).fileName().toUtf8().constData());
+        break;
+    case SoundKind::File:
+        file = QString::fromStdString(sound.name);
+        if (!QFileInfo(file).isFile()) {
+            play.fileGone = true;
+            file = p.soundPath(kAlarmSoundName);
+        }
+        break;
+    }
+    if (play.beeps) {
+        for (int i = 1; i < kBeepsPerSound; ++i) {
+            platform.beep(receiver, {});
+        }
+        platform.beep(receiver, std::move(ended));
+    } else {
+        platform.playWave(file, sound.volume, receiver, std::move(ended));
+    }
+    return play;
+}
+
+QString soundGoneText(const SoundChoice& sound) {
+    return QStringLiteral("The sound file \"%1\" is gone: the alarm sound plays instead.")
+        .arg(QString::fromStdString(sound.name));
+}
+
+} // namespace orvant
