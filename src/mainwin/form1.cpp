@@ -67,9 +67,10 @@ void Form1::buildLabels() {
             label->setAutoFillBackground(true);
             label->setAlignment(Qt::AlignCenter);
         }
-        // The row takes the focus by its name; a click on its time focuses it too.
+        // The row takes the focus by its name; a click on its time focuses it too. The time
+        // has no focus policy of its own: QLabel keeps a text document for a label with one,
+        // and sets the new text into it every second.
         name->setFocusPolicy(Qt::StrongFocus);
-        time->setFocusPolicy(Qt::ClickFocus);
         time->setFocusProxy(name);
         grid->addWidget(name, line, column);
         grid->addWidget(time, line + 1, column);

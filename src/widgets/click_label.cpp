@@ -7,6 +7,15 @@
 
 namespace orvant {
 
+void ClickLabel::mousePressEvent(QMouseEvent* event) {
+    QWidget* proxy = focusProxy();
+    if (focusPolicy() == Qt::NoFocus && proxy != nullptr &&
+        (proxy->focusPolicy() & Qt::ClickFocus) != 0) {
+        proxy->setFocus(Qt::MouseFocusReason);
+    }
+    QLabel::mousePressEvent(event);
+}
+
 void ClickLabel::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) {
         emit clicked();
