@@ -6,7 +6,6 @@
 
 #include <QLabel>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QStringList>
 #include <QVBoxLayout>
 
@@ -14,15 +13,34 @@ namespace orvant {
 
 namespace {
 
+// The phrases between runs of two blanks or more, trimmed. By hand: a regular expression
+// would load its library and compile at start-up for two fixed captions.
+QStringList phrasesOf(const QString& caption) {
+    QStringList phrases;
+    qsizetype begin = 0;
+    const auto addUpTo = [&](qsizetype end) {
+        const QString phrase = caption.mid(begin, end - begin).trimmed();
+        if (!phrase.isEmpty()) {
+            phrases << phrase;
+        }
+    };
+    for (qsizetype i = 0; i + 1 < caption.size(); ++i) {
+        if (caption[i] == QLatin1Char(' ') && caption[i + 1] == QLatin1Char(' ')) {
+            addUpTo(i);
+            while (i < caption.size() && caption[i] == QLatin1Char(' ')) {
+                ++i;
+            }
+            begin = i;
+        }
+    }
+    addUpTo(caption.size());
+    return phrases;
+}
+
 // The captions' runs of blanks stand where a line ends: each phrase gets a centred line of its
 // own, and a screen reader hears the phrases as one sentence.
 QLabel* noticeLabel(QWidget* parent, const char* name, const QString& caption) {
-    const QStringList phrases =
-        caption.split(QRegularExpression(QStringLiteral(" {2,}")), Qt::SkipEmptyParts);
-    QStringList lines;
-    for (const QString& phrase : phrases) {
-        lines << phrase.trimmed();
-    }
+    const QStringList lines = phrasesOf(caption);
     auto* label = new QLabel(lines.join(QLatin1Char('\n')), parent);
     label->setObjectName(QString::fromLatin1(name));
     if (!lines.isEmpty()) {
