@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QSocketNotifier>
+#include <QSysInfo>
 #include <algorithm>
 #include <cerrno>
 #include <cstddef>
@@ -44,12 +45,10 @@ bool peerIsThisUser(int peer) {
 
 SingleInstance::SingleInstance(const QString& dataDir)
     : name_(serverName(dataDir)),
-      lock_(QDir(dataDir).filePath(QString::fromLatin1(kLockFileName))) {
-    // Only a holder that has gone makes the lock stale, however long a run lasts.
-    lock_.setStaleLockTime(0);
-}
+      lockPath_(QDir(dataDir).filePath(QString::fromLatin1(kLockFileName))) {}
 
 SingleInstance::~SingleInstance() {
+    release();
     notifier_.reset();
     if (listener_ >= 0) {
         ::close(listener_);
@@ -72,7 +71,7 @@ SingleInstance::Outcome SingleInstance::acquire(std::function<void()> raise) {
     // Without a lock file (a read-only folder) the socket's name is the guard on this computer:
     // it is taken while its process runs.
     if (lock == LockResult::HeldElsewhere || !listen(std::move(raise))) {
-        lock_.unlock();
+        release();
         askHolderToComeForward();
         return Outcome::AlreadyHeld;
     }
@@ -81,13 +80,17 @@ SingleInstance::Outcome SingleInstance::acquire(std::function<void()> raise) {
 
 SingleInstance::LockResult SingleInstance::takeLock() {
     // Twice at most: once more after a lock that named no live ORVANT was removed.
-    for (int attempt = 0; attempt < 2 && !lock_.tryLock(0); ++attempt) {
-        if (lock_.error() != QLockFile::LockFailedError && !QFileInfo(lock_.fileName()).isDir()) {
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        if (makeLockFile()) {
+            return LockResult::Taken;
+        }
+        const int error = errno;
+        if (error != EEXIST) {
             lockProblem_ =
                 QStringLiteral("the lock file \"%1\" cannot be made: %2")
-                    .arg(lock_.fileName(), lock_.error() == QLockFile::PermissionError
-                                               ? QStringLiteral("the data folder cannot be written")
-                                               : QStringLiteral("unknown error"));
+                    .arg(lockPath_, error == EACCES || error == EPERM || error == EROFS
+                                        ? QStringLiteral("the data folder cannot be written")
+                                        : QStringLiteral("unknown error"));
             return LockResult::Unusable;
         }
         switch (holderOfLockFile()) {
@@ -99,20 +102,43 @@ SingleInstance::LockResult SingleInstance::takeLock() {
             break;
         }
     }
-    if (!lock_.isLocked()) {
-        lockProblem_ =
-            QStringLiteral("the lock file \"%1\" could not be taken over").arg(lock_.fileName());
-        return LockResult::Unusable;
+    lockProblem_ = QStringLiteral("the lock file \"%1\" could not be taken over").arg(lockPath_);
+    return LockResult::Unusable;
+}
+
+bool SingleInstance::makeLockFile() {
+    const QByteArray native = QFile::encodeName(lockPath_);
+    const int fd = ::open(native.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0) {
+        return false;
     }
-    return LockResult::Taken;
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        // Another start made the same file at the same moment and holds it already.
+        ::close(fd);
+        errno = EEXIST;
+        return false;
+    }
+    // For people who look, as QLockFile writes it: the holder's process, program and host.
+    const QByteArray holder =
+        QByteArray::number(::getpid()) + "\norvant\n" + QSysInfo::machineHostName().toUtf8() + "\n";
+    [[maybe_unused]] const ssize_t written =
+        ::write(fd, holder.constData(), static_cast<std::size_t>(holder.size()));
+    lockFd_ = fd;
+    return true;
 }
 
 void SingleInstance::release() {
-    lock_.unlock();
+    if (lockFd_ < 0) {
+        return;
+    }
+    // Removed while still held, so that no later holder's file goes instead.
+    ::unlink(QFile::encodeName(lockPath_).constData());
+    ::close(lockFd_);
+    lockFd_ = -1;
 }
 
 SingleInstance::Holder SingleInstance::holderOfLockFile() {
-    const QString path = lock_.fileName();
+    const QString& path = lockPath_;
     const QByteArray native = QFile::encodeName(path);
     if (QFileInfo(path).isDir()) {
         lockProblem_ = QStringLiteral("\"%1\" is a directory, not a lock file").arg(path);

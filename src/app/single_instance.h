@@ -6,11 +6,11 @@
 
 // The lock's holder keeps a file lock (flock) on it for its whole run: a lock file that nobody
 // holds so names no live ORVANT on this computer, whatever it says (empty after a power loss,
-// garbage, another host's, a process gone), and is taken over. One that cannot be used at all (a
-// directory, no permission, a read-only folder) is reported, and the socket's name alone keeps a
-// second ORVANT on this computer off the folder.
+// garbage, another host's, a process gone), and is taken over. As only the file lock counts,
+// what the file says is not synced to the disk (a sync costs milliseconds of every start). One that
+// cannot be used at all (a directory, no permission, a read-only folder) is reported, and the
+// socket's name alone keeps a second ORVANT on this computer off the folder.
 
-#include <QLockFile>
 #include <QString>
 #include <functional>
 #include <memory>
@@ -47,13 +47,16 @@ private:
     enum class Holder { Live, Gone, Unusable };
     enum class LockResult { Taken, HeldElsewhere, Unusable };
     LockResult takeLock();
+    // Makes the lock file and holds it; false, with errno, when the file cannot be made.
+    bool makeLockFile();
     Holder holderOfLockFile();
     void askHolderToComeForward() const;
     // False when another process has the socket's name: an ORVANT runs on the folder.
     bool listen(std::function<void()> raise);
 
     QString name_;
-    QLockFile lock_;
+    QString lockPath_;
+    int lockFd_ = -1;
     int listener_ = -1;
     std::unique_ptr<QSocketNotifier> notifier_;
     QString lockProblem_;
