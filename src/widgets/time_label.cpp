@@ -225,6 +225,8 @@ void TimeLabel::choosePictures(const QImage& target) {
     picturesFormat_ = static_cast<int>(target.format());
     picturesRatio_ = target.devicePixelRatio();
     pictures_.reset();
+    // Dropped unless the look is the same again.
+    const std::shared_ptr<SecondsPictures> kept = std::move(keptPictures_);
     picturesArea_ = QRect();
     const QBrush background = palette().brush(backgroundRole());
     const QBrush foreground = palette().brush(foregroundRole());
@@ -248,19 +250,36 @@ void TimeLabel::choosePictures(const QImage& target) {
     }
     picturesArea_ = ink;
     const QPointF digitsAt = origin_ + QPointF(secondsX_, 0) - QPointF(ink.topLeft());
+    const PicturesLook look{font(),
+                            foreground.color().rgba64(),
+                            background.color().rgba64(),
+                            picturesFormat_,
+                            picturesRatio_,
+                            logicalDpiX() * 1000 + logicalDpiY(),
+                            ink,
+                            digitsAt.x(),
+                            digitsAt.y(),
+                            colonX_ - secondsX_};
+    if (kept && look == keptLook_) {
+        pictures_ = kept;
+        keptPictures_ = kept;
+        return;
+    }
     const QString key = QStringLiteral("%1|%2|%3|%4|%5|%6|%7x%8|%9,%10|%11")
-                            .arg(font().key())
-                            .arg(foreground.color().rgba64())
-                            .arg(background.color().rgba64())
-                            .arg(picturesFormat_)
-                            .arg(picturesRatio_)
-                            .arg(logicalDpiX() * 1000 + logicalDpiY())
+                            .arg(look.font.key())
+                            .arg(look.foreground)
+                            .arg(look.background)
+                            .arg(look.format)
+                            .arg(look.ratio)
+                            .arg(look.dpi)
                             .arg(ink.width())
                             .arg(ink.height())
-                            .arg(digitsAt.x(), 0, 'g', 17)
-                            .arg(digitsAt.y(), 0, 'g', 17)
-                            .arg(colonX_ - secondsX_, 0, 'g', 17);
+                            .arg(look.digitsX, 0, 'g', 17)
+                            .arg(look.digitsY, 0, 'g', 17)
+                            .arg(look.colonOffset, 0, 'g', 17);
     pictures_ = sharedPictures(key);
+    keptLook_ = look;
+    keptPictures_ = pictures_;
 }
 
 void TimeLabel::drawText(QPainter& painter, const QRegion& area) {

@@ -82,6 +82,23 @@ private:
     qreal picturesRatio_ = 0;
     QRect picturesArea_;
     std::shared_ptr<SecondsPictures> pictures_;
+    // The look the pictures were last found for, and them: a new minute's layout mostly gives
+    // the same look, which is compared, not spelt out as a key again.
+    struct PicturesLook {
+        QFont font;
+        quint64 foreground = 0;
+        quint64 background = 0;
+        int format = 0;
+        qreal ratio = 0;
+        int dpi = 0;
+        QRect ink;
+        qreal digitsX = 0;
+        qreal digitsY = 0;
+        qreal colonOffset = 0;
+        bool operator==(const PicturesLook&) const = default;
+    };
+    PicturesLook keptLook_;
+    std::shared_ptr<SecondsPictures> keptPictures_;
 };
 
 // Where the two seconds digits of a time text ("... 09:15:32 a") begin: after the last

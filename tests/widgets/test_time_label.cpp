@@ -77,6 +77,8 @@ private slots:
     void repaintsOnlyWhatChanged();
     void keptSecondsLookRight_data();
     void keptSecondsLookRight();
+    void oneLabelInANewLook_data();
+    void oneLabelInANewLook();
     void coveredPartStaysCovered_data();
     void coveredPartStaysCovered();
 };
@@ -267,6 +269,59 @@ void TimeLabelTest::keptSecondsLookRight() {
                              .toImage()
                              .convertToFormat(QImage::Format_ARGB32);
     QCOMPARE(differingPixels(shown.copy(QRect(other->pos(), otherSize)), picture(plain)), 0);
+}
+
+// A label that kept its seconds and then gets another look (colours, font, the digits' place)
+// shows the next second in the new look; a new minute in the same look reuses the kept ones.
+void TimeLabelTest::oneLabelInANewLook_data() {
+    QTest::addColumn<QColor>("background");
+    QTest::addColumn<bool>("bold");
+    QTest::addColumn<QString>("next"); // its next text; its seconds change to 16 after it
+    const QColor navy(0, 0, 128);
+    QTest::newRow("the same look, a later minute") << navy << false << "15 Jan  09:31:15";
+    QTest::newRow("another background") << QColor(128, 0, 0) << false << "15 Jan  09:30:15";
+    QTest::newRow("bold") << navy << true << "15 Jan  09:30:15";
+    QTest::newRow("another day, the digits elsewhere") << navy << false << "1 Jan  09:30:15";
+}
+
+void TimeLabelTest::oneLabelInANewLook() {
+    QFETCH(QColor, background);
+    QFETCH(bool, bold);
+    QFETCH(QString, next);
+    const QColor text(0, 255, 0);
+    const QSize size(190, 22);
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* label = new TimeLabel(&window);
+    dress(*label, sansSerifFont(9.75, false), Qt::AlignCenter, size);
+    layout->addWidget(label, 0, Qt::AlignLeft);
+    label->setText(QStringLiteral("15 Jan  09:30:15"));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QApplication::processEvents();
+    // Seconds 16 and 17 are kept in the first look.
+    for (const char* shown : {"15 Jan  09:30:16", "15 Jan  09:30:17"}) {
+        label->setText(QString::fromLatin1(shown));
+        QApplication::processEvents();
+    }
+    const QFont font = sansSerifFont(9.75, bold);
+    dress(*label, font, Qt::AlignCenter, size, text, background);
+    label->setText(next);
+    QApplication::processEvents();
+    QString after = next;
+    after.replace(after.size() - 2, 2, QStringLiteral("16"));
+    label->setText(after);
+    QApplication::processEvents();
+
+    QLabel plain;
+    dress(plain, font, Qt::AlignCenter, size, text, background);
+    plain.setText(after);
+    const QImage shown = window.screen()
+                             ->grabWindow(window.winId())
+                             .toImage()
+                             .convertToFormat(QImage::Format_ARGB32);
+    QCOMPARE(differingPixels(shown.copy(QRect(label->pos(), size)), picture(plain)), 0);
 }
 
 // A widget over part of the seconds keeps its pixels when the seconds change below it, and the
