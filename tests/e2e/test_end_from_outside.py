@@ -3,31 +3,41 @@
 SIGTERM, SIGINT or SIGHUP sent to its pid, or by the loss of its X server. Each ends as "Exit
 Orvant" does: the setup and the layout written (each file replaced, so another inode), the next
 alarm handed to a stand-in systemd-run on PATH at its GMT moment, the lock file gone. A signal
-ends with status 0; Qt ends a program whose display went away with exit(1), which stays."""
+ends with status 0; Qt ends a program whose display went away with exit(1), which stays. The end
+comes once the program ticks, its start-up over: a display lost while it starts leaves the files
+as they were read."""
 
 import datetime
 import os
 import signal
 
+import accessible
+import main_rows
 import orvant_e2e as e2e
 
 CASES = {"term": signal.SIGTERM, "int": signal.SIGINT, "hup": signal.SIGHUP, "display": None}
 
 def test(binary, case):
-    e2e.skip_unless_ready()
-    with e2e.Session(binary) as s:
+    e2e.skip_unless_ready(desktop=True)
+    with e2e.Session(binary, desktop=True) as s:
         s.stand_in_user_systemd()
 
         # Every row on GMT, the test's zone: the alarm's GMT moment is its time.
         alarm = (datetime.datetime.utcnow() + datetime.timedelta(days=3)).replace(
             second=0, microsecond=0)
-        s.write("orvant.cfg", e2e.config_bytes())
+        # GMT with its seconds, so that a tick shows within a second.
+        s.write("orvant.cfg", e2e.config_bytes(settings={"mainLocalSeconds": 1}))
         s.write("orvant.dat", e2e.city_list_bytes())
         s.write("orvant.alm", e2e.alarm_file_bytes([e2e.alarm_record(alarm)]))
         s.write("orvant.tmr", b'1\r\n""\r\n')
 
         app = s.start_orvant()
         s.wait_for_window("ORVANT", app, timeout=20, kind="NORMAL", boxes=1)
+        gmt = main_rows.header(s.accessible.window(app, "ORVANT"))
+        shown = accessible.name(gmt)
+        e2e.wait_until("the first tick", lambda: accessible.name(gmt) != shown, 10,
+                       alive=app.check_running)
+        e2e.log(f"GMT went from {shown!r} to {accessible.name(gmt)!r}")
         lock = os.path.join(s.data, "orvant.lock")
         e2e.wait_until("the lock file", lambda: os.path.exists(lock), 10,
                        alive=app.check_running)

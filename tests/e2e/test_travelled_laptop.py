@@ -20,10 +20,11 @@ UTC = datetime.timezone.utc
 BERLIN = "Europe/Berlin"
 COMPUTER_ZONE = "America/New_York"
 CHANGE = datetime.datetime(2027, 3, 28, 1, 0, 0, tzinfo=UTC)  # 02:00 CET becomes 03:00 CEST
-# The clock starts this long before the change, so that the rows are read before it.
-BEFORE = datetime.timedelta(seconds=20)
+# The clock starts this long before the change, so that the rows are read before it even on a
+# busy machine, where answering the zone question and reading the rows take seconds.
+BEFORE = datetime.timedelta(seconds=60)
 SETTLED = datetime.timedelta(seconds=3)  # the change has been seen for a few ticks
-RATE = 4  # the program's clock runs this many times faster: 5 seconds to the change
+RATE = 4  # the program's clock runs this many times faster: 15 seconds to the change
 CASES = ("notice", "autochange")
 # The local clock's time with its seconds, "01:59:40 a".
 LOCAL_CLOCK_TIME = re.compile(r"^\s*(\d{1,2}):(\d{2}):(\d{2})\s*([ap])?\s*$")
