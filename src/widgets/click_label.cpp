@@ -4,8 +4,51 @@
 
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QTextDocument>
 
 namespace orvant {
+
+bool ClickLabel::showsPlainText(const QString& text) const {
+    constexpr Qt::TextInteractionFlags kSelecting =
+        Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard;
+    return (textInteractionFlags() & kSelecting) == 0 &&
+           (textFormat() == Qt::PlainText ||
+            (textFormat() == Qt::AutoText && !Qt::mightBeRichText(text)));
+}
+
+template <typename Step> auto ClickLabel::withoutDocument(const QString& text, Step step) {
+    const Qt::FocusPolicy policy = focusPolicy();
+    // The policy of a label with a focus proxy would be handed to the proxy.
+    if (policy == Qt::NoFocus || focusProxy() != nullptr || !showsPlainText(text)) {
+        return step();
+    }
+    setFocusPolicy(Qt::NoFocus);
+    const auto result = step();
+    setFocusPolicy(policy);
+    return result;
+}
+
+void ClickLabel::setText(const QString& text) {
+    withoutDocument(text, [&] {
+        QLabel::setText(text);
+        return true;
+    });
+}
+
+bool ClickLabel::event(QEvent* event) {
+    if (event->type() == QEvent::Polish) {
+        return withoutDocument(text(), [&] { return QLabel::event(event); });
+    }
+    return QLabel::event(event);
+}
+
+void ClickLabel::focusInEvent(QFocusEvent* event) {
+    if (showsPlainText(text())) {
+        QFrame::focusInEvent(event); // QLabel's makes the document
+        return;
+    }
+    QLabel::focusInEvent(event);
+}
 
 void ClickLabel::mousePressEvent(QMouseEvent* event) {
     QWidget* proxy = focusProxy();
