@@ -78,12 +78,13 @@ trap 'exit 130' INT TERM
 
 # A display number of its own, far above the ones people and test harnesses take: a number
 # whose lock or socket exists is skipped, and so is one whose server does not come up. Only the
-# server that really holds the number writes it to the descriptor.
+# server that really holds the number writes it to the descriptor. -noreset: a server that
+# starts afresh when its last client goes refuses a program that connects in that moment.
 display=
 for n in $(seq 170 260); do
     [[ -e /tmp/.X$n-lock || -e /tmp/.X11-unix/X$n ]] && continue
     : >"$work/display"
-    Xvfb ":$n" -displayfd 3 -nolisten tcp -screen 0 1600x1024x24 3>"$work/display" >/dev/null \
+    Xvfb ":$n" -displayfd 3 -nolisten tcp -noreset -screen 0 1600x1024x24 3>"$work/display" >/dev/null \
         2>"$work/xvfb.log" &
     xvfb_pid=$!
     for _ in $(seq 100); do
