@@ -18,12 +18,19 @@ namespace {
 // The frame a window will have. A window not yet shown takes its size when it is; until the
 // window manager has framed it, its border is guessed from the window it opens over, or, over
 // a window without a frame (a clock), taken as wide as most window managers draw one.
-QRect expectedFrame(const QWidget& window, const QWidget* over) {
+struct ExpectedFrame {
+    QRect frame;
+    // Where the window's inside stands in its frame while the window manager has not framed it
+    // yet: until then Qt places the inside, not the frame, at the position it is given.
+    QPoint insideOffset;
+};
+
+ExpectedFrame expectedFrame(const QWidget& window, const QWidget* over) {
     const QSize inside =
         window.isVisible() ? window.size() : window.size().expandedTo(window.sizeHint());
     const QRect known = window.frameGeometry();
     if (known != window.geometry()) {
-        return QRect(known.topLeft(), known.size() - window.size() + inside);
+        return {QRect(known.topLeft(), known.size() - window.size() + inside), QPoint()};
     }
     QMargins border;
     if (over != nullptr) {
@@ -38,7 +45,7 @@ QRect expectedFrame(const QWidget& window, const QWidget* over) {
             border = QMargins(kGuessedBorder, kTitleStripHeight, kGuessedBorder, kGuessedBorder);
         }
     }
-    return QRect(window.pos(), inside.grownBy(border));
+    return {QRect(window.pos(), inside.grownBy(border)), QPoint(border.left(), border.top())};
 }
 
 bool staysOnTop(const QWidget& w) {
@@ -67,10 +74,11 @@ void addCandidate(std::vector<int>& values, int value, int low, int high) {
 
 // Keeps `frame` (where `window` is to stand) in the screen's free area and clear of the windows
 // on top, or keeps the window on top when it cannot be.
-void placeClear(QWidget& window, QRect frame, const QWidget* over) {
+void placeClear(QWidget& window, const ExpectedFrame& expected, const QWidget* over) {
+    QRect frame = expected.frame;
     const QScreen* screen = over != nullptr ? over->screen() : window.screen();
     if (screen == nullptr) {
-        window.move(frame.topLeft());
+        window.move(frame.topLeft() + expected.insideOffset);
         return;
     }
     const QRect area = screen->availableGeometry();
@@ -79,7 +87,7 @@ void placeClear(QWidget& window, QRect frame, const QWidget* over) {
     frame.moveTop(std::clamp(frame.top(), area.top(),
                              std::max(area.top(), area.bottom() + 1 - frame.height())));
     const std::optional<QPoint> clear = clearPlace(frame, area, onTopFrames(window, over));
-    window.move(clear.value_or(frame.topLeft()));
+    window.move(clear.value_or(frame.topLeft()) + expected.insideOffset);
     if (!clear || (over != nullptr && over->isVisible() && staysOnTop(*over))) {
         setStaysOnTop(&window, true);
     }
@@ -179,11 +187,11 @@ std::optional<QPoint> clearPlace(const QRect& wanted, const QRect& area,
 }
 
 void centreOver(QWidget& window, const QWidget* over) {
-    QRect frame = expectedFrame(window, over);
+    ExpectedFrame expected = expectedFrame(window, over);
     if (over != nullptr) {
-        frame.moveCenter(over->frameGeometry().center());
+        expected.frame.moveCenter(over->frameGeometry().center());
     }
-    placeClear(window, frame, over);
+    placeClear(window, expected, over);
 }
 
 void placeModalWindows(QObject& application) {
