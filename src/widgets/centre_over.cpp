@@ -16,9 +16,23 @@ namespace orvant {
 
 namespace {
 
-// The frame a window will have. A window not yet shown takes its size when it is; until the
-// window manager has framed it, its border is guessed from the window it opens over, or, over
-// a window without a frame (a clock), taken as wide as most window managers draw one.
+bool frameless(const QWidget& w) {
+    return w.windowFlags().testFlag(Qt::FramelessWindowHint);
+}
+
+// The border the window manager has drawn around `w`; null while it has not said.
+QMargins drawnBorder(const QWidget& w) {
+    const QRect frame = w.frameGeometry();
+    const QRect client = w.geometry();
+    return QMargins(client.left() - frame.left(), client.top() - frame.top(),
+                    frame.right() - client.right(), frame.bottom() - client.bottom());
+}
+
+// The frame a window will have. A window not yet shown takes its size when it is. Until the
+// window manager has framed it, its border is the one of the window it opens over; where that
+// has none (a clock) or the window manager has not yet told it (a window just opened), the one
+// of another framed window of the program's; failing those, over a clock, as wide as most
+// window managers draw one.
 struct ExpectedFrame {
     QRect frame;
     // Where the window's inside stands in its frame while the window manager has not framed it
@@ -35,13 +49,16 @@ ExpectedFrame expectedFrame(const QWidget& window, const QWidget* over) {
     }
     QMargins border;
     if (over != nullptr) {
-        const QRect frame = over->frameGeometry();
-        const QRect client = over->geometry();
-        border = QMargins(client.left() - frame.left(), client.top() - frame.top(),
-                          frame.right() - client.right(), frame.bottom() - client.bottom());
-        const auto frameless = [](const QWidget& w) {
-            return w.windowFlags().testFlag(Qt::FramelessWindowHint);
-        };
+        border = drawnBorder(*over);
+        if (border.isNull() && !frameless(window)) {
+            for (const QWidget* w : QApplication::topLevelWidgets()) {
+                if (w != &window && w->isVisible() && !frameless(*w) &&
+                    w->windowType() != Qt::Popup && !drawnBorder(*w).isNull()) {
+                    border = drawnBorder(*w);
+                    break;
+                }
+            }
+        }
         if (border.isNull() && frameless(*over) && !frameless(window)) {
             border = QMargins(kGuessedBorder, kTitleStripHeight, kGuessedBorder, kGuessedBorder);
         }
