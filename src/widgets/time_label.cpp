@@ -97,8 +97,8 @@ TimeLabel::TimeLabel(QWidget* parent) : ClickLabel(parent) {
 TimeLabel::~TimeLabel() = default;
 
 void TimeLabel::takeOverBackground() {
-    setAttribute(Qt::WA_OpaquePaintEvent,
-                 autoFillBackground() && palette().brush(backgroundRole()).isOpaque());
+    filled_ = autoFillBackground();
+    setAttribute(Qt::WA_OpaquePaintEvent, filled_ && palette().brush(backgroundRole()).isOpaque());
 }
 
 void TimeLabel::changeEvent(QEvent* event) {
@@ -110,7 +110,9 @@ void TimeLabel::changeEvent(QEvent* event) {
 }
 
 void TimeLabel::setText(const QString& text) {
-    takeOverBackground();
+    if (autoFillBackground() != filled_) {
+        takeOverBackground();
+    }
     if (text == QLabel::text()) {
         return;
     }
@@ -124,9 +126,14 @@ void TimeLabel::setText(const QString& text) {
     if (!held) {
         setAttribute(Qt::WA_UpdatesDisabled, true);
     }
+    const bool checked = checked_ && checkedText_ == laidText_;
     QLabel::setText(text);
     if (!held) {
         setAttribute(Qt::WA_UpdatesDisabled, false);
+    }
+    // Other digits in the seconds: no other characters to look for.
+    if (checked) {
+        checkedText_ = text;
     }
     laidText_ = text;
     second_ = twoDigits(text, secondsAt_);
@@ -134,14 +141,45 @@ void TimeLabel::setText(const QString& text) {
     update(pictures_ ? picturesArea_ : changed);
 }
 
-bool TimeLabel::paintsItself() const {
+void TimeLabel::setTimeText(const QString& text, quint64 key, int second) {
+    setText(text);
+    keyedText_ = QLabel::text();
+    timeKey_ = key;
+    keyedAt_ = secondsPosition(keyedText_);
+    if (keyedAt_ >= 0 && twoDigits(keyedText_, keyedAt_) != second) {
+        keyedAt_ = -1;
+    }
+    keyedSecond_ = second;
+}
+
+bool TimeLabel::showSecond(quint64 key, int second) {
+    if (keyedAt_ < 0 || key != timeKey_ || second < 0 || second >= 60 ||
+        QLabel::text() != keyedText_) {
+        return false;
+    }
+    if (second != keyedSecond_) {
+        QString text = keyedText_;
+        text[keyedAt_] = QChar(u'0' + second / 10);
+        text[keyedAt_ + 1] = QChar(u'0' + second % 10);
+        setText(text);
+        keyedText_ = QLabel::text();
+        keyedSecond_ = second;
+    }
+    return true;
+}
+
+bool TimeLabel::paintsItself() {
     const QString& shown = QLabel::text();
-    return !shown.isEmpty() && isEnabled() && frameWidth() == 0 && margin() == 0 && !wordWrap() &&
+    if (!checked_ || shown != checkedText_) {
+        checkedText_ = shown;
+        checked_ = true;
+        plainLine_ = !shown.isEmpty() && !shown.contains(QLatin1Char('\n')) &&
+                     !shown.contains(QLatin1Char('\t')) && !shown.contains(QLatin1Char('&'));
+    }
+    return plainLine_ && isEnabled() && frameWidth() == 0 && margin() == 0 && !wordWrap() &&
            buddy() == nullptr && layoutDirection() == Qt::LeftToRight &&
            (textFormat() == Qt::PlainText ||
-            (textFormat() == Qt::AutoText && !Qt::mightBeRichText(shown))) &&
-           !shown.contains(QLatin1Char('\n')) && !shown.contains(QLatin1Char('\t')) &&
-           !shown.contains(QLatin1Char('&'));
+            (textFormat() == Qt::AutoText && !Qt::mightBeRichText(shown)));
 }
 
 void TimeLabel::layOut() {
@@ -195,7 +233,7 @@ QRectF TimeLabel::secondsRect(int second) const {
     return area.translated(origin_.x() + secondsX_, origin_.y());
 }
 
-QRect TimeLabel::secondsChange(const QString& text) const {
+QRect TimeLabel::secondsChange(const QString& text) {
     if (!laidOut_ || secondsAt_ < 0 || !isVisible() || laidText_ != QLabel::text() ||
         laidFont_ != font() || laidRect_ != contentsRect() || laidAlignment_ != alignment() ||
         text.size() != laidText_.size() || !paintsItself()) {

@@ -25,20 +25,27 @@ public:
 
     // Replaces the text; repaints only the seconds when nothing else changed.
     void setText(const QString& text);
+    // Replaces the text with that of a time showing `second`; `key` stands for all the rest
+    // of it (the same key, the same text but for the seconds).
+    void setTimeText(const QString& text, quint64 key, int second);
+    // Shows `second` in the text set with `key`, as setText() would show that text with
+    // these seconds, without the text being made again; false, and nothing done, when the
+    // label shows another text or one without these seconds.
+    bool showSecond(quint64 key, int second);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void changeEvent(QEvent* event) override;
 
 private:
-    bool paintsItself() const;
+    bool paintsItself();
     // A label that fills its background with an opaque brush fills it with its own painter:
     // Qt would otherwise begin a painter of its own for the background before every repaint.
     void takeOverBackground();
     void layOut();
     // The area to repaint when `text` differs from the shown one in its seconds alone; empty
     // when more changes.
-    QRect secondsChange(const QString& text) const;
+    QRect secondsChange(const QString& text);
     QRectF secondsRect(int second) const;
     // The area every second's digits fit in and the pictures for it; none when another part of
     // the text reaches into it, or the pixels cannot be copied as they were drawn.
@@ -49,6 +56,21 @@ private:
     // Copies the kept picture of the shown second straight into the window's backing store
     // when `asked` lies within it; false when it must be painted.
     bool copyKeptSecond(const QRect& asked, const QRegion& area);
+
+    // The text of the last setTimeText() or showSecond(), its key, where its seconds stand and
+    // which second it shows; `keyedAt_` is -1 when it has none.
+    QString keyedText_;
+    quint64 timeKey_ = 0;
+    int keyedAt_ = -1;
+    int keyedSecond_ = 0;
+    // Whether the text last looked at may be painted by the label itself, as far as its
+    // characters go: it is looked through once, not at every repaint and new second.
+    QString checkedText_;
+    bool plainLine_ = false;
+    bool checked_ = false;
+    // Whether the background was filled when the label last looked: the palette's changes
+    // come as events, a filling switched on or off does not.
+    bool filled_ = false;
 
     // What the layout was made for.
     QString laidText_;
