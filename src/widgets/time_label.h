@@ -43,10 +43,15 @@ private:
     // Qt would otherwise begin a painter of its own for the background before every repaint.
     void takeOverBackground();
     void layOut();
-    // The area to repaint when `text` differs from the shown one in its seconds alone; empty
-    // when more changes.
-    QRect secondsChange(const QString& text);
+    // The area to repaint when `text` differs from the shown one in its minutes and seconds
+    // alone, both of their width; empty when more changes.
+    QRect digitsChange(const QString& text);
+    // Where two digits drawn at `x` (from the text's left) reach, and where they put ink.
+    QRectF digitsRect(int value, qreal x) const;
+    QRect inkOfDigits(int value, qreal x) const;
     QRectF secondsRect(int second) const;
+    // The pictures' area over the label's height.
+    QRect picturesColumn() const;
     // The area every second's digits fit in and the pictures for it; none when another part of
     // the text reaches into it, or the pixels cannot be copied as they were drawn.
     void choosePictures(const QImage& target);
@@ -81,19 +86,26 @@ private:
 
     int secondsAt_ = -1; // where the seconds stand in the text; -1 for a text without
     int second_ = 0;
+    int minute_ = 0;
     QPointF origin_;
     qreal ascent_ = 0;
-    // The text in four parts: the head up to the minutes, the ":" before the seconds, the
-    // seconds and the tail. The head is the whole text when it has no seconds.
+    // The text in five parts: the prefix before the minutes, the minutes, the ":" before the
+    // seconds, the seconds and the tail; the minutes and seconds drawn from the shared texts,
+    // so that a new minute lays nothing out again. The head is the whole text when it has no
+    // seconds.
     QStaticText head_;
+    QStaticText prefix_;
     QStaticText colon_;
     QStaticText tail_;
+    qreal minutesX_ = 0;
     qreal colonX_ = 0;
     qreal secondsX_ = 0;
     qreal tailX_ = 0;
-    // Where the head and the tail put ink, a pixel wider. The seconds' repaint area reaches
-    // into the colon's ink but not theirs: glyphs are clipped one by one, so a part wholly
-    // outside the area is not drawn at all.
+    // Where the head (the prefix and the minutes) and the tail put ink, a pixel wider. The
+    // seconds' repaint area reaches into the colon's ink but not theirs: glyphs are clipped
+    // one by one, so a part wholly outside the area is not drawn at all.
+    QRect prefixInk_;
+    QRect minutesInk_;
     QRect headInk_;
     QRect tailInk_;
     std::shared_ptr<SecondsTexts> seconds_;

@@ -159,26 +159,32 @@ void TimeLabelTest::looksLikePlainLabel() {
 void TimeLabelTest::repaintsOnlyWhatChanged_data() {
     QTest::addColumn<QString>("before");
     QTest::addColumn<QString>("after");
-    QTest::addColumn<bool>("secondsOnly");
+    QTest::addColumn<int>("digits"); // how many changed digits are repainted; 0: all of it
     QTest::newRow("a second on") << "15 Jan  09:30:15"
-                                 << "15 Jan  09:30:16" << true;
+                                 << "15 Jan  09:30:16" << 2;
     QTest::newRow("12-hour") << "15 Jan  9:30:59 a"
-                             << "15 Jan  9:30:00 a" << true;
+                             << "15 Jan  9:30:00 a" << 2;
     QTest::newRow("header") << "Sun  07 Jan 96   09:15:32"
-                            << "Sun  07 Jan 96   09:15:41" << true;
+                            << "Sun  07 Jan 96   09:15:41" << 2;
     QTest::newRow("a new minute") << "15 Jan  09:30:59"
-                                  << "15 Jan  09:31:00" << false;
+                                  << "15 Jan  09:31:00" << 4;
+    QTest::newRow("12-hour, a new minute") << "15 Jan  9:30:59 p"
+                                           << "15 Jan  9:31:00 p" << 4;
+    QTest::newRow("a new minute, the same second") << "15 Jan  09:30:15"
+                                                   << "15 Jan  09:42:15" << 4;
+    QTest::newRow("a new hour") << "15 Jan  09:59:59"
+                                << "15 Jan  10:00:00" << 0;
     QTest::newRow("a new day") << "15 Jan  23:59:59"
-                               << "16 Jan  00:00:00" << false;
+                               << "16 Jan  00:00:00" << 0;
     QTest::newRow("seconds dropped") << "15 Jan  09:30:15"
-                                     << "15 Jan  09:30" << false;
+                                     << "15 Jan  09:30" << 0;
 }
 
 // Shown on the offscreen screen, whose pictures are what was really painted, piece by piece.
 void TimeLabelTest::repaintsOnlyWhatChanged() {
     QFETCH(QString, before);
     QFETCH(QString, after);
-    QFETCH(bool, secondsOnly);
+    QFETCH(int, digits);
     const QFont font = sansSerifFont(9.75, false);
     const QSize size(190, 22);
     QWidget window;
@@ -199,8 +205,11 @@ void TimeLabelTest::repaintsOnlyWhatChanged() {
     QApplication::processEvents();
     QVERIFY(!spy.rects.empty());
     const QRect painted = spy.rects.back();
-    if (secondsOnly) {
-        QVERIFY2(painted.width() < size.width() / 3, qPrintable(QString::number(painted.width())));
+    if (digits > 0) {
+        // A digit is some 8 pixels wide, the colon between minutes and seconds some 4.
+        const int widest = digits * 10 + (digits > 2 ? 6 : 0);
+        QVERIFY2(painted.width() <= widest, qPrintable(QString::number(painted.width())));
+        QVERIFY2(painted.width() >= digits * 6, qPrintable(QString::number(painted.width())));
     } else {
         QCOMPARE(painted, timed->contentsRect());
     }
