@@ -2,6 +2,7 @@
 
 #include "platform/help_colours.h"
 #include "platform/platform.h"
+#include "platform/window_placement.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -19,6 +20,7 @@ HelpWindow::HelpWindow() : QWidget(nullptr, Qt::Window) {
     setObjectName(QStringLiteral("orvanthelp"));
     setWindowTitle(QStringLiteral("ORVANT Help"));
     resize(640, 560);
+    setProperty(kPlaceClearWhenShown, true);
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     escape->setObjectName(QStringLiteral("escapeKey"));
     connect(escape, &QShortcut::activated, this, &QWidget::close);

@@ -1,5 +1,6 @@
 #include "widgets/centre_over.h"
 
+#include "platform/window_placement.h"
 #include "widgets/screen_place.h"
 #include "widgets/window_top.h"
 
@@ -18,12 +19,19 @@ namespace {
 // The frame a window will have. A window not yet shown takes its size when it is; until the
 // window manager has framed it, its border is guessed from the window it opens over, or, over
 // a window without a frame (a clock), taken as wide as most window managers draw one.
-QRect expectedFrame(const QWidget& window, const QWidget* over) {
+struct ExpectedFrame {
+    QRect frame;
+    // Where the window's inside stands in its frame while the window manager has not framed it
+    // yet: until then Qt places the inside, not the frame, at the position it is given.
+    QPoint insideOffset;
+};
+
+ExpectedFrame expectedFrame(const QWidget& window, const QWidget* over) {
     const QSize inside =
         window.isVisible() ? window.size() : window.size().expandedTo(window.sizeHint());
     const QRect known = window.frameGeometry();
     if (known != window.geometry()) {
-        return QRect(known.topLeft(), known.size() - window.size() + inside);
+        return {QRect(known.topLeft(), known.size() - window.size() + inside), QPoint()};
     }
     QMargins border;
     if (over != nullptr) {
@@ -38,7 +46,7 @@ QRect expectedFrame(const QWidget& window, const QWidget* over) {
             border = QMargins(kGuessedBorder, kTitleStripHeight, kGuessedBorder, kGuessedBorder);
         }
     }
-    return QRect(window.pos(), inside.grownBy(border));
+    return {QRect(window.pos(), inside.grownBy(border)), QPoint(border.left(), border.top())};
 }
 
 bool staysOnTop(const QWidget& w) {
@@ -66,11 +74,13 @@ void addCandidate(std::vector<int>& values, int value, int low, int high) {
 }
 
 // Keeps `frame` (where `window` is to stand) in the screen's free area and clear of the windows
-// on top, or keeps the window on top when it cannot be.
-void placeClear(QWidget& window, QRect frame, const QWidget* over) {
+// on top, or keeps the window on top when it cannot be and `mayStayOnTop`.
+void placeClear(QWidget& window, const ExpectedFrame& expected, const QWidget* over,
+                bool mayStayOnTop = true) {
+    QRect frame = expected.frame;
     const QScreen* screen = over != nullptr ? over->screen() : window.screen();
     if (screen == nullptr) {
-        window.move(frame.topLeft());
+        window.move(frame.topLeft() + expected.insideOffset);
         return;
     }
     const QRect area = screen->availableGeometry();
@@ -78,9 +88,12 @@ void placeClear(QWidget& window, QRect frame, const QWidget* over) {
                               std::max(area.left(), area.right() + 1 - frame.width())));
     frame.moveTop(std::clamp(frame.top(), area.top(),
                              std::max(area.top(), area.bottom() + 1 - frame.height())));
-    const std::optional<QPoint> clear = clearPlace(frame, area, onTopFrames(window, over));
-    window.move(clear.value_or(frame.topLeft()));
-    if (!clear || (over != nullptr && over->isVisible() && staysOnTop(*over))) {
+    // Where no place is clear, the one the windows on top cover least.
+    const std::optional<CoveredPlace> least =
+        leastCoveredPlace(frame, area, onTopFrames(window, over));
+    const bool clear = least && least->covered == 0;
+    window.move((least ? least->corner : frame.topLeft()) + expected.insideOffset);
+    if (mayStayOnTop && (!clear || (over != nullptr && over->isVisible() && staysOnTop(*over)))) {
         setStaysOnTop(&window, true);
     }
 }
@@ -95,7 +108,9 @@ protected:
             return QObject::eventFilter(watched, event);
         }
         auto* window = static_cast<QWidget*>(watched);
-        if (!window->isWindow() || !window->isModal() || window->windowType() == Qt::Popup ||
+        const bool modal = window->isModal();
+        if (!window->isWindow() || window->windowType() == Qt::Popup ||
+            (!modal && !window->property(kPlaceClearWhenShown).toBool()) ||
             window->property(kPlaced).toBool()) {
             return QObject::eventFilter(watched, event);
         }
@@ -105,7 +120,7 @@ protected:
         showing_ = window;
         QCoreApplication::sendEvent(window, event);
         showing_ = nullptr;
-        place(*window, placedByOpener);
+        place(*window, placedByOpener, modal);
         return true;
     }
 
@@ -113,18 +128,20 @@ private:
     static constexpr const char* kPlaced = "orvantPlaced";
     QObject* showing_ = nullptr;
 
-    static void place(QWidget& window, bool placedByOpener) {
+    // A window that is not modal lives on beside the others: it is neither kept on top nor
+    // made transient for the window it first opened over.
+    static void place(QWidget& window, bool placedByOpener, bool modal) {
         const QWidget* over = window.parentWidget() != nullptr ? window.parentWidget()->window()
                                                                : QApplication::activeWindow();
         if (over == &window) {
             over = nullptr;
         }
-        if (placedByOpener) {
-            placeClear(window, expectedFrame(window, over), over);
-        } else {
-            centreOver(window, over);
+        ExpectedFrame expected = expectedFrame(window, over);
+        if (!placedByOpener && over != nullptr) {
+            expected.frame.moveCenter(over->frameGeometry().center());
         }
-        if (over != nullptr && window.parentWidget() == nullptr) {
+        placeClear(window, expected, over, modal);
+        if (modal && over != nullptr && window.parentWidget() == nullptr) {
             if (QWindow* handle = window.windowHandle()) {
                 handle->setTransientParent(over->windowHandle());
             }
@@ -134,8 +151,8 @@ private:
 
 } // namespace
 
-std::optional<QPoint> clearPlace(const QRect& wanted, const QRect& area,
-                                 const QList<QRect>& onTop) {
+std::optional<CoveredPlace> leastCoveredPlace(const QRect& wanted, const QRect& area,
+                                             const QList<QRect>& onTop) {
     const int w = wanted.width();
     const int h = wanted.height();
     const int lowX = area.left();
@@ -146,31 +163,44 @@ std::optional<QPoint> clearPlace(const QRect& wanted, const QRect& area,
         return std::nullopt;
     }
     // The nearest free corner either is the wanted one (kept in the area) or touches an edge of
-    // a window in the way, so these lines hold it.
-    std::vector<int> xs;
-    std::vector<int> ys;
+    // a window in the way, so these lines hold it. How much the windows cover changes its slope
+    // only where an edge of the window meets an edge of one of them, or the area's: the least
+    // covered place lies on those lines too.
+    std::vector<int> xs{lowX, highX};
+    std::vector<int> ys{lowY, highY};
     addCandidate(xs, std::clamp(wanted.left(), lowX, highX), lowX, highX);
     addCandidate(ys, std::clamp(wanted.top(), lowY, highY), lowY, highY);
     for (const QRect& r : onTop) {
-        addCandidate(xs, r.right() + 1, lowX, highX);
-        addCandidate(xs, r.left() - w, lowX, highX);
-        addCandidate(ys, r.bottom() + 1, lowY, highY);
-        addCandidate(ys, r.top() - h, lowY, highY);
+        for (const int x : {r.right() + 1, r.left() - w, r.left(), r.right() + 1 - w}) {
+            addCandidate(xs, x, lowX, highX);
+        }
+        for (const int y : {r.bottom() + 1, r.top() - h, r.top(), r.bottom() + 1 - h}) {
+            addCandidate(ys, y, lowY, highY);
+        }
     }
-    std::optional<QPoint> best;
+    for (std::vector<int>* lines : {&xs, &ys}) {
+        std::sort(lines->begin(), lines->end());
+        lines->erase(std::unique(lines->begin(), lines->end()), lines->end());
+    }
+    std::optional<CoveredPlace> best;
     long long bestDistance = 0;
     for (const int x : xs) {
         for (const int y : ys) {
             const QRect place(x, y, w, h);
-            if (std::any_of(onTop.begin(), onTop.end(),
-                            [&](const QRect& r) { return r.intersects(place); })) {
-                continue;
+            long long covered = 0;
+            for (const QRect& r : onTop) {
+                const QRect shared = r.intersected(place);
+                covered += static_cast<long long>(shared.width()) * shared.height();
+                if (best && covered > best->covered) {
+                    break;
+                }
             }
             const long long dx = x - wanted.left();
             const long long dy = y - wanted.top();
             const long long distance = dx * dx + dy * dy;
-            if (!best || distance < bestDistance) {
-                best = QPoint(x, y);
+            if (!best || covered < best->covered ||
+                (covered == best->covered && distance < bestDistance)) {
+                best = CoveredPlace{QPoint(x, y), covered};
                 bestDistance = distance;
             }
         }
@@ -178,12 +208,21 @@ std::optional<QPoint> clearPlace(const QRect& wanted, const QRect& area,
     return best;
 }
 
-void centreOver(QWidget& window, const QWidget* over) {
-    QRect frame = expectedFrame(window, over);
-    if (over != nullptr) {
-        frame.moveCenter(over->frameGeometry().center());
+std::optional<QPoint> clearPlace(const QRect& wanted, const QRect& area,
+                                 const QList<QRect>& onTop) {
+    const std::optional<CoveredPlace> least = leastCoveredPlace(wanted, area, onTop);
+    if (!least || least->covered > 0) {
+        return std::nullopt;
     }
-    placeClear(window, frame, over);
+    return least->corner;
+}
+
+void centreOver(QWidget& window, const QWidget* over) {
+    ExpectedFrame expected = expectedFrame(window, over);
+    if (over != nullptr) {
+        expected.frame.moveCenter(over->frameGeometry().center());
+    }
+    placeClear(window, expected, over);
 }
 
 void placeModalWindows(QObject& application) {

@@ -17,10 +17,13 @@ def stacking(s):
 
 def frame(s, window):
     """x, y, width, height of the window with the manager's border and title bar."""
-    out = s._x("xdotool", "getwindowgeometry", "--shell", str(window), check=True)
-    values = dict(line.split("=", 1) for line in out.split() if "=" in line)
-    x, y = int(values["X"]), int(values["Y"])
-    width, height = int(values["WIDTH"]), int(values["HEIGHT"])
+    # xwininfo gives the inside's place on the root window; xdotool's, for a window the manager
+    # has framed, is off by the frame's own offset.
+    out = s._x("xwininfo", "-id", str(window), check=True)
+    values = dict(re.findall(r"^\s*(Absolute upper-left [XY]|Width|Height):\s*(-?\d+)", out,
+                             re.MULTILINE))
+    x, y = int(values["Absolute upper-left X"]), int(values["Absolute upper-left Y"])
+    width, height = int(values["Width"]), int(values["Height"])
     extents = s._x("xprop", "-id", str(window), "_NET_FRAME_EXTENTS") or ""
     found = re.search(r"=\s*(\d+),\s*(\d+),\s*(\d+),\s*(\d+)", extents)
     left, right, top, bottom = (int(v) for v in found.groups()) if found else (0, 0, 0, 0)

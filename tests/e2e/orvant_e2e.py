@@ -442,11 +442,15 @@ class Session:
                 ["openbox", "--sm-disable"], env=self._x_env(), stdout=wlog,
                 stderr=subprocess.STDOUT, stdin=subprocess.DEVNULL)
 
+        # openbox names itself on the root window as soon as it holds the screen, but a window
+        # mapped before it has looked over the windows already there is never managed (nor
+        # shown); the client list and the work area are set once that is done.
         def managing():
             if self.window_manager.poll() is not None:
                 raise Failure("openbox ended at start")
-            out = self._x("xprop", "-root", "_NET_SUPPORTING_WM_CHECK") or ""
-            return "window id" in out
+            out = self._x("xprop", "-root", "_NET_SUPPORTING_WM_CHECK", "_NET_CLIENT_LIST",
+                          "_NET_WORKAREA") or ""
+            return "window id" in out and "not found" not in out
 
         wait_until("openbox to manage the screen", managing, timeout)
         log(f"openbox (pid {self.window_manager.pid})")

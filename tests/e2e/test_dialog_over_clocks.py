@@ -3,7 +3,10 @@
 clocks stand in a column at the left and the local clock at the top, all kept on top; the user
 double-clicks a row's name, and "ORVANT Location Setup" opens transient for the main window,
 above every clock that overlaps it (by _NET_CLIENT_LIST_STACKING), at scale 1 and at
-QT_SCALE_FACTOR=2, where the same twips are twice as many pixels of the screen."""
+QT_SCALE_FACTOR=2, where the same twips are twice as many pixels of the screen. A double-click
+on a row's time opens its alarm list, and Return on its first line "Alarm Setup", a dialog over
+a dialog, tall enough at scale 2 to reach the local clock's height: neither may stand under a
+clock either, the window manager's title bar included."""
 
 import accessible
 import desktop_windows as dw
@@ -15,10 +18,11 @@ TITLE = "ORVANT Location Setup"
 ROWS = (3, 2)  # rows that are not the local one
 
 
-def open_setup(s, desktop, app, main, main_id, row, tries=3):
-    """Double-clicks the row's name. The accessibility bus gives places in the program's
-    logical pixels; the pointer moves in the screen's, as many more as the scale."""
-    x, y, w, h = accessible.extents(main_rows.rows(main)[row].name_label)
+def open_from_row(s, desktop, app, main, main_id, row, label="name_label", title=TITLE,
+                  tries=3):
+    """Double-clicks the row's name (or time). The accessibility bus gives places in the
+    program's logical pixels; the pointer moves in the screen's, as many more as the scale."""
+    x, y, w, h = accessible.extents(getattr(main_rows.rows(main)[row], label))
     _, _, logical_width, _ = accessible.extents(main)
     _, _, width, _ = dw.frame(s, main_id)
     extents = s._x("xprop", "-id", str(main_id), "_NET_FRAME_EXTENTS") or ""
@@ -29,11 +33,25 @@ def open_setup(s, desktop, app, main, main_id, row, tries=3):
         s._x("xdotool", "mousemove", *point, check=True)
         s._x("xdotool", "click", "--repeat", "2", "--delay", "60", "1", check=True)
         try:
-            return desktop.window(app, TITLE, timeout=8)
+            return desktop.window(app, title, timeout=8)
         except e2e.Failure:
             if attempt == tries:
                 raise
-            e2e.log(f'no window "{TITLE}" after a double-click at {point}; once more')
+            e2e.log(f'no window "{title}" after a double-click at {point}; once more')
+
+
+def check_in_sight(s, app, dialog, shown, what):
+    """The dialog's frame is on the screen and no clock that overlaps it stands above it."""
+    dw.wait_stacked(s, dialog, app)
+    place = dw.frame(s, dialog)
+    if not dw.wholly_on(place):
+        raise e2e.Failure(f"{what}: the frame {place} is not wholly on the screen")
+    order = dw.stacking(s)
+    for clock in shown:
+        clock_place = dw.frame(s, clock)
+        if dw.overlap(place, clock_place) and order.index(clock) > order.index(dialog):
+            raise e2e.Failure(f"{what}: the clock at {clock_place} covers the dialog at {place}")
+    e2e.log(f"{what}: the dialog stands at {place}, no clock over it")
 
 
 def test(binary, case):
@@ -49,25 +67,29 @@ def test(binary, case):
         if not on_top:
             raise e2e.Failure("no clock is kept on top: the case shows nothing")
         for row in ROWS:
-            open_setup(s, desktop, app, main, main_id, row)
+            open_from_row(s, desktop, app, main, main_id, row)
             dialog = s.wait_for_window(TITLE, app)
             dw.wait_stacked(s, dialog, app)
             if dw.transient_for(s, dialog) != main_id:
                 raise e2e.Failure(f"the dialog is transient for {dw.transient_for(s, dialog)}, "
                                   f"not the main window {main_id}")
-            place = dw.frame(s, dialog)
-            if not dw.wholly_on(place):
-                raise e2e.Failure(f"the dialog's frame {place} is not wholly on the screen")
-            order = dw.stacking(s)
-            for clock in shown:
-                clock_place = dw.frame(s, clock)
-                if dw.overlap(place, clock_place) and order.index(clock) > order.index(dialog):
-                    raise e2e.Failure(f"row {row + 1}: the clock at {clock_place} covers the "
-                                      f"dialog at {place}")
-            e2e.log(f"row {row + 1}: the dialog stands at {place}, no clock over it")
+            check_in_sight(s, app, dialog, shown, f"row {row + 1}")
             desktop.press(accessible.find_one(desktop.window(app, TITLE), "push button",
                                               "Cancel"))
             desktop.gone(app, TITLE)
+
+        open_from_row(s, desktop, app, main, main_id, ROWS[0], label="time_label",
+                      title="Alarms")
+        alarms = s.wait_for_window("Alarms", app)
+        check_in_sight(s, app, alarms, shown, "the alarm list")
+        s.keys(alarms, "Return")
+        desktop.window(app, "Alarm Setup")
+        setup = s.wait_for_window("Alarm Setup", app)
+        check_in_sight(s, app, setup, shown, "Alarm Setup over the alarm list")
+        s.keys(setup, "Escape")
+        desktop.gone(app, "Alarm Setup")
+        s.keys(alarms, "Escape")
+        desktop.gone(app, "Alarms")
         # After the dialogs opened from the rows, Quit asks whether to save; the answer is no.
         desktop.press(accessible.find_one(main, "menu item", "Quit", hidden=True))
         quit_box = desktop.window(app, "ORVANT: QUIT")

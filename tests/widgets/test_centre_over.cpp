@@ -4,6 +4,8 @@
 
 #include "widgets/centre_over.h"
 
+#include "platform/window_placement.h"
+
 #include <QApplication>
 #include <QDialog>
 #include <QScreen>
@@ -29,6 +31,8 @@ std::optional<long long> nearestFreeDistance(const QRect& wanted, const QRect& a
             for (const QRect& r : onTop) {
                 if (r.intersects(place)) {
                     free = false;
+                    // Every place further right up to the clock's right edge overlaps it too.
+                    x = r.right();
                     break;
                 }
             }
@@ -42,6 +46,30 @@ std::optional<long long> nearestFreeDistance(const QRect& wanted, const QRect& a
         }
     }
     return best;
+}
+
+long long coveredPixels(const QRect& place, const QList<QRect>& onTop) {
+    long long covered = 0;
+    for (const QRect& r : onTop) {
+        const QRect shared = r.intersected(place);
+        covered += static_cast<long long>(shared.width()) * shared.height();
+    }
+    return covered;
+}
+
+// The fewest pixels `onTop` covers of a window of `size` anywhere inside `area`, trying every
+// pixel.
+long long leastCoveredPixels(QSize size, const QRect& area, const QList<QRect>& onTop) {
+    std::optional<long long> least;
+    for (int y = area.top(); y + size.height() - 1 <= area.bottom(); ++y) {
+        for (int x = area.left(); x + size.width() - 1 <= area.right(); ++x) {
+            const long long covered = coveredPixels(QRect(QPoint(x, y), size), onTop);
+            if (!least || covered < *least) {
+                least = covered;
+            }
+        }
+    }
+    return least.value_or(-1);
 }
 
 long long squaredDistance(QPoint a, QPoint b) {
@@ -103,6 +131,8 @@ private slots:
     void initTestCase();
     void nearestClearPlace_data();
     void nearestClearPlace();
+    void leastCoveredPlace_data();
+    void leastCoveredPlace();
     void modalDialogOpensClearOfTheClocks_data();
     void modalDialogOpensClearOfTheClocks();
     void dialogOverAWindowOnTopStaysOnTop();
@@ -178,24 +208,73 @@ void CentreOverTest::nearestClearPlace() {
     QCOMPARE(squaredDistance(*placed, wanted.topLeft()), *reference);
 }
 
+void CentreOverTest::leastCoveredPlace_data() {
+    // A small screen, so that the reference can try every pixel.
+    QTest::addColumn<QRect>("area");
+    QTest::addColumn<QRect>("wanted");
+    QTest::addColumn<QList<QRect>>("onTop");
+    const QRect area(0, 0, 320, 240);
+    QList<QRect> column{QRect(0, 200, 60, 40)};
+    for (int y = 0; y < 200; y += 40) {
+        column << QRect(0, y, 60, 37);
+    }
+    // As the help at scale 2: too tall to pass under the clock at the top, too wide to pass
+    // beside it and the column at once.
+    QTest::newRow("a tall window, the clock at the top and a column")
+        << area << QRect(0, 0, 250, 230) << (QList<QRect>{QRect(200, 0, 90, 20)} + column);
+    QTest::newRow("clocks everywhere") << area << QRect(30, 30, 150, 100) << [&] {
+        QList<QRect> clocks;
+        for (int y = 0; y < 240; y += 40) {
+            for (int x = 0; x < 320; x += 80) {
+                clocks << QRect(x, y, 70, 37);
+            }
+        }
+        return clocks;
+    }();
+    for (unsigned seed = 1; seed <= 4; ++seed) {
+        QTest::addRow("scattered clocks %u", seed)
+            << area << QRect(80, 60, 200, 150) << scatteredClocks(seed, area);
+    }
+}
+
+void CentreOverTest::leastCoveredPlace() {
+    QFETCH(QRect, area);
+    QFETCH(QRect, wanted);
+    QFETCH(QList<QRect>, onTop);
+    const std::optional<CoveredPlace> placed = orvant::leastCoveredPlace(wanted, area, onTop);
+    QVERIFY(placed.has_value());
+    const QRect frame(placed->corner, wanted.size());
+    QVERIFY(area.contains(frame));
+    QCOMPARE(placed->covered, coveredPixels(frame, onTop));
+    QCOMPARE(placed->covered, leastCoveredPixels(wanted.size(), area, onTop));
+}
+
 void CentreOverTest::modalDialogOpensClearOfTheClocks_data() {
     QTest::addColumn<QList<QRect>>("clocks");
     QTest::addColumn<bool>("clocksOnTop");
     QTest::addColumn<bool>("clearPlaceExists");
+    // A modal dialog of the main window, or a window of its own (as the help is) that asks to
+    // be placed clear of the clocks when first shown, over the active window.
+    QTest::addColumn<bool>("modal");
     const QRect area = screenArea();
-    QTest::newRow("first-start clocks") << firstStartClocks() << true << true;
-    QTest::newRow("first-start clocks, not on top") << firstStartClocks() << false << true;
-    QTest::newRow("a clock over the main window")
-        << QList<QRect>{QRect(area.left() + 170, area.top() + 120, 139, 37),
-                        QRect(area.left() + 170, area.top() + 160, 139, 37)}
-        << true << true;
-    QTest::newRow("clocks everywhere") << clocksEverywhere(area) << true << false;
+    const QList<QRect> overMain{QRect(area.left() + 170, area.top() + 120, 139, 37),
+                                QRect(area.left() + 170, area.top() + 160, 139, 37)};
+    for (const bool modal : {true, false}) {
+        const char* kind = modal ? "modal" : "own window";
+        QTest::addRow("%s, first-start clocks", kind) << firstStartClocks() << true << true << modal;
+        QTest::addRow("%s, first-start clocks, not on top", kind)
+            << firstStartClocks() << false << true << modal;
+        QTest::addRow("%s, a clock over the main window", kind) << overMain << true << true << modal;
+        QTest::addRow("%s, clocks everywhere", kind)
+            << clocksEverywhere(area) << true << false << modal;
+    }
 }
 
 void CentreOverTest::modalDialogOpensClearOfTheClocks() {
     QFETCH(QList<QRect>, clocks);
     QFETCH(bool, clocksOnTop);
     QFETCH(bool, clearPlaceExists);
+    QFETCH(bool, modal);
     const QRect area = screenArea();
     std::vector<std::unique_ptr<QWidget>> shown;
     for (const QRect& place : clocks) {
@@ -205,8 +284,13 @@ void CentreOverTest::modalDialogOpensClearOfTheClocks() {
     QWidget main;
     main.setGeometry(QRect(area.topLeft() + QPoint(156, 86), QSize(267, 315)));
     main.show();
-    QDialog dialog(&main);
-    dialog.setModal(true);
+    main.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&main));
+    QDialog modalDialog(&main);
+    QWidget ownWindow(nullptr, Qt::Window);
+    ownWindow.setProperty(kPlaceClearWhenShown, true);
+    QWidget& dialog = modal ? static_cast<QWidget&>(modalDialog) : ownWindow;
+    modalDialog.setModal(true);
     dialog.setFixedSize(240, 200);
     dialog.show();
 
@@ -214,7 +298,8 @@ void CentreOverTest::modalDialogOpensClearOfTheClocks() {
     centred.moveCenter(main.frameGeometry().center());
     const QRect frame = dialog.frameGeometry();
     QVERIFY(area.contains(frame));
-    QCOMPARE(dialog.windowFlags().testFlag(Qt::WindowStaysOnTopHint), !clearPlaceExists);
+    // Only a modal dialog, gone soon, may be kept above the clocks where nothing is clear.
+    QCOMPARE(dialog.windowFlags().testFlag(Qt::WindowStaysOnTopHint), modal && !clearPlaceExists);
     if (!clocksOnTop) {
         QCOMPARE(frame, centred); // what is not kept on top is covered by the dialog anyway
         return;
