@@ -146,11 +146,8 @@ void TimeLabel::setText(const QString& text) {
             picturesChosen_ = false;
             pictures_.reset();
         }
-        update(changed);
-        return;
     }
-    // With the pictures, what changes is inside their area, which is copied whole.
-    update(pictures_ ? picturesArea_ : changed);
+    update(changed);
 }
 
 void TimeLabel::setTimeText(const QString& text, quint64 key, int second) {
@@ -171,8 +168,10 @@ bool TimeLabel::showSecond(quint64 key, int second) {
     }
     if (second != keyedSecond_) {
         QString text = keyedText_;
-        text[keyedAt_] = QChar(u'0' + second / 10);
-        text[keyedAt_ + 1] = QChar(u'0' + second % 10);
+        // One copy of the shared text for both digits.
+        QChar* const digits = text.data() + keyedAt_;
+        digits[0] = QChar(u'0' + second / 10);
+        digits[1] = QChar(u'0' + second % 10);
         setText(text);
         keyedText_ = QLabel::text();
         keyedSecond_ = second;
@@ -299,6 +298,10 @@ QRect TimeLabel::digitsChange(const QString& text) {
     };
     if (advance(second) != advance(second_) || advance(minute) != advance(minute_)) {
         return {};
+    }
+    // The kept seconds' pictures cover every second's ink and are copied whole.
+    if (minute == minute_ && pictures_) {
+        return picturesArea_;
     }
     // A pixel around the ink for antialiasing, the label's height for the background.
     QRectF digits = secondsRect(second_).united(secondsRect(second));
