@@ -21,6 +21,7 @@
 #include "mainwin/taskbar_time.h"
 #include "platform/busy_pointer.h"
 #include "program/program.h"
+#include "storage/data_file_access.h"
 #include "storage/data_folder.h"
 #include "storage/layout_storage.h"
 #include "storage/setup_loader.h"
@@ -77,9 +78,15 @@ bool startUp(Program& p) {
     connectMainWindow(p);
     form.loading = true;
 
-    // A new user starts in a world made from the computer's zone database.
+    // A new user starts in a world made from the computer's zone database. The files a first
+    // start writes (the world, the layout, the alarms) are put in place together once all are
+    // made, before the windows can be mapped; nothing reads them back before.
+    if (p.firstStart) {
+        stageDataFiles(p);
+    }
     const bool worldMade = p.firstStart && startWithZoneWorld(p, systemZoneDir());
     if (!(worldMade || loadSetup(p)) || !loadLayout(p)) {
+        commitDataFiles(p);
         return false;
     }
     captionRows(p);
@@ -91,6 +98,7 @@ bool startUp(Program& p) {
     showMainWindow(p);
     chooseShowInterval(p, p.setup.showInterval);
     loadAlarmsAtStartUp(p);
+    commitDataFiles(p);
 
     p.setupChanged = 0;
     showEnabledClocks(p);

@@ -1,6 +1,8 @@
 #include "core/zone_file.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstring>
 
 namespace orvant {
 
@@ -17,23 +19,26 @@ public:
     std::size_t pos() const { return pos_; }
     void skip(std::size_t n) { pos_ += n; }
     std::uint8_t u8() { return static_cast<std::uint8_t>(data_[pos_++]); }
-    std::uint32_t u32() {
-        std::uint32_t v = 0;
-        for (int i = 0; i < 4; ++i) {
-            v = (v << 8) | u8();
-        }
-        return v;
-    }
-    std::int64_t s64() {
-        std::uint64_t v = 0;
-        for (int i = 0; i < 8; ++i) {
-            v = (v << 8) | u8();
-        }
-        return static_cast<std::int64_t>(v);
-    }
+    // Big-endian, as the file has them; loaded whole (a file lists hundreds of times).
+    std::uint32_t u32() { return bigEndian<std::uint32_t>(); }
+    std::int64_t s64() { return static_cast<std::int64_t>(bigEndian<std::uint64_t>()); }
     std::string_view rest() const { return data_.substr(pos_); }
 
 private:
+    template <typename T> T bigEndian() {
+        T v;
+        std::memcpy(&v, data_.data() + pos_, sizeof v);
+        pos_ += sizeof v;
+        if constexpr (std::endian::native == std::endian::little) {
+            if constexpr (sizeof v == 4) {
+                v = __builtin_bswap32(v);
+            } else {
+                v = __builtin_bswap64(v);
+            }
+        }
+        return v;
+    }
+
     std::string_view data_;
     std::size_t pos_ = 0;
 };

@@ -2,19 +2,58 @@
 
 #include "core/zone_file.h"
 
+#include <algorithm>
+#include <cerrno>
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
+#include <limits>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace orvant {
 
 namespace {
 
-bool startsLikeZoneFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    char magic[4] = {};
-    return in.read(magic, 4) && std::string_view(magic, 4) == "TZif";
+constexpr std::string_view kZoneFileMagic = "TZif";
+
+bool isInsideZoneDir(const std::string& zone) {
+    return !zone.empty() && zone.front() != '/' && zone.find("..") == std::string::npos;
+}
+
+// A zone file is small: one open, one fstat and as few reads as its size takes, straight
+// into the bytes kept (a first start reads some four hundred of them). At most `limit` bytes;
+// none when the name is no regular file or cannot be read. Not blocking: a FIFO in the
+// folder is refused by fstat, not waited on.
+std::optional<std::string> readZoneBytes(const std::string& zoneDir, const std::string& zone,
+                                         std::size_t limit) {
+    if (!isInsideZoneDir(zone)) {
+        return std::nullopt;
+    }
+    const std::string path = zoneDir + "/" + zone;
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) {
+        return std::nullopt;
+    }
+    struct stat info {};
+    std::optional<std::string> bytes;
+    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) {
+        std::string data(std::min(static_cast<std::size_t>(info.st_size), limit), '\0');
+        std::size_t have = 0;
+        while (have < data.size()) {
+            const ssize_t got = ::read(fd, data.data() + have, data.size() - have);
+            if (got < 0 && errno == EINTR) {
+                continue;
+            }
+            if (got <= 0) {
+                break;
+            }
+            have += static_cast<std::size_t>(got);
+        }
+        data.resize(have);
+        bytes = std::move(data);
+    }
+    ::close(fd);
+    return bytes;
 }
 
 } // namespace
@@ -60,23 +99,22 @@ std::string systemZoneDir() {
 }
 
 bool zoneFileExists(const std::string& zoneDir, const std::string& zone) {
-    if (zone.empty() || zone.front() == '/' || zone.find("..") != std::string::npos) {
-        return false;
-    }
-    const std::filesystem::path path = std::filesystem::path(zoneDir) / zone;
-    std::error_code error;
-    return std::filesystem::is_regular_file(path, error) && startsLikeZoneFile(path);
+    const std::optional<std::string> start = readZoneBytes(zoneDir, zone, kZoneFileMagic.size());
+    return start && *start == kZoneFileMagic;
 }
 
 ZoneLawSource databaseLawSource(std::string zoneDir) {
     return [dir = std::move(zoneDir)](const std::string& name, std::int64_t from,
                                       std::int64_t to) -> std::optional<ZoneLaw> {
-        if (!zoneFileExists(dir, name) || to <= from) {
+        if (to <= from) {
             return std::nullopt;
         }
-        std::ifstream in(std::filesystem::path(dir) / name, std::ios::binary);
-        const std::string bytes{std::istreambuf_iterator<char>(in), {}};
-        const std::optional<ZoneFile> file = parseZoneFile(bytes);
+        const std::optional<std::string> bytes =
+            readZoneBytes(dir, name, std::numeric_limits<std::size_t>::max());
+        if (!bytes || !bytes->starts_with(kZoneFileMagic)) {
+            return std::nullopt;
+        }
+        const std::optional<ZoneFile> file = parseZoneFile(*bytes);
         if (!file) {
             return std::nullopt;
         }

@@ -15,7 +15,7 @@ bool ApproximateCities::approximate(const CityRecord& entry) const {
     if (zone == zones_.end()) {
         return false;
     }
-    const std::optional<RuleFit> fit = fitListedZone(zone->second, year_, source_);
+    const std::optional<RuleFit> fit = fitListedZone(zone->second, year_, source_, fitter_);
     if (!fit || fit->exact) {
         return false;
     }

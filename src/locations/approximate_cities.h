@@ -25,6 +25,7 @@ private:
     std::map<std::string, ListedZone> zones_; // by entry name
     int year_;
     ZoneLawSource source_;
+    mutable ZoneRuleFitter fitter_; // what the zones share, worked out once
 };
 
 } // namespace orvant

@@ -37,62 +37,93 @@ std::int64_t secondsOfHours(double hours) {
     return std::llround(hours * kHourSeconds);
 }
 
-// The reference dates of each year the law covers, worked out once for all candidates.
-std::vector<RuleDates> datesOfYears(const ZoneLaw& law, int year) {
-    std::vector<RuleDates> years;
-    for (int y = year; startOfYearGmt(y) < law.to; ++y) {
-        computeRuleDates(years.emplace_back(), y);
-    }
-    return years;
+// A candidate's two changes in one year of the law, on its days at its switch hours, in time
+// order: summer time's start first, or its end when summer time lasts over the new year.
+struct YearChanges {
+    ZoneTransition first;
+    ZoneTransition second;
+    bool acrossNewYear = false;
+};
+
+// A candidate's switch hours in seconds of its days, worked out once for all its years.
+struct SwitchSeconds {
+    std::int64_t start = 0;
+    std::int64_t end = 0;
+};
+
+SwitchSeconds switchSecondsOf(const Candidate& c) {
+    const SwitchHours hours = switchHours(c.rule, c.standard / 3600.0, c.summer / 3600.0);
+    return {secondsOfHours(hours.start), secondsOfHours(hours.end)};
 }
 
-// The changes a candidate makes over the law's years, each on its days at its switch hours: a
+YearChanges yearChanges(const Candidate& c, const SwitchSeconds& hours, const RuleDays& days) {
+    const ZoneTransition on{days.startSecond + hours.start - c.standard, c.standard, c.summer};
+    const ZoneTransition off{days.endSecond + hours.end - c.summer, c.summer, c.standard};
+    const bool acrossNewYear = days.start > days.end;
+    return {acrossNewYear ? off : on, acrossNewYear ? on : off, acrossNewYear};
+}
+
+// The changes a candidate makes over the law's years (`days`, the rule's days of each year): a
 // quick model of the engine for the search; none when the rule has no window in some year
 // (start and end on the same day).
 std::optional<ZoneLaw> ruleLaw(const Candidate& c, const ZoneLaw& real,
-                               const std::vector<RuleDates>& years) {
+                               const std::vector<RuleDays>& days) {
     ZoneLaw law{real.from, real.to, c.standard, {}};
     if (c.rule == kDstNone) {
         return law;
     }
-    const SwitchHours hours = switchHours(c.rule, c.standard / 3600.0, c.summer / 3600.0);
-    law.transitions.reserve(years.size() * 2);
-    for (std::size_t i = 0; i < years.size(); ++i) {
-        RuleDates dates = years[i];
-        yearRuleDates(dates, c.rule);
-        const SerialDate start = dates.yearRuleStart;
-        const SerialDate end = dates.yearRuleEnd;
-        if (start == end) {
+    const SwitchSeconds hours = switchSecondsOf(c);
+    law.transitions.reserve(days.size() * 2);
+    for (std::size_t i = 0; i < days.size(); ++i) {
+        if (days[i].start == days[i].end) {
             return std::nullopt;
         }
-        const ZoneTransition on{secondsOfDay(start) + secondsOfHours(hours.start) - c.standard,
-                                c.standard, c.summer};
-        const ZoneTransition off{secondsOfDay(end) + secondsOfHours(hours.end) - c.summer, c.summer,
-                                 c.standard};
-        const bool acrossNewYear = start > end;
-        if (i == 0 && acrossNewYear) {
+        const YearChanges year = yearChanges(c, hours, days[i]);
+        if (i == 0 && year.acrossNewYear) {
             law.offsetAtStart = c.summer;
         }
-        law.transitions.push_back(acrossNewYear ? off : on);
-        law.transitions.push_back(acrossNewYear ? on : off);
+        law.transitions.push_back(year.first);
+        law.transitions.push_back(year.second);
     }
     return law;
 }
 
-// The same offsets, each change within `tolerance` seconds of the real one.
-bool sameChanges(const ZoneLaw& engine, const ZoneLaw& real, std::int64_t tolerance) {
-    if (engine.offsetAtStart != real.offsetAtStart ||
-        engine.transitions.size() != real.transitions.size()) {
-        return false;
+enum class Match { None, Close, Same };
+
+bool within(const ZoneTransition& e, const ZoneTransition& r, std::int64_t tolerance) {
+    return e.before == r.before && e.after == r.after && std::llabs(e.at - r.at) <= tolerance;
+}
+
+// Whether ruleLaw of the candidate has the law's offsets with each change within the tolerance
+// of the law's (Close), or at its very second (Same). Walks the years only until a change
+// differs: most candidates differ in the first year, and none is made in full.
+Match matchOf(const Candidate& c, const ZoneLaw& real, const std::vector<RuleDays>& days) {
+    if (c.rule == kDstNone) {
+        return c.standard == real.offsetAtStart && real.transitions.empty() ? Match::Same
+                                                                            : Match::None;
     }
-    for (std::size_t i = 0; i < real.transitions.size(); ++i) {
-        const ZoneTransition& e = engine.transitions[i];
-        const ZoneTransition& r = real.transitions[i];
-        if (e.before != r.before || e.after != r.after || std::llabs(e.at - r.at) > tolerance) {
-            return false;
+    if (real.transitions.size() != days.size() * 2) {
+        return Match::None;
+    }
+    const SwitchSeconds hours = switchSecondsOf(c);
+    bool same = true;
+    for (std::size_t i = 0; i < days.size(); ++i) {
+        if (days[i].start == days[i].end) {
+            return Match::None;
         }
+        const YearChanges year = yearChanges(c, hours, days[i]);
+        if (i == 0 && (year.acrossNewYear ? c.summer : c.standard) != real.offsetAtStart) {
+            return Match::None;
+        }
+        const ZoneTransition& first = real.transitions[2 * i];
+        const ZoneTransition& second = real.transitions[2 * i + 1];
+        if (!within(year.first, first, kSwitchTolerance) ||
+            !within(year.second, second, kSwitchTolerance)) {
+            return Match::None;
+        }
+        same = same && year.first.at == first.at && year.second.at == second.at;
     }
-    return true;
+    return same ? Match::Same : Match::Close;
 }
 
 int secondsOfOffset(double hours) {
@@ -132,14 +163,10 @@ ZoneLaw engineLaw(const Candidate& c, const ZoneLaw& real, int year) {
     return law;
 }
 
-bool engineKeeps(const Candidate& c, const ZoneLaw& real, int year) {
-    const ZoneLaw engine = engineLaw(c, real, year);
-    return engine.offsetAtStart == real.offsetAtStart && engine.transitions == real.transitions;
-}
-
 // How long the two laws show different offsets over the real one's stretch: both walked in
-// step, each change once.
-std::int64_t secondsApart(const ZoneLaw& engine, const ZoneLaw& real) {
+// step, each change once. The walk stops once `enough` is reached (the sum only grows): the
+// result is then `enough` or more.
+std::int64_t secondsApart(const ZoneLaw& engine, const ZoneLaw& real, std::int64_t enough) {
     const std::vector<ZoneTransition>& e = engine.transitions;
     const std::vector<ZoneTransition>& r = real.transitions;
     std::size_t i = 0;
@@ -157,7 +184,7 @@ std::int64_t secondsApart(const ZoneLaw& engine, const ZoneLaw& real) {
     std::int64_t t = real.from;
     settle(t);
     std::int64_t apart = 0;
-    while (t < real.to) {
+    while (t < real.to && apart < enough) {
         std::int64_t next = real.to;
         if (i < e.size()) {
             next = std::min(next, e[i].at);
@@ -181,23 +208,43 @@ void addWeekParts(std::vector<int>& parts, int month) {
     }
 }
 
+// The week rules' codes in the order of preference: start parts from March, end parts from
+// February, never the same part for both.
+const std::vector<int>& weekRuleCodes() {
+    static const std::vector<int> codes = [] {
+        std::vector<int> startParts;
+        std::vector<int> endParts;
+        for (int month = 0; month < 5; ++month) {
+            if (month > 0) {
+                addWeekParts(startParts, month);
+            }
+            addWeekParts(endParts, month);
+        }
+        std::vector<int> all;
+        for (int start : startParts) {
+            for (int end : endParts) {
+                if (start != end) {
+                    all.push_back(start * 100 + end);
+                }
+            }
+        }
+        return all;
+    }();
+    return codes;
+}
+
 // Every candidate in the order of preference.
 std::vector<Candidate> candidatesFor(const ZoneLaw& law, bool ukFirst) {
     std::set<int> offsets{law.offsetAtStart};
     for (const ZoneTransition& change : law.transitions) {
         offsets.insert(change.after);
     }
+    const std::vector<int>& weekRules = weekRuleCodes();
     std::vector<Candidate> candidates;
+    candidates.reserve(offsets.size() +
+                       offsets.size() * (offsets.size() - 1) / 2 * (3 + weekRules.size()));
     for (int offset : offsets) {
         candidates.push_back({kDstNone, offset, offset});
-    }
-    std::vector<int> startParts;
-    std::vector<int> endParts;
-    for (int month = 0; month < 5; ++month) {
-        if (month > 0) {
-            addWeekParts(startParts, month);
-        }
-        addWeekParts(endParts, month);
     }
     for (auto low = offsets.begin(); low != offsets.end(); ++low) {
         for (auto high = std::next(low); high != offsets.end(); ++high) {
@@ -208,12 +255,8 @@ std::vector<Candidate> candidatesFor(const ZoneLaw& law, bool ukFirst) {
                     candidates.push_back({rule, *low, *high});
                 }
             }
-            for (int start : startParts) {
-                for (int end : endParts) {
-                    if (start != end) {
-                        candidates.push_back({start * 100 + end, *low, *high});
-                    }
-                }
+            for (int rule : weekRules) {
+                candidates.push_back({rule, *low, *high});
             }
         }
     }
@@ -233,40 +276,96 @@ std::int64_t startOfYearGmt(int year) {
            kDaySeconds;
 }
 
-RuleFit fitZoneRule(const ZoneLaw& law, int year, bool ukFirst) {
-    const std::vector<RuleDates> years = datesOfYears(law, year);
+void ZoneRuleFitter::startStretch(const ZoneLaw& law, int year) {
+    if (stretchKnown_ && year_ == year && from_ == law.from && to_ == law.to) {
+        return;
+    }
+    stretchKnown_ = true;
+    year_ = year;
+    from_ = law.from;
+    to_ = law.to;
+    years_.clear();
+    for (int y = year; startOfYearGmt(y) < law.to; ++y) {
+        computeRuleDates(years_.emplace_back(), y);
+    }
+    days_.clear();
+    engine_.clear();
+}
+
+const std::vector<RuleDays>& ZoneRuleFitter::daysOf(int rule) {
+    static const std::vector<RuleDays> none; // rule 0 has no days
+    if (rule == kDstNone) {
+        return none;
+    }
+    const auto [known, added] = days_.try_emplace(rule);
+    if (added) {
+        known->second.reserve(years_.size());
+        for (RuleDates dates : years_) {
+            yearRuleDates(dates, rule);
+            known->second.push_back({dates.yearRuleStart, dates.yearRuleEnd,
+                                     secondsOfDay(dates.yearRuleStart),
+                                     secondsOfDay(dates.yearRuleEnd)});
+        }
+    }
+    return known->second;
+}
+
+bool ZoneRuleFitter::engineKeeps(int rule, int standard, int summer, const ZoneLaw& law) {
+    const auto [known, added] = engine_.try_emplace({rule, standard, summer});
+    if (added) {
+        known->second = engineLaw(Candidate{rule, standard, summer}, law, year_);
+    }
+    const ZoneLaw& engine = known->second;
+    return engine.offsetAtStart == law.offsetAtStart && engine.transitions == law.transitions;
+}
+
+RuleFit ZoneRuleFitter::fit(const ZoneLaw& law, int year, bool ukFirst) {
+    startStretch(law, year);
+    const std::vector<Candidate> candidates = candidatesFor(law, ukFirst);
     std::optional<Candidate> close; // the first within the tolerance at every change
-    std::optional<Candidate> nearest;
-    std::int64_t nearestApart = std::numeric_limits<std::int64_t>::max();
-    const auto margin = static_cast<std::int64_t>(law.transitions.size()) * kSwitchTolerance;
-    for (const Candidate& c : candidatesFor(law, ukFirst)) {
-        const std::optional<ZoneLaw> changes = ruleLaw(c, law, years);
-        if (!changes) {
+    for (const Candidate& c : candidates) {
+        const Match match = matchOf(c, law, daysOf(c.rule));
+        if (match == Match::None) {
             continue;
         }
         // The quick model finds the candidates; the engine's own timelines decide.
-        if (sameChanges(*changes, law, 0) && engineKeeps(c, law, year)) {
+        if (match == Match::Same && engineKeeps(c.rule, c.standard, c.summer, law)) {
             return fitOf(c, true);
         }
-        if (close) {
-            continue;
-        }
-        if (sameChanges(*changes, law, kSwitchTolerance)) {
+        if (!close) {
             close = c;
+        }
+    }
+    if (close) {
+        return fitOf(*close, false);
+    }
+    // None is close: the one that differs from the law the shortest time. Being nearer by no
+    // more than the tolerance at each change does not count, so that a rule's own hour does
+    // not put a rule further down the order first.
+    std::optional<Candidate> nearest;
+    std::int64_t nearestApart = std::numeric_limits<std::int64_t>::max();
+    const auto margin = static_cast<std::int64_t>(law.transitions.size()) * kSwitchTolerance;
+    for (const Candidate& c : candidates) {
+        const std::optional<ZoneLaw> changes = ruleLaw(c, law, daysOf(c.rule));
+        if (!changes) {
             continue;
         }
-        // Being nearer by no more than the tolerance at each change does not count, so that
-        // a rule's own hour does not put a rule further down the order first.
-        const std::int64_t apart = secondsApart(*changes, law);
+        // A candidate that cannot come nearer than the nearest so far need not be walked whole.
+        const std::int64_t apart =
+            secondsApart(*changes, law,
+                         nearest ? nearestApart - margin : std::numeric_limits<std::int64_t>::max());
         if (!nearest || apart + margin < nearestApart) {
             nearestApart = apart;
             nearest = c;
         }
     }
     // There is always the rule-0 candidate of the offset at the start.
-    return fitOf(
-        close.value_or(nearest.value_or(Candidate{kDstNone, law.offsetAtStart, law.offsetAtStart})),
-        false);
+    return fitOf(nearest.value_or(Candidate{kDstNone, law.offsetAtStart, law.offsetAtStart}),
+                 false);
+}
+
+RuleFit fitZoneRule(const ZoneLaw& law, int year, bool ukFirst) {
+    return ZoneRuleFitter().fit(law, year, ukFirst);
 }
 
 } // namespace orvant

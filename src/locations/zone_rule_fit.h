@@ -3,9 +3,13 @@
 // zone's own offsets at the zone's own instants over the years ahead, else the nearest one,
 // marked approximate.
 
+#include "core/rule_dates.h"
 #include "core/zone_law.h"
 
+#include <array>
 #include <cstdint>
+#include <map>
+#include <vector>
 
 namespace orvant {
 
@@ -35,5 +39,34 @@ std::int64_t startOfYearGmt(int year);
 // time (by more than three hours a change than any before it), marked approximate. Week rules
 // starting in February are left out: the yearly pass does not move their days.
 RuleFit fitZoneRule(const ZoneLaw& law, int year, bool ukFirst);
+
+// A rule's start and end days in one year, also as seconds since 1970 of their 00:00 GMT.
+struct RuleDays {
+    SerialDate start = 0;
+    SerialDate end = 0;
+    std::int64_t startSecond = 0;
+    std::int64_t endSecond = 0;
+};
+
+// fitZoneRule for many zones: what does not depend on the zone (each year's reference dates,
+// each rule's days, the engine's own timeline of a rule and its offsets) is worked out once for
+// all the laws of the same stretch and year, and again when they change.
+class ZoneRuleFitter {
+public:
+    RuleFit fit(const ZoneLaw& law, int year, bool ukFirst);
+
+private:
+    void startStretch(const ZoneLaw& law, int year);
+    const std::vector<RuleDays>& daysOf(int rule);
+    bool engineKeeps(int rule, int standard, int summer, const ZoneLaw& law);
+
+    bool stretchKnown_ = false;
+    int year_ = 0;
+    std::int64_t from_ = 0;
+    std::int64_t to_ = 0;
+    std::vector<RuleDates> years_;
+    std::map<int, std::vector<RuleDays>> days_;               // by rule
+    std::map<std::array<int, 3>, ZoneLaw> engine_;            // by rule, standard, summer
+};
 
 } // namespace orvant

@@ -7,29 +7,43 @@
 #include <fstream>
 #include <map>
 #include <sstream>
+#include <string_view>
 
 namespace orvant {
 
 namespace {
 
-std::vector<std::string> splitAt(const std::string& line, char separator) {
+// As std::getline splits: a separator at the very end ends the last part, no empty one after it.
+std::vector<std::string> splitAt(std::string_view line, char separator) {
     std::vector<std::string> parts;
-    std::stringstream in(line);
-    std::string part;
-    while (std::getline(in, part, separator)) {
-        parts.push_back(part);
+    while (!line.empty()) {
+        const std::size_t end = line.find(separator);
+        parts.emplace_back(line.substr(0, end));
+        if (end == std::string_view::npos) {
+            break;
+        }
+        line.remove_prefix(end + 1);
     }
     return parts;
 }
 
-// The rows of a table, comments and blank lines left out, each split at its tabs.
+// The rows of a table, comments and blank lines left out, each split at its tabs. The file is
+// read whole at once: a stream read a line and a part at a time cost more than the splitting.
 std::vector<std::vector<std::string>> tableRows(const std::string& path) {
-    std::ifstream in(path);
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream whole;
+    if (in) {
+        whole << in.rdbuf();
+    }
+    const std::string bytes = std::move(whole).str();
     std::vector<std::vector<std::string>> rows;
-    std::string line;
-    while (std::getline(in, line)) {
+    std::string_view rest = bytes;
+    while (!rest.empty()) {
+        const std::size_t end = rest.find('\n');
+        std::string_view line = rest.substr(0, end);
+        rest.remove_prefix(end == std::string_view::npos ? rest.size() : end + 1);
         if (!line.empty() && line.back() == '\r') {
-            line.pop_back();
+            line.remove_suffix(1);
         }
         if (!line.empty() && line.front() != '#') {
             rows.push_back(splitAt(line, '\t'));
@@ -119,18 +133,30 @@ std::vector<NamedZone> namedZones(const std::vector<ListedZone>& zones) {
 }
 
 std::optional<RuleFit> fitZone(const std::string& zone, int year, const ZoneLawSource& source,
-                               bool ukFirst) {
+                               bool ukFirst, ZoneRuleFitter& fitter) {
     const std::optional<ZoneLaw> law =
         source(zone, startOfYearGmt(year), startOfYearGmt(year + kFitYears));
     if (!law) {
         return std::nullopt;
     }
-    return fitZoneRule(*law, year, ukFirst);
+    return fitter.fit(*law, year, ukFirst);
+}
+
+std::optional<RuleFit> fitZone(const std::string& zone, int year, const ZoneLawSource& source,
+                               bool ukFirst) {
+    ZoneRuleFitter fitter;
+    return fitZone(zone, year, source, ukFirst, fitter);
+}
+
+std::optional<RuleFit> fitListedZone(const ListedZone& zone, int year, const ZoneLawSource& source,
+                                     ZoneRuleFitter& fitter) {
+    return fitZone(zone.zone, year, source, followsUkRule(zone.countryCode), fitter);
 }
 
 std::optional<RuleFit> fitListedZone(const ListedZone& zone, int year,
                                      const ZoneLawSource& source) {
-    return fitZone(zone.zone, year, source, followsUkRule(zone.countryCode));
+    ZoneRuleFitter fitter;
+    return fitListedZone(zone, year, source, fitter);
 }
 
 CityRecord cityRecordOf(std::string name, const RuleFit& fit) {
@@ -145,8 +171,9 @@ CityRecord cityRecordOf(std::string name, const RuleFit& fit) {
 std::vector<WorldCity> buildZoneWorld(const std::vector<ListedZone>& zones, int year,
                                       const ZoneLawSource& source) {
     std::vector<WorldCity> world;
+    ZoneRuleFitter fitter;
     for (NamedZone& named : namedZones(zones)) {
-        const std::optional<RuleFit> fit = fitListedZone(named.listed, year, source);
+        const std::optional<RuleFit> fit = fitListedZone(named.listed, year, source, fitter);
         if (fit) {
             CityRecord record = cityRecordOf(std::move(named.name), *fit);
             record.zone = named.listed.zone;

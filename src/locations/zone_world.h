@@ -43,11 +43,15 @@ std::vector<WorldCity> buildZoneWorld(const std::vector<ListedZone>& zones, int 
                                       const ZoneLawSource& source);
 
 // A zone's law over `year` and the years after it (kFitYears in all), read once and fitted; none
-// when the source cannot read the zone.
+// when the source cannot read the zone. A fitter kept over many zones does what they share once.
+std::optional<RuleFit> fitZone(const std::string& zone, int year, const ZoneLawSource& source,
+                               bool ukFirst, ZoneRuleFitter& fitter);
 std::optional<RuleFit> fitZone(const std::string& zone, int year, const ZoneLawSource& source,
                                bool ukFirst);
 
 // The same for a listed zone; the UK's zones take the UK rule where the European one fits too.
+std::optional<RuleFit> fitListedZone(const ListedZone& zone, int year, const ZoneLawSource& source,
+                                     ZoneRuleFitter& fitter);
 std::optional<RuleFit> fitListedZone(const ListedZone& zone, int year, const ZoneLawSource& source);
 
 // The entry a fit makes, as the editor would write it for such a rule.

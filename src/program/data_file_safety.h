@@ -7,13 +7,25 @@
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace orvant {
+
+// A replacement whose bytes are in its temporary file, still open, not yet synced or in place.
+struct StagedWrite {
+    std::string path;      // the file replaced (the end of its links)
+    std::string temporary; // beside it
+    int fd = -1;
+    bool replace = true; // else it must not take the place of anything
+};
 
 struct DataFileSafety {
     std::map<std::string, std::string> held; // path -> why it is not replaced in this run
     std::set<std::string> damaged;           // read, damaged, and not yet kept aside
     std::map<std::string, std::string> kept; // path -> the copy it was last kept as
+    // While staging, replacements wait here to be put in place together (stageDataFiles).
+    bool staging = false;
+    std::vector<StagedWrite> staged;
 };
 
 } // namespace orvant

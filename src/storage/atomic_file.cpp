@@ -2,6 +2,7 @@
 
 #include "storage/data_file_read.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
@@ -117,9 +118,11 @@ int moveIntoPlace(const std::string& temporary, const std::string& path, bool re
     return 0;
 }
 
-// With `replace` false, `taken` tells that something already has the name.
-WriteResult writeFile(const std::string& path, std::string_view bytes, bool replace,
-                      bool* taken = nullptr) {
+// The new bytes in a temporary file beside `path`, with the mode the replaced file has; the
+// file is left open for its sync. With `replace` false, `taken` tells that something already
+// has the name.
+WriteResult writeTemporary(const std::string& path, std::string_view bytes, bool replace,
+                           StagedWrite& staged, bool* taken = nullptr) {
     struct stat existing {};
     if (!replace && ::lstat(path.c_str(), &existing) == 0) {
         *taken = true;
@@ -148,35 +151,59 @@ WriteResult writeFile(const std::string& path, std::string_view bytes, bool repl
         return failure(errno);
     }
     temporary = name.data();
-
-    auto abandon = [&](int error) {
+    if (::fchmod(fd, mode) != 0 || !writeAll(fd, bytes)) {
+        const int error = errno;
         ::close(fd);
         ::unlink(temporary.c_str());
         return failure(error);
-    };
+    }
+    staged = {path, std::move(temporary), fd, replace};
+    return {};
+}
 
-    if (::fchmod(fd, mode) != 0) {
-        return abandon(errno);
-    }
-    if (!writeAll(fd, bytes)) {
-        return abandon(errno);
-    }
-    if (::fsync(fd) != 0) {
-        return abandon(errno);
-    }
-    if (::close(fd) != 0) {
+// Syncs the temporary and closes it; on failure it is gone.
+WriteResult syncStaged(const StagedWrite& staged) {
+    if (::fsync(staged.fd) != 0) {
         const int error = errno;
-        ::unlink(temporary.c_str());
+        ::close(staged.fd);
+        ::unlink(staged.temporary.c_str());
         return failure(error);
     }
-    if (const int error = moveIntoPlace(temporary, path, replace); error != 0) {
-        ::unlink(temporary.c_str());
+    if (::close(staged.fd) != 0) {
+        const int error = errno;
+        ::unlink(staged.temporary.c_str());
+        return failure(error);
+    }
+    return {};
+}
+
+// Puts the synced temporary in `staged.path`'s place; the directory is left to the caller.
+WriteResult moveStaged(const StagedWrite& staged, bool* taken = nullptr) {
+    if (const int error = moveIntoPlace(staged.temporary, staged.path, staged.replace);
+        error != 0) {
+        ::unlink(staged.temporary.c_str());
         if (taken != nullptr) {
             *taken = error == EEXIST;
         }
         return failure(error);
     }
-    syncDirectory(directory);
+    return {};
+}
+
+WriteResult writeFile(const std::string& path, std::string_view bytes, bool replace,
+                      bool* taken = nullptr) {
+    StagedWrite staged;
+    if (const WriteResult written = writeTemporary(path, bytes, replace, staged, taken);
+        !written) {
+        return written;
+    }
+    if (const WriteResult synced = syncStaged(staged); !synced) {
+        return synced;
+    }
+    if (const WriteResult moved = moveStaged(staged, taken); !moved) {
+        return moved;
+    }
+    syncDirectory(directoryOf(path));
     return {};
 }
 
@@ -198,6 +225,55 @@ WriteResult writeFileAtomically(const std::string& linkOrFile, std::string_view 
         return failure(linkError);
     }
     return writeFile(path, bytes, true);
+}
+
+WriteResult stageFileAtomically(const std::string& linkOrFile, std::string_view bytes,
+                                std::vector<StagedWrite>& staged) {
+    int linkError = 0;
+    const std::string path = followLinks(linkOrFile, linkError);
+    if (path.empty()) {
+        return failure(linkError);
+    }
+    StagedWrite write;
+    if (const WriteResult written = writeTemporary(path, bytes, true, write); !written) {
+        return written;
+    }
+    // The disk starts on it now: the first sync of the batch then finds the others' bytes
+    // written too, and one journal commit covers them all.
+    ::sync_file_range(write.fd, 0, 0, SYNC_FILE_RANGE_WRITE);
+    staged.push_back(std::move(write));
+    return {};
+}
+
+std::vector<std::pair<std::string, WriteResult>> commitStagedFiles(
+    std::vector<StagedWrite>& staged) {
+    std::vector<std::pair<std::string, WriteResult>> failed;
+    // All synced before any is renamed: the first sync's journal commit takes the others' new
+    // sizes along, where a rename between two syncs would make each sync commit again.
+    std::vector<const StagedWrite*> synced;
+    for (const StagedWrite& write : staged) {
+        if (const WriteResult result = syncStaged(write); !result) {
+            failed.emplace_back(write.path, result);
+        } else {
+            synced.push_back(&write);
+        }
+    }
+    std::vector<std::string> directories;
+    for (const StagedWrite* write : synced) {
+        if (const WriteResult moved = moveStaged(*write); !moved) {
+            failed.emplace_back(write->path, moved);
+            continue;
+        }
+        const std::string directory = directoryOf(write->path);
+        if (std::find(directories.begin(), directories.end(), directory) == directories.end()) {
+            directories.push_back(directory);
+        }
+    }
+    staged.clear();
+    for (const std::string& directory : directories) {
+        syncDirectory(directory);
+    }
+    return failed;
 }
 
 std::string damagedCopyName(const std::string& path, int number) {

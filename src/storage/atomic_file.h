@@ -3,8 +3,12 @@
 // a temporary file in the same directory, are flushed, and the temporary file is renamed over
 // the old one. A symbolic link is written through: its target is replaced, the link stays.
 
+#include "program/data_file_safety.h"
+
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace orvant {
 
@@ -19,6 +23,18 @@ struct WriteResult {
 // read-only (no write permission for its owner), whoever runs the program, or anything that is
 // not a regular file.
 WriteResult writeFileAtomically(const std::string& path, std::string_view bytes);
+
+// Several files replaced at the cost of about two syncs instead of two each. Staging writes the
+// bytes to the temporary file and starts the disk on it; committing syncs each temporary, renames
+// it into place (in the order staged: the last of one path wins) and then syncs each directory
+// once. No rename comes before its file's bytes are on the disk, so a power loss leaves every
+// file as it was or whole and new, never a part of one; a rename may be lost until the commit
+// ends. Nothing staged is seen under its own name before the commit. A failed stage has left
+// nothing behind; the commit reports the paths it could not put in place.
+WriteResult stageFileAtomically(const std::string& path, std::string_view bytes,
+                                std::vector<StagedWrite>& staged);
+std::vector<std::pair<std::string, WriteResult>> commitStagedFiles(
+    std::vector<StagedWrite>& staged);
 
 // What marks a temporary file as the writer's own: no user names a file like this by chance,
 // so the start-up cleanup removes these and nothing else.

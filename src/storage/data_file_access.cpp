@@ -18,4 +18,15 @@ bool writeDataFile(Program& p, const std::string& path, std::string_view bytes) 
     return reportWriteFailure(p, path, writeGuarded(p.fileSafety, path, bytes));
 }
 
+void stageDataFiles(Program& p) {
+    p.fileSafety.staging = true;
+}
+
+void commitDataFiles(Program& p) {
+    p.fileSafety.staging = false;
+    for (const auto& [path, result] : commitStagedFiles(p.fileSafety.staged)) {
+        reportWriteFailure(p, path, result);
+    }
+}
+
 } // namespace orvant

@@ -22,4 +22,12 @@ void noteDamagedFile(Program& program, const std::string& path);
 // whatever the caller holds in memory stay as they were) when refused or failed.
 bool writeDataFile(Program& program, const std::string& path, std::string_view bytes);
 
+// From here on writeDataFile stages its replacements; commitDataFiles puts them in place together
+// (see stageFileAtomically), for two syncs instead of two for each file. For a run of writes of
+// different files that reads none of them back before the commit.
+void stageDataFiles(Program& program);
+// Puts the staged replacements in place and tells the user of each that could not be; writes
+// are immediate again.
+void commitDataFiles(Program& program);
+
 } // namespace orvant

@@ -57,6 +57,9 @@ WriteResult writeGuarded(DataFileSafety& safety, const std::string& path, std::s
     if (!kept.ok) {
         return kept;
     }
+    if (safety.staging) {
+        return stageFileAtomically(path, bytes, safety.staged);
+    }
     return writeFileAtomically(path, bytes);
 }
 

@@ -6,13 +6,16 @@
 #include "core/zone_file.h"
 #include "core/zone_law.h"
 
+#include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 #include <chrono>
 #include <cstdlib>
 #include <ctime>
 #include <optional>
 #include <string>
+#include <sys/stat.h>
 
 using namespace orvant;
 using namespace orvant::test;
@@ -131,6 +134,8 @@ private slots:
     void footerRules();
     void damagedFiles_data();
     void damagedFiles();
+    void namesInAFolder_data();
+    void namesInAFolder();
 };
 
 void TestZoneFile::databaseLaws_data() {
@@ -274,6 +279,57 @@ void TestZoneFile::damagedFiles_data() {
 void TestZoneFile::damagedFiles() {
     QFETCH(QByteArray, bytes);
     QVERIFY(!parseZoneFile(bytes.toStdString()));
+}
+
+void TestZoneFile::namesInAFolder_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("named"); // a regular file that starts as a zone file
+    QTest::addColumn<int>("offset"); // in 2030; -1: no law
+    QTest::newRow("a zone file") << "Area/Place" << true << 3600;
+    QTest::newRow("a link to one") << "Area/Linked" << true << 3600;
+    QTest::newRow("a zone file two folders down") << "Area/Sub/Deep" << true << -7200;
+    QTest::newRow("the magic alone") << "Area/Magic" << true << -1;
+    QTest::newRow("missing") << "Area/Missing" << false << -1;
+    QTest::newRow("a folder") << "Area" << false << -1;
+    QTest::newRow("a named pipe") << "Area/Pipe" << false << -1;
+    QTest::newRow("another magic") << "Area/Other" << false << -1;
+    QTest::newRow("empty") << "Area/Empty" << false << -1;
+    QTest::newRow("up and back") << "../zones/Area/Place" << false << -1;
+    QTest::newRow("absolute") << "/Area/Place" << false << -1;
+    QTest::newRow("no name") << "" << false << -1;
+}
+
+void TestZoneFile::namesInAFolder() {
+    QFETCH(QString, name);
+    QFETCH(bool, named);
+    QFETCH(int, offset);
+    QTemporaryDir top;
+    QVERIFY(top.isValid());
+    const QString dir = top.filePath(QStringLiteral("zones"));
+    QVERIFY(QDir().mkpath(dir + QStringLiteral("/Area/Sub")));
+    const auto write = [&](const char* file, const QByteArray& bytes) {
+        QFile out(dir + '/' + QLatin1String(file));
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        QCOMPARE(out.write(bytes), bytes.size());
+    };
+    write("Area/Place", fileWithRule("CET-1", 3600));
+    write("Area/Sub/Deep", fileWithRule("<-02>2", -7200));
+    write("Area/Other", QByteArray("TZIF") + fileWithRule("CET-1", 3600).mid(4));
+    write("Area/Empty", QByteArray());
+    write("Area/Magic", QByteArray("TZif"));
+    QVERIFY(QFile::link(QStringLiteral("Place"), dir + QStringLiteral("/Area/Linked")));
+    // Nothing writes to the pipe: a reader that waited on it would never return.
+    QCOMPARE(::mkfifo(qPrintable(dir + QStringLiteral("/Area/Pipe")), 0600), 0);
+
+    const std::string zone = name.toStdString();
+    QCOMPARE(zoneFileExists(dir.toStdString(), zone), named);
+    const std::optional<ZoneLaw> law =
+        databaseLawSource(dir.toStdString())(zone, startOfYear(2030), startOfYear(2031));
+    QCOMPARE(law.has_value(), offset != -1);
+    if (law) {
+        QCOMPARE(law->offsetAtStart, offset);
+        QVERIFY(law->transitions.empty());
+    }
 }
 
 QTEST_GUILESS_MAIN(TestZoneFile)

@@ -154,11 +154,15 @@ void ZoneRuleFitTest::fits() {
     QFETCH(double, standard);
     QFETCH(double, summer);
     QFETCH(bool, exact);
-    const RuleFit fit = fitZoneRule(law, kYear, false);
-    QCOMPARE(int(fit.dstRule), rule);
-    QCOMPARE(fit.standardOffset, standard);
-    QCOMPARE(fit.summerOffset, summer);
-    QCOMPARE(fit.exact, exact);
+    // Alone, and by one fitter kept over all the rows, whose laws cover two years or ten: what
+    // it keeps from one law must not answer for another stretch.
+    static ZoneRuleFitter shared;
+    for (const RuleFit& fit : {fitZoneRule(law, kYear, false), shared.fit(law, kYear, false)}) {
+        QCOMPARE(int(fit.dstRule), rule);
+        QCOMPARE(fit.standardOffset, standard);
+        QCOMPARE(fit.summerOffset, summer);
+        QCOMPARE(fit.exact, exact);
+    }
 }
 
 void ZoneRuleFitTest::fitsTheYearsAhead() {

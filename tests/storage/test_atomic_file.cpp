@@ -5,11 +5,14 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 #include <cstring>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
+#include <vector>
 
 using namespace orvant;
 using namespace orvant::test;
@@ -41,6 +44,10 @@ private slots:
     void writesThroughLinks();
     void readOnlyFileIsNotReplaced_data();
     void readOnlyFileIsNotReplaced();
+    void stagedFilesComeInPlaceTogether();
+    void stagingRefused_data();
+    void stagingRefused();
+    void commitThatCannotRenameLeavesNoTemporary();
 };
 
 void AtomicFileTest::createsFile() {
@@ -274,6 +281,105 @@ void AtomicFileTest::readOnlyFileIsNotReplaced() {
     QCOMPARE(readAll(path), QByteArray("kept\r\n"));
     QCOMPARE(modeOf(target), mode_t(mode));
     QCOMPARE(entries(dir.path()), before);
+}
+
+void AtomicFileTest::stagedFilesComeInPlaceTogether() {
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString cfg = dir.filePath("orvant.cfg");
+    QVERIFY(writeRaw(cfg, "old\r\n"));
+    QVERIFY(::chmod(encoded(cfg).constData(), 0640) == 0);
+    QVERIFY(QDir(dir.path()).mkdir("real"));
+    const QString alarms = dir.filePath("real/alarms");
+    QVERIFY(writeRaw(alarms, "old alarms\r\n"));
+    QVERIFY(::chmod(encoded(alarms).constData(), 0604) == 0);
+    QVERIFY(::symlink("real/alarms", encoded(dir.filePath("orvant.alm")).constData()) == 0);
+    const QStringList before = entries(dir.path());
+
+    const mode_t previousMask = ::umask(022);
+    std::vector<StagedWrite> staged;
+    for (const auto& [name, bytes] : {std::pair{"orvant.cfg", "new\r\n"},
+                                      {"orvant.dat", "dat\r\n"},
+                                      {"orvant.alm", "alarms\r\n"},
+                                      {"orvant.cfg", "newer\r\n"}}) {
+        const WriteResult result = stageFileAtomically(dir.filePath(name).toStdString(), bytes,
+                                                       staged);
+        QVERIFY2(result.ok, result.reason.c_str());
+    }
+    ::umask(previousMask);
+    QCOMPARE(staged.size(), std::size_t(4));
+    // Until the commit every name holds what it held; only temporaries are new.
+    QCOMPARE(readAll(cfg), QByteArray("old\r\n"));
+    QCOMPARE(readAll(alarms), QByteArray("old alarms\r\n"));
+    QVERIFY(!QFileInfo::exists(dir.filePath("orvant.dat")));
+    QCOMPARE(entries(dir.path()).size(), before.size() + 3);
+
+    QVERIFY(commitStagedFiles(staged).empty());
+    QVERIFY(staged.empty());
+    // The last of one name wins; each keeps its mode; a link stays one and its target changes.
+    QCOMPARE(readAll(cfg), QByteArray("newer\r\n"));
+    QCOMPARE(modeOf(cfg), mode_t(0640));
+    QCOMPARE(readAll(dir.filePath("orvant.dat")), QByteArray("dat\r\n"));
+    QCOMPARE(modeOf(dir.filePath("orvant.dat")), mode_t(0644));
+    QVERIFY(QFileInfo(dir.filePath("orvant.alm")).isSymLink());
+    QCOMPARE(readAll(alarms), QByteArray("alarms\r\n"));
+    QCOMPARE(modeOf(alarms), mode_t(0604));
+    QCOMPARE(entries(dir.path()), (QStringList{"orvant.alm", "orvant.cfg", "orvant.dat", "real"}));
+    QCOMPARE(entries(dir.filePath("real")), QStringList{"alarms"});
+}
+
+void AtomicFileTest::stagingRefused_data() {
+    QTest::addColumn<QString>("target"); // relative to the temporary directory
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("directory missing")
+        << "missing/orvant.cfg" << QString::fromLocal8Bit(std::strerror(ENOENT));
+    QTest::newRow("directory in place of the file")
+        << "orvant.cfg" << QString::fromLocal8Bit(std::strerror(EISDIR));
+    QTest::newRow("read-only file") << "orvant.dat"
+                                    << "the file is read-only";
+}
+
+void AtomicFileTest::stagingRefused() {
+    QFETCH(QString, target);
+    QFETCH(QString, reason);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QVERIFY(QDir(dir.path()).mkdir("orvant.cfg"));
+    QVERIFY(writeRaw(dir.filePath("orvant.dat"), "kept\r\n"));
+    QVERIFY(::chmod(encoded(dir.filePath("orvant.dat")).constData(), 0444) == 0);
+    const QStringList before = entries(dir.path());
+
+    std::vector<StagedWrite> staged;
+    const WriteResult result =
+        stageFileAtomically(dir.filePath(target).toStdString(), "new", staged);
+    QVERIFY(!result.ok);
+    QCOMPARE(QString::fromStdString(result.reason), reason);
+    QVERIFY(staged.empty());
+    QCOMPARE(entries(dir.path()), before);
+    QCOMPARE(readAll(dir.filePath("orvant.dat")), QByteArray("kept\r\n"));
+}
+
+// Something takes a staged file's place before the commit: that file fails alone, the others
+// come in place, and no temporary is left.
+void AtomicFileTest::commitThatCannotRenameLeavesNoTemporary() {
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    std::vector<StagedWrite> staged;
+    const std::string cfg = dir.filePath("orvant.cfg").toStdString();
+    const std::string dat = dir.filePath("orvant.dat").toStdString();
+    QVERIFY(stageFileAtomically(dat, "dat\r\n", staged).ok);
+    QVERIFY(stageFileAtomically(cfg, "cfg\r\n", staged).ok);
+    QVERIFY(QDir(dir.path()).mkdir("orvant.dat"));
+    QVERIFY(writeRaw(dir.filePath("orvant.dat/inside"), "kept\r\n"));
+
+    const auto failed = commitStagedFiles(staged);
+    QCOMPARE(failed.size(), std::size_t(1));
+    QCOMPARE(failed[0].first, dat);
+    QVERIFY(!failed[0].second.ok);
+    QVERIFY(!failed[0].second.reason.empty());
+    QCOMPARE(readAll(dir.filePath("orvant.cfg")), QByteArray("cfg\r\n"));
+    QCOMPARE(readAll(dir.filePath("orvant.dat/inside")), QByteArray("kept\r\n"));
+    QCOMPARE(entries(dir.path()), (QStringList{"orvant.cfg", "orvant.dat"}));
 }
 
 QTEST_APPLESS_MAIN(AtomicFileTest)
