@@ -1,10 +1,10 @@
 #pragma once
 // A clickable label for a time that changes every second. It keeps the laid-out text of what
-// does not change (the date and the hours and minutes) and, when only the seconds changed,
-// repaints just the seconds, drawn from sixty laid-out texts that every label of the same font
-// shares. Once painted, each second's pixels are kept, shared by the labels of the same font,
-// colours and place of the digits, and a new second is copied, not drawn again. It looks
-// exactly like a plain label with the same text.
+// does not change within an hour (the date and the hours) and, when only the minutes and
+// seconds changed, repaints just them, drawn from sixty laid-out texts that every label of the
+// same font shares. Once painted, each second's pixels are kept, shared by the labels of the
+// same font, colours and place of the digits, and a new second is copied, not drawn again. It
+// looks exactly like a plain label with the same text.
 
 #include "widgets/click_label.h"
 
@@ -23,7 +23,7 @@ public:
     explicit TimeLabel(QWidget* parent = nullptr);
     ~TimeLabel() override;
 
-    // Replaces the text; repaints only the seconds when nothing else changed.
+    // Replaces the text; repaints only the minutes and seconds when nothing else changed.
     void setText(const QString& text);
     // Replaces the text with that of a time showing `second`; `key` stands for all the rest
     // of it (the same key, the same text but for the seconds).
