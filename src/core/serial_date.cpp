@@ -53,8 +53,12 @@ SerialDate makeDateTime(int y, int m, int d, int hour, int minute, int second) {
            static_cast<double>(hour * 3600 + minute * 60 + second) / kSecondsPerDay;
 }
 
+long long serialSeconds(SerialDate date) {
+    return std::llround(heldToCalendar(date) * kSecondsPerDay);
+}
+
 CivilDateTime splitSerial(SerialDate date) {
-    const long long total = std::llround(heldToCalendar(date) * kSecondsPerDay);
+    const long long total = serialSeconds(date);
     // Floor division, so that the time of day is never negative.
     long long dayCount = total / kSecondsPerDay;
     long long secondOfDay = total % kSecondsPerDay;

@@ -43,6 +43,8 @@ SerialDate makeDateTime(int year, int month, int day, int hour, int minute, int 
 // Splits a SerialDate, rounded to the nearest second, into its calendar parts; held to the
 // years 1 to 9999 as daysFromSerial is.
 CivilDateTime splitSerial(SerialDate date);
+// The seconds since the epoch that splitSerial splits: rounded and held alike.
+long long serialSeconds(SerialDate date);
 
 // 1 = Sunday .. 7 = Saturday.
 int weekdayOf(SerialDate date);

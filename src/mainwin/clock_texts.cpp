@@ -1,6 +1,7 @@
 #include "mainwin/clock_texts.h"
 
 #include "mainwin/main_texts.h"
+#include "mainwin/shown_time.h"
 #include "program/program.h"
 #include "widgets/time_label.h"
 
@@ -27,8 +28,8 @@ void drawSeparateClockTimes(Program& p) {
     const SerialDate now = p.systemTime();
     for (int k = 1; k <= kSeparateClockCount; ++k) {
         if (TimeLabel* time = p.clocks.labels.time[static_cast<std::size_t>(k - 1)]) {
-            time->setText(
-                QString::fromStdString(separateClockTimeText(p.patterns, p.slotTable, k, now)));
+            showTime(*time, p.patterns, slotTime(p.slotTable, separateClockSlot(k), now),
+                     [&] { return separateClockTimeText(p.patterns, p.slotTable, k, now); });
         }
     }
 }

@@ -30,6 +30,7 @@ void setTimeElements(std::string& time, std::string& seconds, int format) {
 } // namespace
 
 void buildPatternElements(FormatPatterns& p, const Setup& setup) {
+    ++p.generation;
     p.ampmPattern = setup.hourMode == 0 ? " a/p" : "";
     setTimeElements(p.mainTimePattern, p.mainSecondsPattern, setup.mainTimeFormat);
     p.localSecondsPattern = setup.mainLocalSeconds == 1 ? ":ss" : "";

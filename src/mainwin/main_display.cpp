@@ -5,6 +5,7 @@
 #include "mainwin/form1.h"
 #include "mainwin/main_texts.h"
 #include "mainwin/row_names.h"
+#include "mainwin/shown_time.h"
 #include "program/program.h"
 #include "widgets/palette_color.h"
 #include "widgets/ui_fonts.h"
@@ -20,10 +21,6 @@ namespace {
 
 void paint(QWidget* widget, const ColorPair& colors) {
     paintColors(*widget, colors.text, colors.back);
-}
-
-void setCaption(TimeLabel* label, const std::string& text) {
-    label->setText(QString::fromStdString(text));
 }
 
 // The moments whose texts are the widest: the widest month, on the day of the widest weekday
@@ -96,11 +93,14 @@ void drawMainTimes(Program& p) {
     drawLocalClock(p);
     Form1& form = *p.form1;
     const SerialDate now = p.systemTime();
-    setCaption(form.systemtime, systemTimeText(p.patterns, now));
-    setCaption(form.gmttime, gmtTimeText(p.patterns, p.slotTable, now));
+    const FormatPatterns& patterns = p.patterns;
+    const SlotTable& table = p.slotTable;
+    showTime(*form.systemtime, patterns, now, [&] { return systemTimeText(patterns, now); });
+    showTime(*form.gmttime, patterns, gmtNow(table, now),
+             [&] { return gmtTimeText(patterns, table, now); });
     for (int i = 0; i < kRowCount; ++i) {
-        setCaption(form.zeit[static_cast<std::size_t>(i)],
-                   rowTimeText(p.patterns, p.slotTable, i, now));
+        showTime(*form.zeit[static_cast<std::size_t>(i)], patterns, slotTime(table, i, now),
+                 [&] { return rowTimeText(patterns, table, i, now); });
     }
 }
 

@@ -22,7 +22,7 @@ std::string rowTimeText(const FormatPatterns& p, const SlotTable& table, int row
 
 std::string separateClockTimeText(const FormatPatterns& p, const SlotTable& table, int clock,
                                   SerialDate now) {
-    return formatSerial(slotTime(table, 11 + clock, now),
+    return formatSerial(slotTime(table, separateClockSlot(clock), now),
                         p.clockDatePattern + "  " + p.clockTimePattern + p.clockSecondsPattern +
                             p.ampmPattern);
 }

@@ -15,6 +15,9 @@ std::string systemTimeText(const FormatPatterns& p, SerialDate now);
 std::string gmtTimeText(const FormatPatterns& p, const SlotTable& table, SerialDate now);
 std::string rowTimeText(const FormatPatterns& p, const SlotTable& table, int row, SerialDate now);
 // Clock k = 1..8 shows slot 11 + k.
+constexpr int separateClockSlot(int clock) {
+    return 11 + clock;
+}
 std::string separateClockTimeText(const FormatPatterns& p, const SlotTable& table, int clock,
                                   SerialDate now);
 // The local/GMT clock shows the system time (gmt false) or GMT. Its time without seconds has a

@@ -2,6 +2,7 @@
 // The pattern elements from which every displayed time and date text is joined, built once per
 // change of the format settings rather than on every draw.
 
+#include <cstdint>
 #include <string>
 
 namespace orvant {
@@ -20,6 +21,8 @@ struct FormatPatterns {
     // weekday part of its pattern. Set by the local clock's layout.
     std::string localClockDatePrefix;
     std::string gmtClockDayPattern;
+    // Counts the builds of the elements: a text made from older ones is not kept.
+    std::uint32_t generation = 0;
 };
 
 } // namespace orvant

@@ -97,8 +97,8 @@ TimeLabel::TimeLabel(QWidget* parent) : ClickLabel(parent) {
 TimeLabel::~TimeLabel() = default;
 
 void TimeLabel::takeOverBackground() {
-    setAttribute(Qt::WA_OpaquePaintEvent,
-                 autoFillBackground() && palette().brush(backgroundRole()).isOpaque());
+    filled_ = autoFillBackground();
+    setAttribute(Qt::WA_OpaquePaintEvent, filled_ && palette().brush(backgroundRole()).isOpaque());
 }
 
 void TimeLabel::changeEvent(QEvent* event) {
@@ -110,38 +110,87 @@ void TimeLabel::changeEvent(QEvent* event) {
 }
 
 void TimeLabel::setText(const QString& text) {
-    takeOverBackground();
+    if (autoFillBackground() != filled_) {
+        takeOverBackground();
+    }
     if (text == QLabel::text()) {
         return;
     }
-    const QRect changed = secondsChange(text);
+    const QRect changed = digitsChange(text);
     if (changed.isEmpty()) {
         QLabel::setText(text);
         return;
     }
-    // The label would repaint itself whole: hold that back and repaint the seconds only.
+    // The label would repaint itself whole: hold that back and repaint the digits only.
     const bool held = testAttribute(Qt::WA_UpdatesDisabled);
     if (!held) {
         setAttribute(Qt::WA_UpdatesDisabled, true);
     }
+    const bool checked = checked_ && checkedText_ == laidText_;
     QLabel::setText(text);
     if (!held) {
         setAttribute(Qt::WA_UpdatesDisabled, false);
     }
+    // Other digits in the minutes and seconds: no other characters to look for.
+    if (checked) {
+        checkedText_ = text;
+    }
     laidText_ = text;
     second_ = twoDigits(text, secondsAt_);
-    // With the pictures, what changes is inside their area, which is copied whole.
-    update(pictures_ ? picturesArea_ : changed);
+    const int minute = twoDigits(text, secondsAt_ - 3);
+    if (minute != minute_) {
+        minute_ = minute;
+        minutesInk_ = inkOfDigits(minute_, minutesX_);
+        headInk_ = prefixInk_ | minutesInk_;
+        if (pictures_ && picturesColumn().intersects(headInk_)) {
+            picturesChosen_ = false;
+            pictures_.reset();
+        }
+    }
+    update(changed);
 }
 
-bool TimeLabel::paintsItself() const {
+void TimeLabel::setTimeText(const QString& text, quint64 key, int second) {
+    setText(text);
+    keyedText_ = QLabel::text();
+    timeKey_ = key;
+    keyedAt_ = secondsPosition(keyedText_);
+    if (keyedAt_ >= 0 && twoDigits(keyedText_, keyedAt_) != second) {
+        keyedAt_ = -1;
+    }
+    keyedSecond_ = second;
+}
+
+bool TimeLabel::showSecond(quint64 key, int second) {
+    if (keyedAt_ < 0 || key != timeKey_ || second < 0 || second >= 60 ||
+        QLabel::text() != keyedText_) {
+        return false;
+    }
+    if (second != keyedSecond_) {
+        QString text = keyedText_;
+        // One copy of the shared text for both digits.
+        QChar* const digits = text.data() + keyedAt_;
+        digits[0] = QChar(u'0' + second / 10);
+        digits[1] = QChar(u'0' + second % 10);
+        setText(text);
+        keyedText_ = QLabel::text();
+        keyedSecond_ = second;
+    }
+    return true;
+}
+
+bool TimeLabel::paintsItself() {
     const QString& shown = QLabel::text();
-    return !shown.isEmpty() && isEnabled() && frameWidth() == 0 && margin() == 0 && !wordWrap() &&
+    if (!checked_ || shown != checkedText_) {
+        checkedText_ = shown;
+        checked_ = true;
+        plainLine_ = !shown.isEmpty() && !shown.contains(QLatin1Char('\n')) &&
+                     !shown.contains(QLatin1Char('\t')) && !shown.contains(QLatin1Char('&'));
+    }
+    return plainLine_ && isEnabled() && frameWidth() == 0 && margin() == 0 && !wordWrap() &&
            buddy() == nullptr && layoutDirection() == Qt::LeftToRight &&
            (textFormat() == Qt::PlainText ||
-            (textFormat() == Qt::AutoText && !Qt::mightBeRichText(shown))) &&
-           !shown.contains(QLatin1Char('\n')) && !shown.contains(QLatin1Char('\t')) &&
-           !shown.contains(QLatin1Char('&'));
+            (textFormat() == Qt::AutoText && !Qt::mightBeRichText(shown)));
 }
 
 void TimeLabel::layOut() {
@@ -160,20 +209,29 @@ void TimeLabel::layOut() {
     origin_ = metrics.boundingRect(QRectF(laidRect_), flags, shown).topLeft();
     ascent_ = metrics.ascent();
     secondsAt_ = secondsPosition(shown);
+    // The minutes are drawn as the seconds are, from the sixty shared texts.
+    if (secondsAt_ >= 0 && twoDigits(shown, secondsAt_ - 3) >= 60) {
+        secondsAt_ = -1;
+    }
     if (secondsAt_ < 0) {
         head_ = staticText(shown);
         tail_ = QStaticText();
         seconds_.reset();
         return;
     }
-    const QString head = shown.left(secondsAt_ - 1);
+    const QString prefix = shown.left(secondsAt_ - 3);
     const QString tail = shown.mid(secondsAt_ + 2);
-    head_ = staticText(head);
-    colon_ = staticText(shown.mid(secondsAt_ - 1, 1));
+    prefix_ = staticText(prefix);
+    const QString colon = shown.mid(secondsAt_ - 1, 1);
+    if (colon_.text() != colon) {
+        colon_ = staticText(colon);
+    }
     tail_ = staticText(tail);
     seconds_ = sharedSeconds(font(), this);
     second_ = twoDigits(shown, secondsAt_);
-    colonX_ = metrics.horizontalAdvance(head);
+    minute_ = twoDigits(shown, secondsAt_ - 3);
+    minutesX_ = metrics.horizontalAdvance(prefix);
+    colonX_ = metrics.horizontalAdvance(shown.left(secondsAt_ - 1));
     secondsX_ = metrics.horizontalAdvance(shown.left(secondsAt_));
     tailX_ = secondsX_ + seconds_->advance[static_cast<std::size_t>(second_)];
     const QPointF baseline = origin_ + QPointF(0, metrics.ascent());
@@ -183,19 +241,36 @@ void TimeLabel::layOut() {
             .toAlignedRect()
             .adjusted(-1, -1, 1, 1);
     };
-    headInk_ = inkAt(head, 0);
+    prefixInk_ = prefix.isEmpty() ? QRect() : inkAt(prefix, 0);
+    minutesInk_ = inkOfDigits(minute_, minutesX_);
+    headInk_ = prefixInk_ | minutesInk_;
     tailInk_ = tail.isEmpty() ? QRect() : inkAt(tail, tailX_);
 }
 
-QRectF TimeLabel::secondsRect(int second) const {
-    const QRectF ink = seconds_->ink[static_cast<std::size_t>(second)];
-    const QRectF box(0, ink.top(), seconds_->advance[static_cast<std::size_t>(second)],
-                     ink.height());
-    const QRectF area = box.united(ink).translated(0, ascent_);
-    return area.translated(origin_.x() + secondsX_, origin_.y());
+QRect TimeLabel::inkOfDigits(int value, qreal x) const {
+    return seconds_->ink[static_cast<std::size_t>(value)]
+        .translated(origin_ + QPointF(x, ascent_))
+        .toAlignedRect()
+        .adjusted(-1, -1, 1, 1);
 }
 
-QRect TimeLabel::secondsChange(const QString& text) const {
+QRect TimeLabel::picturesColumn() const {
+    return {picturesArea_.left(), laidRect_.top(), picturesArea_.width(), laidRect_.height()};
+}
+
+QRectF TimeLabel::digitsRect(int value, qreal x) const {
+    const QRectF ink = seconds_->ink[static_cast<std::size_t>(value)];
+    const QRectF box(0, ink.top(), seconds_->advance[static_cast<std::size_t>(value)],
+                     ink.height());
+    const QRectF area = box.united(ink).translated(0, ascent_);
+    return area.translated(origin_.x() + x, origin_.y());
+}
+
+QRectF TimeLabel::secondsRect(int second) const {
+    return digitsRect(second, secondsX_);
+}
+
+QRect TimeLabel::digitsChange(const QString& text) {
     if (!laidOut_ || secondsAt_ < 0 || !isVisible() || laidText_ != QLabel::text() ||
         laidFont_ != font() || laidRect_ != contentsRect() || laidAlignment_ != alignment() ||
         text.size() != laidText_.size() || !paintsItself()) {
@@ -203,20 +278,37 @@ QRect TimeLabel::secondsChange(const QString& text) const {
     }
     const QStringView before(laidText_);
     const QStringView after(text);
-    if (before.left(secondsAt_) != after.left(secondsAt_) ||
-        before.mid(secondsAt_ + 2) != after.mid(secondsAt_ + 2) || !isDigit(after[secondsAt_]) ||
-        !isDigit(after[secondsAt_ + 1]) || twoDigits(after, secondsAt_) >= 60) {
-        // With all else the same, two digits under 60 are the seconds where they were.
+    const qsizetype minutesAt = secondsAt_ - 3;
+    const auto twoDigitsAt = [&](qsizetype at) {
+        return isDigit(after[at]) && isDigit(after[at + 1]) && twoDigits(after, at) < 60;
+    };
+    if (before.left(minutesAt) != after.left(minutesAt) ||
+        before[secondsAt_ - 1] != after[secondsAt_ - 1] ||
+        before.mid(secondsAt_ + 2) != after.mid(secondsAt_ + 2) || !twoDigitsAt(minutesAt) ||
+        !twoDigitsAt(secondsAt_)) {
+        // With all else the same, two digits under 60 are the minutes and the seconds where
+        // they were.
         return {};
     }
     const int second = twoDigits(after, secondsAt_);
+    const int minute = twoDigits(after, minutesAt);
     // Digits of another width would move the whole centred text.
-    if (seconds_->advance[static_cast<std::size_t>(second)] !=
-        seconds_->advance[static_cast<std::size_t>(second_)]) {
+    const auto advance = [&](int value) {
+        return seconds_->advance[static_cast<std::size_t>(value)];
+    };
+    if (advance(second) != advance(second_) || advance(minute) != advance(minute_)) {
         return {};
     }
+    // The kept seconds' pictures cover every second's ink and are copied whole.
+    if (minute == minute_ && pictures_) {
+        return picturesArea_;
+    }
     // A pixel around the ink for antialiasing, the label's height for the background.
-    const QRect ink = secondsRect(second_).united(secondsRect(second)).toAlignedRect();
+    QRectF digits = secondsRect(second_).united(secondsRect(second));
+    if (minute != minute_) {
+        digits |= digitsRect(minute_, minutesX_).united(digitsRect(minute, minutesX_));
+    }
+    const QRect ink = digits.toAlignedRect();
     return QRect(ink.left() - 1, laidRect_.top(), ink.width() + 2, laidRect_.height()) & laidRect_;
 }
 
@@ -291,8 +383,12 @@ void TimeLabel::drawText(QPainter& painter, const QRegion& area) {
         painter.drawStaticText(origin_, head_);
         return;
     }
-    if (area.intersects(headInk_)) {
-        painter.drawStaticText(origin_, head_);
+    if (area.intersects(prefixInk_)) {
+        painter.drawStaticText(origin_, prefix_);
+    }
+    if (area.intersects(minutesInk_)) {
+        painter.drawStaticText(origin_ + QPointF(minutesX_, 0),
+                               seconds_->text[static_cast<std::size_t>(minute_)]);
     }
     painter.drawStaticText(origin_ + QPointF(colonX_, 0), colon_);
     painter.drawStaticText(origin_ + QPointF(secondsX_, 0),

@@ -49,6 +49,14 @@ int differingPixels(const QImage& a, const QImage& b) {
     return count;
 }
 
+// The seconds of "... h:mm:ss" or "... h:mm:ss a", read apart from the label.
+int secondsOf(const QString& text) {
+    const qsizetype end = text.endsWith(QLatin1Char('a')) || text.endsWith(QLatin1Char('p'))
+                              ? text.size() - 2
+                              : text.size();
+    return text.mid(end - 2, 2).toInt();
+}
+
 // The rectangles a widget is asked to paint.
 class PaintSpy : public QObject {
 public:
@@ -81,6 +89,10 @@ private slots:
     void oneLabelInANewLook();
     void coveredPartStaysCovered_data();
     void coveredPartStaysCovered();
+    void secondsHandedAlone_data();
+    void secondsHandedAlone();
+    void secondsRefused_data();
+    void secondsRefused();
 };
 
 void TimeLabelTest::findsTheSeconds_data() {
@@ -147,26 +159,32 @@ void TimeLabelTest::looksLikePlainLabel() {
 void TimeLabelTest::repaintsOnlyWhatChanged_data() {
     QTest::addColumn<QString>("before");
     QTest::addColumn<QString>("after");
-    QTest::addColumn<bool>("secondsOnly");
+    QTest::addColumn<int>("digits"); // how many changed digits are repainted; 0: all of it
     QTest::newRow("a second on") << "15 Jan  09:30:15"
-                                 << "15 Jan  09:30:16" << true;
+                                 << "15 Jan  09:30:16" << 2;
     QTest::newRow("12-hour") << "15 Jan  9:30:59 a"
-                             << "15 Jan  9:30:00 a" << true;
+                             << "15 Jan  9:30:00 a" << 2;
     QTest::newRow("header") << "Sun  07 Jan 96   09:15:32"
-                            << "Sun  07 Jan 96   09:15:41" << true;
+                            << "Sun  07 Jan 96   09:15:41" << 2;
     QTest::newRow("a new minute") << "15 Jan  09:30:59"
-                                  << "15 Jan  09:31:00" << false;
+                                  << "15 Jan  09:31:00" << 4;
+    QTest::newRow("12-hour, a new minute") << "15 Jan  9:30:59 p"
+                                           << "15 Jan  9:31:00 p" << 4;
+    QTest::newRow("a new minute, the same second") << "15 Jan  09:30:15"
+                                                   << "15 Jan  09:42:15" << 4;
+    QTest::newRow("a new hour") << "15 Jan  09:59:59"
+                                << "15 Jan  10:00:00" << 0;
     QTest::newRow("a new day") << "15 Jan  23:59:59"
-                               << "16 Jan  00:00:00" << false;
+                               << "16 Jan  00:00:00" << 0;
     QTest::newRow("seconds dropped") << "15 Jan  09:30:15"
-                                     << "15 Jan  09:30" << false;
+                                     << "15 Jan  09:30" << 0;
 }
 
 // Shown on the offscreen screen, whose pictures are what was really painted, piece by piece.
 void TimeLabelTest::repaintsOnlyWhatChanged() {
     QFETCH(QString, before);
     QFETCH(QString, after);
-    QFETCH(bool, secondsOnly);
+    QFETCH(int, digits);
     const QFont font = sansSerifFont(9.75, false);
     const QSize size(190, 22);
     QWidget window;
@@ -187,8 +205,11 @@ void TimeLabelTest::repaintsOnlyWhatChanged() {
     QApplication::processEvents();
     QVERIFY(!spy.rects.empty());
     const QRect painted = spy.rects.back();
-    if (secondsOnly) {
-        QVERIFY2(painted.width() < size.width() / 3, qPrintable(QString::number(painted.width())));
+    if (digits > 0) {
+        // A digit is some 8 pixels wide, the colon between minutes and seconds some 4.
+        const int widest = digits * 10 + (digits > 2 ? 6 : 0);
+        QVERIFY2(painted.width() <= widest, qPrintable(QString::number(painted.width())));
+        QVERIFY2(painted.width() >= digits * 6, qPrintable(QString::number(painted.width())));
     } else {
         QCOMPARE(painted, timed->contentsRect());
     }
@@ -410,6 +431,122 @@ void TimeLabelTest::coveredPartStaysCovered() {
         }
     }
     QCOMPARE(wrong, 0);
+}
+
+// A label handed only the seconds, within the minute of its text or across a new one (with the
+// whole text of the new minute), looks like a plain label with the whole text.
+void TimeLabelTest::secondsHandedAlone_data() {
+    QTest::addColumn<QString>("text");       // set with key 1 and its own seconds
+    QTest::addColumn<QString>("later");      // set with key 2 when not empty
+    QTest::addColumn<QList<int>>("seconds"); // handed with the last key, in turn
+    QTest::addColumn<QString>("expected");
+    QTest::addColumn<double>("points");
+    QTest::addColumn<bool>("bold");
+    QTest::addColumn<QColor>("colour");
+    QTest::addColumn<QColor>("background");
+    const QColor green(0, 255, 0);
+    const QColor navy(0, 0, 128);
+    QTest::newRow("seconds on") << "15 Jan  09:30:15" << QString() << QList<int>{16, 17, 59}
+                                << "15 Jan  09:30:59" << 9.75 << false << green << navy;
+    QTest::newRow("back to a kept second") << "15 Jan  09:30:15" << QString() << QList<int>{16, 15}
+                                           << "15 Jan  09:30:15" << 9.75 << false << green << navy;
+    QTest::newRow("across a new minute") << "15 Jan  09:30:58"
+                                         << "15 Jan  09:31:00" << QList<int>{1, 2}
+                                         << "15 Jan  09:31:02" << 9.75 << false << green << navy;
+    QTest::newRow("across a new day, a narrower date")
+        << "31 Jan  23:59:59"
+        << "1 Feb  00:00:00" << QList<int>{1} << "1 Feb  00:00:01" << 9.75 << false << green
+        << navy;
+    QTest::newRow("12-hour") << "15 Jan  9:30:07 p" << QString() << QList<int>{8, 9}
+                             << "15 Jan  9:30:09 p" << 9.75 << false << green << navy;
+    QTest::newRow("12-hour across a new minute")
+        << "15 Jan  9:30:59 a"
+        << "15 Jan  9:31:00 a" << QList<int>{1} << "15 Jan  9:31:01 a" << 9.75 << false << green
+        << navy;
+    QTest::newRow("a small bold clock, other colours")
+        << "3 Sep  1:04:19 a" << QString() << QList<int>{20, 21} << "3 Sep  1:04:21 a" << 8.25
+        << true << QColor(255, 255, 0) << QColor(128, 0, 0);
+    QTest::newRow("the header") << "Wed  07 Jan 96   09:15:32" << QString() << QList<int>{33}
+                                << "Wed  07 Jan 96   09:15:33" << 9.75 << false << green << navy;
+}
+
+void TimeLabelTest::secondsHandedAlone() {
+    QFETCH(QString, text);
+    QFETCH(QString, later);
+    QFETCH(QList<int>, seconds);
+    QFETCH(QString, expected);
+    QFETCH(double, points);
+    QFETCH(bool, bold);
+    QFETCH(QColor, colour);
+    QFETCH(QColor, background);
+    const QFont font = sansSerifFont(points, bold);
+    const QSize size(200, 22);
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* label = new TimeLabel(&window);
+    dress(*label, font, Qt::AlignCenter, size, colour, background);
+    layout->addWidget(label, 0, Qt::AlignLeft);
+    label->setTimeText(text, 1, secondsOf(text));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QApplication::processEvents();
+    quint64 key = 1;
+    if (!later.isEmpty()) {
+        // The new minute's key: the old text's seconds are not handed on.
+        QVERIFY(!label->showSecond(2, 0));
+        QCOMPARE(label->text(), text);
+        key = 2;
+        label->setTimeText(later, key, secondsOf(later));
+        QApplication::processEvents();
+    }
+    for (const int second : seconds) {
+        QVERIFY(label->showSecond(key, second));
+        QApplication::processEvents();
+    }
+    QCOMPARE(label->text(), expected);
+
+    QLabel plain;
+    dress(plain, font, Qt::AlignCenter, size, colour, background);
+    plain.setText(expected);
+    const QImage shown = window.screen()
+                             ->grabWindow(window.winId())
+                             .toImage()
+                             .convertToFormat(QImage::Format_ARGB32);
+    QCOMPARE(differingPixels(shown.copy(QRect(label->pos(), size)), picture(plain)), 0);
+}
+
+// Seconds alone are refused, and the text left as it is, when the label shows no text of that
+// key with those seconds.
+void TimeLabelTest::secondsRefused_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("textSecond");   // handed with the text, key 1
+    QTest::addColumn<QString>("setSince"); // set with setText() afterwards, when not empty
+    QTest::addColumn<quint64>("key");
+    QTest::addColumn<int>("second");
+    QTest::newRow("another key") << "15 Jan  09:30:15" << 15 << QString() << quint64(2) << 16;
+    QTest::newRow("another text since") << "15 Jan  09:30:15" << 15 << "Berlin" << quint64(1) << 16;
+    QTest::newRow("no seconds") << "15 Jan  09:30 a" << 15 << QString() << quint64(1) << 16;
+    QTest::newRow("not the seconds it shows")
+        << "15 Jan  09:30:15" << 20 << QString() << quint64(1) << 16;
+    QTest::newRow("no second") << "15 Jan  09:30:15" << 15 << QString() << quint64(1) << 60;
+}
+
+void TimeLabelTest::secondsRefused() {
+    QFETCH(QString, text);
+    QFETCH(int, textSecond);
+    QFETCH(QString, setSince);
+    QFETCH(quint64, key);
+    QFETCH(int, second);
+    TimeLabel label;
+    dress(label, sansSerifFont(9.75, false), Qt::AlignCenter, QSize(190, 22));
+    label.setTimeText(text, 1, textSecond);
+    const QString shown = setSince.isEmpty() ? text : setSince;
+    if (!setSince.isEmpty()) {
+        label.setText(setSince);
+    }
+    QVERIFY(!label.showSecond(key, second));
+    QCOMPARE(label.text(), shown);
 }
 
 QTEST_MAIN(TimeLabelTest)
