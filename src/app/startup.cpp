@@ -79,8 +79,9 @@ bool startUp(Program& p) {
     form.loading = true;
 
     // A new user starts in a world made from the computer's zone database. The files a first
-    // start writes (the world, the layout, the alarms) are put in place together once all are
-    // made, before the windows can be mapped; nothing reads them back before.
+    // start writes (the world and the layout) are put in place together once all are made,
+    // before the main window is shown: once it is seen they are there. Nothing reads them back
+    // before.
     if (p.firstStart) {
         stageDataFiles(p);
     }
@@ -95,10 +96,10 @@ bool startUp(Program& p) {
     p.quietLocalChange = 1;
     selectLocal(p, p.slotTable.localSlot);
     p.quietLocalChange = 0;
+    commitDataFiles(p);
     showMainWindow(p);
     chooseShowInterval(p, p.setup.showInterval);
     loadAlarmsAtStartUp(p);
-    commitDataFiles(p);
 
     p.setupChanged = 0;
     showEnabledClocks(p);

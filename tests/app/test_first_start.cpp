@@ -18,8 +18,10 @@
 #include <QLocale>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWidget>
 #include <optional>
 #include <set>
+#include <utility>
 
 using namespace orvant;
 using namespace orvant::test;
@@ -49,6 +51,27 @@ private:
     const char* name_;
     bool had_;
     QByteArray old_;
+};
+
+// The files of a folder when the first window is shown.
+class FilesAtFirstShow : public QObject {
+public:
+    explicit FilesAtFirstShow(QString folder) : folder_(std::move(folder)) {
+        qApp->installEventFilter(this);
+    }
+    std::optional<QStringList> seen;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (!seen && event->type() == QEvent::Show && watched->isWidgetType() &&
+            static_cast<QWidget*>(watched)->isWindow()) {
+            seen = entries(folder_);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QString folder_;
 };
 
 // The first field of the configuration's line of the 12/24-hour clock and the main formats.
@@ -102,9 +125,15 @@ void FirstStartTest::emptyFolderAsksNothing() {
     ProgramFixture f;
     removeFirstStartFiles(f);
     f.platform.setNow(2026, 7, 1, 12, 0, 0);
+    const FilesAtFirstShow atShow(f.dir.path());
     QVERIFY(f.start());
     QVERIFY(f.program->firstStart);
     QVERIFY(f.platform.messages().empty());
+    // The world and the layout are in place once the main window is seen: a start ended then
+    // is not a first start again.
+    QVERIFY(atShow.seen.has_value());
+    QCOMPARE(*atShow.seen, (QStringList{"orvant.cfg", "orvant.cfg.zones", "orvant.dat",
+                                        "orvant.dat.zones", "orvant.ini"}));
     // Every file is on disk: the configuration, the city list, the layout, no alarms.
     const std::string config = f.readDataFile(kConfigFileName);
     QCOMPARE(std::count(config.begin(), config.end(), '\n'), 35);
