@@ -225,15 +225,6 @@ std::optional<CoveredPlace> leastCoveredPlace(const QRect& wanted, const QRect& 
     return best;
 }
 
-std::optional<QPoint> clearPlace(const QRect& wanted, const QRect& area,
-                                 const QList<QRect>& onTop) {
-    const std::optional<CoveredPlace> least = leastCoveredPlace(wanted, area, onTop);
-    if (!least || least->covered > 0) {
-        return std::nullopt;
-    }
-    return least->corner;
-}
-
 void centreOver(QWidget& window, const QWidget* over) {
     ExpectedFrame expected = expectedFrame(window, over);
     if (over != nullptr) {

@@ -12,17 +12,14 @@ class QWidget;
 
 namespace orvant {
 
-// The top-left corner nearest to `wanted`'s for a window of `wanted`'s size wholly inside `area`
-// that overlaps none of `onTop`; nothing when no such place exists.
-std::optional<QPoint> clearPlace(const QRect& wanted, const QRect& area, const QList<QRect>& onTop);
-
 struct CoveredPlace {
     QPoint corner;
     long long covered = 0; // pixels of the window under `onTop`
 };
 
 // The place for a window of `wanted`'s size wholly inside `area` that `onTop` covers least, the
-// nearest to `wanted`'s among those; nothing when the window is larger than the area.
+// nearest to `wanted`'s among those (so, where one is clear, the nearest clear place); nothing
+// when the window is larger than the area.
 std::optional<CoveredPlace> leastCoveredPlace(const QRect& wanted, const QRect& area,
                                              const QList<QRect>& onTop);
 

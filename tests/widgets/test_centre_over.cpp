@@ -193,12 +193,15 @@ void CentreOverTest::nearestClearPlace() {
     QFETCH(QRect, wanted);
     QFETCH(QList<QRect>, onTop);
     const QRect area = screenArea();
-    const std::optional<QPoint> placed = clearPlace(wanted, area, onTop);
+    const std::optional<CoveredPlace> least = orvant::leastCoveredPlace(wanted, area, onTop);
     const std::optional<long long> reference = nearestFreeDistance(wanted, area, onTop);
-    QCOMPARE(placed.has_value(), reference.has_value());
-    if (!placed) {
+    // A clear place, where there is one, is the nearest of the clear places.
+    const bool clear = least && least->covered == 0;
+    QCOMPARE(clear, reference.has_value());
+    if (!clear) {
         return;
     }
+    const std::optional<QPoint> placed = least->corner;
     const QRect frame(*placed, wanted.size());
     QVERIFY(area.contains(frame));
     for (const QRect& clock : onTop) {
