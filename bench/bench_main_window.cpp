@@ -3,7 +3,7 @@
 
 #include "app/main_tick.h"
 #include "bench_slots.h"
-#include "mainwin/form1.h"
+#include "mainwin/main_window.h"
 #include "started_program.h"
 #include "storage/config_file.h"
 
@@ -66,7 +66,7 @@ void tickNewSecond(benchmark::State& state, bool paint) {
     state.counters["minute_work"] =
         benchmark::Counter(static_cast<double>(program.tickWork.minute - before.minute),
                            benchmark::Counter::kAvgIterations);
-    state.SetLabel(program.form1->zeit[0]->text().toStdString());
+    state.SetLabel(program.mainWindow->zeit[0]->text().toStdString());
 }
 
 void BM_TickNewSecondAllRowsSeconds(benchmark::State& state) {

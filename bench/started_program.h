@@ -3,7 +3,7 @@
 // that only the benchmark ticks it. One that stops at a question is no measurement: the
 // benchmark is then skipped with an error.
 
-#include "mainwin/form1.h"
+#include "mainwin/main_window.h"
 #include "program/program.h"
 #include "storage/config_file.h"
 #include "support/program_fixture.h"
@@ -23,7 +23,7 @@ public:
             state.SkipWithError("the program did not start without questions");
             return;
         }
-        program().form1->Timer1->stop();
+        program().mainWindow->Timer1->stop();
         fixture_.tick();
         started_ = true;
     }

@@ -4,7 +4,7 @@
 // compacts and saves the file) and with every alarm due.
 
 #include "alarms/alarm_fixture.h"
-#include "alarms/alarm_form.h"
+#include "alarms/alarm_window.h"
 #include "alarms/alarm_storage.h"
 #include "alarms/alarm_table.h"
 #include "alarms/alarm_watch.h"
@@ -129,7 +129,7 @@ void BM_OpenAlarmList(benchmark::State& state) {
     int held = 0;
     for (auto _ : state) {
         measured([&] {
-            XAlarm* list = test::openListFromRow(p, 0);
+            AlarmListDialog* list = test::openListFromRow(p, 0);
             QCoreApplication::processEvents();
             held = p.alarms.alarmCount;
             list->bn_done->click();
@@ -138,7 +138,7 @@ void BM_OpenAlarmList(benchmark::State& state) {
         });
     }
     state.counters["kB kept"] = residentKb() - residentBefore;
-    if (held != run.count() || p.alarmWindows.xalarm != nullptr || !p.alarms.table.empty()) {
+    if (held != run.count() || p.alarmWindows.alarmList != nullptr || !p.alarms.table.empty()) {
         state.SkipWithError("the list did not open on the whole table and close again");
     }
 }
@@ -154,11 +154,11 @@ void BM_SetAlarmInTheDialog(benchmark::State& state) {
         return;
     }
     Program& p = run.program();
-    XAlarm* list = test::openListFromRow(p, 0);
+    AlarmListDialog* list = test::openListFromRow(p, 0);
     int added = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        SetAlarm* setup = test::openSetupAt(p, kListRows);
+        AlarmSetupDialog* setup = test::openSetupAt(p, kListRows);
         setup->dayscroll->setUpDownValue(23);
         setup->monthscroll->setUpDownValue(1);
         setup->yearscroll->setUpDownValue(127);
@@ -168,7 +168,7 @@ void BM_SetAlarmInTheDialog(benchmark::State& state) {
         measured([&] { QTest::mouseClick(setup->alarmyes, Qt::LeftButton); });
         ++added;
         state.PauseTiming();
-        if (p.alarmWindows.setalarm != nullptr) {
+        if (p.alarmWindows.alarmSetup != nullptr) {
             state.SkipWithError("Set Alarm was refused");
             break;
         }
@@ -220,7 +220,7 @@ void BM_WatchPassNothingDue(benchmark::State& state) {
     for (auto _ : state) {
         measured([&] { checkAlarms(run.program()); });
     }
-    if (run.program().alarmWindows.alarmform != nullptr) {
+    if (run.program().alarmWindows.alarmWindow != nullptr) {
         state.SkipWithError("an alarm fired");
     }
 }
@@ -270,7 +270,7 @@ void BM_WatchPassAllDue(benchmark::State& state) {
     Program& p = *f.program;
     for (auto _ : state) {
         state.PauseTiming();
-        if (AlarmForm* form = p.alarmWindows.alarmform) {
+        if (AlarmWindow* form = p.alarmWindows.alarmWindow) {
             form->unload();
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         }

@@ -4,8 +4,8 @@
 // operation, and the setup dialog taking the list back when the editor closes after an Add.
 
 #include "locations/city_list_file.h"
-#include "locations/form4.h"
-#include "locations/listedit.h"
+#include "locations/location_setup_dialog.h"
+#include "locations/city_list_editor.h"
 #include "locations/name_order.h"
 #include "measured.h"
 #include "support/program_fixture.h"
@@ -69,8 +69,8 @@ int sizeOf(const benchmark::State& state) {
 }
 
 // Fills an editor over `parent` with the name after the middle entry and a rule, ready for Add.
-std::unique_ptr<ListEdit> editorReadyToAdd(BigListProgram& run, QWidget* parent) {
-    auto editor = std::make_unique<ListEdit>(run.program(), parent);
+std::unique_ptr<CityListEditor> editorReadyToAdd(BigListProgram& run, QWidget* parent) {
+    auto editor = std::make_unique<CityListEditor>(run.program(), parent);
     editor->load();
     editor->orteingabe->setEditText(QString::fromStdString(middleName(run.count)));
     editor->opt_stand[1]->setChecked(true);
@@ -88,7 +88,7 @@ bool addedInItsPlace(const CityList& list, const QComboBox& chooser, int count) 
 
 void BM_LoadIntoChooser(benchmark::State& state) {
     BigListProgram run(sizeOf(state));
-    Form4 dialog(run.program(), nullptr);
+    LocationSetupDialog dialog(run.program(), nullptr);
     CityList list;
     for (auto _ : state) {
         measured([&] { loadCityList(run.program(), list, *dialog.orteingabe); });
@@ -124,7 +124,7 @@ void BM_OpenLocationSetup(benchmark::State& state) {
     int shown = 0;
     for (auto _ : state) {
         measured([&] {
-            Form4* dialog = openLocationSetup(run.program(), nullptr, [](const auto&) {});
+            LocationSetupDialog* dialog = openLocationSetup(run.program(), nullptr, [](const auto&) {});
             QApplication::processEvents();
             shown = dialog->orteingabe->count();
             dialog->cancel->click();
@@ -139,7 +139,7 @@ BENCHMARK(BM_OpenLocationSetup)->Apply(listSizes);
 
 void BM_AddThroughTheEditor(benchmark::State& state) {
     BigListProgram run(sizeOf(state));
-    std::unique_ptr<ListEdit> editor;
+    std::unique_ptr<CityListEditor> editor;
     for (auto _ : state) {
         state.PauseTiming();
         editor.reset();
@@ -162,9 +162,9 @@ void BM_AddAndBackToTheSetup(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         run.fixture.writeDataFile(kCityListFileName, run.bytes);
-        Form4* dialog = openLocationSetup(run.program(), nullptr, [](const auto&) {});
+        LocationSetupDialog* dialog = openLocationSetup(run.program(), nullptr, [](const auto&) {});
         dialog->openlistedit->click();
-        auto* editor = dialog->findChild<ListEdit*>();
+        auto* editor = dialog->findChild<CityListEditor*>();
         if (editor == nullptr) {
             state.SkipWithError("the editor did not open");
             delete dialog;

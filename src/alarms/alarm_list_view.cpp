@@ -4,17 +4,17 @@
 #include "alarms/alarm_table.h"
 #include "alarms/alarm_watch.h"
 #include "alarms/all_alarms.h"
-#include "alarms/xalarm.h"
+#include "alarms/alarm_list_dialog.h"
 #include "program/edit_windows.h"
 #include "program/program.h"
 
 namespace orvant {
 
 AlarmListView* openAlarmListView(Program& p) {
-    if (XAlarm* list = p.alarmWindows.xalarm) {
+    if (AlarmListDialog* list = p.alarmWindows.alarmList) {
         return list;
     }
-    if (AllAlarms* list = p.alarmWindows.allalarms) {
+    if (AllAlarmsDialog* list = p.alarmWindows.allAlarms) {
         return list;
     }
     return nullptr;

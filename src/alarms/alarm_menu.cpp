@@ -1,6 +1,6 @@
 #include "alarms/alarm_menu.h"
 
-#include "mainwin/form1.h"
+#include "mainwin/main_window.h"
 #include "program/program.h"
 
 #include <QAction>
@@ -9,12 +9,12 @@ namespace orvant {
 
 void toggleAlarmSound(Program& p) {
     p.setupChanged = 1;
-    p.setup.alarmSound = p.form1->al_sound->isChecked() ? 1 : 0;
+    p.setup.alarmSound = p.mainWindow->al_sound->isChecked() ? 1 : 0;
 }
 
 void toggleAlarmOnTop(Program& p) {
     p.setupChanged = 1;
-    p.setup.alarmOnTop = p.form1->al_top->isChecked() ? 1 : 0;
+    p.setup.alarmOnTop = p.mainWindow->al_top->isChecked() ? 1 : 0;
 }
 
 } // namespace orvant

@@ -1,7 +1,7 @@
 #include "alarms/alarm_watch.h"
 
 #include "alarms/alarm_due.h"
-#include "alarms/alarm_form.h"
+#include "alarms/alarm_window.h"
 #include "alarms/alarm_list_view.h"
 #include "alarms/alarm_location.h"
 #include "alarms/alarm_rung_options.h"
@@ -19,14 +19,14 @@ namespace orvant {
 
 namespace {
 
-AlarmForm& loadedAlarmForm(Program& p) {
-    if (p.alarmWindows.alarmform == nullptr) {
-        auto* form = new AlarmForm(p);
-        p.alarmWindows.alarmform = form;
+AlarmWindow& loadedAlarmForm(Program& p) {
+    if (p.alarmWindows.alarmWindow == nullptr) {
+        auto* form = new AlarmWindow(p);
+        p.alarmWindows.alarmWindow = form;
         p.adoptWindow(form); // it has no parent window to delete it
         form->load();
     }
-    return *p.alarmWindows.alarmform;
+    return *p.alarmWindows.alarmWindow;
 }
 
 // The alarms of one pass: they share one window.
@@ -124,7 +124,7 @@ CompactedPlace placeAfterCompaction(const AlarmState& a, int position) {
 
 void showRinging(Program& p, Ringing& ringing, const std::optional<SleepSpan>& slept) {
     AlarmState& a = p.alarms;
-    AlarmForm& form = loadedAlarmForm(p);
+    AlarmWindow& form = loadedAlarmForm(p);
     // Read again: the window's opening may have taken time.
     const SerialDate utc = p.platform.utcNow();
     const SerialDate locationNow =

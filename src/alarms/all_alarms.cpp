@@ -5,9 +5,9 @@
 #include "alarms/alarm_options_file.h"
 #include "alarms/alarm_repeat.h"
 #include "alarms/alarm_table.h"
-#include "alarms/setalarm.h"
-#include "alarms/xalarm.h"
-#include "mainwin/form1.h"
+#include "alarms/alarm_setup_dialog.h"
+#include "alarms/alarm_list_dialog.h"
+#include "mainwin/main_window.h"
 #include "program/program.h"
 #include "widgets/help_key.h"
 #include "widgets/ui_fonts.h"
@@ -45,7 +45,7 @@ QString repeatOf(const Program& p, const AlarmRecord& r) {
 
 } // namespace
 
-AllAlarms::AllAlarms(Program& program, QWidget* parent) : QDialog(parent), program_(program) {
+AllAlarmsDialog::AllAlarmsDialog(Program& program, QWidget* parent) : QDialog(parent), program_(program) {
     setObjectName(QStringLiteral("allalarms"));
     addHelpKey(this, program_.platform, helppage::alarmList);
     setWindowTitle(QStringLiteral("All Alarms"));
@@ -82,10 +82,10 @@ AllAlarms::AllAlarms(Program& program, QWidget* parent) : QDialog(parent), progr
     buttons->addStretch(1);
     buttons->addWidget(bn_done);
     outer->addLayout(buttons);
-    connect(bn_done, &QPushButton::clicked, this, &AllAlarms::clickDone);
+    connect(bn_done, &QPushButton::clicked, this, &AllAlarmsDialog::clickDone);
 }
 
-void AllAlarms::load() {
+void AllAlarmsDialog::load() {
     beginAlarmTableView(program_);
     fillLines();
     if (lines->topLevelItemCount() > 0) {
@@ -97,7 +97,7 @@ void AllAlarms::load() {
     lines->setFocus();
 }
 
-void AllAlarms::fillLines() {
+void AllAlarmsDialog::fillLines() {
     Program& p = program_;
     AlarmState& a = p.alarms;
     const int current = lines->currentItem() ? lines->indexOfTopLevelItem(lines->currentItem()) : 0;
@@ -117,13 +117,13 @@ void AllAlarms::fillLines() {
     }
 }
 
-void AllAlarms::openLine(int line) {
+void AllAlarmsDialog::openLine(int line) {
     Program& p = program_;
-    if (line < 0 || line >= p.alarms.alarmCount || p.alarmWindows.setalarm != nullptr) {
+    if (line < 0 || line >= p.alarms.alarmCount || p.alarmWindows.alarmSetup != nullptr) {
         return;
     }
     listEdited = true;
-    SetAlarm* setup = openAlarmSetup(p, *this, this, line + 1);
+    AlarmSetupDialog* setup = openAlarmSetup(p, *this, this, line + 1);
     connect(setup, &QDialog::finished, this, [this] {
         if (!closing_) {
             lines->setFocus();
@@ -131,7 +131,7 @@ void AllAlarms::openLine(int line) {
     });
 }
 
-bool AllAlarms::eventFilter(QObject* watched, QEvent* event) {
+bool AllAlarmsDialog::eventFilter(QObject* watched, QEvent* event) {
     if (watched == lines && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
@@ -144,19 +144,19 @@ bool AllAlarms::eventFilter(QObject* watched, QEvent* event) {
     return QDialog::eventFilter(watched, event);
 }
 
-void AllAlarms::showTable() {
+void AllAlarmsDialog::showTable() {
     fillLines();
 }
 
-void AllAlarms::showStored() {
+void AllAlarmsDialog::showStored() {
     fillLines();
 }
 
-void AllAlarms::noteTableEdited() {
+void AllAlarmsDialog::noteTableEdited() {
     listEdited = true;
 }
 
-void AllAlarms::clickDone() {
+void AllAlarmsDialog::clickDone() {
     if (closing_) {
         return;
     }
@@ -164,33 +164,33 @@ void AllAlarms::clickDone() {
     unload();
 }
 
-void AllAlarms::reject() {
+void AllAlarmsDialog::reject() {
     clickDone();
 }
 
-void AllAlarms::unload() {
+void AllAlarmsDialog::unload() {
     Program& p = program_;
     closing_ = true;
     hide();
-    if (p.alarmWindows.allalarms == this) {
-        p.alarmWindows.allalarms = nullptr;
+    if (p.alarmWindows.allAlarms == this) {
+        p.alarmWindows.allAlarms = nullptr;
     }
     afterAlarmTableView(p);
     deleteLater();
 }
 
 void openAllAlarms(Program& p) {
-    if (AllAlarms* open = p.alarmWindows.allalarms) {
+    if (AllAlarmsDialog* open = p.alarmWindows.allAlarms) {
         open->raise();
         return;
     }
-    if (p.alarmWindows.xalarm != nullptr) {
+    if (p.alarmWindows.alarmList != nullptr) {
         return; // the list of one location's time holds the table
     }
     // A new alarm set from here would start in the local time.
     p.alarms.alarmSlot = static_cast<std::int16_t>(p.slotTable.localSlot);
-    auto* list = new AllAlarms(p, p.form1);
-    p.alarmWindows.allalarms = list;
+    auto* list = new AllAlarmsDialog(p, p.mainWindow);
+    p.alarmWindows.allAlarms = list;
     list->load();
 }
 

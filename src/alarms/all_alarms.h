@@ -14,12 +14,12 @@ namespace orvant {
 
 class Program;
 
-class AllAlarms : public QDialog, public AlarmListView {
+class AllAlarmsDialog : public QDialog, public AlarmListView {
     Q_OBJECT
 public:
     enum Column { Location, LocationTime, LocalTime, Message, Repeat, ColumnCount };
 
-    AllAlarms(Program& program, QWidget* parent);
+    AllAlarmsDialog(Program& program, QWidget* parent);
 
     QTreeWidget* lines = nullptr;
     QPushButton* bn_done = nullptr;

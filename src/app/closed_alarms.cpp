@@ -5,7 +5,7 @@
 #include "alarms/alarm_table.h"
 #include "alarms/alarm_wake.h"
 #include "app/single_instance.h"
-#include "mainwin/form1.h"
+#include "mainwin/main_window.h"
 #include "program/program.h"
 #include "storage/data_file_access.h"
 #include "storage/file_messages.h"
@@ -90,7 +90,7 @@ void startClosedAlarms(Program& p) {
     const SchedulerCheck check = p.platform.userScheduler();
     WakeSetting& w = p.wake;
     w.schedulerAvailable = check.available;
-    QAction* entry = p.form1->al_closed;
+    QAction* entry = p.mainWindow->al_closed;
     entry->setEnabled(check.available);
     entry->setChecked(check.available && w.alarmsWhenClosed == 1);
     entry->setText(check.available ? kCaption
@@ -113,7 +113,7 @@ void startClosedAlarms(Program& p) {
 }
 
 void toggleAlarmsWhenClosed(Program& p) {
-    QAction* entry = p.form1->al_closed;
+    QAction* entry = p.mainWindow->al_closed;
     const WakeSetting before = p.wake;
     p.wake.alarmsWhenClosed = entry->isChecked() ? 1 : 0;
     if (!saveWake(p)) {

@@ -1,11 +1,11 @@
 #include "app/dst_change_watch.h"
 
-#include "clocks/clock0.h"
+#include "clocks/local_clock.h"
 #include "clocks/clock_top.h"
 #include "core/dst_change.h"
 #include "core/slot_table.h"
 #include "mainwin/dst_notice.h"
-#include "mainwin/form1.h"
+#include "mainwin/main_window.h"
 #include "platform/busy_pointer.h"
 #include "program/program.h"
 #include "storage/window_places.h"
@@ -18,8 +18,8 @@ namespace {
 
 void showRows(Program& p, bool shown) {
     for (std::size_t i = 0; i < kRowCount; ++i) {
-        p.form1->ort[i]->setVisible(shown);
-        p.form1->zeit[i]->setVisible(shown);
+        p.mainWindow->ort[i]->setVisible(shown);
+        p.mainWindow->zeit[i]->setVisible(shown);
     }
 }
 
@@ -27,7 +27,7 @@ void showRows(Program& p, bool shown) {
 // window's place in the stack.
 void setMainWindowOnTop(Program& p, bool onTop) {
     p.layout.stayOnTop[kMainWindowTopIndex] = onTop ? 1 : 0;
-    if (Clock0* local = localClockWindow(p)) {
+    if (LocalClock* local = localClockWindow(p)) {
         local->markStayOnTop(kMainWindowTopIndex, onTop);
     }
     applyStayOnTop(p);
@@ -41,7 +41,7 @@ void bringMainWindowForward(Program& p) {
     l.mainLeft = kArrangedMainLeft;
     l.mainWidth = kArrangedMainWidth;
     l.mainHeight = kArrangedMainHeight;
-    Form1& form = *p.form1;
+    MainWindow& form = *p.mainWindow;
     form.setWindowState(form.windowState() & ~Qt::WindowMinimized);
     applyMainGeometry(p);
     form.show();
@@ -100,13 +100,13 @@ void dstChangeWatch(Program& p) {
     p.setup.localDstNow = *due;
 
     const double step = dstStepHours(local, *due);
-    p.form1->dst_frame->present(QString::fromStdString(stepCaption(step)));
+    p.mainWindow->dst_frame->present(QString::fromStdString(stepCaption(step)));
     p.alarmsHeld = 0;
     p.dstChangePending = 0;
 }
 
 void closeDstNotice(Program& p) {
-    p.form1->dst_frame->hide();
+    p.mainWindow->dst_frame->hide();
     showRows(p, true);
     setMainWindowOnTop(p, false);
     p.tick.lastMinute = kForceMinute;
@@ -115,7 +115,7 @@ void closeDstNotice(Program& p) {
 
 void toggleAutoChange(Program& p) {
     p.setupChanged = 1;
-    p.setup.autoChange = p.form1->autodst->isChecked() ? 1 : 0;
+    p.setup.autoChange = p.mainWindow->autodst->isChecked() ? 1 : 0;
     p.tick.lastDay = kForceDay;
     p.tick.lastMinute = kForceMinute;
 }

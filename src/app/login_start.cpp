@@ -2,7 +2,7 @@
 
 #include "accessories/autostart_entry.h"
 #include "app/single_instance.h"
-#include "mainwin/form1.h"
+#include "mainwin/main_window.h"
 #include "program/program.h"
 #include "storage/atomic_file.h"
 #include "storage/file_messages.h"
@@ -55,11 +55,11 @@ QString loginEntryPath(Program& p) {
 }
 
 void markLoginStart(Program& p) {
-    p.form1->loginstart->setChecked(QFileInfo::exists(loginEntryPath(p)));
+    p.mainWindow->loginstart->setChecked(QFileInfo::exists(loginEntryPath(p)));
 }
 
 void toggleLoginStart(Program& p) {
-    QAction* entry = p.form1->loginstart;
+    QAction* entry = p.mainWindow->loginstart;
     const bool on = entry->isChecked();
     const QString path = loginEntryPath(p);
     if (!(on ? writeLoginEntry(p, path) : removeLoginEntry(p, path))) {

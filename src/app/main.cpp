@@ -6,7 +6,7 @@
 #include "app/single_instance.h"
 #include "app/startup.h"
 #include "core/system_clock.h"
-#include "mainwin/form1.h"
+#include "mainwin/main_window.h"
 #include "platform/desktop_platform.h"
 #include "program/program.h"
 #include "widgets/indicator_marks.h"
@@ -79,7 +79,7 @@ void startUpMessages(QtMsgType type, const QMessageLogContext& context, const QS
 }
 
 void bringForward(orvant::Program& program) {
-    if (orvant::Form1* form = program.form1) {
+    if (orvant::MainWindow* form = program.mainWindow) {
         form->setWindowState(form->windowState() & ~Qt::WindowMinimized);
         form->show();
         form->raise();

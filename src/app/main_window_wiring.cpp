@@ -1,24 +1,24 @@
 #include "app/main_window_wiring.h"
 
-#include "accessories/form3.h"
+#include "accessories/about_box.h"
 #include "accessories/user_program_start.h"
-#include "accessories/userhelp.h"
+#include "accessories/user_note_window.h"
 #include "alarms/alarm_menu.h"
 #include "alarms/all_alarms.h"
-#include "alarms/xalarm.h"
+#include "alarms/alarm_list_dialog.h"
 #include "app/closed_alarms.h"
 #include "app/dst_change_watch.h"
 #include "app/login_start.h"
 #include "app/quitting.h"
 #include "app/tick_wake.h"
-#include "appearance/colors.h"
-#include "appearance/scolors.h"
+#include "appearance/color_setup_dialog.h"
+#include "appearance/clock_colors_dialog.h"
 #include "clocks/clock_colors.h"
 #include "clocks/clock_visibility.h"
 #include "locations/row_location.h"
 #include "mainwin/dst_notice.h"
-#include "mainwin/form1.h"
-#include "mainwin/td_format.h"
+#include "mainwin/main_window.h"
+#include "mainwin/format_dialog.h"
 #include "program/program.h"
 #include "storage/setup_saving.h"
 #include "widgets/location_menu.h"
@@ -34,7 +34,7 @@ namespace {
 // The colour dialog for the clocks, from the menu or the local clock's panel, putting the
 // colours on the clock windows.
 void openClockColorDialog(Program& p) {
-    openClockColors(p, p.form1, [&p](int clock) { applyClockColors(p, clock); });
+    openClockColors(p, p.mainWindow, [&p](int clock) { applyClockColors(p, clock); });
 }
 
 // "Exit Orvant" on the local clock: both files written without a question, then the end. When
@@ -47,14 +47,14 @@ void exitOrvant(Program& p) {
 }
 
 void connectClocks(Program& p) {
-    Form1& form = *p.form1;
+    MainWindow& form = *p.mainWindow;
     form.clockChosen = [&p](int n) { switchClock(p, n); };
     QObject::connect(form.arrange, &QAction::triggered, &form, [&p] { arrangeClockWindows(p); });
     QObject::connect(form.gmttime, &ClickLabel::doubleClicked, &form, [&p] { showLocalClock(p); });
     QObject::connect(form.systemtime, &ClickLabel::doubleClicked, &form, [&p] {
-        p.form1->setCursor(Qt::WaitCursor);
+        p.mainWindow->setCursor(Qt::WaitCursor);
         showLocalClock(p);
-        p.form1->unsetCursor();
+        p.mainWindow->unsetCursor();
     });
     p.clocks.exitOrvant = [&p] { exitOrvant(p); };
     p.clocks.openClockColors = [&p] { openClockColorDialog(p); };
@@ -64,7 +64,7 @@ void connectClocks(Program& p) {
 } // namespace
 
 void connectMainWindow(Program& p) {
-    Form1& form = *p.form1;
+    MainWindow& form = *p.mainWindow;
     QObject::connect(form.Timer1, &QTimer::timeout, &form, [&p] { wakeTimer1(p); });
     for (int i = 0; i < kRowCount; ++i) {
         const auto row = static_cast<std::size_t>(i);

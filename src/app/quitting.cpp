@@ -1,11 +1,11 @@
 #include "app/quitting.h"
 
-#include "alarms/alarm_form.h"
+#include "alarms/alarm_window.h"
 #include "app/closed_alarms.h"
-#include "mainwin/form1.h"
+#include "mainwin/main_window.h"
 #include "program/program.h"
 #include "storage/layout_storage.h"
-#include "storage/saveinfo.h"
+#include "storage/save_setup_dialog.h"
 #include "storage/setup_loader.h"
 #include "storage/setup_saving.h"
 
@@ -105,10 +105,10 @@ void finishProgram(Program& p) {
         return; // the user keeps ORVANT running for an alarm the desktop would not take
     }
     p.ending = true;
-    if (p.form1 != nullptr) {
-        p.form1->Timer1->stop();
+    if (p.mainWindow != nullptr) {
+        p.mainWindow->Timer1->stop();
     }
-    if (AlarmForm* alarm = p.alarmWindows.alarmform) {
+    if (AlarmWindow* alarm = p.alarmWindows.alarmWindow) {
         alarm->unload();
     }
     // No window stays on screen, whichever was open; they are deleted with the program.

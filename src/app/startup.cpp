@@ -13,7 +13,7 @@
 #include "core/zone_law.h"
 #include "locations/first_start_world.h"
 #include "mainwin/clock_texts.h"
-#include "mainwin/form1.h"
+#include "mainwin/main_window.h"
 #include "mainwin/interval_show.h"
 #include "mainwin/local_zone.h"
 #include "mainwin/main_display.h"
@@ -38,7 +38,7 @@ namespace {
 
 // The menu entries that carry the names are made, named, when their menus first open.
 void captionRows(Program& p) {
-    setRowNames(*p.form1, [&p](int row) {
+    setRowNames(*p.mainWindow, [&p](int row) {
         return QString::fromStdString(p.slotTable.slot[static_cast<std::size_t>(row)].name);
     });
 }
@@ -50,15 +50,15 @@ void showMainWindow(Program& p) {
     applyMainGeometry(p);
     applyMainStayOnTop(p);
     handleResize(p);
-    p.form1->show();
+    p.mainWindow->show();
 }
 
 void markSettings(Program& p) {
     const Setup& s = p.setup;
     const std::pair<QAction*, std::int16_t> marks[] = {
-        {p.form1->al_sound, s.alarmSound},     {p.form1->al_top, s.alarmOnTop},
-        {p.form1->hoursound, s.intervalSound}, {p.form1->ic_time, s.taskbarTime},
-        {p.form1->clock_pos, s.savePositions}, {p.form1->autodst, s.autoChange},
+        {p.mainWindow->al_sound, s.alarmSound},     {p.mainWindow->al_top, s.alarmOnTop},
+        {p.mainWindow->hoursound, s.intervalSound}, {p.mainWindow->ic_time, s.taskbarTime},
+        {p.mainWindow->clock_pos, s.savePositions}, {p.mainWindow->autodst, s.autoChange},
     };
     for (const auto& [entry, value] : marks) {
         entry->setChecked(value == 1);
@@ -72,9 +72,9 @@ bool startUp(Program& p) {
     removeStaleTemporaries(p.dataDir.toStdString());
     p.firstStart = holdsNoDataFiles(p.dataDir.toStdString());
     BusyPointer busy(p.platform);
-    p.form1 = new Form1(p);
-    p.adoptWindow(p.form1);
-    Form1& form = *p.form1;
+    p.mainWindow = new MainWindow(p);
+    p.adoptWindow(p.mainWindow);
+    MainWindow& form = *p.mainWindow;
     connectMainWindow(p);
     form.loading = true;
 

@@ -1,7 +1,7 @@
 #include "app/tick_wake.h"
 
 #include "app/main_tick.h"
-#include "mainwin/form1.h"
+#include "mainwin/main_window.h"
 #include "program/program.h"
 
 #include <QTimer>
@@ -23,7 +23,7 @@ int msUntilWake(double msIntoSecond) {
 }
 
 void armTimer1(Program& p) {
-    QTimer& timer = *p.form1->Timer1;
+    QTimer& timer = *p.mainWindow->Timer1;
     timer.setSingleShot(true);
     timer.setTimerType(Qt::PreciseTimer);
     timer.start(msUntilWake(p.platform.msIntoSecond()));

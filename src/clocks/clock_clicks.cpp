@@ -1,12 +1,12 @@
 #include "clocks/clock_clicks.h"
 
-#include "alarms/xalarm.h"
-#include "clocks/clock0.h"
+#include "alarms/alarm_list_dialog.h"
+#include "clocks/local_clock.h"
 #include "clocks/clock_visibility.h"
-#include "locations/form4.h"
+#include "locations/location_setup_dialog.h"
 #include "locations/row_location.h"
 #include "mainwin/clock_texts.h"
-#include "mainwin/form1.h"
+#include "mainwin/main_window.h"
 #include "program/program.h"
 #include "storage/window_places.h"
 
@@ -23,10 +23,10 @@ void clockLocationChosen(Program& p, int clock, const std::optional<ChosenLocati
     // A special-dates city saved in an earlier year takes this year's days now.
     refreshSlotRuleDates(p.slotTable, p.ruleDates, p.systemTime());
     p.setupChanged = 1;
-    if (p.form1 != nullptr) {
-        p.form1->refreshMenuEntries();
+    if (p.mainWindow != nullptr) {
+        p.mainWindow->refreshMenuEntries();
     }
-    if (Clock0* local = localClockWindow(p)) {
+    if (LocalClock* local = localClockWindow(p)) {
         local->sclocks[static_cast<std::size_t>(clock - 1)]->setText(
             QString::fromStdString(chosen->name));
     }
@@ -54,9 +54,9 @@ void chooseClockLocation(Program& p, int clock) {
 void openClockAlarmList(Program& p, int clock) {
     QWidget* window = p.clockWindows[static_cast<std::size_t>(clock)];
     openAlarmList(p, 11 + clock);
-    if (window != nullptr && p.alarmWindows.xalarm != nullptr) {
+    if (window != nullptr && p.alarmWindows.alarmList != nullptr) {
         window->setCursor(Qt::WaitCursor);
-        QObject::connect(p.alarmWindows.xalarm.data(), &QObject::destroyed, window,
+        QObject::connect(p.alarmWindows.alarmList.data(), &QObject::destroyed, window,
                          [window] { window->unsetCursor(); });
     }
 }

@@ -1,6 +1,6 @@
 #include "clocks/clock_colors.h"
 
-#include "clocks/clock0.h"
+#include "clocks/local_clock.h"
 #include "clocks/separate_clock.h"
 #include "program/program.h"
 #include "widgets/palette_color.h"
@@ -14,7 +14,7 @@ void applyClockColors(Program& p, int clock) {
     const PaletteIndex text = p.layout.clockTextColor[i];
     const PaletteIndex back = p.layout.clockBackColor[i];
     if (clock == 0) {
-        if (Clock0* local = localClockWindow(p)) {
+        if (LocalClock* local = localClockWindow(p)) {
             for (ClickLabel* line :
                  std::initializer_list<ClickLabel*>{local->time1, local->date1, local->c_label}) {
                 paintColors(*line, text, back);

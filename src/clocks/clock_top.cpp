@@ -1,7 +1,7 @@
 #include "clocks/clock_top.h"
 
-#include "clocks/clock0.h"
-#include "mainwin/form1.h"
+#include "clocks/local_clock.h"
+#include "mainwin/main_window.h"
 #include "mainwin/interval_show.h"
 #include "program/program.h"
 #include "widgets/window_top.h"
@@ -25,10 +25,10 @@ std::array<TopWindow, kClockWindowCount + 1> topWindows(Program& p) {
         windows[static_cast<std::size_t>(i)] = {p.clockWindows[static_cast<std::size_t>(i)],
                                                 p.layout.stayOnTop[static_cast<std::size_t>(i)]};
     }
-    if (const Clock0* local = localClockWindow(p)) {
+    if (const LocalClock* local = localClockWindow(p)) {
         windows[0].mark = local->staytop1->isChecked() ? 1 : 0;
     }
-    windows[kMainWindowTopIndex] = {p.form1, p.layout.stayOnTop[kMainWindowTopIndex]};
+    windows[kMainWindowTopIndex] = {p.mainWindow, p.layout.stayOnTop[kMainWindowTopIndex]};
     return windows;
 }
 
@@ -52,12 +52,12 @@ void hideNonTopWindows(Program& p) {
             clock->hide();
         }
     }
-    if (p.form1 != nullptr && p.layout.stayOnTop[kMainWindowTopIndex] == 0) {
-        p.form1->hide();
+    if (p.mainWindow != nullptr && p.layout.stayOnTop[kMainWindowTopIndex] == 0) {
+        p.mainWindow->hide();
     }
 }
 
-void toggleStayMark(Program& p, Clock0& clock, int window) {
+void toggleStayMark(Program& p, LocalClock& clock, int window) {
     const bool onTop = !clock.markedStayOnTop(window);
     clock.markStayOnTop(window, onTop);
     p.layout.stayOnTop[static_cast<std::size_t>(window)] = onTop ? 1 : 0;
@@ -69,7 +69,7 @@ void toggleStayMark(Program& p, Clock0& clock, int window) {
     applyStayOnTop(p);
 }
 
-void toggleTopOnly(Program& p, Clock0& clock) {
+void toggleTopOnly(Program& p, LocalClock& clock) {
     if (p.clocks.topOnlyMode != 0) {
         p.clocks.topOnlyMode = 0;
         raiseClocks(p);

@@ -3,7 +3,7 @@
 
 namespace orvant {
 
-class Clock0;
+class LocalClock;
 class Program;
 
 // Every existing window (the local clock by its "Stay on Top" box, clocks 1 to 8 and the main
@@ -14,8 +14,8 @@ void applyStayOnTop(Program& program);
 void hideNonTopWindows(Program& program);
 // A marker in "Enable Clocks" clicked (1 to 8 a clock, 9 the main window): its window's
 // stay-on-top mark switches.
-void toggleStayMark(Program& program, Clock0& clock, int window);
+void toggleStayMark(Program& program, LocalClock& clock, int window);
 // A double-click on the local clock's title or date: only the stay-on-top windows, or all.
-void toggleTopOnly(Program& program, Clock0& clock);
+void toggleTopOnly(Program& program, LocalClock& clock);
 
 } // namespace orvant

@@ -1,12 +1,12 @@
 #include "clocks/clock_visibility.h"
 
-#include "clocks/clock0.h"
+#include "clocks/local_clock.h"
 #include "clocks/clock_colors.h"
 #include "clocks/clock_top.h"
 #include "clocks/clock_windows.h"
 #include "clocks/separate_clock.h"
 #include "mainwin/clock_texts.h"
-#include "mainwin/form1.h"
+#include "mainwin/main_window.h"
 #include "program/program.h"
 #include "storage/window_places.h"
 
@@ -30,10 +30,10 @@ void markEnabled(Program& p, int clock, bool enabled) {
     if (clock == 0) {
         return;
     }
-    if (p.form1 != nullptr) {
-        p.form1->refreshMenuEntries();
+    if (p.mainWindow != nullptr) {
+        p.mainWindow->refreshMenuEntries();
     }
-    if (Clock0* local = localClockWindow(p)) {
+    if (LocalClock* local = localClockWindow(p)) {
         local->markClockEnabled(clock, enabled);
     }
 }
@@ -99,11 +99,11 @@ void showLocalClock(Program& p) {
 void unloadLocalClock(Program& p) {
     p.tick.lastDay = 1;
     p.tick.lastMinute = kForceMinute;
-    if (p.form1 != nullptr) {
+    if (p.mainWindow != nullptr) {
         if (p.setup.gmtDisplay != 1) {
-            p.form1->systemtime->setVisible(true);
+            p.mainWindow->systemtime->setVisible(true);
         }
-        p.form1->show();
+        p.mainWindow->show();
     }
     hideClock(p, 0);
     p.setupChanged = 1;
@@ -111,7 +111,7 @@ void unloadLocalClock(Program& p) {
 
 void arrangeClockWindows(Program& p) {
     arrangeWindows(p);
-    if (Clock0* local = localClockWindow(p)) {
+    if (LocalClock* local = localClockWindow(p)) {
         local->staytop1->setChecked(true);
     }
     applyStayOnTop(p);

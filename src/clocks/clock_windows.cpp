@@ -1,12 +1,12 @@
 #include "clocks/clock_windows.h"
 
-#include "clocks/clock0.h"
+#include "clocks/local_clock.h"
 #include "clocks/clock_clicks.h"
 #include "clocks/clock_top.h"
 #include "clocks/clock_visibility.h"
 #include "clocks/local_clock_layout.h"
 #include "clocks/separate_clock.h"
-#include "mainwin/form1.h"
+#include "mainwin/main_window.h"
 #include "mainwin/main_display.h"
 #include "program/edit_windows.h"
 #include "program/program.h"
@@ -30,7 +30,7 @@ void connectSeparateClock(Program& p, SeparateClock& clock) {
         &clock, {[&p, n] { chooseClockLocation(p, n); }, [&p, n] { openClockAlarmList(p, n); }});
 }
 
-void connectOptions(Program& p, Clock0& c) {
+void connectOptions(Program& p, LocalClock& c) {
     auto layOut = [&p, &c] { applyLocalClockLayout(p, c); };
     QObject::connect(c.local_opt, &QRadioButton::toggled, &c, [&p, layOut](bool chosen) {
         if (chosen) {
@@ -69,7 +69,7 @@ void connectOptions(Program& p, Clock0& c) {
     });
 }
 
-void connectButtons(Program& p, Clock0& c) {
+void connectButtons(Program& p, LocalClock& c) {
     QObject::connect(c.bn_alarm, &QPushButton::clicked, &c, [&p, &c] {
         toggleControlPanel(c);
         openLocalClockAlarmList(p);
@@ -97,7 +97,7 @@ void connectButtons(Program& p, Clock0& c) {
     c.bn_exit->setEnabled(static_cast<bool>(p.clocks.exitOrvant));
 }
 
-void connectClockFrame(Program& p, Clock0& c) {
+void connectClockFrame(Program& p, LocalClock& c) {
     QObject::connect(c.chk_small, &QCheckBox::toggled, &c, [&p](bool on) {
         p.setup.smallClocks = on ? 1 : 0;
         p.setupChanged = 1;
@@ -124,7 +124,7 @@ void connectClockFrame(Program& p, Clock0& c) {
 // The panel shows the settings. Restoring them runs each control's action, as a click would,
 // but is no change of the setup; the layout is then applied once in any case, so that a window
 // whose options all match the controls' first state is laid out too.
-void initialiseLocalClock(Program& p, Clock0& c) {
+void initialiseLocalClock(Program& p, LocalClock& c) {
     for (int n = 1; n <= kSeparateClockCount; ++n) {
         const auto i = static_cast<std::size_t>(n);
         c.sclocks[i - 1]->setText(QString::fromStdString(p.slotTable.slot[11 + i].name));
@@ -148,7 +148,7 @@ void initialiseLocalClock(Program& p, Clock0& c) {
 void makeClockWindow(Program& p, int clock) {
     QWidget* window = nullptr;
     if (clock == 0) {
-        auto* local = new Clock0(p);
+        auto* local = new LocalClock(p);
         connectOptions(p, *local);
         connectButtons(p, *local);
         connectClockFrame(p, *local);

@@ -1,6 +1,6 @@
 #include "clocks/local_clock_layout.h"
 
-#include "clocks/clock0.h"
+#include "clocks/local_clock.h"
 #include "clocks/clock_sizes.h"
 #include "mainwin/main_display.h"
 #include "program/program.h"
@@ -16,7 +16,7 @@ namespace {
 
 constexpr const char* kGmtTitle = "Greenwich Mean Time   ";
 
-int foldedHeight(const Clock0& c, const LocalClockSize& size) {
+int foldedHeight(const LocalClock& c, const LocalClockSize& size) {
     return c.chk_city->isChecked() ? c.titleHeight + c.baseHeight - 20 : size.bareHeight;
 }
 
@@ -26,7 +26,7 @@ void placeLine(QWidget* line, int leftTwips, int topTwips) {
 
 } // namespace
 
-void applyLocalClockLayout(Program& p, Clock0& c) {
+void applyLocalClockLayout(Program& p, LocalClock& c) {
     const bool small = c.chk_small0->isChecked();
     const LocalClockSize& size = localClockSize(small);
     c.titleHeight = size.titleHeight;
@@ -69,7 +69,7 @@ void applyLocalClockLayout(Program& p, Clock0& c) {
     drawMainTimes(p);
 }
 
-void toggleControlPanel(Clock0& c) {
+void toggleControlPanel(LocalClock& c) {
     const LocalClockSize& size = localClockSize(c.chk_small0->isChecked());
     if (c.heightTwips() > c.titleHeight + c.baseHeight) {
         c.setHeightTwips(foldedHeight(c, size));
@@ -84,7 +84,7 @@ void toggleControlPanel(Clock0& c) {
     c.controlframe->show();
 }
 
-void showClockFrame(Program& p, Clock0& c) {
+void showClockFrame(Program& p, LocalClock& c) {
     c.setHeightTwips(localclock::kEnableClocksHeight);
     c.clockframe->move(c.clockframe->x(), twipsToPixels(localclock::kFramesTop));
     c.controlframe->hide();
@@ -95,7 +95,7 @@ void showClockFrame(Program& p, Clock0& c) {
     }
 }
 
-void hideClockFrame(Clock0& c) {
+void hideClockFrame(LocalClock& c) {
     c.setHeightTwips(localclock::kClocksDoneHeight);
     c.clockframe->hide();
     c.controlframe->show();

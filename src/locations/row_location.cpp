@@ -1,7 +1,7 @@
 #include "locations/row_location.h"
 
-#include "locations/form4.h"
-#include "mainwin/form1.h"
+#include "locations/location_setup_dialog.h"
+#include "mainwin/main_window.h"
 #include "mainwin/local_zone.h"
 #include "mainwin/main_display.h"
 #include "mainwin/row_names.h"
@@ -35,7 +35,7 @@ void rowLocationChosen(Program& p, int row, const std::optional<ChosenLocation>&
     if (undoClick) {
         selectTaskbarRow(p, p.previousTaskbarSlot);
     }
-    p.form1->unsetCursor();
+    p.mainWindow->unsetCursor();
 }
 
 void openRowLocation(Program& p, int row, bool undoClick) {
@@ -45,8 +45,8 @@ void openRowLocation(Program& p, int row, bool undoClick) {
         }
         return;
     }
-    p.form1->setCursor(Qt::WaitCursor);
-    openLocationSetup(p, p.form1,
+    p.mainWindow->setCursor(Qt::WaitCursor);
+    openLocationSetup(p, p.mainWindow,
                       [&p, row, undoClick](const std::optional<ChosenLocation>& chosen) {
                           rowLocationChosen(p, row, chosen, undoClick);
                       });
@@ -55,7 +55,7 @@ void openRowLocation(Program& p, int row, bool undoClick) {
 } // namespace
 
 void giveRowLocation(Program& p, int row, const ChosenLocation& chosen) {
-    Form1& form = *p.form1;
+    MainWindow& form = *p.mainWindow;
     setRowName(form, row, QString::fromStdString(chosen.name));
     assignLocation(p.slotTable.slot[static_cast<std::size_t>(row)], chosen);
     form.refreshMenuEntries();

@@ -1,6 +1,6 @@
 #include "mainwin/interval_show.h"
 
-#include "mainwin/form1.h"
+#include "mainwin/main_window.h"
 #include "program/program.h"
 
 #include <QAction>
@@ -21,7 +21,7 @@ void chime(Program& p, const char* fileName) {
         return; // a chime still sounding is not overlapped by the next
     }
     p.chimes.playing = true;
-    p.platform.playWave(p.soundPath(fileName), kFullVolume, p.form1,
+    p.platform.playWave(p.soundPath(fileName), kFullVolume, p.mainWindow,
                         [&p] { p.chimes.playing = false; });
 }
 
@@ -37,8 +37,8 @@ void bringForward(QWidget* window) {
 } // namespace
 
 void chooseShowInterval(Program& p, int minutes) {
-    if (p.form1->s_interval.count(minutes) != 0) {
-        for (auto& [entryMinutes, entry] : p.form1->s_interval) {
+    if (p.mainWindow->s_interval.count(minutes) != 0) {
+        for (auto& [entryMinutes, entry] : p.mainWindow->s_interval) {
             entry->setChecked(entryMinutes == minutes);
         }
     }
@@ -48,7 +48,7 @@ void chooseShowInterval(Program& p, int minutes) {
 
 void toggleIntervalSound(Program& p) {
     p.setupChanged = 1;
-    p.setup.intervalSound = p.form1->hoursound->isChecked() ? 1 : 0;
+    p.setup.intervalSound = p.mainWindow->hoursound->isChecked() ? 1 : 0;
 }
 
 void intervalShow(Program& p) {
@@ -76,7 +76,7 @@ void intervalShow(Program& p) {
             bringForward(p.clockWindows[k]);
         }
     }
-    bringForward(p.form1); // last, so that it ends in front
+    bringForward(p.mainWindow); // last, so that it ends in front
 }
 
 void raiseClocks(Program& p) {

@@ -1,7 +1,7 @@
 #include "mainwin/local_zone.h"
 
 #include "mainwin/clock_texts.h"
-#include "mainwin/form1.h"
+#include "mainwin/main_window.h"
 #include "mainwin/main_display.h"
 #include "mainwin/main_texts.h"
 #include "mainwin/row_names.h"
@@ -47,19 +47,19 @@ bool confirmLocalChange(Program& p) {
 
 void selectLocal(Program& p, int row) {
     if (p.quietLocalChange != 1 && p.alarms.alarmCount != 0 && !confirmLocalChange(p)) {
-        p.form1->refreshMenuEntries(); // the menu may have toggled the entry chosen
+        p.mainWindow->refreshMenuEntries(); // the menu may have toggled the entry chosen
         return;
     }
     p.slotTable.localSlot = static_cast<std::int16_t>(row);
     p.setupChanged = 1;
-    p.form1->refreshMenuEntries();
-    setRowNames(*p.form1,
+    p.mainWindow->refreshMenuEntries();
+    setRowNames(*p.mainWindow,
                 [&p](int i) { return QString::fromStdString(rowNameCaption(p.slotTable, i)); });
     const LocationSlot& local = p.slotTable.slot[static_cast<std::size_t>(row)];
     p.localZoneName = local.name;
     showLocalNameOnClock(p, row);
     p.updateOffsetsNow();
-    if (!p.form1->loading) {
+    if (!p.mainWindow->loading) {
         // A zone the user chose is taken in its present summer-time state, without a notice.
         p.localDstDue = local.currentOffset == local.summerOffset ? 1 : 0;
         p.setup.localDstNow = p.localDstDue;
@@ -73,13 +73,13 @@ void selectTaskbarRow(Program& p, int row) {
     p.setupChanged = 1;
     p.previousTaskbarSlot = p.setup.taskbarSlot;
     p.setup.taskbarSlot = static_cast<std::int16_t>(row);
-    p.taskbarRowCaption = rowName(*p.form1, row).toStdString();
+    p.taskbarRowCaption = rowName(*p.mainWindow, row).toStdString();
     applyRowColors(p);
 }
 
 void toggleGmtDisplay(Program& p) {
     p.setupChanged = 1;
-    p.setup.gmtDisplay = p.form1->showgmt->isChecked() ? 1 : 0;
+    p.setup.gmtDisplay = p.mainWindow->showgmt->isChecked() ? 1 : 0;
     applyGmtDisplay(p);
 }
 
@@ -88,9 +88,9 @@ void applyGmtDisplay(Program& p) {
         p.setup.gmtDisplay = 0;
     }
     const bool gmt = p.setup.gmtDisplay == 1;
-    p.form1->showgmt->setChecked(gmt);
-    p.form1->systemtime->setVisible(!gmt);
-    p.form1->gmttime->setVisible(gmt);
+    p.mainWindow->showgmt->setChecked(gmt);
+    p.mainWindow->systemtime->setVisible(!gmt);
+    p.mainWindow->gmttime->setVisible(gmt);
 }
 
 } // namespace orvant

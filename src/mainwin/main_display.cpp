@@ -2,7 +2,7 @@
 
 #include "core/date_pattern.h"
 #include "mainwin/clock_texts.h"
-#include "mainwin/form1.h"
+#include "mainwin/main_window.h"
 #include "mainwin/main_texts.h"
 #include "mainwin/row_names.h"
 #include "mainwin/shown_time.h"
@@ -65,7 +65,7 @@ template <typename TextAt> QSize fixedSizeFor(const QLabel* label, TextAt textAt
 
 // Sizes the time labels for the widest text the present formats and fonts can produce.
 void fitTimeLabels(Program& p) {
-    Form1& form = *p.form1;
+    MainWindow& form = *p.mainWindow;
     const SlotTable gmt; // a table at offset 0: its texts are as wide as any
     form.systemtime->setFixedSize(
         fixedSizeFor(form.systemtime, [&](SerialDate t) { return systemTimeText(p.patterns, t); }));
@@ -91,7 +91,7 @@ void buildFormatPatterns(Program& p) {
 
 void drawMainTimes(Program& p) {
     drawLocalClock(p);
-    Form1& form = *p.form1;
+    MainWindow& form = *p.mainWindow;
     const SerialDate now = p.systemTime();
     const FormatPatterns& patterns = p.patterns;
     const SlotTable& table = p.slotTable;
@@ -108,8 +108,8 @@ void applyFonts(Program& p) {
     const QFont nameFont = sansSerifFont(8.25, p.setup.mainBold != 0);
     const QFont timeFont = sansSerifFont(9.75, p.setup.mainBold != 0);
     for (int i = 0; i < kRowCount; ++i) {
-        p.form1->ort[static_cast<std::size_t>(i)]->setFont(nameFont);
-        p.form1->zeit[static_cast<std::size_t>(i)]->setFont(timeFont);
+        p.mainWindow->ort[static_cast<std::size_t>(i)]->setFont(nameFont);
+        p.mainWindow->zeit[static_cast<std::size_t>(i)]->setFont(timeFont);
     }
     applyClockFonts(p);
 }
@@ -117,9 +117,9 @@ void applyFonts(Program& p) {
 void applyRowColors(Program& p) {
     const ColorTable& colors = p.setup.colorTable;
     auto rowColors = [&](int row, int nameItem) {
-        paint(p.form1->ort[static_cast<std::size_t>(row)],
+        paint(p.mainWindow->ort[static_cast<std::size_t>(row)],
               colors[static_cast<std::size_t>(nameItem)]);
-        paint(p.form1->zeit[static_cast<std::size_t>(row)],
+        paint(p.mainWindow->zeit[static_cast<std::size_t>(row)],
               colors[static_cast<std::size_t>(nameItem + 1)]);
     };
     for (int i = 0; i < kRowCount; ++i) {
@@ -130,9 +130,9 @@ void applyRowColors(Program& p) {
 
 void applyWindowColors(Program& p) {
     const ColorTable& colors = p.setup.colorTable;
-    paint(p.form1->centralWidget(), {colors[kColorWindow].back, colors[kColorWindow].back});
-    paint(p.form1->systemtime, colors[kColorSystemTime]);
-    paint(p.form1->gmttime, colors[kColorSystemTime]);
+    paint(p.mainWindow->centralWidget(), {colors[kColorWindow].back, colors[kColorWindow].back});
+    paint(p.mainWindow->systemtime, colors[kColorSystemTime]);
+    paint(p.mainWindow->gmttime, colors[kColorSystemTime]);
 }
 
 } // namespace orvant

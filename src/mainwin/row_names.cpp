@@ -1,6 +1,6 @@
 #include "mainwin/row_names.h"
 
-#include "mainwin/form1.h"
+#include "mainwin/main_window.h"
 
 #include <QFontMetrics>
 #include <QScreen>
@@ -14,7 +14,7 @@ namespace {
 constexpr int kNameCharacters = 32;
 
 // Half the screen's width, less what the window itself takes beside its two columns.
-int widestColumn(const Form1& form) {
+int widestColumn(const MainWindow& form) {
     const QScreen* screen = form.screen();
     if (screen == nullptr) {
         return QWIDGETSIZE_MAX;
@@ -26,23 +26,23 @@ int widestColumn(const Form1& form) {
 
 } // namespace
 
-void setRowName(Form1& form, int row, const QString& caption) {
+void setRowName(MainWindow& form, int row, const QString& caption) {
     form.ortCaption[static_cast<std::size_t>(row)] = caption;
     fitRowColumns(form);
 }
 
-void setRowNames(Form1& form, const std::function<QString(int row)>& caption) {
+void setRowNames(MainWindow& form, const std::function<QString(int row)>& caption) {
     for (std::size_t i = 0; i < form.ortCaption.size(); ++i) {
         form.ortCaption[i] = caption(static_cast<int>(i));
     }
     fitRowColumns(form);
 }
 
-QString rowName(const Form1& form, int row) {
+QString rowName(const MainWindow& form, int row) {
     return form.ortCaption[static_cast<std::size_t>(row)];
 }
 
-void fitRowColumns(Form1& form) {
+void fitRowColumns(MainWindow& form) {
     const QFontMetrics names(form.ort[0]->font());
     const int margin = names.averageCharWidth() * 2;
     int widestName = 0;

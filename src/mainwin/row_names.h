@@ -8,16 +8,16 @@
 
 namespace orvant {
 
-class Form1;
+class MainWindow;
 
 // Gives row `row` its caption (the slot's name, with "* " on the local row).
-void setRowName(Form1& form, int row, const QString& caption);
+void setRowName(MainWindow& form, int row, const QString& caption);
 // Gives every row its caption, `caption(row)`, and fits the columns once for all of them.
-void setRowNames(Form1& form, const std::function<QString(int row)>& caption);
+void setRowNames(MainWindow& form, const std::function<QString(int row)>& caption);
 // The whole caption of row `row`, however it is shown.
-QString rowName(const Form1& form, int row);
+QString rowName(const MainWindow& form, int row);
 // Sizes the name and time labels of all rows to one width and elides the names to it; called
 // when the names, the fonts or the time formats change.
-void fitRowColumns(Form1& form);
+void fitRowColumns(MainWindow& form);
 
 } // namespace orvant

@@ -1,6 +1,6 @@
 #include "mainwin/save_positions.h"
 
-#include "mainwin/form1.h"
+#include "mainwin/main_window.h"
 #include "program/program.h"
 
 #include <QAction>
@@ -9,7 +9,7 @@ namespace orvant {
 
 void toggleSavePositions(Program& p) {
     p.setupChanged = 1;
-    p.setup.savePositions = p.form1->clock_pos->isChecked() ? 1 : 0;
+    p.setup.savePositions = p.mainWindow->clock_pos->isChecked() ? 1 : 0;
 }
 
 } // namespace orvant

@@ -1,6 +1,6 @@
 #include "mainwin/taskbar_time.h"
 
-#include "mainwin/form1.h"
+#include "mainwin/main_window.h"
 #include "mainwin/main_texts.h"
 #include "mainwin/row_names.h"
 #include "program/program.h"
@@ -14,24 +14,24 @@ void updateTaskbarCaption(Program& p) {
         return;
     }
     const int row = p.setup.taskbarSlot;
-    const std::string caption = rowName(*p.form1, row).toStdString();
-    p.form1->setWindowTitle(QString::fromStdString(
+    const std::string caption = rowName(*p.mainWindow, row).toStdString();
+    p.mainWindow->setWindowTitle(QString::fromStdString(
         taskbarCaptionText(p.patterns, p.slotTable, row, caption, p.systemTime())));
 }
 
 void toggleTaskbarTime(Program& p) {
     p.setupChanged = 1;
-    p.setup.taskbarTime = p.form1->ic_time->isChecked() ? 1 : 0;
+    p.setup.taskbarTime = p.mainWindow->ic_time->isChecked() ? 1 : 0;
 }
 
 void handleResize(Program& p) {
-    if (p.form1->isMinimized()) {
+    if (p.mainWindow->isMinimized()) {
         p.layout.mainWindowState = kWindowMinimised;
         updateTaskbarCaption(p);
         return;
     }
     p.layout.mainWindowState = kWindowNormal;
-    p.form1->setWindowTitle(QStringLiteral("ORVANT"));
+    p.mainWindow->setWindowTitle(QStringLiteral("ORVANT"));
 }
 
 } // namespace orvant

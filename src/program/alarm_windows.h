@@ -7,16 +7,16 @@
 
 namespace orvant {
 
-class AlarmForm;
-class AllAlarms;
-class XAlarm;
-class SetAlarm;
+class AlarmWindow;
+class AllAlarmsDialog;
+class AlarmListDialog;
+class AlarmSetupDialog;
 
 struct AlarmWindows {
-    QPointer<AlarmForm> alarmform;
-    QPointer<XAlarm> xalarm;
-    QPointer<AllAlarms> allalarms;
-    QPointer<SetAlarm> setalarm;
+    QPointer<AlarmWindow> alarmWindow;
+    QPointer<AlarmListDialog> alarmList;
+    QPointer<AllAlarmsDialog> allAlarms;
+    QPointer<AlarmSetupDialog> alarmSetup;
 };
 
 } // namespace orvant

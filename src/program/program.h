@@ -32,12 +32,12 @@
 
 namespace orvant {
 
-class Colors;
-class Form1;
-class Form3;
-class SaveInfo;
-class TdFormat;
-class UserHelp;
+class ColorSetupDialog;
+class MainWindow;
+class AboutBox;
+class SaveSetupDialog;
+class FormatDialog;
+class UserNoteWindow;
 
 inline constexpr std::int16_t kForceSecond = 61;
 inline constexpr std::int16_t kForceMinute = 61;
@@ -138,17 +138,17 @@ public:
     ClockState clocks;
 
     // The save dialog while it is open.
-    QPointer<SaveInfo> saveDialog;
+    QPointer<SaveSetupDialog> saveDialog;
     // The user note and the about box while they are open; there is one of each at most.
-    QPointer<UserHelp> userhelp;
-    QPointer<Form3> form3;
+    QPointer<UserNoteWindow> userNote;
+    QPointer<AboutBox> aboutBox;
     // The main window's colour dialog while it is open.
-    QPointer<Colors> colors;
+    QPointer<ColorSetupDialog> colorSetup;
     // The time and date format dialog while it is open.
-    QPointer<TdFormat> td_format;
+    QPointer<FormatDialog> formatDialog;
 
     // The main window, from start-up on; owned as an adopted window.
-    Form1* form1 = nullptr;
+    MainWindow* mainWindow = nullptr;
 
     // Takes a window without a parent (the main window, the alarm window) into the program's
     // keeping: it is deleted with the program, the last adopted first, unless deleted before.

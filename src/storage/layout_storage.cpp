@@ -1,6 +1,6 @@
 #include "storage/layout_storage.h"
 
-#include "mainwin/form1.h"
+#include "mainwin/main_window.h"
 #include "program/program.h"
 #include "storage/data_file_access.h"
 #include "storage/file_messages.h"
@@ -49,7 +49,7 @@ bool saveLayout(Program& p) {
     const bool minimised = l.mainWindowState == kWindowMinimised;
     if (minimised) {
         // Only a restored window has a normal place to take; it stays restored.
-        p.form1->showNormal();
+        p.mainWindow->showNormal();
     }
     rememberMainGeometry(p);
     l.mainWindowState = minimised ? kWindowMinimised : kWindowNormal;

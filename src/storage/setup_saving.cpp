@@ -3,7 +3,7 @@
 #include "platform/busy_pointer.h"
 #include "program/program.h"
 #include "storage/layout_storage.h"
-#include "storage/saveinfo.h"
+#include "storage/save_setup_dialog.h"
 #include "storage/setup_loader.h"
 
 namespace orvant {

@@ -1,6 +1,6 @@
 #include "storage/window_places.h"
 
-#include "mainwin/form1.h"
+#include "mainwin/main_window.h"
 #include "program/program.h"
 #include "program/twips.h"
 #include "widgets/screen_place.h"
@@ -58,7 +58,7 @@ void rememberMainGeometry(Program& p) {
     // pos() is the frame's corner, which move() takes; size() the inside, which resize() takes:
     // a window comes back exactly as it was left.
     LayoutState& l = p.layout;
-    const Form1& form = *p.form1;
+    const MainWindow& form = *p.mainWindow;
     remember(l.mainTop, form.pos().y());
     remember(l.mainLeft, form.pos().x());
     remember(l.mainWidth, form.width());
@@ -67,7 +67,7 @@ void rememberMainGeometry(Program& p) {
 
 void applyMainGeometry(Program& p) {
     const LayoutState& l = p.layout;
-    Form1& form = *p.form1;
+    MainWindow& form = *p.mainWindow;
     form.resize(twipsToPixels(l.mainWidth), twipsToPixels(l.mainHeight));
     // Twips are logical pixels at every scale: a place saved at a smaller scale may now lie
     // mostly off the screen, and is brought wholly onto it, with room for the border and title
@@ -104,15 +104,15 @@ void arrangeWindows(Program& p) {
     l.mainLeft = kArrangedMainLeft;
     l.mainWidth = kArrangedMainWidth;
     l.mainHeight = kArrangedMainHeight;
-    if (p.form1 != nullptr) {
-        p.form1->setWindowState(p.form1->windowState() & ~Qt::WindowMinimized);
-        p.form1->resize(twipsToPixels(l.mainWidth), twipsToPixels(l.mainHeight));
-        p.form1->move(twipsToPixels(l.mainLeft), twipsToPixels(l.mainTop));
+    if (p.mainWindow != nullptr) {
+        p.mainWindow->setWindowState(p.mainWindow->windowState() & ~Qt::WindowMinimized);
+        p.mainWindow->resize(twipsToPixels(l.mainWidth), twipsToPixels(l.mainHeight));
+        p.mainWindow->move(twipsToPixels(l.mainLeft), twipsToPixels(l.mainTop));
     }
 }
 
 void applyMainStayOnTop(Program& p) {
-    setStaysOnTop(p.form1, p.layout.stayOnTop[kMainWindowTopIndex] == 1);
+    setStaysOnTop(p.mainWindow, p.layout.stayOnTop[kMainWindowTopIndex] == 1);
 }
 
 } // namespace orvant

@@ -1,9 +1,9 @@
 // The about box opened from the main window's menu: its texts, and the picture game played
 // with real mouse clicks, down to the ways out and back to the main window.
 
-#include "accessories/form3.h"
-#include "mainwin/form1.h"
-#include "storage/saveinfo.h"
+#include "accessories/about_box.h"
+#include "mainwin/main_window.h"
+#include "storage/save_setup_dialog.h"
 #include "support/program_fixture.h"
 #include "widgets/click_label.h"
 
@@ -33,12 +33,12 @@ QPoint placeOf(char place) {
     }
 }
 
-Form3* openBox(Program& p) {
-    p.form1->logo->trigger();
-    return p.form3;
+AboutBox* openBox(Program& p) {
+    p.mainWindow->logo->trigger();
+    return p.aboutBox;
 }
 
-std::array<ClickLabel*, 5> picturesOf(const Form3& box) {
+std::array<ClickLabel*, 5> picturesOf(const AboutBox& box) {
     return {box.Picture1, box.Picture2, box.Picture3, box.Picture4, box.Picture5};
 }
 
@@ -48,7 +48,7 @@ void click(QWidget* widget) {
 }
 
 // `places` gives Picture1 to Picture5 as L, M, R or B; `shown` marks the visible ones with 1.
-void checkLayout(const Form3& box, const char* places, const char* shown, bool picture3Enabled) {
+void checkLayout(const AboutBox& box, const char* places, const char* shown, bool picture3Enabled) {
     const auto pictures = picturesOf(box);
     for (std::size_t i = 0; i < pictures.size(); ++i) {
         const QString name = pictures[i]->objectName();
@@ -59,18 +59,18 @@ void checkLayout(const Form3& box, const char* places, const char* shown, bool p
     QCOMPARE(box.Picture3->isEnabled(), picture3Enabled);
 }
 
-void checkOpeningLayout(const Form3& box, bool standIn) {
+void checkOpeningLayout(const AboutBox& box, bool standIn) {
     checkLayout(box, "LRMBB", standIn ? "11101" : "11110", true);
 }
 
 // Clicks the moving picture, whichever stands for it now.
-void clickMovingPicture(Form3& box) {
+void clickMovingPicture(AboutBox& box) {
     click(box.Picture4->isVisible() ? static_cast<QWidget*>(box.Picture4) : box.Picture5);
 }
 
 bool boxGone(Program& p) {
     QTest::qWait(0);
-    return p.form3 == nullptr;
+    return p.aboutBox == nullptr;
 }
 
 } // namespace
@@ -91,8 +91,8 @@ private slots:
 
 void AboutBoxTest::theBox() {
     StartedWorld s;
-    QVERIFY(s.p().form1->logo->isEnabled());
-    Form3* box = openBox(s.p());
+    QVERIFY(s.p().mainWindow->logo->isEnabled());
+    AboutBox* box = openBox(s.p());
     QVERIFY(box != nullptr);
     QCOMPARE(box->objectName(), "Form3");
     QCOMPARE(box->windowTitle(), "About   ORVANT");
@@ -134,11 +134,11 @@ void AboutBoxTest::theBox() {
 void AboutBoxTest::openingHidesTheMainWindow() {
     StartedWorld s;
     Program& p = s.p();
-    QVERIFY(p.form1->isVisible());
+    QVERIFY(p.mainWindow->isVisible());
     p.raiseOnly = 1;
-    Form3* box = openBox(p);
+    AboutBox* box = openBox(p);
     QVERIFY(box->isVisible());
-    QVERIFY(!p.form1->isVisible());
+    QVERIFY(!p.mainWindow->isVisible());
     QCOMPARE(p.editWindowOpen, std::int16_t{1});
     QCOMPARE(p.raiseOnly, std::int16_t{0});
     checkOpeningLayout(*box, false);
@@ -148,7 +148,7 @@ void AboutBoxTest::openingHidesTheMainWindow() {
 void AboutBoxTest::pictureGame() {
     StartedWorld s;
     Program& p = s.p();
-    Form3* box = openBox(p);
+    AboutBox* box = openBox(p);
     // Pictures 1 and 2 never do anything.
     click(box->Picture1);
     click(box->Picture2);
@@ -177,7 +177,7 @@ void AboutBoxTest::pictureGame() {
     checkOpeningLayout(*box, true);
 
     QVERIFY(box->isVisible());
-    QVERIFY(!p.form1->isVisible());
+    QVERIFY(!p.mainWindow->isVisible());
     QCOMPARE(p.editWindowOpen, std::int16_t{1});
 }
 
@@ -194,7 +194,7 @@ void AboutBoxTest::closesOnlyInTheOpeningLayout() {
     QFETCH(int, movingClicks);
     StartedWorld s;
     Program& p = s.p();
-    Form3* box = openBox(p);
+    AboutBox* box = openBox(p);
     for (int i = 0; i < movingClicks; ++i) {
         clickMovingPicture(*box);
     }
@@ -203,19 +203,19 @@ void AboutBoxTest::closesOnlyInTheOpeningLayout() {
     if (movingClicks % 3 != 0) {
         QVERIFY(!boxGone(p));
         QVERIFY(box->isVisible());
-        QVERIFY(!p.form1->isVisible());
+        QVERIFY(!p.mainWindow->isVisible());
         QCOMPARE(p.editWindowOpen, std::int16_t{1});
         QCOMPARE(p.tick.lastMinute, std::int16_t{5});
         return;
     }
     QVERIFY(boxGone(p));
-    QVERIFY(p.form1->isVisible());
+    QVERIFY(p.mainWindow->isVisible());
     QCOMPARE(p.editWindowOpen, std::int16_t{0});
     QCOMPARE(p.tick.lastMinute, kForceMinute);
     // The box opens afresh next time.
     box = openBox(p);
     checkOpeningLayout(*box, false);
-    QVERIFY(!p.form1->isVisible());
+    QVERIFY(!p.mainWindow->isVisible());
 }
 
 void AboutBoxTest::closesAtAnyMoment_data() {
@@ -233,12 +233,12 @@ void AboutBoxTest::closesAtAnyMoment() {
     QFETCH(bool, escape);
     StartedWorld s;
     Program& p = s.p();
-    Form3* box = openBox(p);
+    AboutBox* box = openBox(p);
     for (int i = 0; i < movingClicks; ++i) {
         clickMovingPicture(*box);
     }
     QCOMPARE(box->Picture3->isEnabled(), movingClicks % 3 == 0);
-    QVERIFY(!p.form1->isVisible());
+    QVERIFY(!p.mainWindow->isVisible());
     p.tick.lastMinute = 5;
     if (escape) {
         box->activateWindow();
@@ -248,7 +248,7 @@ void AboutBoxTest::closesAtAnyMoment() {
         box->windowHandle()->close(); // what the close box and Alt+F4 ask for
     }
     QVERIFY(boxGone(p));
-    QVERIFY(p.form1->isVisible());
+    QVERIFY(p.mainWindow->isVisible());
     QCOMPARE(p.editWindowOpen, std::int16_t{0});
     QCOMPARE(p.tick.lastMinute, kForceMinute);
     box = openBox(p);
@@ -265,12 +265,12 @@ void AboutBoxTest::quittingWhileOpen() {
     QFETCH(bool, changed);
     StartedWorld s;
     Program& p = s.p();
-    Form3* box = openBox(p);
+    AboutBox* box = openBox(p);
     click(box->Picture4); // in a layout that does not close
     if (changed) {
-        p.form1->showgmt->trigger();
+        p.mainWindow->showgmt->trigger();
     }
-    p.form1->clockende->trigger();
+    p.mainWindow->clockende->trigger();
     if (changed) {
         QVERIFY(p.saveDialog != nullptr);
         QVERIFY(p.saveDialog->isVisible());
@@ -279,7 +279,7 @@ void AboutBoxTest::quittingWhileOpen() {
     }
     QCOMPARE(s.f.platform.endRequests(), 1);
     QVERIFY(!box->isVisible());
-    QVERIFY(!p.form1->isVisible());
+    QVERIFY(!p.mainWindow->isVisible());
 }
 
 QTEST_MAIN(AboutBoxTest)

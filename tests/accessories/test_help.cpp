@@ -3,19 +3,19 @@
 // help closed when the program quits.
 
 #include "alarms/alarm_fixture.h"
-#include "alarms/alarm_form.h"
+#include "alarms/alarm_window.h"
 #include "alarms/all_alarms.h"
 #include "alarms/list_helpers.h"
-#include "alarms/setalarm.h"
-#include "alarms/xalarm.h"
-#include "appearance/colors.h"
-#include "appearance/scolors.h"
+#include "alarms/alarm_setup_dialog.h"
+#include "alarms/alarm_list_dialog.h"
+#include "appearance/color_setup_dialog.h"
+#include "appearance/clock_colors_dialog.h"
 #include "locations/city_list.h"
-#include "locations/form4.h"
-#include "locations/listedit.h"
-#include "mainwin/form1.h"
+#include "locations/location_setup_dialog.h"
+#include "locations/city_list_editor.h"
+#include "mainwin/main_window.h"
 #include "platform/help_window.h"
-#include "storage/saveinfo.h"
+#include "storage/save_setup_dialog.h"
 #include "support/program_fixture.h"
 #include "widgets/help_key.h"
 
@@ -207,17 +207,17 @@ void HelpTest::f1OpensTheWindowsPage() {
     QWidget* shown = nullptr;
     std::unique_ptr<QWidget> owned;
     if (window == "Form1") {
-        shown = p.form1;
+        shown = p.mainWindow;
     } else if (window == "Form4") {
-        shown = openLocationSetup(p, p.form1, [](const std::optional<ChosenLocation>&) {});
+        shown = openLocationSetup(p, p.mainWindow, [](const std::optional<ChosenLocation>&) {});
     } else if (window == "listedit") {
         owned.reset(openListEditor(p, nullptr, [](bool) {}));
         shown = owned.get();
     } else if (window == "xalarm") {
         shown = openListFromRow(p, 0);
     } else if (window == "allalarms") {
-        p.form1->al_list->trigger();
-        shown = p.alarmWindows.allalarms;
+        p.mainWindow->al_list->trigger();
+        shown = p.alarmWindows.allAlarms;
     } else if (window == "setalarm") {
         openListFromRow(p, 0);
         shown = openSetupAt(p, 2); // an empty line: a new alarm
@@ -225,17 +225,17 @@ void HelpTest::f1OpensTheWindowsPage() {
         f.tick();
         f.platform.setNow(2027, 3, 10, 9, 1, 0);
         f.tick();
-        shown = p.alarmWindows.alarmform;
+        shown = p.alarmWindows.alarmWindow;
     } else if (window == "saveinfo") {
         p.setupChanged = 1;
-        p.form1->setupsave->trigger();
+        p.mainWindow->setupsave->trigger();
         shown = p.saveDialog;
     } else if (window == "colors") {
-        p.form1->farben->trigger();
-        shown = p.colors;
+        p.mainWindow->farben->trigger();
+        shown = p.colorSetup;
     } else if (window == "scolors") {
-        p.form1->sfarben->trigger();
-        shown = p.form1->findChild<SColors*>();
+        p.mainWindow->sfarben->trigger();
+        shown = p.mainWindow->findChild<ClockColorsDialog*>();
     }
     QVERIFY(shown != nullptr);
     QCOMPARE(shown->objectName(), window);
@@ -249,9 +249,9 @@ void HelpTest::menuAndEditorButtonOpenTheHelp() {
     f.writeDataFile(kCityListFileName, cityListFileBytes(defaultCityList()));
     QVERIFY(f.start());
     Program& p = *f.program;
-    QVERIFY(p.form1->gethelp->isEnabled());
-    p.form1->gethelp->trigger();
-    std::unique_ptr<ListEdit> editor(openListEditor(p, nullptr, [](bool) {}));
+    QVERIFY(p.mainWindow->gethelp->isEnabled());
+    p.mainWindow->gethelp->trigger();
+    std::unique_ptr<CityListEditor> editor(openListEditor(p, nullptr, [](bool) {}));
     QVERIFY(editor->bn_Help->isEnabled());
     QTest::mouseClick(editor->bn_Help, Qt::LeftButton);
     QCOMPARE(f.platform.helpPages(),
@@ -264,7 +264,7 @@ void HelpTest::quittingClosesTheHelp() {
     QVERIFY(f.start());
     Program& p = *f.program;
     p.setupChanged = 1;
-    p.form1->clockende->trigger();
+    p.mainWindow->clockende->trigger();
     QCOMPARE(f.platform.helpCloses(), 1); // before the question
     QTest::mouseClick(p.saveDialog->saveno, Qt::LeftButton);
     QCOMPARE(f.platform.helpCloses(), 2); // and again after it

@@ -1,8 +1,8 @@
 // The user note window driven through the main window's menu: what it shows for each file,
 // the bytes a save writes, and what closing asks.
 
-#include "accessories/userhelp.h"
-#include "mainwin/form1.h"
+#include "accessories/user_note_window.h"
+#include "mainwin/main_window.h"
 #include "storage/byte_text.h"
 #include "support/program_fixture.h"
 #include "support/raw_files.h"
@@ -28,9 +28,9 @@ const QColor kLightYellow(255, 255, 0);
 const QColor kBrightWhite(255, 255, 255);
 const QColor kLightBlue(0, 0, 255);
 
-UserHelp* openNote(Program& p) {
-    p.form1->userhelpmenu->trigger();
-    return p.userhelp;
+UserNoteWindow* openNote(Program& p) {
+    p.mainWindow->userhelpmenu->trigger();
+    return p.userNote;
 }
 
 QByteArray noteFile(const ProgramFixture& f) {
@@ -45,10 +45,10 @@ void click(QPushButton* button) {
 // The window was closed and is gone.
 bool closedAndGone(Program& p) {
     QTest::qWait(0);
-    return p.userhelp == nullptr;
+    return p.userNote == nullptr;
 }
 
-void compareColors(const UserHelp& note, const QColor& text, const QColor& back) {
+void compareColors(const UserNoteWindow& note, const QColor& text, const QColor& back) {
     QCOMPARE(note.Text1->palette().color(QPalette::Text), text);
     QCOMPARE(note.Text1->palette().color(QPalette::Base), back);
 }
@@ -73,8 +73,8 @@ private slots:
 
 void UserNoteTest::theWindow() {
     StartedWorld s;
-    QVERIFY(s.p().form1->userhelpmenu->isEnabled());
-    UserHelp* note = openNote(s.p());
+    QVERIFY(s.p().mainWindow->userhelpmenu->isEnabled());
+    UserNoteWindow* note = openNote(s.p());
     QVERIFY(note != nullptr);
     QVERIFY(note->isVisible());
     QVERIFY(!note->isModal());
@@ -118,7 +118,7 @@ void UserNoteTest::saveAndReopen() {
     QFETCH(QString, text);
     QFETCH(QByteArray, file);
     StartedWorld s;
-    UserHelp* note = openNote(s.p());
+    UserNoteWindow* note = openNote(s.p());
     note->Text1->setPlainText(text);
     QCOMPARE(note->noteChanged, std::int16_t{1});
     click(note->save);
@@ -169,7 +169,7 @@ void UserNoteTest::whatTheFileShows() {
     if (exists) {
         s.f.writeDataFile("orvant.not", toStd(file));
     }
-    UserHelp* note = openNote(s.p());
+    UserNoteWindow* note = openNote(s.p());
     QCOMPARE(note->Text1->toPlainText(), isNote ? shown : kNotFound);
     if (isNote) {
         compareColors(*note, kBlack, kLightYellow);
@@ -187,7 +187,7 @@ void UserNoteTest::whatTheFileShows() {
 
 void UserNoteTest::notFoundTextSavedAsTheNote() {
     StartedWorld s;
-    UserHelp* note = openNote(s.p());
+    UserNoteWindow* note = openNote(s.p());
     click(note->save);
     QCOMPARE(noteFile(s.f), QByteArray("\"  ORVANT.NOT User Note File not found !  \r\n\r\n"
                                        "  Insert Informations and save New Text  \"\r\n"));
@@ -219,7 +219,7 @@ void UserNoteTest::closing() {
     StartedWorld s;
     const QByteArray before("\"old\"\r\n");
     s.f.writeDataFile("orvant.not", toStd(before));
-    UserHelp* note = openNote(s.p());
+    UserNoteWindow* note = openNote(s.p());
     if (typed) {
         note->Text1->moveCursor(QTextCursor::End);
         QTest::keyClicks(note->Text1, " and new");
@@ -245,7 +245,7 @@ void UserNoteTest::closing() {
 void UserNoteTest::failedSaveKeepsTheText() {
     StartedWorld s;
     Program& p = s.p();
-    UserHelp* note = openNote(p);
+    UserNoteWindow* note = openNote(p);
     note->Text1->setPlainText(QStringLiteral("keep me"));
     const QString dataDir = p.dataDir;
     p.dataDir = s.f.dir.filePath(QStringLiteral("gone")); // nothing can be written there
@@ -261,7 +261,7 @@ void UserNoteTest::failedSaveKeepsTheText() {
     click(note->done);
     QVERIFY(s.f.platform.allExpectedShown());
     QTest::qWait(0);
-    QVERIFY(p.userhelp == note);
+    QVERIFY(p.userNote == note);
     QVERIFY(note->isVisible());
     QCOMPARE(note->noteChanged, std::int16_t{1});
     QCOMPARE(note->Text1->toPlainText(), "keep me");
@@ -279,7 +279,7 @@ void UserNoteTest::unreadableFileIsNotReplaced() {
     StartedWorld s;
     const QString path = s.f.dir.filePath(QStringLiteral("orvant.not"));
     QVERIFY(::mkfifo(encoded(path).constData(), 0600) == 0);
-    UserHelp* note = openNote(s.p()); // a FIFO is not waited on
+    UserNoteWindow* note = openNote(s.p()); // a FIFO is not waited on
     QCOMPARE(note->Text1->toPlainText(), kNotFound);
     QTest::keyClicks(note->Text1, "new");
     s.f.platform.expectMessage(QStringLiteral("is left as it was and not replaced"),
@@ -295,7 +295,7 @@ void UserNoteTest::unreadableFileIsNotReplaced() {
 void UserNoteTest::oneWindowAtATime() {
     StartedWorld s;
     Program& p = s.p();
-    UserHelp* note = openNote(p);
+    UserNoteWindow* note = openNote(p);
     note->Text1->setPlainText(QStringLiteral("unsaved"));
     note->setWindowState(Qt::WindowMinimized);
     QCOMPARE(openNote(p), note);

@@ -3,9 +3,9 @@
 // double-click on one of its rows the setup dialog.
 
 #include "alarms/press_label.h"
-#include "alarms/setalarm.h"
-#include "alarms/xalarm.h"
-#include "mainwin/form1.h"
+#include "alarms/alarm_setup_dialog.h"
+#include "alarms/alarm_list_dialog.h"
+#include "mainwin/main_window.h"
 #include "program/program.h"
 
 #include <QComboBox>
@@ -15,15 +15,15 @@
 
 namespace orvant::test {
 
-inline XAlarm* openListFromRow(Program& p, int row) {
-    QTest::mouseDClick(p.form1->zeit[static_cast<std::size_t>(row)], Qt::LeftButton);
-    return p.alarmWindows.xalarm.data();
+inline AlarmListDialog* openListFromRow(Program& p, int row) {
+    QTest::mouseDClick(p.mainWindow->zeit[static_cast<std::size_t>(row)], Qt::LeftButton);
+    return p.alarmWindows.alarmList.data();
 }
 
-inline SetAlarm* openSetupAt(Program& p, int listRow) {
-    QTest::mouseDClick(p.alarmWindows.xalarm->alxlab[static_cast<std::size_t>(listRow - 1)],
+inline AlarmSetupDialog* openSetupAt(Program& p, int listRow) {
+    QTest::mouseDClick(p.alarmWindows.alarmList->alxlab[static_cast<std::size_t>(listRow - 1)],
                        Qt::LeftButton);
-    return p.alarmWindows.setalarm.data();
+    return p.alarmWindows.alarmSetup.data();
 }
 
 inline QColor background(const QWidget* w) {
@@ -31,7 +31,7 @@ inline QColor background(const QWidget* w) {
 }
 
 // Chooses an entry of the location box as a click in its list does.
-inline void chooseEntry(SetAlarm* s, int index) {
+inline void chooseEntry(AlarmSetupDialog* s, int index) {
     s->ortsliste->setCurrentIndex(index);
     emit s->ortsliste->activated(index);
 }

@@ -2,7 +2,7 @@
 // alarms that fire while it is open.
 
 #include "alarm_fixture.h"
-#include "alarms/alarm_form.h"
+#include "alarms/alarm_window.h"
 #include "alarms/updown_bar.h"
 #include "list_helpers.h"
 #include "program/edit_windows.h"
@@ -37,7 +37,7 @@ std::vector<AlarmRecord> dailyAlarms(int count) {
 
 struct StartedList {
     ProgramFixture f;
-    XAlarm* list = nullptr;
+    AlarmListDialog* list = nullptr;
     explicit StartedList(const std::vector<AlarmRecord>& alarms, int row = 0) {
         writeZoneConfig(f);
         f.writeDataFile(kAlarmFileName, alarmFileFor(alarms));
@@ -73,7 +73,7 @@ private slots:
 void TestAlarmList::opensFromRowTimeAndCloses() {
     StartedList s(dailyAlarms(2), 4);
     Program& p = *s.f.program;
-    XAlarm* list = s.list;
+    AlarmListDialog* list = s.list;
     QVERIFY(list != nullptr);
     QVERIFY(list->isVisible());
     QVERIFY(list->isModal());
@@ -82,7 +82,7 @@ void TestAlarmList::opensFromRowTimeAndCloses() {
     QCOMPARE(p.alarms.alarmSlot, 4);
     QCOMPARE(p.alarms.alarmDialogState, kAlarmListOpen);
     QCOMPARE(p.editWindowOpen, 1);
-    QCOMPARE(p.form1->cursor().shape(), Qt::WaitCursor);
+    QCOMPARE(p.mainWindow->cursor().shape(), Qt::WaitCursor);
     QCOMPARE(list->bn_local->text(), "Berlin");
     QVERIFY(list->bn_done->isDefault());
     QCOMPARE(p.alarms.loadedAlarmCount, 2);
@@ -100,14 +100,14 @@ void TestAlarmList::opensFromRowTimeAndCloses() {
     }
 
     QTest::mouseClick(list->bn_done, Qt::LeftButton);
-    QVERIFY(p.alarmWindows.xalarm == nullptr);
+    QVERIFY(p.alarmWindows.alarmList == nullptr);
     QVERIFY(!list->isVisible());
     QCOMPARE(p.alarms.alarmDialogState, kNoAlarmDialog);
     QCOMPARE(p.editWindowOpen, 0);
     QCOMPARE(p.tick.lastMinute, 63);
     QVERIFY(p.alarms.table.empty());
     QCOMPARE(p.alarms.alarmCount, 2);
-    QCOMPARE(p.form1->cursor().shape(), Qt::ArrowCursor);
+    QCOMPARE(p.mainWindow->cursor().shape(), Qt::ArrowCursor);
     QCOMPARE(s.f.platform.busyDepth(), 0);
 }
 
@@ -128,7 +128,7 @@ void TestAlarmList::opensOnTheFirstFreePage() {
     QFETCH(QString, range);
     QFETCH(int, redRows);
     StartedList s(dailyAlarms(count));
-    XAlarm* list = s.list;
+    AlarmListDialog* list = s.list;
     QVERIFY(list != nullptr);
     QCOMPARE(list->page(), page);
     QCOMPARE(list->lab_12->text(), range);
@@ -148,7 +148,7 @@ void TestAlarmList::opensOnTheFirstFreePage() {
 
 void TestAlarmList::turningPages() {
     StartedList s(dailyAlarms(12));
-    XAlarm* list = s.list;
+    AlarmListDialog* list = s.list;
     QCOMPARE(list->page(), 1);
     QCOMPARE(list->alxlab[1]->text(), "12 Mar 27  08:00 Berlin");
     QCOMPARE(background(list->alarmx[1]), kLightRed);
@@ -169,7 +169,7 @@ void TestAlarmList::localView() {
     // The second alarm, in winter: New York 09:00 on 10 Dec 2027 is 15:00 in Berlin.
     StartedList s({alarmAtLocation(kNewYork, makeDateTime(2027, 7, 15, 14, 0, 0)),
                    alarmAtLocation(kNewYork, makeDateTime(2027, 12, 10, 9, 0, 0))});
-    XAlarm* list = s.list;
+    AlarmListDialog* list = s.list;
     PressLabel* row = list->alxlab[0];
     QCOMPARE(row->text(), "15 Jul 27  14:00 New York");
     QTest::mousePress(row, Qt::LeftButton);
@@ -219,7 +219,7 @@ void TestAlarmList::doneWithoutEditsLeavesTheFile() {
 void TestAlarmList::doneAfterTheSetupWritesTheFile() {
     StartedList s(dailyAlarms(2));
     Program& p = *s.f.program;
-    SetAlarm* setup = openSetupAt(p, 2);
+    AlarmSetupDialog* setup = openSetupAt(p, 2);
     QVERIFY(setup != nullptr);
     QTest::mouseClick(setup->bn_cancel, Qt::LeftButton);
     QVERIFY(s.list->listEdited); // a cancelled setup counts as an edit
@@ -232,7 +232,7 @@ void TestAlarmList::doneAfterTheSetupWritesTheFile() {
 void TestAlarmList::emptyRowSetsUpTheNextAlarm() {
     StartedList s(dailyAlarms(3));
     Program& p = *s.f.program;
-    SetAlarm* setup = openSetupAt(p, 7);
+    AlarmSetupDialog* setup = openSetupAt(p, 7);
     QVERIFY(setup != nullptr);
     QVERIFY(setup->isModal());
     QCOMPARE(p.alarms.selectedAlarm, 4);
@@ -240,7 +240,7 @@ void TestAlarmList::emptyRowSetsUpTheNextAlarm() {
     QCOMPARE(s.list->cursor().shape(), Qt::WaitCursor);
     setup->monthscroll->setUpDownValue(4);
     QTest::mouseClick(setup->alarmyes, Qt::LeftButton);
-    QVERIFY(p.alarmWindows.setalarm == nullptr);
+    QVERIFY(p.alarmWindows.alarmSetup == nullptr);
     QCOMPARE(s.list->cursor().shape(), Qt::ArrowCursor);
     QCOMPARE(p.alarms.alarmCount, 4);
     QCOMPARE(s.list->alxlab[3]->text(), "01 Apr 27  09:30 Berlin");
@@ -255,8 +255,8 @@ void TestAlarmList::otherCallersGiveTheirSlot() {
     QVERIFY(f.start());
     Program& p = *f.program;
     openAlarmList(p, 13); // as the time of separate clock 2 does
-    QVERIFY(p.alarmWindows.xalarm != nullptr);
-    SetAlarm* setup = openSetupAt(p, 1);
+    QVERIFY(p.alarmWindows.alarmList != nullptr);
+    AlarmSetupDialog* setup = openSetupAt(p, 1);
     QCOMPARE(setup->ortsliste->currentText(), "Honolulu");
     QCOMPARE(setup->sethour->text(), "22"); // Honolulu is GMT-10, Berlin GMT+1
     QCOMPARE(setup->tage->text(), "31");
@@ -271,7 +271,7 @@ void TestAlarmList::alarmFiresWhileOnlyTheListIsOpen() {
     const std::string fileBefore = s.f.readDataFile(kAlarmFileName);
     s.f.platform.setNow(2027, 2, 1, 9, 45, 0);
     s.f.tick();
-    AlarmForm* window = p.alarmWindows.alarmform;
+    AlarmWindow* window = p.alarmWindows.alarmWindow;
     QVERIFY(window != nullptr);
     QCOMPARE(window->al_textbox->toPlainText(), "Soon");
     QVERIFY(window->isModal()); // usable above the list
@@ -290,7 +290,7 @@ void TestAlarmList::alarmFiresWhileOnlyTheListIsOpen() {
         s.f.platform.setNow(2027, 2, 1, 9, minute, 0);
         s.f.tick();
     }
-    QVERIFY(p.alarmWindows.alarmform == nullptr);
+    QVERIFY(p.alarmWindows.alarmWindow == nullptr);
     QTest::mouseClick(s.list->bn_done, Qt::LeftButton);
     const AlarmState file = readAlarms(s.f);
     QCOMPARE(file.alarmCount, 2);
@@ -298,7 +298,7 @@ void TestAlarmList::alarmFiresWhileOnlyTheListIsOpen() {
     QCOMPARE(file.table[2].message, std::string("Day 3"));
     s.f.platform.setNow(2027, 2, 1, 9, 51, 0);
     s.f.tick();
-    QVERIFY(p.alarmWindows.alarmform == nullptr);
+    QVERIFY(p.alarmWindows.alarmWindow == nullptr);
     QCOMPARE(p.alarms.alarmCount, 2);
 }
 
@@ -321,7 +321,7 @@ void TestAlarmList::moreThanSixDueWhileTheListIsOpen() {
     const std::string fileBefore = s.f.readDataFile(kAlarmFileName);
     s.f.platform.setNow(2027, 2, 1, 9, 50, 0);
     s.f.tick();
-    AlarmForm* window = p.alarmWindows.alarmform;
+    AlarmWindow* window = p.alarmWindows.alarmWindow;
     QVERIFY(window != nullptr);
     QCOMPARE(window->al_textbox->toPlainText(), expected.join(QStringLiteral("\n\n")));
     QCOMPARE(p.alarms.alarmCount, 1);
@@ -341,10 +341,10 @@ void TestAlarmList::escapeIsDone() {
     StartedList s(dailyAlarms(1));
     Program& p = *s.f.program;
     openSetupAt(p, 2);
-    QTest::mouseClick(p.alarmWindows.setalarm->bn_cancel, Qt::LeftButton);
+    QTest::mouseClick(p.alarmWindows.alarmSetup->bn_cancel, Qt::LeftButton);
     s.f.writeDataFile(kAlarmFileName, "replaced by Done");
     QTest::keyClick(s.list, Qt::Key_Escape);
-    QVERIFY(p.alarmWindows.xalarm == nullptr);
+    QVERIFY(p.alarmWindows.alarmList == nullptr);
     QCOMPARE(readAlarms(s.f).alarmCount, 1);
     QCOMPARE(p.alarms.alarmDialogState, kNoAlarmDialog);
 }
@@ -370,7 +370,7 @@ void TestAlarmList::missingFileAskedOncePerOpening() {
         if (ok) {
             s.f.platform.expectMessage(QStringLiteral("could not be written"), MessageAnswer::Ok);
         }
-        XAlarm* list = openListFromRow(p, 0);
+        AlarmListDialog* list = openListFromRow(p, 0);
         QVERIFY(s.f.platform.allExpectedShown());
         QCOMPARE(s.f.platform.messages().size(), shownBefore + (ok ? 2 : 1));
         QVERIFY(list != nullptr);
@@ -378,7 +378,7 @@ void TestAlarmList::missingFileAskedOncePerOpening() {
         QCOMPARE(p.alarms.alarmCount, 0);
         QCOMPARE(background(list->alarmx[0]), kLightGreen);
         QTest::mouseClick(list->bn_done, Qt::LeftButton);
-        QVERIFY(p.alarmWindows.xalarm == nullptr);
+        QVERIFY(p.alarmWindows.alarmList == nullptr);
         QVERIFY(!s.f.dataFileExists(kAlarmFileName));
     }
 }

@@ -11,7 +11,7 @@
 // drawing the main window's rows.
 
 #include "alarm_fixture.h"
-#include "alarms/alarm_form.h"
+#include "alarms/alarm_window.h"
 #include "alarms/updown_bar.h"
 #include "core/date_pattern.h"
 #include "core/zone_time.h"
@@ -135,13 +135,13 @@ std::set<std::time_t> minuteByMinute(const std::vector<Planned>& plan) {
 
 // Sets the alarms of one batch through the list of row 0 and the setup dialog.
 void setAlarms(Program& p, const std::vector<Planned>& plan, bool secondBatch) {
-    XAlarm* list = openListFromRow(p, 0);
+    AlarmListDialog* list = openListFromRow(p, 0);
     QVERIFY(list != nullptr);
     for (const Planned& a : plan) {
         if (a.secondBatch != secondBatch) {
             continue;
         }
-        SetAlarm* setup = openSetupAt(p, kListRows); // the last row of the page is free
+        AlarmSetupDialog* setup = openSetupAt(p, kListRows); // the last row of the page is free
         QVERIFY(setup != nullptr);
         chooseEntry(setup, a.slot);
         setup->dayscroll->setUpDownValue(a.clock.tm_mday);
@@ -151,7 +151,7 @@ void setAlarms(Program& p, const std::vector<Planned>& plan, bool secondBatch) {
         setup->minscroll->setUpDownValue(a.clock.tm_min);
         setup->alarmmessage->setPlainText(QStringLiteral("Alarm %1").arg(a.id));
         QTest::mouseClick(setup->alarmyes, Qt::LeftButton);
-        QVERIFY2(p.alarmWindows.setalarm == nullptr, "Set Alarm refused an alarm");
+        QVERIFY2(p.alarmWindows.alarmSetup == nullptr, "Set Alarm refused an alarm");
     }
     QTest::mouseClick(list->bn_done, Qt::LeftButton);
 }
@@ -226,7 +226,7 @@ void TestAlarmLongRun::everyAlarmFiresOnceAtItsMoment() {
             f.platform.setGmt(gmtSerial(t));
             f.platform.expectMessage(QStringLiteral("Changing current Local Time Base"),
                                      MessageAnswer::Ok);
-            p.form1->localEntry(1)->trigger();
+            p.mainWindow->localEntry(1)->trigger();
             QCOMPARE(p.slotTable.localSlot, 1);
             setAlarms(p, plan, true);
             lastCount = p.alarms.alarmCount;
@@ -256,7 +256,7 @@ void TestAlarmLongRun::everyAlarmFiresOnceAtItsMoment() {
         if (count == lastCount) {
             continue;
         }
-        AlarmForm* window = p.alarmWindows.alarmform;
+        AlarmWindow* window = p.alarmWindows.alarmWindow;
         QVERIFY(window != nullptr);
         const QString shown = window->al_textbox->toPlainText();
         const QString when =

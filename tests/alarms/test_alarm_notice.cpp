@@ -3,7 +3,7 @@
 // window goes; its Stop and Snooze do what the window's buttons do, in the file too.
 
 #include "alarm_fixture.h"
-#include "alarms/alarm_form.h"
+#include "alarms/alarm_window.h"
 
 #include <QComboBox>
 #include <QDateTime>
@@ -29,10 +29,10 @@ bool startMorning(ProgramFixture& f) {
     return f.start();
 }
 
-AlarmForm* ringAt(ProgramFixture& f, int hour, int minute) {
+AlarmWindow* ringAt(ProgramFixture& f, int hour, int minute) {
     f.platform.setNow(2027, 2, 1, hour, minute, 0);
     f.tick();
-    return f.program->alarmWindows.alarmform;
+    return f.program->alarmWindows.alarmWindow;
 }
 
 // A moment as a SerialDate, from the zone database alone.
@@ -90,7 +90,7 @@ void TestAlarmNotice::windowGoesWithItsNotice() {
     QFETCH(QString, button);
     ProgramFixture f;
     QVERIFY(startMorning(f));
-    AlarmForm* window = ringAt(f, 8, 30);
+    AlarmWindow* window = ringAt(f, 8, 30);
     QVERIFY(window != nullptr);
     QCOMPARE(f.platform.noticesOut(), 1);
     // The sound stopped, the alarm is still there and so is its notice.
@@ -99,7 +99,7 @@ void TestAlarmNotice::windowGoesWithItsNotice() {
     auto* pressed = window->findChild<QPushButton*>(button);
     QVERIFY(pressed != nullptr);
     QTest::mouseClick(pressed, Qt::LeftButton);
-    QVERIFY(f.program->alarmWindows.alarmform == nullptr);
+    QVERIFY(f.program->alarmWindows.alarmWindow == nullptr);
     QCOMPARE(f.platform.noticesOut(), 0);
     QVERIFY(f.platform.notices().back().withdrawn);
 }
@@ -116,11 +116,11 @@ void TestAlarmNotice::actionsOfTheNotice() {
     QFETCH(int, tokyoMinute);
     ProgramFixture f;
     QVERIFY(startMorning(f));
-    AlarmForm* window = ringAt(f, 8, 30);
+    AlarmWindow* window = ringAt(f, 8, 30);
     QVERIFY(window != nullptr);
     window->snoozemin->setCurrentIndex(2); // the window's choice is not the notice's
     QVERIFY(f.platform.chooseNoticeAction(action));
-    QVERIFY(f.program->alarmWindows.alarmform == nullptr);
+    QVERIFY(f.program->alarmWindows.alarmWindow == nullptr);
     QCOMPARE(f.platform.noticesOut(), 0);
 
     const AlarmState file = readAlarms(f);

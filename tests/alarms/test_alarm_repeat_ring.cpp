@@ -5,7 +5,7 @@
 
 #include "alarm_fixture.h"
 #include "alarms/alarm_choices.h"
-#include "alarms/alarm_form.h"
+#include "alarms/alarm_window.h"
 #include "alarms/alarm_notice.h"
 #include "alarms/alarm_options_file.h"
 #include "alarms/all_alarms.h"
@@ -89,14 +89,14 @@ void selectEntry(QComboBox* box, const QString& text) {
     box->setCurrentIndex(index);
 }
 
-using Choose = std::function<void(SetAlarm*)>;
+using Choose = std::function<void(AlarmSetupDialog*)>;
 
 // A new alarm on `row`'s clock, as a user sets it, with the repeat and sound `choose` picks.
 void setAlarm(Program& p, int row, const QDate& day, const QTime& time, const QString& message,
               const Choose& choose) {
-    XAlarm* list = openListFromRow(p, row);
+    AlarmListDialog* list = openListFromRow(p, row);
     QVERIFY(list != nullptr);
-    SetAlarm* setup = openSetupAt(p, p.alarms.alarmCount + 1);
+    AlarmSetupDialog* setup = openSetupAt(p, p.alarms.alarmCount + 1);
     QVERIFY(setup != nullptr);
     setup->dayscroll->setUpDownValue(day.day());
     setup->monthscroll->setUpDownValue(day.month());
@@ -106,17 +106,17 @@ void setAlarm(Program& p, int row, const QDate& day, const QTime& time, const QS
     setup->alarmmessage->setPlainText(message);
     choose(setup);
     QTest::mouseClick(setup->alarmyes, Qt::LeftButton);
-    QVERIFY2(p.alarmWindows.setalarm == nullptr, "Set Alarm refused the alarm");
+    QVERIFY2(p.alarmWindows.alarmSetup == nullptr, "Set Alarm refused the alarm");
     QTest::mouseClick(list->bn_done, Qt::LeftButton);
 }
 
-AlarmForm* alarmWindow(ProgramFixture& f) {
-    return f.program->alarmWindows.alarmform.data();
+AlarmWindow* alarmWindow(ProgramFixture& f) {
+    return f.program->alarmWindows.alarmWindow.data();
 }
 
 // Ticks in the last second before the watch's look ahead reaches `at`, and in `at`: the alarm
 // window, when it opened at `at` and not before.
-AlarmForm* ringAt(ProgramFixture& f, const QDateTime& at) {
+AlarmWindow* ringAt(ProgramFixture& f, const QDateTime& at) {
     f.platform.setGmt(serialOf(at.addSecs(-6)));
     f.tick();
     if (alarmWindow(f) != nullptr) {
@@ -147,7 +147,7 @@ std::vector<AlarmOptions> storedOptions(const ProgramFixture& f) {
 }
 
 Choose repeating(const QString& repeat) {
-    return [repeat](SetAlarm* s) { selectEntry(s->choices->cb_repeat, repeat); };
+    return [repeat](AlarmSetupDialog* s) { selectEntry(s->choices->cb_repeat, repeat); };
 }
 
 } // namespace
@@ -194,7 +194,7 @@ void TestAlarmRepeatRing::weekdaysInNewYorkThroughAYear() {
     }
     f.platform.expectFileChoice(gong);
     setAlarm(p, kNewYorkRow, QDate(2027, 1, 1), QTime(9, 0), QStringLiteral("Stand-up"),
-             [](SetAlarm* s) {
+             [](AlarmSetupDialog* s) {
                  selectEntry(s->choices->cb_repeat, QStringLiteral("Monday to Friday"));
                  QTest::mouseClick(s->choices->bn_soundfile, Qt::LeftButton);
                  s->choices->sl_volume->setValue(40);
@@ -208,7 +208,7 @@ void TestAlarmRepeatRing::weekdaysInNewYorkThroughAYear() {
         const QDateTime due = newYorkAt(day, QTime(9, 0));
         QCOMPARE(storedMoments(f), QList<QDateTime>{due});
         const std::size_t played = f.platform.playedWaves().size();
-        AlarmForm* window = ringAt(f, due);
+        AlarmWindow* window = ringAt(f, due);
         QVERIFY2(window != nullptr, qPrintable(day.toString(Qt::ISODate)));
         QCOMPARE(f.platform.playedWaves().size(), played + 1);
         QCOMPARE(f.platform.playedWaves().back(), gong);
@@ -263,14 +263,14 @@ void TestAlarmRepeatRing::nextTimeStoredOnSnooze() {
                     QDir(shipped_->path())));
     Program& p = *f.program;
     setAlarm(p, kNewYorkRow, QDate(2027, 3, 13), QTime(7, 0), QStringLiteral("Run"),
-             [](SetAlarm* s) {
+             [](AlarmSetupDialog* s) {
                  selectEntry(s->choices->cb_repeat, QStringLiteral("Every day"));
                  selectEntry(s->choices->cb_sound, QStringLiteral("three beeps"));
              });
     const QDateTime first = newYorkAt(QDate(2027, 3, 13), QTime(7, 0)); // before the change
     const QDateTime next = newYorkAt(QDate(2027, 3, 14), QTime(7, 0));  // after it
     QCOMPARE(next.toSecsSinceEpoch() - first.toSecsSinceEpoch(), 23 * 3600);
-    AlarmForm* window = ringAt(f, first);
+    AlarmWindow* window = ringAt(f, first);
     QVERIFY(window != nullptr);
     QCOMPARE(f.platform.beepCount(), 3);
     window->snoozemin->setCurrentIndex(0); // 5 min
@@ -304,7 +304,7 @@ void TestAlarmRepeatRing::nextTimeWhileTheListIsOpen() {
     Program& p = *f.program;
     setAlarm(p, kNewYorkRow, QDate(2027, 11, 14), QTime(9, 0), QStringLiteral("Weekly"),
              repeating(QStringLiteral("Every week")));
-    XAlarm* list = openListFromRow(p, kNewYorkRow);
+    AlarmListDialog* list = openListFromRow(p, kNewYorkRow);
     QVERIFY(list != nullptr);
     QVERIFY(ringAt(f, newYorkAt(QDate(2027, 11, 14), QTime(9, 0))) != nullptr);
     QVERIFY(list->alxlab[0]->text().startsWith(QStringLiteral("21 Nov 27  09:00 New York")));
@@ -313,9 +313,9 @@ void TestAlarmRepeatRing::nextTimeWhileTheListIsOpen() {
     QCOMPARE(storedMoments(f), QList<QDateTime>{newYorkAt(QDate(2027, 11, 21), QTime(9, 0))});
     // The list of every alarm says so too.
     openAllAlarms(p);
-    AllAlarms* all = p.alarmWindows.allalarms.data();
+    AllAlarmsDialog* all = p.alarmWindows.allAlarms.data();
     QVERIFY(all != nullptr);
-    QCOMPARE(all->lines->topLevelItem(0)->text(AllAlarms::Repeat), QStringLiteral("every week"));
+    QCOMPARE(all->lines->topLevelItem(0)->text(AllAlarmsDialog::Repeat), QStringLiteral("every week"));
     all->close();
 }
 
@@ -343,10 +343,10 @@ void TestAlarmRepeatRing::editedOrDeleted() {
     // Wednesday 9 June 2027.
     setAlarm(p, kNewYorkRow, QDate(2027, 6, 9), QTime(8, 0), QStringLiteral("Pills"),
              repeating(QStringLiteral("Every day")));
-    XAlarm* list = openListFromRow(p, kNewYorkRow);
+    AlarmListDialog* list = openListFromRow(p, kNewYorkRow);
     QVERIFY(list != nullptr);
     QVERIFY(list->alxlab[0]->text().endsWith(QStringLiteral("(every day)")));
-    SetAlarm* setup = openSetupAt(p, 1);
+    AlarmSetupDialog* setup = openSetupAt(p, 1);
     QVERIFY(setup != nullptr);
     QCOMPARE(setup->choices->cb_repeat->currentText(), QStringLiteral("Every day"));
     if (change == QStringLiteral("delete")) {
@@ -359,7 +359,7 @@ void TestAlarmRepeatRing::editedOrDeleted() {
         selectEntry(setup->choices->cb_repeat, change);
         QTest::mouseClick(setup->alarmyes, Qt::LeftButton);
     }
-    QVERIFY(p.alarmWindows.setalarm == nullptr);
+    QVERIFY(p.alarmWindows.alarmSetup == nullptr);
     QTest::mouseClick(list->bn_done, Qt::LeftButton);
     if (change == QStringLiteral("delete")) {
         QVERIFY(storedMoments(f).isEmpty());
@@ -384,9 +384,9 @@ void TestAlarmRepeatRing::chosenWeekdaysNeedOne() {
     QVERIFY(startAt(f, QDateTime(QDate(2027, 6, 1), QTime(12, 0), QTimeZone::utc()),
                     QDir(shipped_->path())));
     Program& p = *f.program;
-    XAlarm* list = openListFromRow(p, kNewYorkRow);
+    AlarmListDialog* list = openListFromRow(p, kNewYorkRow);
     QVERIFY(list != nullptr);
-    SetAlarm* setup = openSetupAt(p, 1);
+    AlarmSetupDialog* setup = openSetupAt(p, 1);
     QVERIFY(setup != nullptr);
     setup->dayscroll->setUpDownValue(9);
     selectEntry(setup->choices->cb_repeat, QStringLiteral("On chosen weekdays"));
@@ -394,11 +394,11 @@ void TestAlarmRepeatRing::chosenWeekdaysNeedOne() {
     f.platform.expectMessage(QStringLiteral("No weekday chosen"), MessageAnswer::Ok);
     QTest::mouseClick(setup->alarmyes, Qt::LeftButton);
     QVERIFY(f.platform.allExpectedShown());
-    QVERIFY(p.alarmWindows.setalarm == setup);
+    QVERIFY(p.alarmWindows.alarmSetup == setup);
     QCOMPARE(p.alarms.alarmCount, std::int16_t{0});
     setup->choices->ck_weekday[2]->setChecked(true); // Wednesday
     QTest::mouseClick(setup->alarmyes, Qt::LeftButton);
-    QVERIFY(p.alarmWindows.setalarm == nullptr);
+    QVERIFY(p.alarmWindows.alarmSetup == nullptr);
     QTest::mouseClick(list->bn_done, Qt::LeftButton);
     QCOMPARE(storedOptions(f).front().repeat.weekdays, 0x4);
 }
@@ -415,13 +415,13 @@ void TestAlarmRepeatRing::monthEndKeptThroughAnEdit() {
     QVERIFY(ringAt(f, newYorkAt(QDate(2027, 1, 31), QTime(10, 0))) != nullptr);
     closeAlarmWindow(f);
     QCOMPARE(storedMoments(f), QList<QDateTime>{newYorkAt(QDate(2027, 2, 28), QTime(10, 0))});
-    XAlarm* list = openListFromRow(p, kNewYorkRow);
+    AlarmListDialog* list = openListFromRow(p, kNewYorkRow);
     QVERIFY(list != nullptr);
-    SetAlarm* setup = openSetupAt(p, 1);
+    AlarmSetupDialog* setup = openSetupAt(p, 1);
     QVERIFY(setup != nullptr);
     setup->alarmmessage->setPlainText(QStringLiteral("Rent, and the bills"));
     QTest::mouseClick(setup->alarmyes, Qt::LeftButton);
-    QVERIFY(p.alarmWindows.setalarm == nullptr);
+    QVERIFY(p.alarmWindows.alarmSetup == nullptr);
     QTest::mouseClick(list->bn_done, Qt::LeftButton);
     QVERIFY(ringAt(f, newYorkAt(QDate(2027, 2, 28), QTime(10, 0))) != nullptr);
     closeAlarmWindow(f);
@@ -445,9 +445,9 @@ void TestAlarmRepeatRing::damagedOptionsFile() {
     Program& p = *f.program;
     QVERIFY(p.alarms.options.empty());
     // Read again when the list opens: not said again.
-    XAlarm* list = openListFromRow(p, kNewYorkRow);
+    AlarmListDialog* list = openListFromRow(p, kNewYorkRow);
     QVERIFY(list != nullptr);
-    SetAlarm* setup = openSetupAt(p, 1);
+    AlarmSetupDialog* setup = openSetupAt(p, 1);
     QVERIFY(setup != nullptr);
     QCOMPARE(setup->choices->cb_repeat->currentText(), QStringLiteral("No repeat"));
     QTest::mouseClick(setup->bn_cancel, Qt::LeftButton);
@@ -506,7 +506,7 @@ void TestAlarmRepeatRing::soundChoice() {
         f.platform.expectFileChoice(mine);
     }
     setAlarm(p, kNewYorkRow, QDate(2027, 1, 5), QTime(6, 0), QStringLiteral("Sound"),
-             [&](SetAlarm* s) {
+             [&](AlarmSetupDialog* s) {
                  if (ownFile) {
                      QTest::mouseClick(s->choices->bn_soundfile, Qt::LeftButton);
                  } else {
@@ -517,7 +517,7 @@ void TestAlarmRepeatRing::soundChoice() {
     if (sound == QStringLiteral("gone file")) {
         QVERIFY(QFile::remove(mine));
     }
-    AlarmForm* window = ringAt(f, newYorkAt(QDate(2027, 1, 5), QTime(6, 0)));
+    AlarmWindow* window = ringAt(f, newYorkAt(QDate(2027, 1, 5), QTime(6, 0)));
     QVERIFY(window != nullptr);
     if (played.isEmpty()) {
         QVERIFY(f.platform.playedWaves().empty());
@@ -548,9 +548,9 @@ void TestAlarmRepeatRing::hearTheChoice() {
     QVERIFY(startAt(f, QDateTime(QDate(2027, 1, 4), QTime(12, 0), QTimeZone::utc()),
                     QDir(shipped_->path())));
     Program& p = *f.program;
-    XAlarm* list = openListFromRow(p, kNewYorkRow);
+    AlarmListDialog* list = openListFromRow(p, kNewYorkRow);
     QVERIFY(list != nullptr);
-    SetAlarm* setup = openSetupAt(p, 1);
+    AlarmSetupDialog* setup = openSetupAt(p, 1);
     QVERIFY(setup != nullptr);
     selectEntry(setup->choices->cb_sound, QStringLiteral("quarter.wav"));
     setup->choices->sl_volume->setValue(25);

@@ -3,7 +3,7 @@
 // again then; with the alarm list open it goes into the list's table.
 
 #include "alarm_fixture.h"
-#include "alarms/alarm_form.h"
+#include "alarms/alarm_window.h"
 #include "list_helpers.h"
 
 #include <QComboBox>
@@ -52,19 +52,19 @@ double serialOf(const QDateTime& utc) {
     return static_cast<double>(seconds) / 86400.0;
 }
 
-AlarmForm* ringTokyo(ProgramFixture& f) {
+AlarmWindow* ringTokyo(ProgramFixture& f) {
     f.platform.setNow(2027, 2, 1, 8, 29, 59);
     f.tick();
     f.platform.setNow(2027, 2, 1, 8, 30, 0);
     f.tick();
-    AlarmForm* window = f.program->alarmWindows.alarmform;
+    AlarmWindow* window = f.program->alarmWindows.alarmWindow;
     if (window != nullptr && window->al_textbox->toPlainText() != QStringLiteral("Tokyo call")) {
         return nullptr;
     }
     return window;
 }
 
-void snooze(AlarmForm* window, int choice) {
+void snooze(AlarmWindow* window, int choice) {
     window->snoozemin->setCurrentIndex(choice);
     QTest::mouseClick(window->bn_snooze, Qt::LeftButton);
 }
@@ -86,7 +86,7 @@ private slots:
 void TestAlarmSnooze::windowOffersTheChoices() {
     ProgramFixture f;
     QVERIFY(startMorning(f));
-    AlarmForm* window = ringTokyo(f);
+    AlarmWindow* window = ringTokyo(f);
     QVERIFY(window != nullptr);
     QCOMPARE(window->bn_snooze->text(), QStringLiteral("Snooze"));
     QStringList choices;
@@ -117,13 +117,13 @@ void TestAlarmSnooze::snoozedAlarmInItsPlace() {
     QFETCH(int, line);
     ProgramFixture f;
     QVERIFY(startMorning(f));
-    AlarmForm* window = ringTokyo(f);
+    AlarmWindow* window = ringTokyo(f);
     QVERIFY(window != nullptr);
     const QStringList others = fileLines(f); // the rung alarm has left the file
     QCOMPARE(others.size(), 4);
     f.platform.advanceSeconds(pressedAfter);
     snooze(window, choice);
-    QVERIFY(f.program->alarmWindows.alarmform == nullptr);
+    QVERIFY(f.program->alarmWindows.alarmWindow == nullptr);
 
     const QStringList lines = fileLines(f);
     QCOMPARE(lines.size(), 5);
@@ -148,20 +148,20 @@ void TestAlarmSnooze::snoozedAlarmInItsPlace() {
 void TestAlarmSnooze::snoozedAlarmRingsAgain() {
     ProgramFixture f;
     QVERIFY(startMorning(f));
-    AlarmForm* window = ringTokyo(f);
+    AlarmWindow* window = ringTokyo(f);
     QVERIFY(window != nullptr);
     snooze(window, 0);
     for (int minute = 31; minute < 35; ++minute) {
         for (int second : {0, 59}) {
             f.platform.setNow(2027, 2, 1, 8, minute, second);
             f.tick();
-            QVERIFY2(f.program->alarmWindows.alarmform == nullptr,
+            QVERIFY2(f.program->alarmWindows.alarmWindow == nullptr,
                      qPrintable(QStringLiteral("rang at 08:%1:%2").arg(minute).arg(second)));
         }
     }
     f.platform.setNow(2027, 2, 1, 8, 35, 0);
     f.tick();
-    window = f.program->alarmWindows.alarmform;
+    window = f.program->alarmWindows.alarmWindow;
     QVERIFY(window != nullptr);
     QCOMPARE(window->al_textbox->toPlainText(), QStringLiteral("Tokyo call"));
     QCOMPARE(window->altime_label->text(), QStringLiteral(" 01 Feb 27   16:35  Tokyo"));
@@ -175,13 +175,13 @@ void TestAlarmSnooze::snoozeWhileTheListIsOpen() {
     ProgramFixture f;
     QVERIFY(startMorning(f));
     Program& p = *f.program;
-    XAlarm* list = openListFromRow(p, 0);
+    AlarmListDialog* list = openListFromRow(p, 0);
     QVERIFY(list != nullptr);
     const std::string fileBefore = f.readDataFile(kAlarmFileName);
-    AlarmForm* window = ringTokyo(f);
+    AlarmWindow* window = ringTokyo(f);
     QVERIFY(window != nullptr);
     snooze(window, 1); // 16:40 Tokyo, 07:40 GMT: second
-    QVERIFY(p.alarmWindows.alarmform == nullptr);
+    QVERIFY(p.alarmWindows.alarmWindow == nullptr);
     QCOMPARE(p.alarms.alarmCount, 4);
     QCOMPARE(list->alxlab[1]->text(), QStringLiteral("01 Feb 27  16:40 Tokyo"));
     QCOMPARE(f.readDataFile(kAlarmFileName), fileBefore); // the list's Done writes it
@@ -206,12 +206,12 @@ void TestAlarmSnooze::snoozePutsOffEveryAlarmOfTheWindow() {
     f.tick();
     f.platform.setNow(2027, 2, 1, 8, 30, 0);
     f.tick();
-    AlarmForm* window = f.program->alarmWindows.alarmform;
+    AlarmWindow* window = f.program->alarmWindows.alarmWindow;
     QVERIFY(window != nullptr);
     QVERIFY(window->al_textbox->toPlainText().contains(QStringLiteral("Tokyo call")));
     QVERIFY(window->al_textbox->toPlainText().contains(QStringLiteral("Same minute")));
     snooze(window, 0);
-    QVERIFY(f.program->alarmWindows.alarmform == nullptr);
+    QVERIFY(f.program->alarmWindows.alarmWindow == nullptr);
     const QStringList lines = fileLines(f);
     QCOMPARE(lines.size(), 3);
     QCOMPARE(lines[0], QStringLiteral("2"));
@@ -221,10 +221,10 @@ void TestAlarmSnooze::snoozePutsOffEveryAlarmOfTheWindow() {
     // Both ring again together five minutes on (an alarm is due five seconds early).
     f.platform.setNow(2027, 2, 1, 8, 34, 50);
     f.tick();
-    QVERIFY(f.program->alarmWindows.alarmform == nullptr);
+    QVERIFY(f.program->alarmWindows.alarmWindow == nullptr);
     f.platform.setNow(2027, 2, 1, 8, 35, 0);
     f.tick();
-    window = f.program->alarmWindows.alarmform;
+    window = f.program->alarmWindows.alarmWindow;
     QVERIFY(window != nullptr);
     QVERIFY(window->al_textbox->toPlainText().contains(QStringLiteral("Tokyo call")));
     QVERIFY(window->al_textbox->toPlainText().contains(QStringLiteral("Same minute")));
@@ -233,7 +233,7 @@ void TestAlarmSnooze::snoozePutsOffEveryAlarmOfTheWindow() {
 void TestAlarmSnooze::unwritableFileKeepsTheWindow() {
     ProgramFixture f;
     QVERIFY(startMorning(f));
-    AlarmForm* window = ringTokyo(f);
+    AlarmWindow* window = ringTokyo(f);
     QVERIFY(window != nullptr);
     const std::string fileBefore = f.readDataFile(kAlarmFileName);
     const auto pendingBefore = f.program->alarms.pending;
@@ -242,7 +242,7 @@ void TestAlarmSnooze::unwritableFileKeepsTheWindow() {
     f.platform.expectMessage(QStringLiteral("orvant.alm"), MessageAnswer::Ok);
     snooze(window, 0);
     QVERIFY(f.platform.allExpectedShown());
-    QCOMPARE(f.program->alarmWindows.alarmform.data(), window); // still there to be closed
+    QCOMPARE(f.program->alarmWindows.alarmWindow.data(), window); // still there to be closed
     QCOMPARE(f.readDataFile(kAlarmFileName), fileBefore);
     QCOMPARE(f.program->alarms.alarmCount, 3);
     QVERIFY(f.program->alarms.pending == pendingBefore);

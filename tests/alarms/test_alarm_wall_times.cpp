@@ -5,7 +5,7 @@
 // change, and so does a snooze.
 
 #include "alarm_fixture.h"
-#include "alarms/alarm_form.h"
+#include "alarms/alarm_window.h"
 #include "alarms/snooze.h"
 #include "alarms/updown_bar.h"
 #include "core/rule_dates.h"
@@ -123,9 +123,9 @@ bool startAt(ProgramFixture& f, qint64 utc, const QByteArray& computerZone) {
 // A new alarm at `wall` on the clock of `row`'s location, as a user sets it: a double-click on
 // the row's time, one on the list's first free row, the controls, Set Alarm and Done.
 void setAlarm(Program& p, int row, const QDate& day, const QTime& time, const QString& message) {
-    XAlarm* list = openListFromRow(p, row);
+    AlarmListDialog* list = openListFromRow(p, row);
     QVERIFY(list != nullptr);
-    SetAlarm* setup = openSetupAt(p, p.alarms.alarmCount + 1);
+    AlarmSetupDialog* setup = openSetupAt(p, p.alarms.alarmCount + 1);
     QVERIFY(setup != nullptr);
     QCOMPARE(setup->ortsliste->currentText(),
              QString::fromStdString(p.slotTable.slot[static_cast<std::size_t>(row)].name));
@@ -136,12 +136,12 @@ void setAlarm(Program& p, int row, const QDate& day, const QTime& time, const QS
     setup->minscroll->setUpDownValue(time.minute());
     setup->alarmmessage->setPlainText(message);
     QTest::mouseClick(setup->alarmyes, Qt::LeftButton);
-    QVERIFY2(p.alarmWindows.setalarm == nullptr, "Set Alarm refused the alarm");
+    QVERIFY2(p.alarmWindows.alarmSetup == nullptr, "Set Alarm refused the alarm");
     QTest::mouseClick(list->bn_done, Qt::LeftButton);
 }
 
-AlarmForm* alarmWindow(ProgramFixture& f) {
-    return f.program->alarmWindows.alarmform.data();
+AlarmWindow* alarmWindow(ProgramFixture& f) {
+    return f.program->alarmWindows.alarmWindow.data();
 }
 
 // Steps the clock a second at a time from `from` up to `until` (GMT seconds), ticking at each;
@@ -306,7 +306,7 @@ void TestAlarmWallTimes::timeNowFollowsTheLocationsClock() {
     f.platform.setGmt(serialOf(late > 0 ? ring : ring - 600));
     QVERIFY(f.start());
     QCOMPARE(ringsAt(f, late > 0 ? ring : ring - 30, ring + 5), std::optional<qint64>(ring));
-    AlarmForm* window = alarmWindow(f);
+    AlarmWindow* window = alarmWindow(f);
     QCOMPARE(window->nowtime_label->text(), windowTextAt(tz, ring, location));
     // The sound repeats every 15 seconds and the window shows the time at each repeat; the
     // tick goes on meanwhile.
@@ -406,8 +406,8 @@ void TestAlarmWallTimes::storedAlarmSetAgainKeepsItsMoment() {
         return;
     }
     // Opened again from the list, its message changed, set again: its moment stays.
-    XAlarm* list = openListFromRow(p, kBerlinRow);
-    SetAlarm* setup = openSetupAt(p, 1);
+    AlarmListDialog* list = openListFromRow(p, kBerlinRow);
+    AlarmSetupDialog* setup = openSetupAt(p, 1);
     QCOMPARE(setup->newAlarmMode, 0);
     const QDateTime localThen = QDateTime::fromSecsSinceEpoch(ring, QTimeZone::utc())
                                     .toTimeZone(QTimeZone("Europe/Berlin"));

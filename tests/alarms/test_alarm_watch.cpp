@@ -2,11 +2,11 @@
 // the damaged file's question, when an alarm falls due, the window, its sound and its repeat.
 
 #include "alarm_fixture.h"
-#include "alarms/alarm_form.h"
+#include "alarms/alarm_window.h"
 #include "alarms/alarm_watch.h"
 #include "core/date_pattern.h"
 #include "list_helpers.h"
-#include "mainwin/form1.h"
+#include "mainwin/main_window.h"
 #include "storage/file_size_limit.h"
 
 #include <QAction>
@@ -38,8 +38,8 @@ const LocationSlot kMoscow = zone("Moscow", 3, 3, kDstNone);
 const LocationSlot kTokyo = zone("Tokyo", 9, 9, kDstNone);
 const LocationSlot kNewYork = zone("New York", -5, -4, kDstUs);
 
-AlarmForm* alarmWindow(ProgramFixture& f) {
-    return f.program->alarmWindows.alarmform.data();
+AlarmWindow* alarmWindow(ProgramFixture& f) {
+    return f.program->alarmWindows.alarmWindow.data();
 }
 
 // Running at 09:59:30 in Berlin with alarms "A" at 10:00 and "B" at 10:05 in the file.
@@ -282,7 +282,7 @@ void TestAlarmWatch::twoHoursAheadFiresAtTheLocalMinute() {
     }
     QVERIFY(splitSerial(f.platform.localNow()) == ten);
     f.tick();
-    AlarmForm* window = alarmWindow(f);
+    AlarmWindow* window = alarmWindow(f);
     QVERIFY(window != nullptr);
     QVERIFY(window->isVisible());
     QCOMPARE(window->windowTitle(), "ORVANT - ALARM");
@@ -304,7 +304,7 @@ void TestAlarmWatch::twoAlarmsInOnePass() {
     QVERIFY(f.start());
     f.platform.setNow(2027, 1, 20, 10, 0, 30);
     checkAlarms(*f.program);
-    AlarmForm* window = alarmWindow(f);
+    AlarmWindow* window = alarmWindow(f);
     QVERIFY(window != nullptr);
     // One window: its labels show the later-positioned alarm, its text both messages, each
     // under its own alarm's time.
@@ -380,7 +380,7 @@ void TestAlarmWatch::manyAlarmsDueAtOnceRingInOnePass() {
     counter.take(reads, writes);
     QCOMPARE(reads, 1);
     QCOMPARE(writes, 1);
-    AlarmForm* window = alarmWindow(f);
+    AlarmWindow* window = alarmWindow(f);
     QVERIFY(window != nullptr);
     QCOMPARE(window->al_textbox->toPlainText(), expected.join(QStringLiteral("\n\n")));
     QCOMPARE(window->altime_label->text(), " 20 Jan 27   10:13  Berlin");
@@ -515,7 +515,7 @@ void TestAlarmWatch::failedRemovalFiresOnce() {
     QVERIFY(f.start());
     f.tick();
     Program& p = *f.program;
-    XAlarm* list = listOpen ? openListFromRow(p, 0) : nullptr;
+    AlarmListDialog* list = listOpen ? openListFromRow(p, 0) : nullptr;
     {
         // No alarm file can be written now: A stays in it.
         FileSizeLimit limit(16);
@@ -536,7 +536,7 @@ void TestAlarmWatch::failedRemovalFiresOnce() {
     QCOMPARE(p.alarms.pending[2], PendingAlarm{});
     if (listBetween) {
         // The list shows what is left to ring, and its Done writes that.
-        XAlarm* again = openListFromRow(p, 0);
+        AlarmListDialog* again = openListFromRow(p, 0);
         QCOMPARE(p.alarms.alarmCount, 2);
         QCOMPARE(again->alxlab[0]->text(), "20 Jan 27  10:05 Berlin");
         QCOMPARE(again->alxlab[2]->text(), QString());
@@ -627,7 +627,7 @@ void TestAlarmWatch::soundRepeatsEvery15Seconds() {
     f.platform.setSoundSeconds(alarmSound == 1 ? 3 : 1);
     f.platform.setNow(2027, 1, 20, 10, 0, 0);
     f.tick();
-    AlarmForm* window = alarmWindow(f);
+    AlarmWindow* window = alarmWindow(f);
     QVERIFY(window != nullptr);
     const auto sounds = [&] {
         return alarmSound == 1 ? int(f.platform.playedWaves().size()) : f.platform.beepCount() / 3;
@@ -680,7 +680,7 @@ void TestAlarmWatch::laterAlarmTakesOverTheWindow() {
     QVERIFY(startBeforeTwoBerlinAlarms(f));
     f.platform.setNow(2027, 1, 20, 10, 0, 0);
     f.tick();
-    AlarmForm* window = alarmWindow(f);
+    AlarmWindow* window = alarmWindow(f);
     QVERIFY(window != nullptr);
     QTest::mouseClick(window->stopsound, Qt::LeftButton);
     f.platform.setNow(2027, 1, 20, 10, 5, 1);
@@ -706,18 +706,18 @@ void TestAlarmWatch::clocksTickThroughALongAlarmSound() {
     f.platform.holdSounds(true);
     f.platform.setNow(2027, 1, 20, 10, 0, 0);
     f.tick();
-    AlarmForm* window = alarmWindow(f);
+    AlarmWindow* window = alarmWindow(f);
     QVERIFY(window != nullptr);
     QCOMPARE(f.platform.soundsPlaying(), 1);
     // The sound plays for 70 seconds: the rows go on to the next minute meanwhile, and no
     // repeat starts on top of it.
-    const QString before = p.form1->zeit[0]->text();
+    const QString before = p.mainWindow->zeit[0]->text();
     for (int second = 1; second <= 70; ++second) {
         f.platform.advanceSeconds(1);
         f.tick();
         window->pollRepeat();
     }
-    QVERIFY(p.form1->zeit[0]->text() != before);
+    QVERIFY(p.mainWindow->zeit[0]->text() != before);
     QCOMPARE(int(f.platform.playedWaves().size()), 1);
     QVERIFY(f.platform.endSound());
     // The repeat comes 15 seconds after the end.
@@ -780,7 +780,7 @@ void TestAlarmWatch::messageCannotBeEdited() {
     f.tick();
     f.platform.setNow(2027, 1, 20, 10, 0, 0);
     f.tick();
-    AlarmForm* window = alarmWindow(f);
+    AlarmWindow* window = alarmWindow(f);
     QVERIFY(window != nullptr);
     QCOMPARE(window->al_textbox->toPlainText(), "Line one\nLine \"two\"");
     window->al_textbox->setFocus();
@@ -794,17 +794,17 @@ void TestAlarmWatch::menuSwitches() {
     writeZoneConfig(f);
     QVERIFY(f.start());
     Program& p = *f.program;
-    QVERIFY(!p.form1->al_sound->isChecked());
-    p.form1->al_sound->trigger();
+    QVERIFY(!p.mainWindow->al_sound->isChecked());
+    p.mainWindow->al_sound->trigger();
     QCOMPARE(p.setup.alarmSound, 1);
     QCOMPARE(p.setupChanged, 1);
     p.setupChanged = 0;
-    p.form1->al_sound->trigger();
+    p.mainWindow->al_sound->trigger();
     QCOMPARE(p.setup.alarmSound, 0);
     QCOMPARE(p.setupChanged, 1);
-    p.form1->al_top->trigger();
+    p.mainWindow->al_top->trigger();
     QCOMPARE(p.setup.alarmOnTop, 1);
-    QVERIFY(p.form1->al_top->isChecked());
+    QVERIFY(p.mainWindow->al_top->isChecked());
 }
 
 void TestAlarmWatch::closeUnloadsTheWindow() {
@@ -817,7 +817,7 @@ void TestAlarmWatch::closeUnloadsTheWindow() {
     f.tick();
     f.platform.setNow(2027, 1, 20, 10, 0, 0);
     f.tick();
-    QPointer<AlarmForm> window = alarmWindow(f);
+    QPointer<AlarmWindow> window = alarmWindow(f);
     QVERIFY(window);
     // Escape and the window manager's close do not close it; its Close button does.
     QTest::keyClick(window.data(), Qt::Key_Escape);

@@ -4,7 +4,7 @@
 // alarm, and what the setup does there reaches the list and the file.
 
 #include "alarm_fixture.h"
-#include "alarms/alarm_form.h"
+#include "alarms/alarm_window.h"
 #include "alarms/all_alarms.h"
 #include "alarms/updown_bar.h"
 #include "list_helpers.h"
@@ -68,9 +68,9 @@ GivenAlarm parse(const QString& given) {
 // A new alarm on the clock of `row`'s location, as a user sets it: a double-click on the row's
 // time, one on the list's first free row, the controls, Set Alarm and Done.
 void setAlarm(Program& p, const GivenAlarm& given) {
-    XAlarm* list = openListFromRow(p, given.row);
+    AlarmListDialog* list = openListFromRow(p, given.row);
     QVERIFY(list != nullptr);
-    SetAlarm* setup = openSetupAt(p, p.alarms.alarmCount % 10 + 1);
+    AlarmSetupDialog* setup = openSetupAt(p, p.alarms.alarmCount % 10 + 1);
     QVERIFY(setup != nullptr);
     QCOMPARE(setup->ortsliste->currentText(), nameOfRow(given.row));
     const QDate day = given.wall.date();
@@ -81,31 +81,31 @@ void setAlarm(Program& p, const GivenAlarm& given) {
     setup->minscroll->setUpDownValue(given.wall.time().minute());
     setup->alarmmessage->setPlainText(given.message);
     QTest::mouseClick(setup->alarmyes, Qt::LeftButton);
-    QVERIFY2(p.alarmWindows.setalarm == nullptr, "Set Alarm refused the alarm");
+    QVERIFY2(p.alarmWindows.alarmSetup == nullptr, "Set Alarm refused the alarm");
     QTest::mouseClick(list->bn_done, Qt::LeftButton);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 // The list opened as a keyboard user opens it: Ctrl+L in the main window.
-AllAlarms* openFromTheKeyboard(Program& p) {
-    p.form1->activateWindow();
-    if (!QTest::qWaitForWindowActive(p.form1)) {
+AllAlarmsDialog* openFromTheKeyboard(Program& p) {
+    p.mainWindow->activateWindow();
+    if (!QTest::qWaitForWindowActive(p.mainWindow)) {
         return nullptr;
     }
-    QTest::keyClick(p.form1, Qt::Key_L, Qt::ControlModifier);
-    return p.alarmWindows.allalarms.data();
+    QTest::keyClick(p.mainWindow, Qt::Key_L, Qt::ControlModifier);
+    return p.alarmWindows.allAlarms.data();
 }
 
 QStringList lineTexts(const QTreeWidget* lines, int line) {
     const QTreeWidgetItem* item = lines->topLevelItem(line);
     QStringList texts;
-    for (int c = AllAlarms::Location; c <= AllAlarms::Message; ++c) {
+    for (int c = AllAlarmsDialog::Location; c <= AllAlarmsDialog::Message; ++c) {
         texts << item->text(c);
     }
     return texts;
 }
 
-QStringList shownTime(const SetAlarm* s) {
+QStringList shownTime(const AlarmSetupDialog* s) {
     return {s->tage->text(), s->monat->text(), s->jahr->text(), s->sethour->text(),
             s->setmin->text()};
 }
@@ -120,7 +120,7 @@ std::vector<AlarmRecord> fourAlarms() {
 
 struct Opened {
     ProgramFixture f;
-    AllAlarms* list = nullptr;
+    AllAlarmsDialog* list = nullptr;
     // Started at `start` on the clock of the computer, set to Berlin's zone.
     explicit Opened(const std::vector<AlarmRecord>& alarms,
                     SerialDate start = makeDateTime(2027, 3, 1, 9, 30, 10)) {
@@ -198,7 +198,7 @@ void TestAllAlarms::linesInTheOrderTheyRing() {
         return a.wall.toUTC() < b.wall.toUTC();
     });
     const QTimeZone local(zoneOfRow(localRow));
-    AllAlarms* list = openFromTheKeyboard(p);
+    AllAlarmsDialog* list = openFromTheKeyboard(p);
     QVERIFY(list != nullptr);
     QVERIFY(list->isVisible());
     QCOMPARE(list->lines->topLevelItemCount(), static_cast<int>(given.size()));
@@ -212,7 +212,7 @@ void TestAllAlarms::linesInTheOrderTheyRing() {
     QCOMPARE(p.editWindowOpen, 1);
     QTest::mouseClick(list->bn_done, Qt::LeftButton);
     QCOMPARE(p.editWindowOpen, 0);
-    QVERIFY(p.alarmWindows.allalarms == nullptr);
+    QVERIFY(p.alarmWindows.allAlarms == nullptr);
 }
 
 void TestAllAlarms::aLineOpensItsSetup_data() {
@@ -263,7 +263,7 @@ void TestAllAlarms::aLineOpensItsSetup() {
         QTest::mouseClick(lines->viewport(), Qt::LeftButton, {}, place.center());
         QTest::mouseDClick(lines->viewport(), Qt::LeftButton, {}, place.center());
     }
-    SetAlarm* setup = p.alarmWindows.setalarm;
+    AlarmSetupDialog* setup = p.alarmWindows.alarmSetup;
     QVERIFY(setup != nullptr);
     QVERIFY(o.list->isVisible()); // Return opened the line and did not close the list
     QCOMPARE(setup->ortsliste->currentText(), location);
@@ -285,18 +285,18 @@ void TestAllAlarms::aLineOpensItsSetup() {
         expected.erase(at);
         expected.push_back(moved);
     }
-    QVERIFY(p.alarmWindows.setalarm == nullptr);
+    QVERIFY(p.alarmWindows.alarmSetup == nullptr);
     QCOMPARE(lines->topLevelItemCount(), static_cast<int>(expected.size()));
     for (std::size_t i = 0; i < expected.size(); ++i) {
-        QCOMPARE(lines->topLevelItem(static_cast<int>(i))->text(AllAlarms::Location),
+        QCOMPARE(lines->topLevelItem(static_cast<int>(i))->text(AllAlarmsDialog::Location),
                  QString::fromStdString(expected[i].locationName));
-        QCOMPARE(lines->topLevelItem(static_cast<int>(i))->text(AllAlarms::Message),
+        QCOMPARE(lines->topLevelItem(static_cast<int>(i))->text(AllAlarmsDialog::Message),
                  QString::fromStdString(expected[i].message));
     }
     QVERIFY(lines->hasFocus());
 
     QTest::keyClick(lines, Qt::Key_Escape); // Done, as the list's close
-    QVERIFY(p.alarmWindows.allalarms == nullptr);
+    QVERIFY(p.alarmWindows.allAlarms == nullptr);
     const AlarmState file = readAlarms(o.f);
     if (action == "cancel") {
         QCOMPARE(o.f.readDataFile(kAlarmFileName), fileBefore);
@@ -312,14 +312,14 @@ void TestAllAlarms::aRungAlarmLeavesTheList() {
     Opened o(fourAlarms(), makeDateTime(2027, 4, 1, 6, 59, 30));
     QVERIFY(o.list != nullptr);
     Program& p = o.p();
-    QVERIFY(p.alarmWindows.alarmform == nullptr);
+    QVERIFY(p.alarmWindows.alarmWindow == nullptr);
     QCOMPARE(o.list->lines->topLevelItemCount(), 4);
     // 1 April 2027, 07:00 in Berlin (summer time): 05:00 GMT.
     o.f.platform.setGmt(serialOf(QDateTime(QDate(2027, 4, 1), QTime(5, 0), QTimeZone::utc())));
     o.f.tick();
-    QVERIFY(p.alarmWindows.alarmform != nullptr);
+    QVERIFY(p.alarmWindows.alarmWindow != nullptr);
     QCOMPARE(o.list->lines->topLevelItemCount(), 3);
-    QCOMPARE(o.list->lines->topLevelItem(0)->text(AllAlarms::Location), "New York");
+    QCOMPARE(o.list->lines->topLevelItem(0)->text(AllAlarmsDialog::Location), "New York");
     QTest::mouseClick(o.list->bn_done, Qt::LeftButton);
     const AlarmState file = readAlarms(o.f);
     QCOMPARE(file.alarmCount, 3);

@@ -3,12 +3,12 @@
 // the accessibility bus: none shows a caption of its own.
 
 #include "alarms/alarm_fixture.h"
-#include "alarms/alarm_form.h"
+#include "alarms/alarm_window.h"
 #include "alarms/list_helpers.h"
-#include "alarms/setalarm.h"
-#include "alarms/xalarm.h"
+#include "alarms/alarm_setup_dialog.h"
+#include "alarms/alarm_list_dialog.h"
 #include "locations/city_list.h"
-#include "locations/listedit.h"
+#include "locations/city_list_editor.h"
 #include "locations/zone_picker.h"
 #include "support/program_fixture.h"
 
@@ -130,7 +130,7 @@ void AccessibleNamesTest::messageBoxIsNamed() {
         f.tick();
         f.platform.advanceSeconds(1);
         f.tick();
-        shown = started->alarmWindows.alarmform.data();
+        shown = started->alarmWindows.alarmWindow.data();
     }
     QVERIFY(shown != nullptr);
     QCOMPARE(shown->objectName(), window);
@@ -145,7 +145,7 @@ void AccessibleNamesTest::zoneDatabaseControlsAreNamed() {
     f.writeDataFile(kCityListFileName, cityListFileBytes(defaultCityList()));
     f.platform.setNow(2027, 3, 10, 9, 0, 30);
     QVERIFY(f.start());
-    std::unique_ptr<ListEdit> editor(openListEditor(*f.program, nullptr, [](bool) {}));
+    std::unique_ptr<CityListEditor> editor(openListEditor(*f.program, nullptr, [](bool) {}));
     QCOMPARE(spokenName(editor->fromDatabase), "From Zone Database...");
     QTest::mouseClick(editor->fromDatabase, Qt::LeftButton);
     auto* picker = editor->findChild<ZonePicker*>();

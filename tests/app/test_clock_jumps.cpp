@@ -7,7 +7,7 @@
 
 #include "../alarms/alarm_fixture.h"
 #include "core/date_pattern.h"
-#include "mainwin/form1.h"
+#include "mainwin/main_window.h"
 #include "storage/layout_file.h"
 #include "storage/slot_zones_file.h"
 #include "support/program_fixture.h"
@@ -173,7 +173,7 @@ void ClockJumpsTest::rowsFollowTheDatabase() {
     std::vector<ShownTime> rows;
     for (const auto& [row, zone] : kRowZones) {
         rows.push_back({QStringLiteral("row %1 (%2)").arg(row).arg(QString::fromLatin1(zone)),
-                        p.form1->zeit[row],
+                        p.mainWindow->zeit[row],
                         [zone](SerialDate gmt) { return rowTextAt(zone, gmt); }});
     }
     const QString difference = firstDifference(f, 3 * 3600, rows);
@@ -235,16 +235,16 @@ void ClockJumpsTest::zoneRowsAndClocksFollowTheDatabase() {
                          [zone](SerialDate gmt) { return rowTextAt(zone, gmt, true); }});
     };
     for (std::size_t row = 0; row < kRowCount; ++row) {
-        add(QStringLiteral("row %1").arg(row), p.form1->zeit[row], row);
+        add(QStringLiteral("row %1").arg(row), p.mainWindow->zeit[row], row);
     }
     for (std::size_t k = 1; k <= kSeparateClockCount; ++k) {
         add(QStringLiteral("clock %1").arg(k), p.clocks.labels.time[k - 1], 11 + k);
     }
     shown.push_back(
-        {QStringLiteral("the system time"), p.form1->systemtime, [localZone](SerialDate gmt) {
+        {QStringLiteral("the system time"), p.mainWindow->systemtime, [localZone](SerialDate gmt) {
              return weekdayAt(localZone, gmt) + "  " + headerTextAt(localZone, gmt);
          }});
-    shown.push_back({QStringLiteral("GMT"), p.form1->gmttime,
+    shown.push_back({QStringLiteral("GMT"), p.mainWindow->gmttime,
                      [](SerialDate gmt) { return "GMT :  " + headerTextAt("UTC", gmt); }});
     const QString difference = firstDifference(f, 2 * kHalfWindow, shown);
     QVERIFY2(difference.isEmpty(), qPrintable(difference));
@@ -274,12 +274,12 @@ void ClockJumpsTest::alarmJustAfterSpringChange() {
     // Up to 03:00:59 summer time (01:00:59 GMT) nothing is due.
     while (f.platform.gmt() < kSpringChange + 60 * kSecond - kSecond / 2) {
         f.tick();
-        QVERIFY2(p.alarmWindows.alarmform.isNull(),
+        QVERIFY2(p.alarmWindows.alarmWindow.isNull(),
                  qPrintable(QString::fromStdString(formatSerial(f.platform.gmt(), "hh:mm:ss"))));
         f.platform.advanceSeconds(1);
     }
     f.tick(); // 03:01:00
-    QVERIFY(!p.alarmWindows.alarmform.isNull());
+    QVERIFY(!p.alarmWindows.alarmWindow.isNull());
     QCOMPARE(readAlarms(f).alarmCount, 0);
     QCOMPARE(f.platform.beepCount(), 3);
     for (int second = 0; second < 180; ++second) {

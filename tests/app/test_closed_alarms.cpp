@@ -3,10 +3,10 @@
 // and the menu entry without a user systemd.
 
 #include "alarms/alarm_fixture.h"
-#include "alarms/alarm_form.h"
+#include "alarms/alarm_window.h"
 #include "app/closed_alarms.h"
 #include "core/zone_time.h"
-#include "mainwin/form1.h"
+#include "mainwin/main_window.h"
 #include "storage/wake_file.h"
 #include "support/program_fixture.h"
 
@@ -47,7 +47,7 @@ QString tokyoAlarmWorld(ProgramFixture& f) {
 }
 
 void quit(Program& p) {
-    p.form1->clockende->trigger();
+    p.mainWindow->clockende->trigger();
 }
 
 } // namespace
@@ -113,7 +113,7 @@ void ClosedAlarmsTest::timerForTheNextAlarm() {
     f.writeDataFile(kWakeFileName, wakeBytes(1, {}));
     f.platform.setNow(2027, 1, 10, 12, 0, 0);
     QVERIFY(f.start());
-    QVERIFY(f.program->form1->al_closed->isChecked());
+    QVERIFY(f.program->mainWindow->al_closed->isChecked());
     quit(*f.program);
 
     QCOMPARE(f.platform.endRequests(), 1);
@@ -138,22 +138,22 @@ void ClosedAlarmsTest::choiceIsKeptAtOnce() {
     f.platform.setNow(2027, 1, 10, 12, 0, 0);
     QVERIFY(f.start());
     Program& p = *f.program;
-    QVERIFY(p.form1->al_closed->isEnabled());
-    QVERIFY(!p.form1->al_closed->isChecked());
+    QVERIFY(p.mainWindow->al_closed->isEnabled());
+    QVERIFY(!p.mainWindow->al_closed->isChecked());
     QVERIFY(!f.dataFileExists(kWakeFileName));
-    p.form1->al_closed->trigger();
+    p.mainWindow->al_closed->trigger();
     QCOMPARE(f.readDataFile(kWakeFileName), wakeBytes(1, {}));
     QCOMPARE(p.setupChanged, std::int16_t{0}); // nothing for the setup's question
-    p.form1->al_closed->trigger();
+    p.mainWindow->al_closed->trigger();
     QCOMPARE(f.readDataFile(kWakeFileName), wakeBytes(0, {}));
 
     // A file that cannot be written leaves the choice as it was, and says so.
     QFile::setPermissions(f.dir.filePath(QString::fromLatin1(kWakeFileName)),
                           QFileDevice::ReadOwner);
     f.platform.expectMessage(QStringLiteral("orvant.tmr"), MessageAnswer::Ok);
-    p.form1->al_closed->trigger();
+    p.mainWindow->al_closed->trigger();
     QVERIFY(f.platform.allExpectedShown());
-    QVERIFY(!p.form1->al_closed->isChecked());
+    QVERIFY(!p.mainWindow->al_closed->isChecked());
     QCOMPARE(p.wake.alarmsWhenClosed, std::int16_t{0});
 }
 
@@ -263,11 +263,11 @@ void ClosedAlarmsTest::repeatingAlarmHandsOverItsNextTime() {
                       25569 - 30 * kSecond);
     QVERIFY(f.start());
     f.tick();
-    QVERIFY(f.program->alarmWindows.alarmform == nullptr);
+    QVERIFY(f.program->alarmWindows.alarmWindow == nullptr);
     f.platform.advanceSeconds(30);
     f.tick();
-    QVERIFY(f.program->alarmWindows.alarmform != nullptr);
-    QTest::mouseClick(f.program->alarmWindows.alarmform->endalarm, Qt::LeftButton);
+    QVERIFY(f.program->alarmWindows.alarmWindow != nullptr);
+    QTest::mouseClick(f.program->alarmWindows.alarmWindow->endalarm, Qt::LeftButton);
     quit(*f.program);
     QCOMPARE(f.platform.scheduledStarts().size(), std::size_t{1});
     const QDateTime next = utcByDatabase("America/New_York", nineOClock + 1);
@@ -297,7 +297,7 @@ void ClosedAlarmsTest::refusedTimerIsReported() {
     quit(*f.program);
     QVERIFY(f.platform.allExpectedShown());
     QCOMPARE(f.platform.endRequests(), ends);
-    QCOMPARE(f.program->form1->isVisible(), ends == 0);
+    QCOMPARE(f.program->mainWindow->isVisible(), ends == 0);
     QCOMPARE(f.readDataFile(kWakeFileName), wakeBytes(1, {})); // no timer is noted
 }
 
@@ -307,7 +307,7 @@ void ClosedAlarmsTest::withoutUserSystemdTheEntrySaysSo() {
     f.writeDataFile(kWakeFileName, wakeBytes(1, unit));
     f.platform.setSchedulerCheck({false, QStringLiteral("no user systemd is running")});
     QVERIFY(f.start());
-    QAction* entry = f.program->form1->al_closed;
+    QAction* entry = f.program->mainWindow->al_closed;
     QVERIFY(!entry->isEnabled());
     QVERIFY(!entry->isChecked());
     QCOMPARE(entry->text(), QStringLiteral("Alarms &when closed (no user systemd is running)"));

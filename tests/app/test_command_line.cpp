@@ -2,7 +2,7 @@
 
 #include "app/command_line.h"
 #include "app/headless_print.h"
-#include "mainwin/form1.h"
+#include "mainwin/main_window.h"
 #include "storage/config_file.h"
 #include "support/program_fixture.h"
 
@@ -348,7 +348,7 @@ void CommandLineTest::printAgreesWithTheWindow() {
                                    moment.time().hour(), moment.time().minute(),
                                    moment.time().second()));
     QVERIFY(f.start());
-    const Form1& form = *f.program->form1;
+    const MainWindow& form = *f.program->mainWindow;
 
     QStringList shown;
     shown << "systemtime\t" + form.systemtime->text() << "gmttime\t" + form.gmttime->text();

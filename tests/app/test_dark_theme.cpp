@@ -1,11 +1,11 @@
 // Under a dark desktop theme every text stays readable: the windows are drawn offscreen under a
 // dark palette and the pixels of a text are held against the pixels around it.
 
-#include "accessories/form3.h"
-#include "mainwin/form1.h"
-#include "mainwin/td_format.h"
+#include "accessories/about_box.h"
+#include "mainwin/main_window.h"
+#include "mainwin/format_dialog.h"
 #include "platform/help_window.h"
-#include "storage/saveinfo.h"
+#include "storage/save_setup_dialog.h"
 #include "support/program_fixture.h"
 #include "widgets/indicator_marks.h"
 
@@ -104,17 +104,17 @@ constexpr double kReadable = 4.5;
 
 QWidget* openWindow(Program& p, const QString& window) {
     if (window == "save setup") {
-        p.form1->setupsave->trigger();
+        p.mainWindow->setupsave->trigger();
         return p.saveDialog;
     }
     if (window == "quit") {
-        p.form1->showgmt->trigger(); // a change: quitting asks
-        p.form1->clockende->trigger();
+        p.mainWindow->showgmt->trigger(); // a change: quitting asks
+        p.mainWindow->clockende->trigger();
         return p.saveDialog;
     }
     if (window == "about box") {
-        p.form1->logo->trigger();
-        return p.form3;
+        p.mainWindow->logo->trigger();
+        return p.aboutBox;
     }
     return nullptr;
 }
@@ -226,8 +226,8 @@ void DarkThemeTest::optionMarksCanBeSeen() {
     ProgramFixture f;
     writeWorldConfig(f);
     QVERIFY(f.start());
-    f.program->form1->setdisplay24->trigger();
-    TdFormat* dialog = f.program->td_format.data();
+    f.program->mainWindow->setdisplay24->trigger();
+    FormatDialog* dialog = f.program->formatDialog.data();
     QVERIFY(dialog != nullptr);
     QVERIFY(QTest::qWaitForWindowExposed(dialog));
     QRadioButton* chosen = dialog->opt_t0;

@@ -4,9 +4,9 @@
 
 #include "../alarms/alarm_fixture.h"
 #include "core/date_pattern.h"
-#include "clocks/clock0.h"
+#include "clocks/local_clock.h"
 #include "mainwin/dst_notice.h"
-#include "mainwin/form1.h"
+#include "mainwin/main_window.h"
 #include "program/edit_windows.h"
 #include "storage/layout_file.h"
 #include "support/program_fixture.h"
@@ -116,7 +116,7 @@ void DstChangeWatchTest::notice() {
     ProgramFixture f;
     startBeforeChange(f, change, static_cast<std::int16_t>(autoChange), computerZone);
     Program& p = *f.program;
-    Form1& form = *p.form1;
+    MainWindow& form = *p.mainWindow;
     // To the last second before the change nothing happens ...
     runFor(f, 29);
     QVERIFY(!shown(form.dst_frame));
@@ -153,7 +153,7 @@ void DstChangeWatchTest::okShowsTheRowsAndEndsStayOnTop() {
     Program& p = *f.program;
     p.layout.stayOnTop[kMainWindowTopIndex] = 1; // on top already before the notice
     passChange(f);
-    Form1& form = *p.form1;
+    MainWindow& form = *p.mainWindow;
     QVERIFY(shown(form.dst_frame));
     QTest::mouseClick(form.dst_frame->bn_okay, Qt::LeftButton);
     QVERIFY(!shown(form.dst_frame));
@@ -179,21 +179,21 @@ void DstChangeWatchTest::noticeRestacksEveryWindow() {
     f.writeDataFile(kLayoutFileName, layoutFileBytes(layout, ""));
     startBeforeChange(f, Change::Spring, 0);
     Program& p = *f.program;
-    Clock0* local = localClockWindow(p);
+    LocalClock* local = localClockWindow(p);
     QVERIFY(local != nullptr && p.clockWindows[2] != nullptr);
     QVERIFY(!local->markedStayOnTop(kMainWindowTopIndex));
     // Clock 2 is marked to stay on top, not yet applied: the notice applies every window's mark.
     p.layout.stayOnTop[2] = 1;
     QVERIFY(!p.clockWindows[2]->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     passChange(f);
-    QVERIFY(shown(p.form1->dst_frame));
+    QVERIFY(shown(p.mainWindow->dst_frame));
     QVERIFY(local->markedStayOnTop(kMainWindowTopIndex));
     QVERIFY(p.clockWindows[2]->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
-    QVERIFY(p.form1->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    QVERIFY(p.mainWindow->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
 
-    p.form1->dst_frame->bn_okay->click();
+    p.mainWindow->dst_frame->bn_okay->click();
     QVERIFY(!local->markedStayOnTop(kMainWindowTopIndex));
-    QVERIFY(!p.form1->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    QVERIFY(!p.mainWindow->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     QVERIFY(p.clockWindows[2]->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
 }
 
@@ -204,7 +204,7 @@ void DstChangeWatchTest::noSummerTimeNeverNotifies() {
     f.platform.setNow(2027, 3, 28, 1, 59, 0);
     QVERIFY(f.start());
     runFor(f, 3 * 3600);
-    QVERIFY(!shown(f.program->form1->dst_frame));
+    QVERIFY(!shown(f.program->mainWindow->dst_frame));
     QCOMPARE(f.program->setup.localDstNow, 1);
     QCOMPARE(f.program->localDstDue, 0);
     QCOMPARE(f.program->setupChanged, 0);
@@ -218,9 +218,9 @@ void DstChangeWatchTest::localZoneChangeNeverNotifies() {
     Program& p = *f.program;
     // London, Kolkata and New York in turn: each is taken in its present state at once.
     for (std::size_t row : {3, 2, 1, 0}) {
-        p.form1->localEntry(row)->trigger();
+        p.mainWindow->localEntry(row)->trigger();
         runFor(f, 3600);
-        QVERIFY(!shown(p.form1->dst_frame));
+        QVERIFY(!shown(p.mainWindow->dst_frame));
     }
     QCOMPARE(p.setup.localDstNow, 0);
 }
@@ -246,19 +246,19 @@ void DstChangeWatchTest::editingWindowMakesTheChangeWait() {
     // Minutes go by: no second question, no notice, no alarm.
     runFor(f, 5 * 60);
     QCOMPARE(f.platform.messages().size(), std::size_t{1});
-    QVERIFY(!shown(p.form1->dst_frame));
-    QVERIFY(p.alarmWindows.alarmform.isNull());
+    QVERIFY(!shown(p.mainWindow->dst_frame));
+    QVERIFY(p.alarmWindows.alarmWindow.isNull());
     QCOMPARE(p.setup.localDstNow, 0);
 
     editWindowClosed(p);
     runFor(f, 30); // the same minute: nothing yet
-    QVERIFY(!shown(p.form1->dst_frame));
+    QVERIFY(!shown(p.mainWindow->dst_frame));
     runFor(f, 30);
-    QVERIFY(shown(p.form1->dst_frame));
+    QVERIFY(shown(p.mainWindow->dst_frame));
     QCOMPARE(p.dstChangePending, 0);
     QCOMPARE(p.setup.localDstNow, 1);
     // The alarm, overdue now, fires in the same minute work, after the notice.
-    QVERIFY(!p.alarmWindows.alarmform.isNull());
+    QVERIFY(!p.alarmWindows.alarmWindow.isNull());
 }
 
 void DstChangeWatchTest::waitingChangeGoneWithTheLocalZone() {
@@ -271,7 +271,7 @@ void DstChangeWatchTest::waitingChangeGoneWithTheLocalZone() {
     QCOMPARE(p.dstChangePending, 1);
     // The user makes Kolkata local meanwhile: it has no change to announce, and the alarms
     // must not stay held for ever.
-    p.form1->localEntry(2)->trigger();
+    p.mainWindow->localEntry(2)->trigger();
     editWindowClosed(p);
     // The computer's own change, looked at once the editing window closed, finds it on another
     // zone than the local row now: said once.
@@ -281,13 +281,13 @@ void DstChangeWatchTest::waitingChangeGoneWithTheLocalZone() {
     QVERIFY(f.platform.allExpectedShown());
     QCOMPARE(p.dstChangePending, 0);
     QCOMPARE(p.alarmsHeld, 0);
-    QVERIFY(!shown(p.form1->dst_frame));
+    QVERIFY(!shown(p.mainWindow->dst_frame));
 }
 
 void DstChangeWatchTest::autochangeMenuEntry() {
     StartedWorld world;
     Program& p = world.p();
-    QAction* entry = p.form1->autodst;
+    QAction* entry = p.mainWindow->autodst;
     QVERIFY(entry->isEnabled() && entry->isCheckable() && !entry->isChecked());
     entry->trigger();
     QCOMPARE(p.setup.autoChange, 1);

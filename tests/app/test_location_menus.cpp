@@ -2,12 +2,12 @@
 // Shift+F10, its entries open the location setup and the alarm list for that row's or that
 // clock's location, and a city taken there goes into that slot alone.
 
-#include "alarms/xalarm.h"
+#include "alarms/alarm_list_dialog.h"
 #include "clocks/clock_fixture.h"
 #include "locations/city_list.h"
-#include "locations/form4.h"
+#include "locations/location_setup_dialog.h"
 #include "locations/location_fixture.h"
-#include "mainwin/form1.h"
+#include "mainwin/main_window.h"
 #include "program/program.h"
 
 #include <QAction>
@@ -41,7 +41,7 @@ QWidget* target(Program& p, const QString& where) {
     const QStringList words = where.split(QLatin1Char(' '));
     const auto n = static_cast<std::size_t>(words[1].toInt());
     if (words[0] == "row") {
-        return words.size() > 2 ? static_cast<QWidget*>(p.form1->zeit[n]) : p.form1->ort[n];
+        return words.size() > 2 ? static_cast<QWidget*>(p.mainWindow->zeit[n]) : p.mainWindow->ort[n];
     }
     return p.clockWindows[n].data();
 }
@@ -92,9 +92,9 @@ void choose(QMenu& menu, const char* entry) {
     QTest::keyClick(&menu, Qt::Key_Return);
 }
 
-Form4* openLocationSetup() {
+LocationSetupDialog* openLocationSetup() {
     for (QWidget* w : QApplication::topLevelWidgets()) {
-        if (auto* setup = qobject_cast<Form4*>(w); setup != nullptr && setup->isVisible()) {
+        if (auto* setup = qobject_cast<LocationSetupDialog*>(w); setup != nullptr && setup->isVisible()) {
             return setup;
         }
     }
@@ -149,8 +149,8 @@ void LocationMenusTest::menuEntries() {
         QVERIFY2(menu != nullptr, "no menu");
         QCOMPARE(menu->actions().size(), 2);
         choose(*menu, "menualarms");
-        QVERIFY(p.alarmWindows.xalarm != nullptr);
-        QVERIFY(p.alarmWindows.xalarm->isVisible());
+        QVERIFY(p.alarmWindows.alarmList != nullptr);
+        QVERIFY(p.alarmWindows.alarmList->isVisible());
         QCOMPARE(p.alarms.alarmSlot, std::int16_t(slot));
         QVERIFY(openLocationSetup() == nullptr);
     }
@@ -159,7 +159,7 @@ void LocationMenusTest::menuEntries() {
     Started s;
     Program& p = s.p();
     // The taskbar row chosen by a click some time before.
-    QTest::mouseClick(p.form1->ort[5], Qt::LeftButton);
+    QTest::mouseClick(p.mainWindow->ort[5], Qt::LeftButton);
     QCOMPARE(p.setup.taskbarSlot, std::int16_t{5});
     const SlotTable before = p.slotTable;
     QMenu* menu = openMenu(target(p, where), static_cast<Opening>(opening));
@@ -170,9 +170,9 @@ void LocationMenusTest::menuEntries() {
     }
     choose(*menu, "menulocation");
     QVERIFY(s.f.platform.allExpectedShown());
-    Form4* setup = openLocationSetup();
+    LocationSetupDialog* setup = openLocationSetup();
     QVERIFY(setup != nullptr);
-    QVERIFY(p.alarmWindows.xalarm == nullptr);
+    QVERIFY(p.alarmWindows.alarmList == nullptr);
     // Whichever of the two cities the slot does not hold.
     const QString city = before.slot[static_cast<std::size_t>(slot)].name == "London"
                              ? QStringLiteral("New York")
@@ -193,9 +193,9 @@ void LocationMenusTest::menuEntries() {
 void LocationMenusTest::rowsTakeTheFocusInTurn() {
     Started s;
     Program& p = s.p();
-    p.form1->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(p.form1));
-    p.form1->ort[0]->setFocus(Qt::TabFocusReason);
+    p.mainWindow->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(p.mainWindow));
+    p.mainWindow->ort[0]->setFocus(Qt::TabFocusReason);
     QSet<QWidget*> visited;
     for (int i = 0; i < kRowCount; ++i) {
         QWidget* focus = QApplication::focusWidget();
@@ -203,17 +203,17 @@ void LocationMenusTest::rowsTakeTheFocusInTurn() {
         visited.insert(focus);
         QTest::keyClick(focus, Qt::Key_Tab);
     }
-    for (ClickLabel* row : p.form1->ort) {
+    for (ClickLabel* row : p.mainWindow->ort) {
         QVERIFY2(visited.contains(row), qPrintable(row->objectName()));
     }
     // The time of a row is no stop of its own: a click on it focuses the row.
-    QTest::mouseClick(p.form1->zeit[4], Qt::LeftButton);
-    QVERIFY(p.form1->ort[4]->hasFocus());
+    QTest::mouseClick(p.mainWindow->zeit[4], Qt::LeftButton);
+    QVERIFY(p.mainWindow->ort[4]->hasFocus());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Menu);
     auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
     QVERIFY(menu != nullptr);
     choose(*menu, "menualarms");
-    QVERIFY(p.alarmWindows.xalarm != nullptr);
+    QVERIFY(p.alarmWindows.alarmList != nullptr);
     QCOMPARE(p.alarms.alarmSlot, std::int16_t{4});
 }
 

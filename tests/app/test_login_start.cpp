@@ -3,7 +3,7 @@
 // the file.
 
 #include "app/login_start.h"
-#include "mainwin/form1.h"
+#include "mainwin/main_window.h"
 #include "support/program_fixture.h"
 
 #include <QAction>
@@ -39,7 +39,7 @@ void LoginStartTest::entryIsWrittenAndRemoved() {
     writeWorldConfig(f);
     QVERIFY(f.start());
     Program& p = *f.program;
-    QAction* entry = p.form1->loginstart;
+    QAction* entry = p.mainWindow->loginstart;
     QVERIFY(entry->isEnabled());
     QVERIFY(!entry->isChecked());
     const QString path = loginEntryPath(p);
@@ -86,7 +86,7 @@ void LoginStartTest::checkMarkFollowsTheFile() {
         QVERIFY(made.open(QIODevice::WriteOnly));
     }
     QVERIFY(f.start());
-    QVERIFY(f.program->form1->loginstart->isChecked());
+    QVERIFY(f.program->mainWindow->loginstart->isChecked());
 }
 
 void LoginStartTest::folderThatCannotBeMade() {
@@ -96,9 +96,9 @@ void LoginStartTest::folderThatCannotBeMade() {
     f.writeDataFile("autostart", "x");
     QVERIFY(f.start());
     f.platform.expectMessage(QStringLiteral("cannot be made"), MessageAnswer::Ok);
-    f.program->form1->loginstart->trigger();
+    f.program->mainWindow->loginstart->trigger();
     QVERIFY(f.platform.allExpectedShown());
-    QVERIFY(!f.program->form1->loginstart->isChecked());
+    QVERIFY(!f.program->mainWindow->loginstart->isChecked());
 }
 
 QTEST_MAIN(LoginStartTest)

@@ -2,15 +2,15 @@
 // what each answer writes, when the program ends, and the window layout that comes back.
 
 #include "alarms/alarm_fixture.h"
-#include "alarms/alarm_form.h"
+#include "alarms/alarm_window.h"
 #include "alarms/alarm_watch.h"
-#include "alarms/xalarm.h"
+#include "alarms/alarm_list_dialog.h"
 #include "locations/city_list.h"
-#include "locations/form4.h"
-#include "mainwin/form1.h"
+#include "locations/location_setup_dialog.h"
+#include "mainwin/main_window.h"
 #include "storage/config_file.h"
 #include "storage/layout_file.h"
-#include "storage/saveinfo.h"
+#include "storage/save_setup_dialog.h"
 #include "support/program_fixture.h"
 
 #include <QAction>
@@ -44,7 +44,7 @@ Setup readSetup(const ProgramFixture& f) {
 }
 
 void changeSomething(Program& p) {
-    p.form1->showgmt->trigger(); // "GMT Display" on
+    p.mainWindow->showgmt->trigger(); // "GMT Display" on
     QCOMPARE(p.setupChanged, std::int16_t{1});
     QCOMPARE(p.setup.gmtDisplay, std::int16_t{1});
 }
@@ -58,9 +58,9 @@ enum class Way { Menu, CloseBox };
 
 void quit(Program& p, Way way) {
     if (way == Way::Menu) {
-        p.form1->clockende->trigger();
+        p.mainWindow->clockende->trigger();
     } else {
-        p.form1->close();
+        p.mainWindow->close();
     }
 }
 
@@ -110,7 +110,7 @@ void QuittingTest::quitWithoutChangesAsksNothing() {
     quit(p, way);
     QVERIFY(p.saveDialog == nullptr);
     QCOMPARE(f.platform.endRequests(), 1);
-    QVERIFY(!p.form1->isVisible());
+    QVERIFY(!p.mainWindow->isVisible());
     QCOMPARE(f.dataFileExists(kLayoutFileName), savePositions == 1);
     QCOMPARE(f.readDataFile(kConfigFileName), config);
 }
@@ -137,7 +137,7 @@ void QuittingTest::quitAfterAChangeAsks() {
     QFile::remove(f.dir.filePath(QString::fromLatin1(kLayoutFileName)));
 
     quit(p, way);
-    SaveInfo* dialog = p.saveDialog;
+    SaveSetupDialog* dialog = p.saveDialog;
     QVERIFY(dialog != nullptr);
     QCOMPARE(dialog->windowTitle(), "ORVANT: QUIT");
     QVERIFY(dialog->saveyes->isVisible() && dialog->saveno->isVisible() &&
@@ -166,8 +166,8 @@ void QuittingTest::cancelKeepsRunningAndAsksAgain() {
     QTest::qWait(0); // the dialog is deleted later
     QVERIFY(p.saveDialog == nullptr);
     QCOMPARE(f.platform.endRequests(), 0);
-    QVERIFY(p.form1->isVisible());
-    QVERIFY(p.form1->Timer1->isActive());
+    QVERIFY(p.mainWindow->isVisible());
+    QVERIFY(p.mainWindow->Timer1->isActive());
     QCOMPARE(p.setupChanged, std::int16_t{1});
     QCOMPARE(p.tick.lastMinute, kForceMinute);
     QCOMPARE(f.readDataFile(kConfigFileName), config);
@@ -188,7 +188,7 @@ void QuittingTest::saveSetupFromTheMenu() {
     changeSomething(p);
     const std::string config = f.readDataFile(kConfigFileName);
 
-    p.form1->setupsave->trigger();
+    p.mainWindow->setupsave->trigger();
     QCOMPARE(p.saveDialog->windowTitle(), "ORVANT: Save Setup");
     QVERIFY(!p.saveDialog->saveno->isVisible());
     click(p.saveDialog->cancel);
@@ -198,7 +198,7 @@ void QuittingTest::saveSetupFromTheMenu() {
 
     QFile::remove(f.dir.filePath(QString::fromLatin1(kLayoutFileName)));
     p.newMainColors = 1;
-    p.form1->setupsave->trigger();
+    p.mainWindow->setupsave->trigger();
     QVERIFY(p.saveDialog->newcol->isVisible());
     QTest::keyClick(p.saveDialog, Qt::Key_Return); // Save is the default button
     QCOMPARE(readSetup(f).gmtDisplay, std::int16_t{1});
@@ -292,7 +292,7 @@ void QuittingTest::summaryShowsTheSetup() {
             }
         }
     }
-    p.form1->setupsave->trigger();
+    p.mainWindow->setupsave->trigger();
     const QLabel* value = p.saveDialog->findChild<QLabel*>(label);
     QVERIFY(value != nullptr);
     QCOMPARE(value->text(), shown);
@@ -315,7 +315,7 @@ void QuittingTest::failedSaveOnQuitKeepsTheProgram() {
     QVERIFY(f.platform.allExpectedShown());
     QCOMPARE(f.platform.endRequests(), 0);
     QCOMPARE(p.setupChanged, std::int16_t{1});
-    QVERIFY(p.form1->isVisible());
+    QVERIFY(p.mainWindow->isVisible());
 }
 
 void QuittingTest::quitEndsWithEveryWindowOpen() {
@@ -333,20 +333,20 @@ void QuittingTest::quitEndsWithEveryWindowOpen() {
     f.tick();
     f.platform.setNow(2027, 3, 10, 9, 1, 0);
     f.tick();
-    QVERIFY(p.alarmWindows.alarmform != nullptr);
-    QVERIFY(p.alarmWindows.alarmform->isVisible());
+    QVERIFY(p.alarmWindows.alarmWindow != nullptr);
+    QVERIFY(p.alarmWindows.alarmWindow->isVisible());
     openAlarmList(p, 1);
-    QVERIFY(p.alarmWindows.xalarm != nullptr);
-    Form4* setup = openLocationSetup(p, p.form1, [](const std::optional<ChosenLocation>&) {});
+    QVERIFY(p.alarmWindows.alarmList != nullptr);
+    LocationSetupDialog* setup = openLocationSetup(p, p.mainWindow, [](const std::optional<ChosenLocation>&) {});
     QVERIFY(setup->isVisible());
 
     quit(p, Way::Menu);
     QCOMPARE(f.platform.endRequests(), 1);
-    QVERIFY(p.alarmWindows.alarmform == nullptr || !p.alarmWindows.alarmform->isVisible());
+    QVERIFY(p.alarmWindows.alarmWindow == nullptr || !p.alarmWindows.alarmWindow->isVisible());
     for (QWidget* window : QApplication::topLevelWidgets()) {
         QVERIFY2(!window->isVisible(), qPrintable(window->objectName()));
     }
-    QVERIFY(!p.form1->Timer1->isActive());
+    QVERIFY(!p.mainWindow->Timer1->isActive());
     // The alarm window's repeat no longer sounds once the program has ended.
     const std::size_t sounds = f.platform.playedWaves().size() + f.platform.beepCount();
     f.platform.advanceSeconds(60);
@@ -379,7 +379,7 @@ void QuittingTest::mainWindowOpensWhereItWasLeft() {
     layout.mainHeight = 5010;
     f.writeDataFile(kLayoutFileName, layoutFileBytes(layout, ""));
     QVERIFY(f.start());
-    Form1& form = *f.program->form1;
+    MainWindow& form = *f.program->mainWindow;
     QCOMPARE(form.size(), QSize(300, 334));
     QCOMPARE(form.pos(),
              QGuiApplication::primaryScreen()->availableGeometry().topLeft() + expected);
@@ -399,23 +399,23 @@ void QuittingTest::savingWhileMinimised() {
     writeWorldConfig(f);
     QVERIFY(f.start());
     Program& p = *f.program;
-    p.form1->move(120, 90);
-    p.form1->showMinimized();
+    p.mainWindow->move(120, 90);
+    p.mainWindow->showMinimized();
     QCOMPARE(p.layout.mainWindowState, kWindowMinimised);
     changeSomething(p);
-    p.form1->setupsave->trigger();
+    p.mainWindow->setupsave->trigger();
     click(p.saveDialog->saveyes);
     const std::string bytes = f.readDataFile(kLayoutFileName);
     QCOMPARE(field(bytes, 8), 1);
     QCOMPARE(field(bytes, 0), 90 * 15);
     QCOMPARE(field(bytes, 2), 120 * 15);
-    QVERIFY(!p.form1->isMinimized()); // restored to take its place, and left so
+    QVERIFY(!p.mainWindow->isMinimized()); // restored to take its place, and left so
 
     ProgramFixture again;
     again.writeDataFile(kConfigFileName, f.readDataFile(kConfigFileName));
     again.writeDataFile(kLayoutFileName, bytes);
     QVERIFY(again.start());
-    QVERIFY(again.program->form1->windowState().testFlag(Qt::WindowMinimized));
+    QVERIFY(again.program->mainWindow->windowState().testFlag(Qt::WindowMinimized));
     QCOMPARE(again.program->layout.mainWindowState, kWindowMinimised);
 }
 
@@ -489,7 +489,7 @@ void QuittingTest::layoutQuestion() {
     for (std::size_t reserved : {12u, 40u, 58u, 61u, 79u}) {
         QCOMPARE(bytes[reserved], '\0');
     }
-    const Form1& form = *f.program->form1;
+    const MainWindow& form = *f.program->mainWindow;
     QCOMPARE(form.pos(), QPoint(157, 87)); // 2350 and 1300 twips
 }
 
@@ -508,7 +508,7 @@ void QuittingTest::unreadableLayoutIsNeverReplaced() {
     // Saving later is refused with a word, and the program goes on.
     changeSomething(*f.program);
     f.platform.expectMessage(QStringLiteral("orvant.ini"), MessageAnswer::Ok);
-    f.program->form1->setupsave->trigger();
+    f.program->mainWindow->setupsave->trigger();
     click(f.program->saveDialog->saveyes);
     QVERIFY(f.platform.allExpectedShown());
     QVERIFY(QFileInfo(layoutPath).isDir());

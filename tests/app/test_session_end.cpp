@@ -7,10 +7,10 @@
 #include "app/closed_alarms.h"
 #include "app/quitting.h"
 #include "app/session_end.h"
-#include "mainwin/form1.h"
+#include "mainwin/main_window.h"
 #include "storage/config_file.h"
 #include "storage/layout_file.h"
-#include "storage/saveinfo.h"
+#include "storage/save_setup_dialog.h"
 #include "storage/wake_file.h"
 #include "support/program_fixture.h"
 
@@ -53,7 +53,7 @@ std::int16_t writtenGmtDisplay(const ProgramFixture& f) {
 void startChanged(ProgramFixture& f) {
     tokyoAlarmWorld(f);
     QVERIFY(f.start());
-    f.program->form1->showgmt->trigger(); // "GMT Display" on
+    f.program->mainWindow->showgmt->trigger(); // "GMT Display" on
     QCOMPARE(f.program->setupChanged, std::int16_t{1});
     QFile::remove(f.dir.filePath(QString::fromLatin1(kLayoutFileName)));
 }
@@ -97,7 +97,7 @@ void SessionEndTest::signalEndsAsExitOrvant() {
     QCOMPARE(writtenGmtDisplay(f), std::int16_t{1});
     QVERIFY(f.dataFileExists(kLayoutFileName));
     checkHandedOver(f);
-    QVERIFY(!f.program->form1->Timer1->isActive());
+    QVERIFY(!f.program->mainWindow->Timer1->isActive());
     // The lock goes with main's own end; a second signal ends nothing twice.
     QCOMPARE(released, 0);
     QCOMPARE(::raise(signal), 0);
@@ -192,7 +192,7 @@ void SessionEndTest::sessionManagerEnd() {
         checkHandedOver(f);
     } else {
         QVERIFY(f.platform.scheduledStarts().empty());
-        QVERIFY(p.form1->isVisible());
+        QVERIFY(p.mainWindow->isVisible());
         QCOMPARE(p.setupChanged, std::int16_t{1});
     }
 }

@@ -3,8 +3,8 @@
 // dialogs of a started program.
 
 #include "locations/city_list.h"
-#include "locations/form4.h"
-#include "mainwin/form1.h"
+#include "locations/location_setup_dialog.h"
+#include "mainwin/main_window.h"
 #include "support/program_fixture.h"
 
 #include <QAction>
@@ -29,16 +29,16 @@ QString flagWithMark(std::int16_t value, const QAction* entry) {
     return QString::number(value) + QLatin1Char(' ') + mark(entry);
 }
 
-Action triggerEntry(QAction* Form1::*entry) {
-    return [entry](ProgramFixture& f) { (f.program->form1->*entry)->trigger(); };
+Action triggerEntry(QAction* MainWindow::*entry) {
+    return [entry](ProgramFixture& f) { (f.program->mainWindow->*entry)->trigger(); };
 }
 
 // The click that comes before a double-click, then the double-click, then OK on the first city.
 void chooseFirstCityForRow2(ProgramFixture& f) {
-    ClickLabel* name = f.program->form1->ort[2];
+    ClickLabel* name = f.program->mainWindow->ort[2];
     QTest::mouseClick(name, Qt::LeftButton);
     QTest::mouseDClick(name, Qt::LeftButton);
-    auto* dialog = f.program->form1->findChild<Form4*>();
+    auto* dialog = f.program->mainWindow->findChild<LocationSetupDialog*>();
     QVERIFY(dialog != nullptr);
     QTest::mouseClick(dialog->ok, Qt::LeftButton);
 }
@@ -46,7 +46,7 @@ void chooseFirstCityForRow2(ProgramFixture& f) {
 void enterUserProgram(ProgramFixture& f) {
     f.platform.expectInput(QStringLiteral("calendar.exe year.cal"));
     f.platform.expectMessage(QStringLiteral("calendar.exe year.cal"), MessageAnswer::Yes);
-    f.program->form1->mn_cal->trigger();
+    f.program->mainWindow->mn_cal->trigger();
 }
 
 // Berlin local on row 0, New York the taskbar row, Kolkata on row 2; system-time label, time at
@@ -92,41 +92,41 @@ void TestSetupChanged::everyChangeMarksIt_data() {
     QTest::newRow("row city from the location setup")
         << Action(chooseFirstCityForRow2) << Reading([](const Program& p) {
                return QString::fromStdString(p.slotTable.slot[2].name) + " / " +
-                      p.form1->ort[2]->text() + " / taskbar row " +
+                      p.mainWindow->ort[2]->text() + " / taskbar row " +
                       QString::number(p.setup.taskbarSlot);
            })
         << "Oslo / Oslo / taskbar row 1";
     QTest::newRow("local row from the Local menu") << Action([](ProgramFixture& f) {
-        f.program->form1->localEntry(2)->trigger();
+        f.program->mainWindow->localEntry(2)->trigger();
     }) << Reading([](const Program& p) {
-        return QString::number(p.slotTable.localSlot) + " / " + p.form1->ort[2]->text();
+        return QString::number(p.slotTable.localSlot) + " / " + p.mainWindow->ort[2]->text();
     }) << "2 / * Kolkata";
     QTest::newRow("taskbar row by a click on its name") << Action([](ProgramFixture& f) {
-        QTest::mouseClick(f.program->form1->ort[4], Qt::LeftButton);
+        QTest::mouseClick(f.program->mainWindow->ort[4], Qt::LeftButton);
     }) << Reading([](const Program& p) { return QString::number(p.setup.taskbarSlot); })
                                                         << "4";
-    QTest::newRow("GMT Display") << triggerEntry(&Form1::showgmt) << Reading([](const Program& p) {
-        return flagWithMark(p.setup.gmtDisplay, p.form1->showgmt);
+    QTest::newRow("GMT Display") << triggerEntry(&MainWindow::showgmt) << Reading([](const Program& p) {
+        return flagWithMark(p.setup.gmtDisplay, p.mainWindow->showgmt);
     }) << "1 checked";
     QTest::newRow("Time at Taskbar")
-        << triggerEntry(&Form1::ic_time) << Reading([](const Program& p) {
-               return flagWithMark(p.setup.taskbarTime, p.form1->ic_time);
+        << triggerEntry(&MainWindow::ic_time) << Reading([](const Program& p) {
+               return flagWithMark(p.setup.taskbarTime, p.mainWindow->ic_time);
            })
         << "0 unchecked";
-    QTest::newRow("Alarm Sound") << triggerEntry(&Form1::al_sound) << Reading([](const Program& p) {
-        return flagWithMark(p.setup.alarmSound, p.form1->al_sound);
+    QTest::newRow("Alarm Sound") << triggerEntry(&MainWindow::al_sound) << Reading([](const Program& p) {
+        return flagWithMark(p.setup.alarmSound, p.mainWindow->al_sound);
     }) << "1 checked";
     QTest::newRow("Alarm always top")
-        << triggerEntry(&Form1::al_top) << Reading([](const Program& p) {
-               return flagWithMark(p.setup.alarmOnTop, p.form1->al_top);
+        << triggerEntry(&MainWindow::al_top) << Reading([](const Program& p) {
+               return flagWithMark(p.setup.alarmOnTop, p.mainWindow->al_top);
            })
         << "1 checked";
     QTest::newRow("User Program") << Action(enterUserProgram) << Reading([](const Program& p) {
         return QString::fromStdString(p.setup.userProgram);
     }) << "calendar.exe year.cal";
     QTest::newRow("Save Positions")
-        << triggerEntry(&Form1::clock_pos) << Reading([](const Program& p) {
-               return flagWithMark(p.setup.savePositions, p.form1->clock_pos);
+        << triggerEntry(&MainWindow::clock_pos) << Reading([](const Program& p) {
+               return flagWithMark(p.setup.savePositions, p.mainWindow->clock_pos);
            })
         << "0 unchecked";
 }

@@ -2,7 +2,7 @@
 // the clock at every wake, also when the clock is set or jumps.
 
 #include "app/tick_wake.h"
-#include "mainwin/form1.h"
+#include "mainwin/main_window.h"
 #include "support/program_fixture.h"
 
 #include <QTest>
@@ -109,8 +109,8 @@ void TickWakeTest::everySecondShownOnceAcrossJumps() {
     f.platform.setNow(atMs(ms));
     QVERIFY(f.start());
     Program& p = *f.program;
-    QTimer& timer = *p.form1->Timer1;
-    const QLabel* row = p.form1->zeit[0];
+    QTimer& timer = *p.mainWindow->Timer1;
+    const QLabel* row = p.mainWindow->zeit[0];
     QVERIFY(timer.isSingleShot());
     QCOMPARE(timer.timerType(), Qt::PreciseTimer);
 

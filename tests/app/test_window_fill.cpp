@@ -3,7 +3,7 @@
 
 #include "clocks/clock_fixture.h"
 #include "mainwin/dst_notice.h"
-#include "mainwin/form1.h"
+#include "mainwin/main_window.h"
 #include "program/twips.h"
 
 #include <QFontMetrics>
@@ -40,11 +40,11 @@ struct Measured {
 
 Measured open(Program& p, const QString& window) {
     if (window == "main window") {
-        Form1& form = *p.form1;
+        MainWindow& form = *p.mainWindow;
         form.resize(twipsToPixels(kMainWidth), twipsToPixels(kMainHeight));
         return {form.zeit[5], form.centralWidget()};
     }
-    Clock0* local = localClock(p);
+    LocalClock* local = localClock(p);
     QTest::mouseDClick(local->time1, Qt::LeftButton);
     if (window == "local clock panel") {
         return {local->bn_exit, local->controlframe};
@@ -96,7 +96,7 @@ void WindowFillTest::noticeLinesAreWhole() {
     QFETCH(QStringList, lines);
     ProgramFixture f;
     QVERIFY(startWithLayout(f, {}));
-    Form1& form = *f.program->form1;
+    MainWindow& form = *f.program->mainWindow;
     form.resize(twipsToPixels(kMainWidth), twipsToPixels(kMainHeight));
     form.dst_frame->present(QStringLiteral("for  + 1  hour"));
     QCoreApplication::processEvents();

@@ -2,24 +2,24 @@
 // its own Cancel or Done does, Return presses the focused button (and from elsewhere the
 // default one, where there is one), and Tab reaches every control.
 
-#include "accessories/form3.h"
-#include "accessories/userhelp.h"
+#include "accessories/about_box.h"
+#include "accessories/user_note_window.h"
 #include "alarms/alarm_fixture.h"
-#include "alarms/alarm_form.h"
+#include "alarms/alarm_window.h"
 #include "alarms/list_helpers.h"
 #include "alarms/press_label.h"
-#include "alarms/setalarm.h"
-#include "alarms/xalarm.h"
-#include "appearance/colors.h"
-#include "appearance/scolors.h"
+#include "alarms/alarm_setup_dialog.h"
+#include "alarms/alarm_list_dialog.h"
+#include "appearance/color_setup_dialog.h"
+#include "appearance/clock_colors_dialog.h"
 #include "locations/city_list.h"
-#include "locations/form4.h"
-#include "locations/listedit.h"
+#include "locations/location_setup_dialog.h"
+#include "locations/city_list_editor.h"
 #include "locations/zone_picker.h"
-#include "mainwin/form1.h"
-#include "mainwin/td_format.h"
+#include "mainwin/main_window.h"
+#include "mainwin/format_dialog.h"
 #include "program/program.h"
-#include "storage/saveinfo.h"
+#include "storage/save_setup_dialog.h"
 #include "support/program_fixture.h"
 #include "widgets/click_label.h"
 
@@ -88,12 +88,12 @@ std::string dueAlarm() {
     return alarmFileFor({alarmAtLocation(zones::berlin, makeDateTime(2027, 3, 10, 9, 1, 0))});
 }
 
-AlarmForm* fireAlarm(Started& s) {
+AlarmWindow* fireAlarm(Started& s) {
     s.f.platform.setNow(2027, 3, 10, 9, 0, 59);
     s.f.tick();
     s.f.platform.advanceSeconds(1);
     s.f.tick();
-    return s.p().alarmWindows.alarmform.data();
+    return s.p().alarmWindows.alarmWindow.data();
 }
 
 QWidget* openWindow(Started& s, const QString& window) {
@@ -101,15 +101,15 @@ QWidget* openWindow(Started& s, const QString& window) {
     if (window == "alarm window") {
         return fireAlarm(s);
     }
-    Form1& form = *p.form1;
+    MainWindow& form = *p.mainWindow;
     if (window == "location setup" || window == "city list editor" || window == "zone database") {
         QTest::mouseDClick(form.ort[1], Qt::LeftButton);
-        auto* setup = form.findChild<Form4*>();
+        auto* setup = form.findChild<LocationSetupDialog*>();
         if (setup == nullptr || window == "location setup") {
             return setup;
         }
         QTest::mouseClick(setup->openlistedit, Qt::LeftButton);
-        auto* editor = setup->findChild<ListEdit*>();
+        auto* editor = setup->findChild<CityListEditor*>();
         if (editor == nullptr || window == "city list editor") {
             return editor;
         }
@@ -129,22 +129,22 @@ QWidget* openWindow(Started& s, const QString& window) {
     }
     if (window == "main colours") {
         form.farben->trigger();
-        return p.colors.data();
+        return p.colorSetup.data();
     }
     if (window == "clock colours") {
         form.sfarben->trigger();
-        return form.findChild<SColors*>();
+        return form.findChild<ClockColorsDialog*>();
     }
     if (window == "time format") {
         form.setdisplay24->trigger();
-        return p.td_format.data();
+        return p.formatDialog.data();
     }
     if (window == "user note") {
         form.userhelpmenu->trigger();
-        return p.userhelp.data();
+        return p.userNote.data();
     }
     form.logo->trigger();
-    return p.form3.data();
+    return p.aboutBox.data();
 }
 
 // What a closed window leaves behind in the program.
@@ -200,7 +200,7 @@ Outcome closeAndLook(const QString& windowName, Way way) {
     }
     settle();
     out.gone = window == nullptr || !window->isVisible();
-    out.mainWindowShown = p.form1->isVisible();
+    out.mainWindowShown = p.mainWindow->isVisible();
     out.editWindowOpen = p.editWindowOpen;
     out.alarmsHeld = p.alarmsHeld;
     out.lastMinute = p.tick.lastMinute;
@@ -457,7 +457,7 @@ void WindowKeysTest::returnOpensTheChosenAlarmLine() {
                             alarmAtLocation(zones::berlin, makeDateTime(2027, 6, 1, 8, 0, 0)),
                             alarmAtLocation(zones::berlin, makeDateTime(2027, 7, 1, 8, 0, 0))}));
     Program& p = s.p();
-    XAlarm* list = openListFromRow(p, 1);
+    AlarmListDialog* list = openListFromRow(p, 1);
     QVERIFY(list != nullptr);
     QCOMPARE(p.alarms.alarmCount, std::int16_t{3});
     activate(list);
@@ -466,8 +466,8 @@ void WindowKeysTest::returnOpensTheChosenAlarmLine() {
     QTest::keyClick(list->alxlab[0], Qt::Key_Tab);
     QVERIFY(list->alxlab[1]->hasFocus());
     QTest::keyClick(list->alxlab[1], Qt::Key_Return);
-    QVERIFY(p.alarmWindows.setalarm != nullptr);
-    QVERIFY(p.alarmWindows.setalarm->isVisible());
+    QVERIFY(p.alarmWindows.alarmSetup != nullptr);
+    QVERIFY(p.alarmWindows.alarmSetup->isVisible());
     QCOMPARE(p.alarms.selectedAlarm, std::int16_t{2});
 }
 
@@ -531,7 +531,7 @@ void WindowKeysTest::alarmWindowClosesOnlyByItsButtons() {
     QFETCH(bool, escape);
     const auto endedBy = [](bool byEscape, bool byClose) {
         Started s(dueAlarm());
-        QPointer<AlarmForm> alarm = fireAlarm(s);
+        QPointer<AlarmWindow> alarm = fireAlarm(s);
         if (alarm == nullptr) {
             return std::make_pair(false, std::string("no alarm window"));
         }

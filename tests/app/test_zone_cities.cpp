@@ -2,7 +2,7 @@
 // their stored rule says; a zone the database lacks falls back to the rule; the zones are kept
 // in a file beside the configuration, which a damaged copy never loses.
 
-#include "mainwin/form1.h"
+#include "mainwin/main_window.h"
 #include "storage/config_file.h"
 #include "storage/setup_loader.h"
 #include "storage/slot_zones_file.h"
@@ -78,9 +78,9 @@ void ZoneCitiesTest::rowsFollowTheirZones() {
         known ? rowTextAt("America/New_York", gmt) : rowTextAt("Etc/GMT+5", gmt);
     const QString lordHowe =
         known ? rowTextAt("Australia/Lord_Howe", gmt) : rowTextAt("Etc/GMT", gmt + 10.5 * kHour);
-    QCOMPARE(p.form1->zeit[1]->text(), newYork);
-    QCOMPARE(p.form1->zeit[4]->text(), lordHowe);
-    QCOMPARE(p.form1->zeit[0]->text(), rowTextAt("Europe/Berlin", gmt));
+    QCOMPARE(p.mainWindow->zeit[1]->text(), newYork);
+    QCOMPARE(p.mainWindow->zeit[4]->text(), lordHowe);
+    QCOMPARE(p.mainWindow->zeit[0]->text(), rowTextAt("Europe/Berlin", gmt));
     // The program knows which rows fell back to their rule.
     QCOMPARE(p.slotTable.timelines[1].zoneMissing, !row1Zone.isEmpty() && !known);
     QVERIFY(!p.slotTable.timelines[0].zoneMissing);

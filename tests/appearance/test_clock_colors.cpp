@@ -3,12 +3,12 @@
 // windows take their colours (the applier's calls are recorded), the text/background choice
 // shared with "Color Setup", and the colours in the saved layout file.
 
-#include "appearance/colors.h"
-#include "appearance/scolors.h"
+#include "appearance/color_setup_dialog.h"
+#include "appearance/clock_colors_dialog.h"
 #include "colour_reading.h"
-#include "mainwin/form1.h"
+#include "mainwin/main_window.h"
 #include "storage/layout_file.h"
-#include "storage/saveinfo.h"
+#include "storage/save_setup_dialog.h"
 #include "support/program_fixture.h"
 
 #include <QAction>
@@ -47,8 +47,8 @@ struct ClockWorld {
     Program& p() { return s.p(); }
 
     // Opens the dialog as the main window's menu entry does, with an applier that records.
-    SColors* open() {
-        return openClockColors(p(), p().form1, [this](int clock) { applied.push_back(clock); });
+    ClockColorsDialog* open() {
+        return openClockColors(p(), p().mainWindow, [this](int clock) { applied.push_back(clock); });
     }
 
     StartedWorld s;
@@ -75,9 +75,9 @@ private slots:
 void ClockColorsTest::menuEntryOpensTheDialog() {
     StartedWorld s;
     Program& p = s.p();
-    QVERIFY(p.form1->sfarben->isEnabled());
-    p.form1->sfarben->trigger();
-    auto* dialog = p.form1->findChild<SColors*>();
+    QVERIFY(p.mainWindow->sfarben->isEnabled());
+    p.mainWindow->sfarben->trigger();
+    auto* dialog = p.mainWindow->findChild<ClockColorsDialog*>();
     QVERIFY(dialog != nullptr);
     QCOMPARE(dialog->objectName(), "scolors");
     QCOMPARE(dialog->windowTitle(), "Colors Separate Clocks");
@@ -95,7 +95,7 @@ void ClockColorsTest::menuEntryOpensTheDialog() {
 void ClockColorsTest::openingSelectsTheLocalClock() {
     ClockWorld w;
     w.p().paletteTarget = 0;
-    SColors* dialog = w.open();
+    ClockColorsDialog* dialog = w.open();
     QCOMPARE(dialog->selectedClock, 0);
     QCOMPARE(dialog->clnummer->text(), "0");
     QCOMPARE(dialog->setcolors->text(), "Set Clock 0");
@@ -134,7 +134,7 @@ void ClockColorsTest::selectingAClockPreviewsIt() {
     QFETCH(int, clock);
     QFETCH(QString, location);
     ClockWorld w;
-    SColors* dialog = w.open();
+    ClockColorsDialog* dialog = w.open();
     click(dialog->fm_clock[3]);
     click(dialog->fm_clock[static_cast<std::size_t>(clock)]);
     QCOMPARE(dialog->selectedClock, clock);
@@ -163,7 +163,7 @@ void ClockColorsTest::paletteClickIsStoredButNotApplied() {
     QFETCH(int, square);
     ClockWorld w;
     Program& p = w.p();
-    SColors* dialog = w.open();
+    ClockColorsDialog* dialog = w.open();
     click(dialog->fm_clock[static_cast<std::size_t>(clock)]);
     click(text ? dialog->textfarbe : dialog->hintergrund);
     QCOMPARE(dialog->colorwahl->text(), text ? "Text Color" : "Background Color");
@@ -203,7 +203,7 @@ void ClockColorsTest::closingAppliesEveryClock() {
     ClockWorld w;
     Program& p = w.p();
     p.tick.lastMinute = 7;
-    SColors* dialog = w.open();
+    ClockColorsDialog* dialog = w.open();
     QCOMPARE(p.editWindowOpen, std::int16_t{1});
     click(dialog->fm_clock[4]);
     click(dialog->setcolors);
@@ -221,13 +221,13 @@ void ClockColorsTest::closingAppliesEveryClock() {
 void ClockColorsTest::textOrBackgroundCarriesOverBetweenTheDialogs() {
     ClockWorld w;
     Program& p = w.p();
-    p.form1->farben->trigger();
-    Colors* mainColors = p.colors;
+    p.mainWindow->farben->trigger();
+    ColorSetupDialog* mainColors = p.colorSetup;
     QVERIFY(mainColors != nullptr);
     click(mainColors->textfarbe);
 
     // Text chosen in "Color Setup" is the choice here too.
-    SColors* dialog = w.open();
+    ClockColorsDialog* dialog = w.open();
     QCOMPARE(dialog->colorwahl->text(), "Text Color");
     click(dialog->col[12]);
     QCOMPARE(p.layout.clockTextColor[0], 12);
@@ -247,7 +247,7 @@ void ClockColorsTest::chosenColorsAreSaved() {
     ClockWorld w;
     Program& p = w.p();
     p.setup.savePositions = 0; // only the save writes the layout
-    SColors* dialog = w.open();
+    ClockColorsDialog* dialog = w.open();
     click(dialog->fm_clock[5]);
     click(dialog->textfarbe);
     click(dialog->col[12]);
@@ -256,7 +256,7 @@ void ClockColorsTest::chosenColorsAreSaved() {
     click(dialog->done);
     QTest::qWait(0);
 
-    p.form1->clockende->trigger();
+    p.mainWindow->clockende->trigger();
     QVERIFY(p.saveDialog != nullptr);
     click(p.saveDialog->saveyes);
     QCOMPARE(w.s.f.platform.endRequests(), 1);

@@ -3,11 +3,11 @@
 // widgets against the palette written down once more), the default colours, and the colours in
 // the saved configuration.
 
-#include "appearance/colors.h"
+#include "appearance/color_setup_dialog.h"
 #include "colour_reading.h"
-#include "mainwin/form1.h"
+#include "mainwin/main_window.h"
 #include "storage/config_file.h"
-#include "storage/saveinfo.h"
+#include "storage/save_setup_dialog.h"
 #include "support/program_fixture.h"
 
 #include <QAction>
@@ -30,13 +30,13 @@ void click(QWidget* widget) {
     QTest::mouseClick(widget, Qt::LeftButton);
 }
 
-Colors* openFromMenu(Program& p) {
-    p.form1->farben->trigger();
-    return p.colors;
+ColorSetupDialog* openFromMenu(Program& p) {
+    p.mainWindow->farben->trigger();
+    return p.colorSetup;
 }
 
 // Item `item`, then the text or the background square, then palette square `square`.
-void choose(Colors& dialog, int item, bool text, int square) {
+void choose(ColorSetupDialog& dialog, int item, bool text, int square) {
     click(dialog.setcol[static_cast<std::size_t>(item)]);
     click(text ? dialog.textfarbe : dialog.hintergrund);
     click(dialog.col[static_cast<std::size_t>(square)]);
@@ -60,8 +60,8 @@ private slots:
 void MainColorsTest::openingShowsEveryPair() {
     StartedWorld s;
     Program& p = s.p();
-    QVERIFY(p.form1->farben->isEnabled());
-    Colors* dialog = openFromMenu(p);
+    QVERIFY(p.mainWindow->farben->isEnabled());
+    ColorSetupDialog* dialog = openFromMenu(p);
     QVERIFY(dialog != nullptr);
     QCOMPARE(dialog->objectName(), "colors");
     QCOMPARE(dialog->windowTitle(), "Color Setup");
@@ -96,7 +96,7 @@ void MainColorsTest::openingShowsEveryPair() {
 void MainColorsTest::reopeningStartsWithBackgroundAndItem0() {
     StartedWorld s;
     Program& p = s.p();
-    Colors* first = openFromMenu(p);
+    ColorSetupDialog* first = openFromMenu(p);
     click(first->setcol[3]);
     click(first->textfarbe);
     QCOMPARE(p.paletteTarget, std::int16_t{1});
@@ -104,9 +104,9 @@ void MainColorsTest::reopeningStartsWithBackgroundAndItem0() {
     QVERIFY(!first->stext[0]->isEnabled() && first->stext[3]->isEnabled());
     click(first->done);
     QTest::qWait(0);
-    QVERIFY(p.colors == nullptr);
+    QVERIFY(p.colorSetup == nullptr);
 
-    Colors* again = openFromMenu(p);
+    ColorSetupDialog* again = openFromMenu(p);
     QVERIFY(again != nullptr);
     QCOMPARE(again->selectedColorItem, 0);
     QCOMPARE(p.paletteTarget, std::int16_t{0});
@@ -116,7 +116,7 @@ void MainColorsTest::reopeningStartsWithBackgroundAndItem0() {
 
 void MainColorsTest::helpOpensAndCloses() {
     StartedWorld s;
-    Colors* dialog = openFromMenu(s.p());
+    ColorSetupDialog* dialog = openFromMenu(s.p());
     QVERIFY(!dialog->helpcolor->isVisible());
     QVERIFY(!dialog->help2->isVisible());
     const QSize size = dialog->size();
@@ -156,9 +156,9 @@ void MainColorsTest::paletteClickChangesTheSelectedPair() {
     QFETCH(bool, refused);
     StartedWorld s;
     Program& p = s.p();
-    const QString rowBefore = colorsOf(p.form1->ort[2]);
-    const QString headerBefore = colorsOf(p.form1->systemtime);
-    Colors* dialog = openFromMenu(p);
+    const QString rowBefore = colorsOf(p.mainWindow->ort[2]);
+    const QString headerBefore = colorsOf(p.mainWindow->systemtime);
+    ColorSetupDialog* dialog = openFromMenu(p);
     if (refused) {
         s.f.platform.expectMessage(QStringLiteral("No Textcolor available"), MessageAnswer::Ok);
     }
@@ -185,14 +185,14 @@ void MainColorsTest::paletteClickChangesTheSelectedPair() {
     QCOMPARE(p.setupChanged, std::int16_t{1});
     // The main window keeps its colours until "Set New Colors".
     QCOMPARE(p.newMainColors, std::int16_t{0});
-    QCOMPARE(colorsOf(p.form1->ort[2]), rowBefore);
-    QCOMPARE(colorsOf(p.form1->systemtime), headerBefore);
+    QCOMPARE(colorsOf(p.mainWindow->ort[2]), rowBefore);
+    QCOMPARE(colorsOf(p.mainWindow->systemtime), headerBefore);
 }
 
 void MainColorsTest::setNewColorsPaintsTheMainWindow() {
     StartedWorld s; // Berlin on row 0 is local, New York on row 1 the taskbar row
     Program& p = s.p();
-    Colors* dialog = openFromMenu(p);
+    ColorSetupDialog* dialog = openFromMenu(p);
     choose(*dialog, 0, false, 11); // window background: light cyan
     choose(*dialog, 1, true, 15);  // system time: bright white ...
     choose(*dialog, 1, false, 4);  // ... on red
@@ -204,7 +204,7 @@ void MainColorsTest::setNewColorsPaintsTheMainWindow() {
     click(dialog->bn_newcolors);
     QCOMPARE(p.newMainColors, std::int16_t{1});
 
-    const Form1& form = *p.form1;
+    const MainWindow& form = *p.mainWindow;
     QCOMPARE(backOf(form.centralWidget()), expectedBack(11));
     QCOMPARE(colorsOf(form.systemtime), expectedColors(15, 4));
     QCOMPARE(colorsOf(form.gmttime), expectedColors(15, 4));
@@ -218,7 +218,7 @@ void MainColorsTest::setNewColorsPaintsTheMainWindow() {
     QCOMPARE(colorsOf(form.zeit[1]), expectedColors(15, 3));
 
     // The save dialog notes the new colours.
-    p.form1->setupsave->trigger();
+    p.mainWindow->setupsave->trigger();
     QVERIFY(p.saveDialog != nullptr);
     QVERIFY(p.saveDialog->newcol->isVisible());
     click(p.saveDialog->cancel);
@@ -227,7 +227,7 @@ void MainColorsTest::setNewColorsPaintsTheMainWindow() {
 void MainColorsTest::defaultColorsShowInTheDialogOnly() {
     StartedWorld s;
     Program& p = s.p();
-    Colors* dialog = openFromMenu(p);
+    ColorSetupDialog* dialog = openFromMenu(p);
     choose(*dialog, 2, true, 12);
     choose(*dialog, 0, false, 11);
     click(dialog->bn_newcolors);
@@ -256,23 +256,23 @@ void MainColorsTest::defaultColorsShowInTheDialogOnly() {
     QCOMPARE(dialog->colorwahl->text(), "Background Color");
     QCOMPARE(p.setupChanged, std::int16_t{1});
     // The main window keeps the colours last set.
-    QCOMPARE(colorsOf(p.form1->ort[3]), expectedColors(12, 1));
-    QCOMPARE(backOf(p.form1->centralWidget()), expectedBack(11));
+    QCOMPARE(colorsOf(p.mainWindow->ort[3]), expectedColors(12, 1));
+    QCOMPARE(backOf(p.mainWindow->centralWidget()), expectedBack(11));
     click(dialog->bn_newcolors);
-    QCOMPARE(colorsOf(p.form1->ort[3]), expectedColors(14, 1));
-    QCOMPARE(backOf(p.form1->centralWidget()), expectedBack(7));
+    QCOMPARE(colorsOf(p.mainWindow->ort[3]), expectedColors(14, 1));
+    QCOMPARE(backOf(p.mainWindow->centralWidget()), expectedBack(7));
 }
 
 void MainColorsTest::chosenColorsAreSaved() {
     StartedWorld s;
     Program& p = s.p();
-    Colors* dialog = openFromMenu(p);
+    ColorSetupDialog* dialog = openFromMenu(p);
     choose(*dialog, 2, true, 12);
     choose(*dialog, 3, false, 9);
     click(dialog->done); // the pairs stay chosen; quitting asks to save them
     QTest::qWait(0);
     QCOMPARE(p.setupChanged, std::int16_t{1});
-    p.form1->clockende->trigger();
+    p.mainWindow->clockende->trigger();
     QVERIFY(p.saveDialog != nullptr);
     click(p.saveDialog->saveyes);
     QCOMPARE(s.f.platform.endRequests(), 1);
@@ -287,8 +287,8 @@ void MainColorsTest::chosenColorsAreSaved() {
 
     s.f.program = std::make_unique<Program>(s.f.platform, s.f.dir.path());
     QVERIFY(s.f.start());
-    QCOMPARE(colorsOf(s.f.program->form1->ort[2]), expectedColors(12, 1));
-    QCOMPARE(colorsOf(s.f.program->form1->zeit[2]), expectedColors(10, 9));
+    QCOMPARE(colorsOf(s.f.program->mainWindow->ort[2]), expectedColors(12, 1));
+    QCOMPARE(colorsOf(s.f.program->mainWindow->zeit[2]), expectedColors(10, 9));
 }
 
 QTEST_MAIN(MainColorsTest)

@@ -2,7 +2,7 @@
 // A started program of the test world whose layout file enables the clocks a test chooses, and
 // the clock windows reached as a user reaches them.
 
-#include "clocks/clock0.h"
+#include "clocks/local_clock.h"
 #include "clocks/separate_clock.h"
 #include "storage/layout_file.h"
 #include "support/program_fixture.h"
@@ -53,7 +53,7 @@ inline SeparateClock* separateClock(Program& p, int n) {
     return qobject_cast<SeparateClock*>(p.clockWindows[static_cast<std::size_t>(n)].data());
 }
 
-inline Clock0* localClock(Program& p) {
+inline LocalClock* localClock(Program& p) {
     return localClockWindow(p);
 }
 

@@ -2,13 +2,13 @@
 // clock, the local zone's choice reaching the local clock, and the times the clocks show,
 // held against the headless print and the zone database.
 
-#include "alarms/xalarm.h"
+#include "alarms/alarm_list_dialog.h"
 #include "app/headless_print.h"
 #include "clock_fixture.h"
 #include "core/system_clock.h"
 #include "locations/city_list.h"
-#include "locations/form4.h"
-#include "mainwin/form1.h"
+#include "locations/location_setup_dialog.h"
+#include "mainwin/main_window.h"
 #include "mainwin/local_zone.h"
 
 #include <QAction>
@@ -157,7 +157,7 @@ void ClockCallersTest::nameDoubleClickSetsClockLocation() {
     SeparateClock* clock = separateClock(p, 3);
     clock->move(clock->pos() + QPoint(10, 10)); // dragged before: the place is kept
     QTest::mouseDClick(clock->c_label, Qt::LeftButton);
-    auto* dialog = clock->findChild<Form4*>();
+    auto* dialog = clock->findChild<LocationSetupDialog*>();
     QVERIFY(dialog != nullptr && dialog->isVisible());
     QCOMPARE(clock->cursor().shape(), Qt::WaitCursor);
     QCOMPARE(p.editWindowOpen, 1);
@@ -167,7 +167,7 @@ void ClockCallersTest::nameDoubleClickSetsClockLocation() {
     QCOMPARE(slot.dstRule, 1);
     QCOMPARE(slot.currentOffset, 2.0); // summer time in July
     QCOMPARE(p.setupChanged, 1);
-    QCOMPARE(p.form1->clockEntry(3)->text(), "Oslo");
+    QCOMPARE(p.mainWindow->clockEntry(3)->text(), "Oslo");
     QCOMPARE(localClock(p)->sclocks[2]->text(), "Oslo");
     QCOMPARE(clock->c_label->text(), "Oslo");
     QCOMPARE(clock->time1->text(), "15 Jul  14:30"); // Oslo keeps Berlin's time
@@ -186,13 +186,13 @@ void ClockCallersTest::cancelledLocationChangesNothing() {
     SeparateClock* clock = separateClock(p, 2);
     const SlotTable before = p.slotTable;
     QTest::mouseDClick(clock->c_label, Qt::LeftButton);
-    auto* dialog = clock->findChild<Form4*>();
+    auto* dialog = clock->findChild<LocationSetupDialog*>();
     QVERIFY(dialog != nullptr);
     QTest::mouseClick(dialog->cancel, Qt::LeftButton);
     QCOMPARE(p.slotTable.slot[13].name, before.slot[13].name);
     QCOMPARE(p.slotTable.slot[13].standardOffset, 9.0);
     QCOMPARE(p.setupChanged, 0);
-    QCOMPARE(p.form1->clockEntry(2)->text(), "Tokyo");
+    QCOMPARE(p.mainWindow->clockEntry(2)->text(), "Tokyo");
     QCOMPARE(clock->cursor().shape(), Qt::ArrowCursor);
     QCOMPARE(p.editWindowOpen, 0);
 }
@@ -203,14 +203,14 @@ void ClockCallersTest::timeDoubleClickOpensAlarmList() {
     Program& p = *f.program;
     SeparateClock* clock = separateClock(p, 3);
     QTest::mouseDClick(clock->time1, Qt::LeftButton);
-    XAlarm* list = p.alarmWindows.xalarm;
+    AlarmListDialog* list = p.alarmWindows.alarmList;
     QVERIFY(list != nullptr && list->isVisible());
     QCOMPARE(p.alarms.alarmSlot, 14);
     QCOMPARE(clock->cursor().shape(), Qt::WaitCursor);
     QTest::mouseClick(list->bn_done, Qt::LeftButton);
     deleteHidden();
     QCOMPARE(clock->cursor().shape(), Qt::ArrowCursor);
-    QVERIFY(p.alarmWindows.xalarm == nullptr);
+    QVERIFY(p.alarmWindows.alarmList == nullptr);
 }
 
 void ClockCallersTest::localClockAlarmsButton() {
@@ -218,12 +218,12 @@ void ClockCallersTest::localClockAlarmsButton() {
     writeWorldConfig(f, 2);
     QVERIFY(startWithLayout(f, enable({0}), [](SlotTable& t, Setup&) { t.localSlot = 2; }));
     Program& p = *f.program;
-    Clock0* local = localClock(p);
+    LocalClock* local = localClock(p);
     QTest::mouseDClick(local->time1, Qt::LeftButton);
     const int panelOut = local->height();
     QTest::mouseClick(local->bn_alarm, Qt::LeftButton);
     QVERIFY(local->height() < panelOut); // the panel folded in first
-    QVERIFY(p.alarmWindows.xalarm != nullptr);
+    QVERIFY(p.alarmWindows.alarmList != nullptr);
     QCOMPARE(p.alarms.alarmSlot, 2);
 }
 
@@ -235,10 +235,10 @@ void ClockCallersTest::localChangeReachesLocalClock() {
         l.localClockCity = 1;
     }));
     Program& p = *f.program;
-    Clock0* local = localClock(p);
+    LocalClock* local = localClock(p);
     QCOMPARE(local->c_label->text(), "Berlin");
     QCOMPARE(separateClock(p, 2)->time1->text(), "15 Jul  21:30");
-    p.form1->localEntry(1)->trigger(); // New York is local from now on
+    p.mainWindow->localEntry(1)->trigger(); // New York is local from now on
     QCOMPARE(local->c_label->text(), "New York");
     // Every time comes from the UTC clock: Tokyo's stays as it was.
     QCOMPARE(separateClock(p, 2)->time1->text(), "15 Jul  21:30");
@@ -254,10 +254,10 @@ void ClockCallersTest::localChangeInGmtModeForcesTheTick() {
         },
         [](SlotTable&, Setup& s) { s.localClockGmt = -1; }));
     Program& p = *f.program;
-    Clock0* local = localClock(p);
+    LocalClock* local = localClock(p);
     f.tick();
     p.tick = {10, 20, 3, 46000};
-    p.form1->localEntry(1)->trigger();
+    p.mainWindow->localEntry(1)->trigger();
     QVERIFY(local->gmt_opt->isChecked());
     QCOMPARE(local->c_label->text(), "Greenwich Mean Time   ");
     QCOMPARE(p.tick.lastSecond, kForceSecond);

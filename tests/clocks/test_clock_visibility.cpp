@@ -5,7 +5,7 @@
 #include "clock_fixture.h"
 #include "clocks/clock_top.h"
 #include "clocks/clock_visibility.h"
-#include "mainwin/form1.h"
+#include "mainwin/main_window.h"
 #include "storage/config_file.h"
 #include "storage/layout_storage.h"
 #include "storage/window_places.h"
@@ -55,7 +55,7 @@ void ClockVisibilityTest::menuEntrySwitchesClock() {
     ProgramFixture f;
     QVERIFY(startWithLayout(f, {}));
     Program& p = *f.program;
-    QAction* entry = p.form1->clockEntry(4);
+    QAction* entry = p.mainWindow->clockEntry(4);
     QVERIFY(entry->isEnabled());
     QVERIFY(!entry->isChecked());
     entry->trigger();
@@ -84,7 +84,7 @@ void ClockVisibilityTest::enableClocksLabelSwitchesClock() {
     ProgramFixture f;
     QVERIFY(startWithLayout(f, enable({0, 6})));
     Program& p = *f.program;
-    Clock0* local = localClock(p);
+    LocalClock* local = localClock(p);
     QTest::mouseDClick(local->time1, Qt::LeftButton);
     QTest::mouseClick(local->bn_clocks, Qt::LeftButton);
     QCOMPARE(local->sclocks[1]->text(), "Tokyo");
@@ -95,14 +95,14 @@ void ClockVisibilityTest::enableClocksLabelSwitchesClock() {
     QVERIFY(local->clockMarkedEnabled(2));
     QCOMPARE(local->sclocks[1]->palette().color(QPalette::WindowText), QColor(0, 0, 0));
     QVERIFY(separateClock(p, 2) != nullptr && separateClock(p, 2)->isVisible());
-    QVERIFY(p.form1->clockEntry(2)->isChecked());
+    QVERIFY(p.mainWindow->clockEntry(2)->isChecked());
     QCOMPARE(separateClock(p, 2)->c_label->text(), "Tokyo");
     const QPoint dragged = separateClock(p, 6)->pos() + QPoint(-7, 12);
     separateClock(p, 6)->move(dragged);
     QTest::mouseClick(local->sclocks[5], Qt::LeftButton);
     QVERIFY(!local->clockMarkedEnabled(6));
     QVERIFY(p.clockWindows[6] == nullptr);
-    QVERIFY(!p.form1->clockEntry(6)->isChecked());
+    QVERIFY(!p.mainWindow->clockEntry(6)->isChecked());
     QCOMPARE(p.layout.clockLeft[6], dragged.x() * 15);
 }
 
@@ -110,18 +110,18 @@ void ClockVisibilityTest::arrangePlacesWindows() {
     ProgramFixture f;
     QVERIFY(startWithLayout(f, enable({0, 1, 8})));
     Program& p = *f.program;
-    p.form1->arrange->trigger();
+    p.mainWindow->arrange->trigger();
     QCOMPARE(separateClock(p, 8)->pos(), QPoint(px(100), px(5500)));
     QCOMPARE(separateClock(p, 1)->pos(), QPoint(px(100), px(1300)));
     QCOMPARE(localClock(p)->pos(), QPoint(px(6500), px(50)));
-    QCOMPARE(p.form1->pos(), QPoint(px(2350), px(1300)));
-    QCOMPARE(p.form1->size(), QSize(px(4000), px(4725)));
+    QCOMPARE(p.mainWindow->pos(), QPoint(px(2350), px(1300)));
+    QCOMPARE(p.mainWindow->size(), QSize(px(4000), px(4725)));
     QVERIFY(localClock(p)->staytop1->isChecked());
     QCOMPARE(p.layout.stayOnTop[0], 1);
     QVERIFY(staysOnTop(localClock(p)));
     // A disabled clock keeps its stored place and comes back there.
     QCOMPARE(p.layout.clockLeft[4], 9000);
-    p.form1->clockEntry(4)->trigger();
+    p.mainWindow->clockEntry(4)->trigger();
     QCOMPARE(separateClock(p, 4)->pos(), QPoint(px(9000), px(3000)));
     // Saving takes the arranged places of the enabled clocks.
     QVERIFY(saveLayout(p));
@@ -136,11 +136,11 @@ void ClockVisibilityTest::stayOnTopMarks() {
         l.stayOnTop = {0, 1, 0, 0, 0, 0, 0, 0, 0, 0};
     }));
     Program& p = *f.program;
-    Clock0* local = localClock(p);
+    LocalClock* local = localClock(p);
     QVERIFY(!staysOnTop(local));
     QVERIFY(staysOnTop(separateClock(p, 1)));
     QVERIFY(!staysOnTop(separateClock(p, 2)));
-    QVERIFY(!staysOnTop(p.form1));
+    QVERIFY(!staysOnTop(p.mainWindow));
     QTest::mouseDClick(local->time1, Qt::LeftButton);
     QTest::mouseClick(local->bn_clocks, Qt::LeftButton);
     QCOMPARE(local->xstay[0]->text(), "X");
@@ -155,7 +155,7 @@ void ClockVisibilityTest::stayOnTopMarks() {
     QVERIFY(QApplication::activeWindow() != separateClock(p, 2));
     QTest::mouseClick(local->xstay[8], Qt::LeftButton); // the main window
     QCOMPARE(p.layout.stayOnTop[kMainWindowTopIndex], 1);
-    QVERIFY(staysOnTop(p.form1));
+    QVERIFY(staysOnTop(p.mainWindow));
     QTest::mouseClick(local->xstay[0], Qt::LeftButton);
     QVERIFY(!staysOnTop(separateClock(p, 1)));
     local->staytop1->click();
@@ -176,31 +176,31 @@ void ClockVisibilityTest::topOnlyMode() {
         l.localClockCity = 1;
     }));
     Program& p = *f.program;
-    Clock0* local = localClock(p);
+    LocalClock* local = localClock(p);
     QTest::mouseDClick(local->c_label, Qt::LeftButton);
     QCOMPARE(p.clocks.topOnlyMode, 1);
     QVERIFY(local->staytop1->isChecked());
     QVERIFY(local->isVisible());
     QVERIFY(separateClock(p, 1)->isVisible());
     QVERIFY(!separateClock(p, 2)->isVisible());
-    QVERIFY(!p.form1->isVisible());
+    QVERIFY(!p.mainWindow->isVisible());
     QCOMPARE(p.layout.clockShown[2], 1); // hidden, still enabled
     QTest::mouseDClick(local->date1, Qt::LeftButton);
     QCOMPARE(p.clocks.topOnlyMode, 0);
     QVERIFY(separateClock(p, 2)->isVisible());
-    QVERIFY(p.form1->isVisible());
+    QVERIFY(p.mainWindow->isVisible());
 }
 
 void ClockVisibilityTest::unloadHidesLocalClock() {
     ProgramFixture f;
     QVERIFY(startWithLayout(f, enable({0})));
     Program& p = *f.program;
-    QPointer<Clock0> local = localClock(p);
-    p.form1->hide();
+    QPointer<LocalClock> local = localClock(p);
+    p.mainWindow->hide();
     QTest::mouseDClick(local->time1, Qt::LeftButton);
     QTest::mouseClick(local->bn_close, Qt::LeftButton);
-    QVERIFY(p.form1->isVisible());
-    QVERIFY(p.form1->systemtime->isVisible());
+    QVERIFY(p.mainWindow->isVisible());
+    QVERIFY(p.mainWindow->systemtime->isVisible());
     QCOMPARE(p.layout.clockShown[0], 0);
     QVERIFY(p.clockWindows[0] == nullptr);
     QCOMPARE(p.tick.lastMinute, kForceMinute);
@@ -265,7 +265,7 @@ void ClockVisibilityTest::exitSavesAndRestartRestores() {
     ProgramFixture f;
     QVERIFY(startWithLayout(f, enable({0, 3})));
     Program& p = *f.program;
-    Clock0* local = localClock(p);
+    LocalClock* local = localClock(p);
     // Changes that leave setupChanged alone still reach both files.
     separateClock(p, 3)->move(321, 123);
     local->move(50, 60);
@@ -298,8 +298,8 @@ void ClockVisibilityTest::exitSavesAndRestartRestores() {
              QColor(255, 255, 0));
     QCOMPARE(separateClock(q, 3)->time1->palette().color(QPalette::Window), QColor(0, 0, 128));
     QVERIFY(q.clockWindows[5] == nullptr);
-    QVERIFY(q.form1->clockEntry(3)->isChecked());
-    QVERIFY(!q.form1->clockEntry(5)->isChecked());
+    QVERIFY(q.mainWindow->clockEntry(3)->isChecked());
+    QVERIFY(!q.mainWindow->clockEntry(5)->isChecked());
 }
 
 void ClockVisibilityTest::startUpShowsEnabledClocksUnchanged() {
@@ -320,7 +320,7 @@ void ClockVisibilityTest::startUpShowsEnabledClocksUnchanged() {
     Program& p = *f.program;
     // Restoring the panel from the settings is no change of the setup.
     QCOMPARE(p.setupChanged, 0);
-    Clock0* local = localClock(p);
+    LocalClock* local = localClock(p);
     QVERIFY(local->isVisible());
     QVERIFY(local->chksec->isChecked());
     QVERIFY(local->gmt_opt->isChecked());
@@ -331,8 +331,8 @@ void ClockVisibilityTest::startUpShowsEnabledClocksUnchanged() {
     QVERIFY(separateClock(p, 2)->time1->font().bold());
     QVERIFY(separateClock(p, 8)->isVisible());
     QVERIFY(p.clockWindows[1] == nullptr);
-    QVERIFY(p.form1->clockEntry(2)->isChecked() && p.form1->clockEntry(8)->isChecked());
-    QVERIFY(!p.form1->clockEntry(1)->isChecked());
+    QVERIFY(p.mainWindow->clockEntry(2)->isChecked() && p.mainWindow->clockEntry(8)->isChecked());
+    QVERIFY(!p.mainWindow->clockEntry(1)->isChecked());
 }
 
 void ClockVisibilityTest::doubleClickOnMainTimeShowsLocalClock_data() {
@@ -349,12 +349,12 @@ void ClockVisibilityTest::doubleClickOnMainTimeShowsLocalClock() {
     }));
     Program& p = *f.program;
     QVERIFY(p.clockWindows[0] == nullptr);
-    QTest::mouseDClick(gmtDisplay == 1 ? p.form1->gmttime : p.form1->systemtime, Qt::LeftButton);
+    QTest::mouseDClick(gmtDisplay == 1 ? p.mainWindow->gmttime : p.mainWindow->systemtime, Qt::LeftButton);
     QVERIFY(localClock(p) != nullptr && localClock(p)->isVisible());
     QCOMPARE(p.layout.clockShown[0], 1);
     QCOMPARE(localClock(p)->pos(), QPoint(px(1000), px(3000)));
     QCOMPARE(localClock(p)->time1->text(), " 14:30");
-    QCOMPARE(p.form1->cursor().shape(), Qt::ArrowCursor);
+    QCOMPARE(p.mainWindow->cursor().shape(), Qt::ArrowCursor);
     QCOMPARE(f.platform.busyDepth(), 0);
 }
 

@@ -3,7 +3,7 @@
 
 #include "clock_fixture.h"
 #include "clocks/clock_visibility.h"
-#include "mainwin/form1.h"
+#include "mainwin/main_window.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -77,7 +77,7 @@ void ClockWindowsTest::smallClocksResizesEveryClock() {
     ProgramFixture f;
     QVERIFY(startWithLayout(f, enable({0, 1, 8})));
     Program& p = *f.program;
-    Clock0* local = localClock(p);
+    LocalClock* local = localClock(p);
     QTest::mouseClick(local->bn_clocks, Qt::LeftButton);
     QVERIFY(!local->chk_small->isChecked());
     const QPoint place = separateClock(p, 8)->pos();
@@ -115,7 +115,7 @@ void ClockWindowsTest::localClockHeights() {
     ProgramFixture f;
     QVERIFY(startWithLayout(f, enable({0})));
     Program& p = *f.program;
-    Clock0* local = localClock(p);
+    LocalClock* local = localClock(p);
     QVERIFY(local != nullptr);
     // As the user sets them, so that each box runs its action.
     local->chk_small0->setChecked(small);
@@ -158,7 +158,7 @@ void ClockWindowsTest::localClockLines() {
     QFETCH(QString, time);
     ProgramFixture f;
     QVERIFY(startWithLayout(f, enable({0})));
-    Clock0* local = localClock(*f.program);
+    LocalClock* local = localClock(*f.program);
     local->chk_city->setChecked(city);
     (gmt ? local->gmt_opt : local->local_opt)->click();
     QCOMPARE(f.program->setup.localClockGmt, gmt ? -1 : 0);
@@ -180,7 +180,7 @@ void ClockWindowsTest::panelFoldsOutAndIn() {
         l.clockShown[0] = 1;
         l.localClockCity = 1;
     }));
-    Clock0* local = localClock(*f.program);
+    LocalClock* local = localClock(*f.program);
     QCOMPARE(local->height(), px(595));
     QTest::mouseDClick(local->time1, Qt::LeftButton);
     QCOMPARE(local->height(), px(4790));
@@ -221,11 +221,11 @@ void ClockWindowsTest::panelButtonsWaitForTheirDialogs() {
     int formats = 0;
     p.clocks.openClockColors = [&] { ++colours; };
     p.clocks.openTimeFormat = [&] { ++formats; };
-    p.form1->clockEntry(1)->trigger(); // any clock switched on or off leaves the local clock as it is
+    p.mainWindow->clockEntry(1)->trigger(); // any clock switched on or off leaves the local clock as it is
     QVERIFY(!localClock(p)->bn_colors->isEnabled());
     hideClock(p, 0);
     showClock(p, 0); // made anew
-    Clock0* local = localClock(p);
+    LocalClock* local = localClock(p);
     QTest::mouseDClick(local->time1, Qt::LeftButton);
     QTest::mouseClick(local->bn_colors, Qt::LeftButton);
     QCOMPARE(colours, 1);

@@ -6,12 +6,12 @@
 
 #include "alarms/alarm_fixture.h"
 #include "alarms/press_label.h"
-#include "alarms/setalarm.h"
-#include "alarms/xalarm.h"
+#include "alarms/alarm_setup_dialog.h"
+#include "alarms/alarm_list_dialog.h"
 #include "location_fixture.h"
-#include "locations/form4.h"
-#include "locations/listedit.h"
-#include "mainwin/form1.h"
+#include "locations/location_setup_dialog.h"
+#include "locations/city_list_editor.h"
+#include "mainwin/main_window.h"
 #include "storage/layout_file.h"
 #include "support/zone_reference.h"
 
@@ -48,14 +48,14 @@ struct FirstStart {
 QComboBox* openChooser(FirstStart& s, const QString& place, std::unique_ptr<QWidget>& owned) {
     Program& p = s.p();
     if (place == "location setup") {
-        ClickLabel* name = p.form1->ort[kRow];
+        ClickLabel* name = p.mainWindow->ort[kRow];
         QTest::mouseClick(name, Qt::LeftButton);
         QTest::mouseDClick(name, Qt::LeftButton);
-        Form4* dialog = p.form1->findChild<Form4*>();
+        LocationSetupDialog* dialog = p.mainWindow->findChild<LocationSetupDialog*>();
         return dialog != nullptr ? dialog->orteingabe : nullptr;
     }
     if (place == "editor") {
-        ListEdit* editor = openListEditor(p, nullptr, [](bool) {});
+        CityListEditor* editor = openListEditor(p, nullptr, [](bool) {});
         owned.reset(editor);
         return editor->orteingabe;
     }
@@ -66,12 +66,12 @@ QComboBox* openChooser(FirstStart& s, const QString& place, std::unique_ptr<QWid
             kAlarmFileName,
             alarmFileFor({alarmAtLocation(first, makeDateTime(2026, 8, 1, 7, 0, 0))}));
     }
-    QTest::mouseDClick(p.form1->zeit[kRow], Qt::LeftButton);
-    if (p.alarmWindows.xalarm == nullptr) {
+    QTest::mouseDClick(p.mainWindow->zeit[kRow], Qt::LeftButton);
+    if (p.alarmWindows.alarmList == nullptr) {
         return nullptr;
     }
-    QTest::mouseDClick(p.alarmWindows.xalarm->alxlab[0], Qt::LeftButton);
-    return p.alarmWindows.setalarm != nullptr ? p.alarmWindows.setalarm->ortsliste : nullptr;
+    QTest::mouseDClick(p.alarmWindows.alarmList->alxlab[0], Qt::LeftButton);
+    return p.alarmWindows.alarmSetup != nullptr ? p.alarmWindows.alarmSetup->ortsliste : nullptr;
 }
 
 // The names the search offers for the text in the box.
@@ -170,19 +170,19 @@ void CitySearchTest::typingFindsTheCity() {
     // The entry is chosen as from the list: the window shows what it shows for it.
     const QDateTime there = shownZoneTimeAt("America/New_York", p.platform.utcNow());
     if (place == "location setup") {
-        auto* dialog = qobject_cast<Form4*>(box->window());
+        auto* dialog = qobject_cast<LocationSetupDialog*>(box->window());
         QCOMPARE(dialog->selectedEntry(), box->currentIndex());
         QCOMPARE(dialog->timediff->text(), "-5");
         QTest::mouseClick(dialog->ok, Qt::LeftButton);
         QCOMPARE(p.slotTable.slot[kRow].name, std::string("New York"));
         QCOMPARE(p.slotTable.slot[kRow].zone, std::string("America/New_York"));
     } else if (place == "editor") {
-        auto* editor = qobject_cast<ListEdit*>(box->window());
+        auto* editor = qobject_cast<CityListEditor*>(box->window());
         QCOMPARE(editor->selectedEntry(), box->currentIndex());
         QCOMPARE(editor->neuort->text(), found);
         QCOMPARE(editor->timediff->text(), "-5");
     } else {
-        SetAlarm* setup = p.alarmWindows.setalarm;
+        AlarmSetupDialog* setup = p.alarmWindows.alarmSetup;
         QCOMPARE(p.alarms.alarmSlot, box->currentIndex());
         QCOMPARE(p.slotTable.slot[std::size_t(p.alarms.alarmSlot)].name, std::string("New York"));
         // Choosing a location shows its present time.
@@ -213,7 +213,7 @@ void CitySearchTest::onlyCitiesOfTheListAreTaken() {
     std::unique_ptr<QWidget> owned;
     QComboBox* box = openChooser(s, QStringLiteral("location setup"), owned);
     QVERIFY(box != nullptr);
-    auto* dialog = qobject_cast<Form4*>(box->window());
+    auto* dialog = qobject_cast<LocationSetupDialog*>(box->window());
     const QString before = box->currentText();
     QCOMPARE(box->currentIndex(), 0);
     QVERIFY(box->isEditable());

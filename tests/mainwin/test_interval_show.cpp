@@ -3,7 +3,7 @@
 // Linux clock set back at the end of summer time, and the menu entries kept with the setup.
 
 #include "app/main_tick.h"
-#include "mainwin/form1.h"
+#include "mainwin/main_window.h"
 #include "mainwin/interval_show.h"
 #include "program/edit_windows.h"
 #include "storage/config_file.h"
@@ -58,7 +58,7 @@ struct ChimeWorld {
     QString shippedDir() const { return f.dir.filePath(QStringLiteral("shipped")); }
     // Hides the windows, so that a raise shows in their visibility.
     void hideAll() {
-        p().form1->hide();
+        p().mainWindow->hide();
         for (auto& clock : clocks) {
             if (clock) {
                 clock->hide();
@@ -66,9 +66,9 @@ struct ChimeWorld {
         }
     }
     bool raised() const {
-        return f.program->form1->isVisible() && clocks[0]->isVisible() && !clocks[2]->isVisible();
+        return f.program->mainWindow->isVisible() && clocks[0]->isVisible() && !clocks[2]->isVisible();
     }
-    bool untouched() const { return !f.program->form1->isVisible() && !clocks[0]->isVisible(); }
+    bool untouched() const { return !f.program->mainWindow->isVisible() && !clocks[0]->isVisible(); }
     // The file names played since the last call.
     QStringList newWaves() {
         QStringList names;
@@ -274,7 +274,7 @@ void TestIntervalShow::minimisedWindowsComeBack() {
     QFETCH(int, minute);
     QFETCH(bool, back);
     ChimeWorld w(interval, 0);
-    Form1& form = *w.p().form1;
+    MainWindow& form = *w.p().mainWindow;
     w.tickAt(3, 10, 4, 58, 0);
     form.showMinimized();
     w.clocks[0]->showMinimized();
@@ -292,7 +292,7 @@ void TestIntervalShow::minimisedWindowsComeBack() {
 
 void TestIntervalShow::menuEntriesAreKeptWithTheSetup() {
     ChimeWorld w(0, 0);
-    Form1& form = *w.p().form1;
+    MainWindow& form = *w.p().mainWindow;
     QVERIFY(form.s_interval.at(0)->isChecked());
     w.p().setupChanged = 0;
     form.s_interval.at(15)->trigger();
@@ -314,9 +314,9 @@ void TestIntervalShow::menuEntriesAreKeptWithTheSetup() {
     const Program& p = *again.program;
     QCOMPARE(p.setup.showInterval, 15);
     QCOMPARE(p.setup.intervalSound, 1);
-    QVERIFY(p.form1->s_interval.at(15)->isChecked());
-    QVERIFY(!p.form1->s_interval.at(0)->isChecked());
-    QVERIFY(p.form1->hoursound->isChecked());
+    QVERIFY(p.mainWindow->s_interval.at(15)->isChecked());
+    QVERIFY(!p.mainWindow->s_interval.at(0)->isChecked());
+    QVERIFY(p.mainWindow->hoursound->isChecked());
     QCOMPARE(p.setupChanged, 0);
 }
 

@@ -1,7 +1,7 @@
 // The rows' widths: one width for every name and time bar, a long name elided, the window never
 // wider than the screen, and the whole name still used where the program names the row.
 
-#include "mainwin/form1.h"
+#include "mainwin/main_window.h"
 #include "mainwin/main_display.h"
 #include "mainwin/row_names.h"
 #include "support/program_fixture.h"
@@ -40,7 +40,7 @@ void TestRowNames::everyBarHasOneWidth() {
     });
     f.platform.setNow(2027, 3, 10, 9, 0, 0);
     QVERIFY(f.start());
-    Form1& form = *f.program->form1;
+    MainWindow& form = *f.program->mainWindow;
     form.adjustSize();
     const int width = form.zeit[0]->width();
     for (std::size_t i = 0; i < kRowCount; ++i) {
@@ -83,7 +83,7 @@ void TestRowNames::taskbarCaptionKeepsTheWholeName() {
     });
     f.platform.setNow(2027, 3, 10, 9, 0, 0);
     QVERIFY(f.start());
-    Form1& form = *f.program->form1;
+    MainWindow& form = *f.program->mainWindow;
     QVERIFY(form.ort[1]->text() != name);
     form.setWindowState(Qt::WindowMinimized);
     QCOMPARE(form.windowTitle(), name + QStringLiteral("  03:00"));

@@ -1,0 +1,167 @@
+#include "accessories/about_box.h"
+
+#include "accessories/about_pictures.h"
+#include "mainwin/main_window.h"
+#include "program/edit_windows.h"
+#include "program/program.h"
+#include "widgets/centre_over.h"
+#include "widgets/click_label.h"
+#include "widgets/escape_close.h"
+#include "widgets/palette_color.h"
+#include "widgets/ui_fonts.h"
+
+#include <QCloseEvent>
+#include <QCursor>
+#include <QLabel>
+
+namespace orvant {
+
+namespace {
+
+constexpr PaletteIndex kBlack = 0;
+constexpr PaletteIndex kDarkBlue = 1;
+constexpr PaletteIndex kRed = 12;
+constexpr PaletteIndex kWhite = 15;
+
+// The client area, in pixels; the pictures' places are given in twips.
+constexpr int kBoxWidth = 300;
+constexpr int kBoxHeight = 368;
+// Where the mouse pointer goes when the box opens, in its client area.
+constexpr QPoint kPointerPlace(200, 110);
+
+QLabel* centredLabel(QWidget* parent, const char* name, const QString& text, QRect place) {
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setAlignment(Qt::AlignCenter);
+    label->setGeometry(place);
+    return label;
+}
+
+QString productLine() {
+    return QStringLiteral("ORVANT  Vers. %1  for Linux").arg(QStringLiteral(ORVANT_VERSION));
+}
+
+QString qtLine() {
+    return QStringLiteral("Qt %1 (built with Qt %2)")
+        .arg(QString::fromLatin1(qVersion()), QStringLiteral(QT_VERSION_STR));
+}
+
+const QString kNotice = QStringLiteral("ORVANT is free software.");
+const QString kContactLines = QStringLiteral("ORVANT\n"
+                                             "a world clock with alarms\n"
+                                             "for the Linux desktop\n"
+                                             "\n"
+                                             "Free software\n"
+                                             "\n"
+                                             "To report a problem,\n"
+                                             "see the README that comes with ORVANT");
+
+QPoint pixelsOf(PicturePlace place) {
+    const TwipsPoint twips = placeTwips(place);
+    return {twips.left / kTwipsPerPixel, twips.top / kTwipsPerPixel};
+}
+
+} // namespace
+
+AboutBox::AboutBox(Program& program)
+    : QWidget(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
+      program_(program) {
+    setObjectName(QStringLiteral("Form3"));
+    setWindowTitle(QStringLiteral("About   ORVANT"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setFixedSize(kBoxWidth, kBoxHeight);
+    closeOnEscape(this);
+    build();
+}
+
+void AboutBox::build() {
+    setFont(sansSerifFont(8.25, true));
+    paintWindow(*this, kBlack, kWhite);
+
+    Label3 = centredLabel(this, "Label3", productLine(), QRect(10, 62, 280, 24));
+    Label3->setFont(sansSerifFont(9.75, true));
+    paintText(*Label3, kDarkBlue);
+    Label4 = centredLabel(this, "Label4", kNotice, QRect(10, 90, 280, 20));
+    qtversion = centredLabel(this, "qtversion", qtLine(), QRect(10, 110, 280, 20));
+    qtversion->setFont(sansSerifFont(8.25, false));
+    presented =
+        centredLabel(this, "presented", QStringLiteral("Presented by"), QRect(10, 140, 280, 20));
+    paintText(*presented, kDarkBlue);
+    adresse = centredLabel(this, "adresse", QString(), QRect(20, 164, 260, 144));
+    adresse->setFrameShape(QFrame::Box);
+    adresse->setFont(sansSerifFont(8.25, false));
+    paintText(*adresse, kRed);
+
+    const char* names[kPictureCount] = {"Picture1", "Picture2", "Picture3", "Picture4", "Picture5"};
+    for (int i = 0; i < kPictureCount; ++i) {
+        auto* picture = new ClickLabel(this);
+        picture->setObjectName(QString::fromLatin1(names[i]));
+        picture->setPixmap(aboutPicture(i + 1));
+        picture->setFixedSize(kAboutPictureSize, kAboutPictureSize);
+        pictures_[static_cast<std::size_t>(i)] = picture;
+    }
+    Picture1 = pictures_[0];
+    Picture2 = pictures_[1];
+    Picture3 = pictures_[2];
+    Picture4 = pictures_[3];
+    Picture5 = pictures_[4];
+    // Picture1 and Picture2 only stand about.
+    connect(Picture3, &ClickLabel::clicked, this, &QWidget::close);
+    connect(Picture4, &ClickLabel::clicked, this, &AboutBox::movingPictureClicked);
+    connect(Picture5, &ClickLabel::clicked, this, &AboutBox::movingPictureClicked);
+}
+
+void AboutBox::load() {
+    editWindowOpened(program_);
+    adresse->setText(kContactLines);
+    adresse->show();
+    if (program_.mainWindow != nullptr) {
+        program_.mainWindow->hide();
+    }
+    showLayout(openingLayout());
+}
+
+void AboutBox::showLayout(const PictureLayout& layout) {
+    layout_ = layout;
+    for (std::size_t i = 0; i < pictures_.size(); ++i) {
+        pictures_[i]->move(pixelsOf(layout.place[i]));
+        pictures_[i]->setVisible(layout.shown[i]);
+    }
+    Picture3->setEnabled(layout.picture3Enabled);
+}
+
+void AboutBox::movingPictureClicked() {
+    if (layout_.place[3] == PicturePlace::Bottom && program_.mainWindow != nullptr) {
+        program_.mainWindow->hide();
+    }
+    showLayout(afterMovingPictureClick(layout_));
+}
+
+void AboutBox::closeEvent(QCloseEvent* event) {
+    hide();
+    if (program_.mainWindow != nullptr) {
+        program_.mainWindow->show();
+    }
+    editWindowClosed(program_);
+    program_.tick.lastMinute = kForceMinute;
+    event->accept();
+}
+
+AboutBox* openAboutBox(Program& p) {
+    if (AboutBox* open = p.aboutBox) {
+        open->raise();
+        open->activateWindow();
+        return open;
+    }
+    auto* box = new AboutBox(p);
+    p.adoptWindow(box);
+    p.aboutBox = box;
+    centreOver(*box, p.mainWindow); // where the main window stood, before it goes
+    box->load();
+    box->show();
+    QCursor::setPos(box->mapToGlobal(kPointerPlace));
+    return box;
+}
+
+} // namespace orvant

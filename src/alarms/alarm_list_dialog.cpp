@@ -1,0 +1,303 @@
+#include "alarms/alarm_list_dialog.h"
+
+#include "alarms/alarm_due.h"
+#include "alarms/alarm_location.h"
+#include "alarms/alarm_offsets.h"
+#include "alarms/alarm_options_file.h"
+#include "alarms/alarm_repeat.h"
+#include "alarms/alarm_storage.h"
+#include "alarms/alarm_table.h"
+#include "alarms/alarm_watch.h"
+#include "alarms/press_label.h"
+#include "alarms/alarm_setup_dialog.h"
+#include "mainwin/main_window.h"
+#include "program/edit_windows.h"
+#include "program/program.h"
+#include "widgets/help_key.h"
+#include "widgets/palette.h"
+#include "widgets/return_press.h"
+#include "widgets/ui_fonts.h"
+
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QVBoxLayout>
+
+namespace orvant {
+
+namespace {
+
+constexpr PaletteIndex kLightRed = 12;
+constexpr PaletteIndex kLightGreen = 10;
+constexpr PaletteIndex kLightYellow = 14;
+constexpr PaletteIndex kBrightWhite = 15;
+
+void setBackground(QWidget* widget, PaletteIndex index) {
+    const Rgb rgb = paletteRgb(index);
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, QColor(rgb.red, rgb.green, rgb.blue));
+    palette.setColor(QPalette::WindowText, Qt::black);
+    widget->setPalette(palette);
+}
+
+// A repeating alarm's row says how it repeats.
+std::string repeatMark(const AlarmOptions* line) {
+    const std::string repeat = line != nullptr ? repeatShortText(line->repeat) : std::string();
+    return repeat.empty() ? repeat : "  (" + repeat + ")";
+}
+
+QString text(const std::string& s) {
+    return QString::fromStdString(s);
+}
+
+} // namespace
+
+AlarmListDialog::AlarmListDialog(Program& program, QWidget* parent) : QDialog(parent), program_(program) {
+    setObjectName(QStringLiteral("xalarm"));
+    addHelpKey(this, program_.platform, helppage::alarmList);
+    setWindowTitle(QStringLiteral("Alarms"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint);
+    setFont(sansSerifFont(8.25, false));
+    setAutoFillBackground(true);
+    setBackground(this, kBrightWhite);
+    buildRows();
+    setFixedSize(sizeHint());
+}
+
+void AlarmListDialog::buildRows() {
+    auto* outer = new QVBoxLayout(this);
+    Frame1 = new QFrame(this);
+    Frame1->setObjectName(QStringLiteral("Frame1"));
+    auto* grid = new QGridLayout(Frame1);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setHorizontalSpacing(2);
+    grid->setVerticalSpacing(2);
+    for (int i = 1; i <= kListRows; ++i) {
+        auto* number = new PressLabel(QString::number(i), Frame1);
+        number->setObjectName(QStringLiteral("alarmx%1").arg(i));
+        number->setAlignment(Qt::AlignCenter);
+        number->setFixedWidth(30);
+        auto* row = new PressLabel(QStringLiteral("Label%1").arg(i), Frame1);
+        row->setObjectName(QStringLiteral("alxlab%1").arg(i));
+        row->setMinimumWidth(290);
+        // Tab stops once on each line; a click on its number focuses it too.
+        row->setFocusPolicy(Qt::StrongFocus);
+        number->setFocusPolicy(Qt::ClickFocus);
+        number->setFocusProxy(row);
+        connect(row, &PressLabel::activated, this, [this, i] { openSetup(i); });
+        for (PressLabel* label : {number, row}) {
+            label->setFrameStyle(QFrame::Box | QFrame::Plain);
+            label->setAutoFillBackground(true);
+            label->setFixedHeight(20);
+            connect(label, &PressLabel::pressed, this, [this, i] { pressRow(i); });
+            connect(label, &PressLabel::released, this, [this, i] { releaseRow(i); });
+            connect(label, &PressLabel::doubleClicked, this, [this, i] { openSetup(i); });
+        }
+        grid->addWidget(number, i - 1, 0);
+        grid->addWidget(row, i - 1, 1);
+        alarmx[static_cast<std::size_t>(i - 1)] = number;
+        alxlab[static_cast<std::size_t>(i - 1)] = row;
+    }
+    outer->addWidget(Frame1);
+
+    auto* pageLine = new QHBoxLayout;
+    lab_12 = new QLabel(QStringLiteral("1  -  10"), this);
+    lab_12->setObjectName(QStringLiteral("lab_12"));
+    lab_12->setFrameStyle(QFrame::Box | QFrame::Plain);
+    lab_12->setAlignment(Qt::AlignCenter);
+    lab_12->setFixedWidth(90);
+    alarmscroll = new QScrollBar(Qt::Horizontal, this);
+    alarmscroll->setObjectName(QStringLiteral("alarmscroll"));
+    alarmscroll->setAccessibleName(QStringLiteral("Alarm list page"));
+    alarmscroll->setRange(0, kLastListPage);
+    alarmscroll->setPageStep(1);
+    alarmscroll->setFocusPolicy(Qt::StrongFocus);
+    pageLine->addWidget(lab_12);
+    pageLine->addWidget(alarmscroll, 1);
+    outer->addLayout(pageLine);
+
+    auto* buttons = new QHBoxLayout;
+    bn_local = new QPushButton(this);
+    bn_local->setObjectName(QStringLiteral("bn_local"));
+    pressOnReturn(bn_local);
+    bn_done = new QPushButton(QStringLiteral("Done"), this);
+    bn_done->setObjectName(QStringLiteral("bn_done"));
+    bn_done->setDefault(true);
+    buttons->addWidget(bn_local, 1);
+    buttons->addWidget(bn_done, 1);
+    outer->addLayout(buttons);
+
+    connect(alarmscroll, &QScrollBar::valueChanged, this, &AlarmListDialog::changePage);
+    connect(bn_local, &QPushButton::clicked, this, &AlarmListDialog::clickLocal);
+    connect(bn_done, &QPushButton::clicked, this, &AlarmListDialog::clickDone);
+}
+
+void AlarmListDialog::load() {
+    Program& p = program_;
+    beginAlarmTableView(p);
+    const LocationSlot& local = p.slotTable.slot[static_cast<std::size_t>(p.slotTable.localSlot)];
+    bn_local->setText(text(local.name));
+    listLocalView = false;
+    showFirstFreePage();
+    colourRows();
+    writeRowTexts();
+    setWindowModality(Qt::ApplicationModal);
+    show();
+}
+
+int AlarmListDialog::page() const {
+    return alarmscroll->value();
+}
+
+bool AlarmListDialog::holdsAlarm(int row) const {
+    return 10 * page() + row <= program_.alarms.alarmCount;
+}
+
+void AlarmListDialog::colourRows() {
+    for (int i = 1; i <= kListRows; ++i) {
+        setBackground(alarmx[static_cast<std::size_t>(i - 1)],
+                      holdsAlarm(i) ? kLightRed : kLightGreen);
+    }
+}
+
+void AlarmListDialog::writeRowTexts() {
+    AlarmState& a = program_.alarms;
+    for (int i = 1; i <= kListRows; ++i) {
+        PressLabel* row = alxlab[static_cast<std::size_t>(i - 1)];
+        setBackground(row, kBrightWhite);
+        if (holdsAlarm(i)) {
+            const AlarmRecord& r = alarmAt(a, 10 * page() + i);
+            row->setText(text(alarmListText(r.alarmTime, r.locationName) +
+                              repeatMark(optionsOf(a.options, r))));
+        } else {
+            row->clear();
+        }
+    }
+}
+
+void AlarmListDialog::writeLocalTexts(int first, int last) {
+    Program& p = program_;
+    AlarmState& a = p.alarms;
+    const LocationSlot& local = p.slotTable.slot[static_cast<std::size_t>(p.slotTable.localSlot)];
+    for (int i = first; i <= last; ++i) {
+        if (!holdsAlarm(i)) {
+            continue;
+        }
+        const AlarmRecord& r = alarmAt(a, 10 * page() + i);
+        a.localOffsetAtAlarm = localOffsetAtMoment(p.slotTable, p.zoneLaws, r.gmtTime);
+        PressLabel* row = alxlab[static_cast<std::size_t>(i - 1)];
+        setBackground(row, kLightYellow);
+        row->setText(text(alarmListLocalText(r.gmtTime, a.localOffsetAtAlarm, local.name)));
+    }
+}
+
+void AlarmListDialog::showFirstFreePage() {
+    const int count = program_.alarms.alarmCount;
+    alarmscroll->setValue(count >= 10 * (kLastListPage + 1) ? kLastListPage : count / 10);
+}
+
+void AlarmListDialog::changePage() {
+    lab_12->setText(text(alarmPageRangeText(page())));
+    for (int i = 1; i <= kListRows; ++i) {
+        alarmx[static_cast<std::size_t>(i - 1)]->setText(QString::number(10 * page() + i));
+    }
+    listLocalView = false;
+    colourRows();
+    writeRowTexts();
+}
+
+void AlarmListDialog::clickLocal() {
+    listLocalView = !listLocalView;
+    if (listLocalView) {
+        writeLocalTexts(1, kListRows);
+    } else {
+        writeRowTexts();
+    }
+}
+
+void AlarmListDialog::pressRow(int row) {
+    if (holdsAlarm(row)) {
+        writeLocalTexts(row, row);
+    }
+}
+
+void AlarmListDialog::releaseRow(int row) {
+    PressLabel* label = alxlab[static_cast<std::size_t>(row - 1)];
+    setBackground(label, kBrightWhite);
+    if (holdsAlarm(row)) {
+        const AlarmRecord& r = alarmAt(program_.alarms, 10 * page() + row);
+        label->setText(text(alarmListText(r.alarmTime, r.locationName)));
+    }
+}
+
+void AlarmListDialog::openSetup(int row) {
+    Program& p = program_;
+    if (p.alarmWindows.alarmSetup != nullptr) {
+        return;
+    }
+    setCursor(Qt::WaitCursor);
+    listEdited = true;
+    AlarmSetupDialog* setup = openAlarmSetup(p, *this, this, 10 * page() + row);
+    connect(setup, &QDialog::finished, this, [this] { unsetCursor(); });
+}
+
+void AlarmListDialog::clickDone() {
+    if (closing_) {
+        return;
+    }
+    endAlarmTableView(program_, listEdited);
+    unload();
+}
+
+void AlarmListDialog::showTable() {
+    colourRows();
+    writeRowTexts();
+}
+
+void AlarmListDialog::showStored() {
+    writeRowTexts();
+    colourRows();
+    showFirstFreePage();
+}
+
+void AlarmListDialog::noteTableEdited() {
+    listEdited = true;
+}
+
+void AlarmListDialog::reject() {
+    clickDone();
+}
+
+void AlarmListDialog::unload() {
+    Program& p = program_;
+    closing_ = true;
+    hide();
+    if (p.alarmWindows.alarmList == this) {
+        p.alarmWindows.alarmList = nullptr;
+    }
+    afterAlarmTableView(p);
+    if (p.mainWindow) {
+        p.mainWindow->unsetCursor();
+    }
+    deleteLater();
+}
+
+void openAlarmList(Program& p, int alarmSlot) {
+    if (AlarmListDialog* open = p.alarmWindows.alarmList) {
+        open->raise();
+        return;
+    }
+    p.alarms.alarmSlot = static_cast<std::int16_t>(alarmSlot);
+    auto* list = new AlarmListDialog(p, p.mainWindow);
+    p.alarmWindows.alarmList = list;
+    if (p.mainWindow) {
+        p.mainWindow->setCursor(Qt::WaitCursor);
+    }
+    list->load();
+}
+
+} // namespace orvant

@@ -1,0 +1,525 @@
+#include "alarms/alarm_setup_dialog.h"
+
+#include "accessories/user_program_start.h"
+#include "alarms/alarm_choices.h"
+#include "alarms/alarm_due.h"
+#include "alarms/alarm_list_view.h"
+#include "alarms/alarm_location.h"
+#include "alarms/alarm_options_file.h"
+#include "alarms/alarm_repeat.h"
+#include "alarms/alarm_storage.h"
+#include "alarms/alarm_table.h"
+#include "alarms/updown_bar.h"
+#include "program/program.h"
+#include "widgets/click_label.h"
+#include "widgets/help_key.h"
+#include "widgets/name_search.h"
+#include "widgets/return_press.h"
+#include "widgets/ui_fonts.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace orvant {
+
+namespace {
+
+constexpr int kFirstYear = 1900;
+constexpr int kLastYearIndex = 199; // 2099
+
+constexpr std::array<const char*, 12> kMonths{"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                              "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+
+QString twoDigits(int value) {
+    return QStringLiteral("%1").arg(value, 2, 10, QLatin1Char('0'));
+}
+
+void paintYellow(QWidget* widget, QPalette::ColorRole role) {
+    QPalette palette = widget->palette();
+    palette.setColor(role, QColor(255, 255, 0));
+    palette.setColor(QPalette::Text, Qt::black);
+    palette.setColor(QPalette::WindowText, Qt::black);
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+}
+
+OffsetSource sourceOf(const LocationSlot& s) {
+    return {s.dstRule, s.dstStart, s.dstEnd, s.standardOffset, s.summerOffset};
+}
+
+// Times compared to the second: a moment equal to the present one is not past.
+long long wholeSeconds(SerialDate t) {
+    return std::llround(t * 86400);
+}
+
+class BusyWhile {
+public:
+    explicit BusyWhile(Platform& platform) : platform_(platform) { platform_.setBusyCursor(true); }
+    ~BusyWhile() { platform_.setBusyCursor(false); }
+    BusyWhile(const BusyWhile&) = delete;
+    BusyWhile& operator=(const BusyWhile&) = delete;
+
+private:
+    Platform& platform_;
+};
+
+} // namespace
+
+AlarmSetupDialog::AlarmSetupDialog(Program& program, AlarmListView& list, QWidget* parent)
+    : QDialog(parent), program_(program), list_(list) {
+    setObjectName(QStringLiteral("setalarm"));
+    addHelpKey(this, program_.platform, helppage::alarmSetup);
+    setWindowTitle(QStringLiteral("Alarm Setup"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint);
+    setFont(sansSerifFont(8.25, false));
+    buildControls();
+    connectControls();
+}
+
+AlarmSetupDialog::~AlarmSetupDialog() {
+    // The location box loses the focus as the window goes; this dialog has gone by then.
+    ortsliste->lineEdit()->disconnect(this);
+}
+
+void AlarmSetupDialog::buildControls() {
+    auto named = [this](auto* widget, const char* name) {
+        widget->setObjectName(QString::fromLatin1(name));
+        return widget;
+    };
+    auto* outer = new QVBoxLayout(this);
+
+    auto* cityLine = new QHBoxLayout;
+    Label6 = named(new QLabel(QStringLiteral("City"), this), "Label6");
+    ortsliste = named(new QComboBox(this), "ortsliste");
+    addNameSearch(*ortsliste);
+    ortsliste->setMaxVisibleItems(20);
+    ortsliste->setMinimumWidth(220);
+    paintYellow(ortsliste, QPalette::Base);
+    paintYellow(ortsliste->lineEdit(), QPalette::Base);
+    cityLine->addWidget(Label6);
+    cityLine->addWidget(ortsliste, 1);
+    outer->addLayout(cityLine);
+
+    Label2 = named(new QLabel(QStringLiteral("Alarm-Time"), this), "Label2");
+    outer->addWidget(Label2);
+    Frame1 = named(new QFrame(this), "Frame1");
+    Frame1->setFrameStyle(QFrame::Box | QFrame::Plain);
+    paintYellow(Frame1, QPalette::Window);
+    auto* frameLine = new QHBoxLayout(Frame1);
+    frameLine->setContentsMargins(8, 4, 8, 4);
+    const QFont valueFont = sansSerifFont(12, true);
+    auto valueLabel = [&](const char* name, const QString& caption, int width) {
+        auto* label = named(new QLabel(caption, Frame1), name);
+        label->setFont(valueFont);
+        label->setAlignment(Qt::AlignCenter);
+        label->setFixedWidth(width);
+        return label;
+    };
+    auto upDown = [&](const char* name, int minimum, int maximum, int value,
+                      const QString& spoken) {
+        auto* bar = named(new UpDownBar(minimum, maximum, value, Frame1), name);
+        bar->setAccessibleName(spoken); // a bar has no text of its own
+        bar->setFixedSize(17, 34);
+        return bar;
+    };
+    tage = valueLabel("tage", QStringLiteral("01"), 28);
+    dayscroll = upDown("dayscroll", 1, 31, 1, QStringLiteral("Alarm day"));
+    monat = valueLabel("monat", QStringLiteral("Jan"), 40);
+    monthscroll = upDown("monthscroll", 1, 12, 12, QStringLiteral("Alarm month"));
+    jahr = valueLabel("jahr", QStringLiteral("1992"), 48);
+    yearscroll = upDown("yearscroll", 0, kLastYearIndex, 99, QStringLiteral("Alarm year"));
+    sethour = valueLabel("sethour", QStringLiteral("00"), 28);
+    hourscroll = upDown("hourscroll", 0, 23, 23, QStringLiteral("Alarm hour"));
+    Label9 = valueLabel("Label9", QStringLiteral(":"), 8);
+    setmin = valueLabel("setmin", QStringLiteral("00"), 28);
+    minscroll = upDown("minscroll", 0, 59, 59, QStringLiteral("Alarm minute"));
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{tage, dayscroll, monat, monthscroll, jahr, yearscroll}) {
+        frameLine->addWidget(w);
+    }
+    frameLine->addSpacing(16);
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{sethour, hourscroll, Label9, setmin, minscroll}) {
+        frameLine->addWidget(w);
+    }
+    frameLine->addStretch(1);
+    outer->addWidget(Frame1);
+
+    auto* localLine = new QHBoxLayout;
+    lb_local = named(new QLabel(this), "lb_local");
+    lb_local->setFont(sansSerifFont(8.25, true));
+    lb_localalarm =
+        named(new ClickLabel(QStringLiteral(" Local Alarm Time"), this), "lb_localalarm");
+    lb_localalarm->setFrameStyle(QFrame::Box | QFrame::Plain);
+    lb_localalarm->setMinimumWidth(170);
+    lb_localalarm->setFocusPolicy(Qt::StrongFocus); // Tab reaches it, Space or Return clicks
+    localLine->addWidget(lb_local, 1);
+    localLine->addWidget(lb_localalarm);
+    outer->addLayout(localLine);
+
+    Label1 = named(new QLabel(QStringLiteral("Alarm-Message"), this), "Label1");
+    // The message box needs one heading; this caption stays in the window, unshown.
+    Label7 = named(new QLabel(QStringLiteral("Alarm Message"), this), "Label7");
+    Label7->hide();
+    alarmmessage = named(new QPlainTextEdit(this), "alarmmessage");
+    alarmmessage->setAccessibleName(QStringLiteral("Alarm message")); // a box has no caption
+    alarmmessage->setFixedHeight(80);
+    alarmmessage->setTabChangesFocus(true); // Tab goes on to the buttons
+    paintYellow(alarmmessage, QPalette::Base);
+    outer->addWidget(Label1);
+    outer->addWidget(alarmmessage);
+
+    choices = new AlarmChoices(program_, this);
+    outer->addWidget(choices);
+
+    auto* buttons = new QHBoxLayout;
+    bn_cal = named(new QPushButton(this), "bn_cal");
+    alarmdelete = named(new QPushButton(QStringLiteral("Delete Alarm"), this), "alarmdelete");
+    alarmyes = named(new QPushButton(QStringLiteral("Set Alarm"), this), "alarmyes");
+    bn_cancel = named(new QPushButton(QStringLiteral("Cancel"), this), "bn_cancel");
+    for (QPushButton* b : {bn_cal, alarmdelete, alarmyes, bn_cancel}) {
+        pressOnReturn(b); // and Return in the location box does not store the alarm
+        buttons->addWidget(b);
+    }
+    outer->addLayout(buttons);
+}
+
+void AlarmSetupDialog::connectControls() {
+    for (UpDownBar* bar : {dayscroll, monthscroll, yearscroll, hourscroll, minscroll}) {
+        connect(bar, &UpDownBar::upDownChanged, this, [this] {
+            if (!settingControls_) {
+                refreshLabels();
+                previewLocalAlarm();
+            }
+        });
+    }
+    connect(ortsliste, &QComboBox::activated, this, &AlarmSetupDialog::chooseLocation);
+    connect(ortsliste, &QComboBox::editTextChanged, this, &AlarmSetupDialog::locationTextEdited);
+    connect(ortsliste->lineEdit(), &QLineEdit::editingFinished, this,
+            &AlarmSetupDialog::locationTypingEnded);
+    ortsliste->lineEdit()->installEventFilter(this);
+    connect(lb_localalarm, &ClickLabel::clicked, this, &AlarmSetupDialog::previewLocalAlarm);
+    connect(alarmyes, &QPushButton::clicked, this, &AlarmSetupDialog::clickSetAlarm);
+    connect(alarmdelete, &QPushButton::clicked, this, &AlarmSetupDialog::clickDeleteAlarm);
+    connect(bn_cancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(bn_cal, &QPushButton::clicked, this, &AlarmSetupDialog::clickCalendar);
+}
+
+void AlarmSetupDialog::load() {
+    Program& p = program_;
+    AlarmState& a = p.alarms;
+    a.alarmDialogState = kAlarmSetupOpen;
+
+    bn_cal->setText(QString::fromStdString(p.userProgramState.userProgramCaption));
+    if (p.setup.userProgram.empty()) {
+        bn_cal->setEnabled(false);
+        bn_cal->setText(QString::fromLatin1(kNoUserProgram));
+    }
+    settingText_ = true;
+    for (const LocationSlot& slot : p.slotTable.slot) {
+        ortsliste->addItem(QString::fromStdString(slot.name));
+    }
+    settingText_ = false;
+    lb_local->setText(QString::fromStdString(
+        p.slotTable.slot[static_cast<std::size_t>(p.slotTable.localSlot)].name));
+
+    newAlarmMode = 1;
+    if (a.selectedAlarm == 0) {
+        a.selectedAlarm = static_cast<std::int16_t>(a.alarmCount + 1);
+    }
+    const AlarmRecord& stored = alarmAt(a, a.selectedAlarm);
+    if (a.selectedAlarm > a.alarmCount || stored.alarmTime == 0) {
+        chooseLocation(a.alarmSlot);
+    } else {
+        opened_ = stored;
+        settingText_ = true;
+        ortsliste->setCurrentIndex(-1);
+        ortsliste->setEditText(QString::fromStdString(stored.locationName));
+        settingText_ = false;
+        chosenLocationText = stored.locationName;
+        entrySelected_ = false;
+        alarmmessage->setPlainText(QString::fromStdString(stored.message));
+        choices->showOptions(optionsFor(a.options, stored));
+        newAlarmMode = 0;
+        setControls(stored.alarmTime);
+        refreshLabels();
+        previewLocalAlarm();
+    }
+    bn_cal->setMinimumWidth(bn_cal->sizeHint().width());
+    setFixedSize(sizeHint()); // with the button's caption in place
+    setWindowModality(Qt::ApplicationModal);
+    show();
+}
+
+void AlarmSetupDialog::chooseLocation(int slot) {
+    if (slot < 0 || slot >= kSlotCount) {
+        return;
+    }
+    Program& p = program_;
+    p.alarms.alarmSlot = static_cast<std::int16_t>(slot);
+    chosenLocationText = ortsliste->itemText(slot).toStdString();
+    entrySelected_ = true;
+    settingText_ = true;
+    ortsliste->setCurrentIndex(slot);
+    ortsliste->setEditText(ortsliste->itemText(slot));
+    settingText_ = false;
+    editAlarmOffset = p.slotTable.slot[static_cast<std::size_t>(slot)].currentOffset;
+    setControls(locationTimeNow(p.systemTime(), editAlarmOffset, p.slotTable.localOffset));
+    refreshLabels();
+    previewLocalAlarm();
+}
+
+void AlarmSetupDialog::locationTextEdited(const QString& text) {
+    if (settingText_) {
+        return;
+    }
+    if (newAlarmMode == 0) {
+        // A stored alarm's location changes only by choosing an entry of the list: what is
+        // typed searches the list, and gives way when the typing ends.
+        return;
+    }
+    // A new alarm may name its location by typing: a slot's name, to the letter, is that slot;
+    // the current one first when several slots share the name.
+    const int current = program_.alarms.alarmSlot;
+    int match = ortsliste->itemText(current) == text ? current : ortsliste->findText(text);
+    entrySelected_ = match >= 0;
+    if (entrySelected_) {
+        program_.alarms.alarmSlot = static_cast<std::int16_t>(match);
+        chosenLocationText = text.toStdString();
+    }
+}
+
+void AlarmSetupDialog::locationTypingEnded() {
+    const QString chosen = QString::fromStdString(chosenLocationText);
+    if (newAlarmMode == 0 && !completionBeingTaken(*ortsliste) &&
+        ortsliste->currentText() != chosen) {
+        settingText_ = true;
+        ortsliste->setEditText(chosen);
+        settingText_ = false;
+    }
+}
+
+bool AlarmSetupDialog::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == ortsliste->lineEdit() && event->type() == QEvent::FocusOut) {
+        previewLocalAlarm();
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+SerialDate AlarmSetupDialog::timeFromControls() const {
+    return alarmTimeFromControls(dayscroll->upDownValue(), monthscroll->upDownValue(),
+                                 kFirstYear + yearscroll->upDownValue(), hourscroll->upDownValue(),
+                                 minscroll->upDownValue());
+}
+
+void AlarmSetupDialog::setControls(SerialDate time) {
+    const CivilDateTime t = splitSerial(time);
+    settingControls_ = true;
+    hourscroll->setUpDownValue(t.hour);
+    minscroll->setUpDownValue(t.minute);
+    monthscroll->setUpDownValue(t.month);
+    dayscroll->setUpDownValue(t.day);
+    yearscroll->setUpDownValue(t.year - kFirstYear);
+    settingControls_ = false;
+}
+
+void AlarmSetupDialog::refreshLabels() {
+    tage->setText(twoDigits(dayscroll->upDownValue()));
+    monat->setText(
+        QString::fromLatin1(kMonths[static_cast<std::size_t>(monthscroll->upDownValue() - 1)]));
+    jahr->setText(QString::number(kFirstYear + yearscroll->upDownValue()));
+    sethour->setText(twoDigits(hourscroll->upDownValue()));
+    setmin->setText(twoDigits(minscroll->upDownValue()));
+}
+
+OffsetSource AlarmSetupDialog::locationSource() {
+    if (entrySelected_) {
+        return sourceOf(
+            program_.slotTable.slot[static_cast<std::size_t>(program_.alarms.alarmSlot)]);
+    }
+    const AlarmRecord& r = opened_;
+    return {r.dstRule, r.dstStart, r.dstEnd, r.standardOffset, r.summerOffset};
+}
+
+std::string AlarmSetupDialog::locationZone() const {
+    const SlotTable& table = program_.slotTable;
+    if (entrySelected_) {
+        return table.slot[static_cast<std::size_t>(program_.alarms.alarmSlot)].zone;
+    }
+    // The file keeps no zone: a stored alarm follows that of a row or clock showing its location.
+    for (const LocationSlot& s : table.slot) {
+        if (s.name == opened_.locationName) {
+            return s.zone;
+        }
+    }
+    return {};
+}
+
+double AlarmSetupDialog::locationOffsetAt(SerialDate t) {
+    return offsetAtMoment(locationSource(), t, program_.ruleDates, editAlarmOffset);
+}
+
+double AlarmSetupDialog::localOffsetAt(SerialDate gmt) {
+    return localOffsetAtMoment(program_.slotTable, program_.zoneLaws, gmt);
+}
+
+void AlarmSetupDialog::previewLocalAlarm() {
+    AlarmState& a = program_.alarms;
+    editAlarmTime = timeFromControls();
+    editAlarmOffset = locationOffsetAt(editAlarmTime);
+    const SerialDate gmt = placeWallTime(locationTimeline(locationSource(), locationZone(),
+                                                          editAlarmTime, program_.zoneLaws),
+                                         editAlarmTime)
+                               .gmt;
+    a.localOffsetAtAlarm = localOffsetAt(gmt);
+    lb_localalarm->setText(
+        QString::fromStdString(localAlarmPreviewText(gmt + a.localOffsetAtAlarm / 24)));
+}
+
+void AlarmSetupDialog::clickSetAlarm() {
+    Program& p = program_;
+    AlarmState& a = p.alarms;
+    p.alarmsHeld = 1;
+    // The watch stays held after a refusal, until the dialog closes.
+    {
+        BusyWhile busy(p.platform);
+        editAlarmTime = timeFromControls();
+        if (ortsliste->currentText().isEmpty() || (newAlarmMode == 1 && !entrySelected_)) {
+            MessageRequest request;
+            request.text = QStringLiteral("No City selected");
+            request.icon = MessageIcon::Exclamation;
+            p.platform.messageBox(request);
+            return;
+        }
+        if (choices->lacksWeekdays()) {
+            MessageRequest request;
+            request.text = QStringLiteral("No weekday chosen");
+            request.icon = MessageIcon::Exclamation;
+            p.platform.messageBox(request);
+            return;
+        }
+        // A repeating alarm first rings on a day of its repeat.
+        editAlarmTime = firstRepeatWallTime(choices->repeatAt(editAlarmTime), editAlarmTime);
+        editAlarmOffset = locationOffsetAt(editAlarmTime);
+        const WallMoment moment = placeWallTime(
+            locationTimeline(locationSource(), locationZone(), editAlarmTime, p.zoneLaws),
+            editAlarmTime);
+        // Past when its GMT moment is: the offset in force at the alarm's time need not be the
+        // one in force now.
+        if (wholeSeconds(p.platform.utcNow()) > wholeSeconds(moment.gmt)) {
+            MessageRequest request;
+            request.text = QStringLiteral("Alarm Date and Time has passed !");
+            request.title = QStringLiteral("ORVANT ALARM SETUP");
+            request.icon = MessageIcon::Exclamation;
+            p.platform.messageBox(request);
+            return;
+        }
+        AlarmRecord& r = alarmAt(a, a.selectedAlarm);
+        r.alarmTime = editAlarmTime;
+        r.message = alarmmessage->toPlainText().toStdString();
+        if (entrySelected_) {
+            const LocationSlot& slot = p.slotTable.slot[static_cast<std::size_t>(a.alarmSlot)];
+            r.locationName = slot.name;
+            r.standardOffset = slot.standardOffset;
+            r.summerOffset = slot.summerOffset;
+            r.dstRule = slot.dstRule;
+        } else {
+            // The same as the record holds, unless the alarm rang meanwhile and this is its
+            // new place.
+            r.locationName = opened_.locationName;
+            r.standardOffset = opened_.standardOffset;
+            r.summerOffset = opened_.summerOffset;
+            r.dstRule = opened_.dstRule;
+        }
+        r.dstStart = p.ruleDates.yearRuleStart;
+        r.dstEnd = p.ruleDates.yearRuleEnd;
+        r.alarmOffset = moment.offset;
+        r.gmtTime = moment.gmt;
+        storeAlarmChoices(p, *choices, opened_, r);
+        if (a.selectedAlarm > a.alarmCount) {
+            ++a.alarmCount;
+            insertLastInOrder(a);
+        } else {
+            moveSelectedInOrder(a);
+        }
+        list_.showStored();
+        // Room for twelve more was made at the last load; save and load again in time. A file
+        // that could not be written is not read back over the alarms in memory.
+        if (a.alarmCount >= a.loadedAlarmCount + 10 && saveAlarmFile(p)) {
+            loadAlarmFile(p);
+            a.loadedAlarmCount = a.alarmCount;
+        }
+    }
+    p.alarmsHeld = 0;
+    accept();
+}
+
+void AlarmSetupDialog::clickDeleteAlarm() {
+    Program& p = program_;
+    AlarmState& a = p.alarms;
+    p.alarmsHeld = 1;
+    {
+        BusyWhile busy(p.platform);
+        AlarmRecord& r = alarmAt(a, a.selectedAlarm);
+        if (a.selectedAlarm <= a.alarmCount) {
+            dropOptions(a.options, r); // its repeat ends with it
+        }
+        r = AlarmRecord{};
+        if (a.selectedAlarm <= a.alarmCount) {
+            moveSelectedToEnd(a);
+            --a.alarmCount;
+            list_.showTable();
+        }
+    }
+    p.alarmsHeld = 0;
+    accept();
+}
+
+void AlarmSetupDialog::clickCalendar() {
+    if (!program_.setup.userProgram.empty()) {
+        startUserProgram(program_);
+    }
+}
+
+void AlarmSetupDialog::done(int result) {
+    if (!closed_) {
+        closed_ = true;
+        Program& p = program_;
+        p.alarms.alarmDialogState = kAlarmListOpen;
+        if (p.alarmsHeld == 0) {
+            p.tick.lastMinute = kForceMinute;
+        }
+        p.alarmsHeld = 0;
+        if (p.alarmWindows.alarmSetup == this) {
+            p.alarmWindows.alarmSetup = nullptr;
+        }
+        deleteLater();
+    }
+    QDialog::done(result);
+}
+
+AlarmSetupDialog* openAlarmSetup(Program& p, AlarmListView& list, QWidget* parent, int position) {
+    AlarmState& a = p.alarms;
+    a.selectedAlarm = static_cast<std::int16_t>(std::min(position, a.alarmCount + 1));
+    if (a.selectedAlarm <= kPendingCount && a.selectedAlarm <= a.alarmCount) {
+        p.alarmsHeld = 1; // one of the pending alarms: the watch waits until the dialog closes
+    }
+    auto* setup = new AlarmSetupDialog(p, list, parent);
+    p.alarmWindows.alarmSetup = setup;
+    setup->load();
+    return setup;
+}
+
+} // namespace orvant

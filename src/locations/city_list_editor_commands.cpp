@@ -1,0 +1,256 @@
+// The editor's commands: Add, Change and Delete, and adding a city of the zone database. Each
+// asks first, then rewrites the whole city list file with the zones beside it; the list in
+// memory changes only once the files have been written.
+
+#include "locations/city_list_file.h"
+#include "locations/city_zones_file.h"
+#include "locations/city_list_editor.h"
+#include "locations/offset_figures.h"
+#include "locations/raising_bar.h"
+#include "locations/zone_label.h"
+#include "locations/zone_picker.h"
+#include "platform/busy_pointer.h"
+#include "program/program.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QSignalBlocker>
+#include <algorithm>
+
+namespace orvant {
+
+namespace {
+
+const QString kEditorTitle = QStringLiteral("Listeditor");
+
+void tell(Program& p, const QString& text, MessageIcon icon,
+          const QString& title = QStringLiteral("ORVANT")) {
+    MessageRequest request;
+    request.text = text;
+    request.title = title;
+    request.icon = icon;
+    p.platform.messageBox(request);
+}
+
+} // namespace
+
+EditorValues CityListEditor::editorValues() const {
+    EditorValues v;
+    v.name = orteingabe->currentText().toStdString();
+    v.hours = VScroll1->value();
+    v.minutes = VScroll2->value();
+    v.option = selectedOption();
+    v.week = {swmon->value(), sweek->value(), ewmon->value(), eweek->value()};
+    v.startMonth = smon->value();
+    v.startDay = sday->value();
+    v.endMonth = emon->value();
+    v.endDay = eday->value();
+    v.summerHours = shour->value();
+    v.summerMinutes = sminute->value();
+    return v;
+}
+
+bool CityListEditor::confirm(const std::string& firstLine, const QString& title, bool withRule) {
+    std::optional<std::string_view> rule;
+    if (withRule) {
+        rule = ruleText(selectedOption());
+    }
+    return ask(confirmationText(firstLine, VScroll1->value(), VScroll2->value(), rule), title);
+}
+
+bool CityListEditor::ask(const std::string& text, const QString& title) {
+    MessageRequest request;
+    request.text = QString::fromStdString(text);
+    request.title = title;
+    request.buttons = MessageButtons::OkCancel;
+    request.icon = MessageIcon::Question;
+    return program_.platform.messageBox(request) == MessageAnswer::Ok;
+}
+
+bool CityListEditor::specialDatesAccepted(EntryProblem problem) {
+    switch (problem) {
+    case EntryProblem::InvalidMonth:
+        tell(program_, QStringLiteral("Invalid Month for DST !  Check Settings !"),
+             MessageIcon::Exclamation, kEditorTitle);
+        return false;
+    case EntryProblem::InvalidDate:
+        tell(program_, QStringLiteral("Invalid Date !  Check Day Settings !"),
+             MessageIcon::Exclamation, kEditorTitle);
+        return false;
+    case EntryProblem::None:
+        break;
+    }
+    return true;
+}
+
+bool CityListEditor::commit(CityList changed) {
+    if (!saveCityList(program_, changed)) {
+        return false;
+    }
+    updateChooser(*orteingabe, list_, changed);
+    list_ = std::move(changed);
+    cityListChanged = true;
+    neuort->setText(orteingabe->currentText());
+    showZoneOf(*zoneNote, nullptr);
+    picked_.reset();
+    showCount();
+    return true;
+}
+
+void CityListEditor::showCount() {
+    anzahl->setText(QString::number(list_.size()));
+}
+
+bool CityListEditor::refusedAsFull() {
+    if (list_.size() < kMaxCityCount) {
+        return false;
+    }
+    tell(program_,
+         QStringLiteral("The city list is full: it holds %1 entries, the most it can hold."
+                        "\r\n\r\nDelete an entry before adding a new one.")
+             .arg(kMaxCityCount),
+         MessageIcon::Exclamation);
+    return true;
+}
+
+void CityListEditor::addEntry() {
+    const int year = yearOf(program_.systemTime());
+    const EntryUnderEdit entry = entryUnderEdit(editorValues(), year);
+    if (entry.record.name.empty()) {
+        tell(program_, QStringLiteral("Insert new Location"), MessageIcon::Exclamation);
+        return;
+    }
+    if (refusedAsFull()) {
+        return;
+    }
+    if (!confirm("New Location : " + entry.record.name,
+                 QStringLiteral("Add new entry to Data File"), true)) {
+        return;
+    }
+    const BusyPointer busy(program_.platform);
+    if (!specialDatesAccepted(entry.problem)) {
+        return;
+    }
+    CityList changed = list_;
+    insertKeepingZones(changed, entry.record);
+    if (commit(std::move(changed))) {
+        selected_ = -1;
+    }
+}
+
+void CityListEditor::changeEntry() {
+    const int year = yearOf(program_.systemTime());
+    const EntryUnderEdit entry = entryUnderEdit(editorValues(), year);
+    if (entry.record.name.empty() || selected_ < 0 || selected_ >= static_cast<int>(list_.size())) {
+        tell(program_, QStringLiteral("Select Location"), MessageIcon::Exclamation);
+        return;
+    }
+    if (!confirm("Location : " + entry.record.name, QStringLiteral("Save changes to Data File"),
+                 true)) {
+        return;
+    }
+    const BusyPointer busy(program_.platform);
+    if (!specialDatesAccepted(entry.problem)) {
+        return;
+    }
+    // Only what the pick showed, unchanged, keeps following the zone; a city the user has
+    // given another name, offset or rule is hand-made.
+    CityRecord changedCity = entry.record;
+    const CityRecord& before = list_[static_cast<std::size_t>(selected_)];
+    if (picked_ && changedCity == *picked_) {
+        changedCity.zone = before.zone;
+    }
+    CityList changed = list_;
+    changed.erase(changed.begin() + selected_);
+    insertKeepingZones(changed, std::move(changedCity));
+    if (commit(std::move(changed))) {
+        selected_ = -1;
+    }
+}
+
+void CityListEditor::deleteEntry() {
+    if (selected_ < 0 || selected_ >= static_cast<int>(list_.size()) ||
+        orteingabe->currentText().isEmpty()) {
+        tell(program_, QStringLiteral("Nothing to Delete !"), MessageIcon::Question,
+             QStringLiteral("Delete Entry"));
+        return;
+    }
+    if (list_.size() == 1) {
+        tell(program_, QStringLiteral("Cannot delete last entry !"), MessageIcon::None);
+        return;
+    }
+    const std::size_t index = static_cast<std::size_t>(selected_);
+    if (!confirm("Delete Location : " + list_[index].name,
+                 QStringLiteral("Delete entry from Data File"), false)) {
+        return;
+    }
+    CityList changed = list_;
+    changed.erase(changed.begin() + selected_);
+    if (!saveCityList(program_, changed)) {
+        return;
+    }
+    list_ = std::move(changed);
+    cityListChanged = true;
+    // Only the name goes; the text typed or picked stays, and so does the selected place.
+    const QString text = orteingabe->currentText();
+    {
+        const QSignalBlocker quiet(orteingabe);
+        orteingabe->removeItem(selected_);
+        orteingabe->setCurrentIndex(-1);
+        orteingabe->setEditText(text);
+    }
+    showZoneOf(*zoneNote, nullptr);
+    picked_.reset();
+    showCount();
+}
+
+void CityListEditor::fromDatabaseClicked() {
+    openZonePicker(this, databaseZones_,
+                   [this](const NamedZone& chosen) { return addFromDatabase(chosen); });
+}
+
+bool CityListEditor::addFromDatabase(const NamedZone& chosen) {
+    // The zones file finds a city's zone by its name, so a name is in the list once.
+    const bool listed = std::any_of(list_.begin(), list_.end(), [&](const CityRecord& city) {
+        return city.name == chosen.name;
+    });
+    if (listed) {
+        tell(program_,
+             QStringLiteral("%1 is in the list already.").arg(QString::fromStdString(chosen.name)),
+             MessageIcon::Exclamation, kEditorTitle);
+        return false;
+    }
+    if (refusedAsFull()) {
+        return false;
+    }
+    const std::string zoneDir = systemZoneDir();
+    const std::optional<RuleFit> fit =
+        fitListedZone(chosen.listed, yearOf(program_.systemTime()), databaseLawSource(zoneDir));
+    if (!fit) {
+        tell(program_,
+             QStringLiteral("The zone %1 cannot be read.")
+                 .arg(QString::fromStdString(chosen.listed.zone)),
+             MessageIcon::Exclamation, kEditorTitle);
+        return false;
+    }
+    CityRecord city = cityRecordOf(chosen.name, *fit);
+    city.zone = chosen.listed.zone;
+    const OffsetFigures offset = offsetFigures(city.standardOffset);
+    const std::string question =
+        confirmationText("New Location : " + city.name, offset.hours, offset.minutes,
+                         ruleText(ruleOptionOf(city.dstRule))) +
+        "\r\n\r\nFollows the zone " + city.zone;
+    if (!ask(question, QStringLiteral("Add new entry to Data File"))) {
+        return false;
+    }
+    const BusyPointer busy(program_.platform);
+    CityList changed = list_;
+    insertKeepingZones(changed, std::move(city));
+    if (!commit(std::move(changed))) {
+        return false;
+    }
+    selected_ = -1;
+    return true;
+}
+
+} // namespace orvant

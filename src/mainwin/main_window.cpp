@@ -1,0 +1,255 @@
+#include "mainwin/main_window.h"
+
+#include "mainwin/dst_notice.h"
+#include "mainwin/interval_show.h"
+#include "mainwin/local_zone.h"
+#include "mainwin/save_positions.h"
+#include "mainwin/taskbar_time.h"
+#include "mainwin/format_dialog.h"
+#include "program/program.h"
+#include "widgets/help_key.h"
+#include "widgets/menu_caption.h"
+#include "widgets/ui_fonts.h"
+
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QKeySequence>
+#include <QMenuBar>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace orvant {
+
+MainWindow::MainWindow(Program& program) : program_(program) {
+    setObjectName(QStringLiteral("Form1"));
+    addHelpKey(this, program_.platform, helppage::mainWindow);
+    setWindowTitle(QStringLiteral("ORVANT"));
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    setFont(sansSerifFont(9.75, false));
+    buildLabels();
+    buildMenus();
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+}
+
+void MainWindow::buildLabels() {
+    auto* central = new QWidget(this);
+    central->setObjectName(QStringLiteral("central"));
+    central->setAutoFillBackground(true);
+    auto* outer = new QVBoxLayout(central);
+    outer->setContentsMargins(6, 4, 6, 6);
+    outer->setSpacing(4);
+
+    systemtime = new TimeLabel(central);
+    systemtime->setObjectName(QStringLiteral("systemtime"));
+    gmttime = new TimeLabel(central);
+    gmttime->setObjectName(QStringLiteral("gmttime"));
+    for (TimeLabel* header : {systemtime, gmttime}) {
+        header->setAutoFillBackground(true);
+        header->setAlignment(Qt::AlignCenter);
+        header->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+        outer->addWidget(header, 0, Qt::AlignHCenter);
+    }
+    gmttime->hide();
+
+    auto* grid = new QGridLayout;
+    grid->setHorizontalSpacing(6);
+    grid->setVerticalSpacing(0);
+    for (int i = 0; i < kRowCount; ++i) {
+        const int column = i < 6 ? 0 : 1;
+        const int line = (i % 6) * 3;
+        auto* name = new ClickLabel(central);
+        name->setObjectName(QStringLiteral("ort%1").arg(i));
+        auto* time = new TimeLabel(central);
+        time->setObjectName(QStringLiteral("zeit%1").arg(i));
+        for (ClickLabel* label : {name, static_cast<ClickLabel*>(time)}) {
+            label->setAutoFillBackground(true);
+            label->setAlignment(Qt::AlignCenter);
+        }
+        // The row takes the focus by its name; a click on its time focuses it too. The time
+        // has no focus policy of its own: QLabel keeps a text document for a label with one,
+        // and sets the new text into it every second.
+        name->setFocusPolicy(Qt::StrongFocus);
+        time->setFocusProxy(name);
+        grid->addWidget(name, line, column);
+        grid->addWidget(time, line + 1, column);
+        if (i % 6 != 5) {
+            // The window's height is the user's: the rows spread over it, with no empty band
+            // gathering below the last one.
+            grid->addItem(
+                new QSpacerItem(0, 5, QSizePolicy::Minimum, QSizePolicy::MinimumExpanding),
+                line + 2, column);
+        }
+        ort[static_cast<std::size_t>(i)] = name;
+        zeit[static_cast<std::size_t>(i)] = time;
+        connect(name, &ClickLabel::clicked, this, [this, i] { selectTaskbarRow(program_, i); });
+    }
+    // The summer-time notice stands where the rows are: they are hidden while it shows.
+    dst_frame = new DstNotice(central);
+    grid->addWidget(dst_frame, 0, 0, 6 * 3 - 1, 2);
+    outer->addLayout(grid);
+    setCentralWidget(central);
+}
+
+QAction* MainWindow::addEntry(QMenu* menu, const char* name, const QString& caption, bool built) {
+    QAction* action = menu->addAction(caption);
+    action->setObjectName(QString::fromLatin1(name));
+    // Entries whose windows do not exist yet are shown but cannot be chosen.
+    action->setEnabled(built);
+    return action;
+}
+
+void MainWindow::buildMenus() {
+    ende = menuBar()->addMenu(QStringLiteral("E&xit"));
+    ende->setObjectName(QStringLiteral("ende"));
+    setupsave = addEntry(ende, "setupsave", QStringLiteral("&Save Setup"), true);
+    ende->addSeparator();
+    clockende = addEntry(ende, "clockende", QStringLiteral("&Quit"), true);
+
+    clocksetup = menuBar()->addMenu(QStringLiteral("&Settings"));
+    clocksetup->setObjectName(QStringLiteral("clocksetup"));
+    localset = clocksetup->addMenu(QStringLiteral("&Local"));
+    localset->setObjectName(QStringLiteral("localset"));
+    connect(localset, &QMenu::aboutToShow, this, [this] {
+        makeLocalEntries();
+        refreshMenuEntries();
+    });
+    xfarben = clocksetup->addMenu(QStringLiteral("&Colors"));
+    xfarben->setObjectName(QStringLiteral("xfarben"));
+    farben = addEntry(xfarben, "farben", QStringLiteral("Main Window"), true);
+    sfarben = addEntry(xfarben, "sfarben", QStringLiteral("Separate Clocks"), true);
+    orvantinterval = clocksetup->addMenu(QStringLiteral("Show&interval"));
+    orvantinterval->setObjectName(QStringLiteral("orvantinterval"));
+    const std::pair<int, const char*> intervals[] = {
+        {0, "  &0 min"}, {15, " &15 min"}, {30, " &30 min"}, {60, " &60 min"}};
+    for (const auto& [minutes, caption] : intervals) {
+        QAction* entry = addEntry(orvantinterval, "s_interval", QString::fromLatin1(caption), true);
+        entry->setObjectName(QStringLiteral("s_interval%1").arg(minutes));
+        entry->setCheckable(true);
+        connect(entry, &QAction::triggered, this,
+                [this, minutes] { chooseShowInterval(program_, minutes); });
+        s_interval[minutes] = entry;
+    }
+    orvantinterval->addSeparator();
+    hoursound = addEntry(orvantinterval, "hoursound", QStringLiteral("&Sound"), true);
+    clocksetup->addSeparator();
+    setdisplay24 = addEntry(clocksetup, "setdisplay24", QStringLiteral("&Time Format"), true);
+    mn_cal = addEntry(clocksetup, "mn_cal", QStringLiteral("&User Program"), true);
+    clocksetup->addSeparator();
+    showgmt = addEntry(clocksetup, "showgmt", QStringLiteral("&GMT Display"), true);
+    ic_time = addEntry(clocksetup, "ic_time", QStringLiteral("&Time at Taskbar"), true);
+    clock_pos = addEntry(clocksetup, "clock_pos", QStringLiteral("Save &Positions"), true);
+    // With the alarm switches: a menu of its own would not fit beside the others.
+    al_list = addEntry(clocksetup, "al_list", QStringLiteral("All Alar&ms..."), true);
+    al_list->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
+    al_sound = addEntry(clocksetup, "al_sound", QStringLiteral("Alarm &Sound"), true);
+    al_top = addEntry(clocksetup, "al_top", QStringLiteral("Alarm al&ways top"), true);
+    al_closed = addEntry(clocksetup, "al_closed", QStringLiteral("Alarms &when closed"), true);
+    loginstart = addEntry(clocksetup, "loginstart", QStringLiteral("Sta&rt at login"), true);
+    al_closed->setCheckable(true);
+    loginstart->setCheckable(true);
+    autodst = addEntry(clocksetup, "autodst", QStringLiteral("&Autochange"), true);
+    for (QAction* toggle : {hoursound, showgmt, ic_time, clock_pos, al_sound, al_top, autodst}) {
+        toggle->setCheckable(true);
+    }
+    connect(showgmt, &QAction::triggered, this, [this] { toggleGmtDisplay(program_); });
+    connect(ic_time, &QAction::triggered, this, [this] { toggleTaskbarTime(program_); });
+    connect(clock_pos, &QAction::triggered, this, [this] { toggleSavePositions(program_); });
+    connect(hoursound, &QAction::triggered, this, [this] { toggleIntervalSound(program_); });
+    connect(setdisplay24, &QAction::triggered, this, [this] { openTimeFormat(program_); });
+
+    clockmainmenu = menuBar()->addMenu(QStringLiteral("&Clocks"));
+    clockmainmenu->setObjectName(QStringLiteral("clockmainmenu"));
+    connect(clockmainmenu, &QMenu::aboutToShow, this, [this] {
+        makeClockEntries();
+        refreshMenuEntries();
+    });
+    clocksSeparator_ = clockmainmenu->addSeparator();
+    arrange = addEntry(clockmainmenu, "arrange", QStringLiteral("&Arrange"), true);
+
+    help = menuBar()->addMenu(QStringLiteral("&Help"));
+    help->setObjectName(QStringLiteral("help"));
+    gethelp = addEntry(help, "gethelp", QStringLiteral("ORVANT &Help"), true);
+    connect(gethelp, &QAction::triggered, this,
+            [this] { program_.platform.openHelp(kHelpContents); });
+    userhelpmenu = addEntry(help, "userhelpmenu", QStringLiteral("&User Note"), true);
+    help->addSeparator();
+    logo = addEntry(help, "logo", QStringLiteral("&About..."), true);
+}
+
+void MainWindow::makeLocalEntries() {
+    if (ortmenu[0] != nullptr) {
+        return;
+    }
+    for (int i = 0; i < kRowCount; ++i) {
+        QAction* entry = addEntry(localset, "ortmenu", QString(), true);
+        entry->setObjectName(QStringLiteral("ortmenu%1").arg(i));
+        entry->setCheckable(true);
+        connect(entry, &QAction::triggered, this, [this, i] { selectLocal(program_, i); });
+        ortmenu[static_cast<std::size_t>(i)] = entry;
+    }
+}
+
+void MainWindow::makeClockEntries() {
+    if (Cl[0] != nullptr) {
+        return;
+    }
+    for (int k = 1; k <= kSeparateClockCount; ++k) {
+        auto* entry = new QAction(QStringLiteral("Clock &%1").arg(k), clockmainmenu);
+        entry->setObjectName(QStringLiteral("Cl%1").arg(k));
+        entry->setCheckable(true);
+        clockmainmenu->insertAction(clocksSeparator_, entry);
+        connect(entry, &QAction::triggered, this, [this, k] {
+            if (clockChosen) {
+                clockChosen(k);
+            }
+        });
+        Cl[static_cast<std::size_t>(k - 1)] = entry;
+    }
+}
+
+void MainWindow::refreshMenuEntries() {
+    const SlotTable& table = program_.slotTable;
+    for (std::size_t i = 0; i < ortmenu.size(); ++i) {
+        if (QAction* entry = ortmenu[i]) {
+            entry->setText(menuCaption(table.slot[i].name));
+            entry->setChecked(static_cast<int>(i) == table.localSlot);
+        }
+    }
+    for (std::size_t k = 1; k <= Cl.size(); ++k) {
+        if (QAction* entry = Cl[k - 1]) {
+            entry->setText(menuCaption(table.slot[kRowCount - 1 + k].name));
+            entry->setChecked(program_.layout.clockShown[k] == 1);
+        }
+    }
+}
+
+QAction* MainWindow::localEntry(int row) {
+    makeLocalEntries();
+    refreshMenuEntries();
+    return ortmenu[static_cast<std::size_t>(row)];
+}
+
+QAction* MainWindow::clockEntry(int clock) {
+    makeClockEntries();
+    refreshMenuEntries();
+    return Cl[static_cast<std::size_t>(clock - 1)];
+}
+
+void MainWindow::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange) {
+        handleResize(program_);
+    }
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    if (closing && !closing()) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+}
+
+} // namespace orvant

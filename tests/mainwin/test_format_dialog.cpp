@@ -1,0 +1,346 @@
+// The time and date format dialog, driven as a user would: each choice shows at once on the
+// rows, the header and the clocks, is marked as a change and is kept with the setup.
+
+#include "clocks/clock_visibility.h"
+#include "mainwin/main_window.h"
+#include "mainwin/main_texts.h"
+#include "mainwin/format_dialog.h"
+#include "storage/config_file.h"
+#include "storage/setup_saving.h"
+#include "support/program_fixture.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTest>
+#include <map>
+#include <memory>
+
+using namespace orvant;
+using namespace orvant::test;
+
+namespace {
+
+// Thursday 7 January 2027, 09:05:32 in Berlin (local, GMT+1): New York 03:05, Kolkata 13:35,
+// Tokyo (clock 2) 17:05.
+void atSevenJanuary(ProgramFixture& f, int hour = 9, int minute = 5) {
+    f.platform.setNow(2027, 1, 7, hour, minute, 32);
+}
+
+FormatDialog* openDialog(Program& p) {
+    p.mainWindow->setdisplay24->trigger();
+    return p.formatDialog.data();
+}
+
+void click(QAbstractButton* control) {
+    control->click();
+}
+
+const std::map<QString, std::int16_t Setup::*> kFields = {
+    {"mainTimeFormat", &Setup::mainTimeFormat},
+    {"mainDateFormat", &Setup::mainDateFormat},
+    {"mainBold", &Setup::mainBold},
+    {"clockTimeFormat", &Setup::clockTimeFormat},
+    {"clockDateFormat", &Setup::clockDateFormat},
+    {"clockBold", &Setup::clockBold},
+    {"hourMode", &Setup::hourMode},
+    {"mainLocalSeconds", &Setup::mainLocalSeconds},
+    {"localClockSeconds", &Setup::localClockSeconds},
+};
+
+} // namespace
+
+class TestTdFormat : public QObject {
+    Q_OBJECT
+private slots:
+    void opensShowingTheSettings();
+    void eachChoiceShowsAtOnce_data();
+    void eachChoiceShowsAtOnce();
+    void twelveHoursAroundNoonAndMidnight_data();
+    void twelveHoursAroundNoonAndMidnight();
+    void boldReachesTheClocksKeepingTheirSize();
+    void doneClosesAndForcesTheTick();
+    void choicesAreKeptWithTheSetup();
+    void formatPastItsChoicesStillShowsTimes();
+};
+
+void TestTdFormat::opensShowingTheSettings() {
+    ProgramFixture f;
+    writeWorldConfig(f, 0, [](SlotTable&, Setup& s) {
+        s.hourMode = 0;
+        s.mainTimeFormat = 3;
+        s.mainDateFormat = 1;
+        s.mainBold = 1;
+        s.clockTimeFormat = 2;
+        s.clockDateFormat = 2;
+        s.localClockSeconds = 1;
+    });
+    atSevenJanuary(f);
+    QVERIFY(f.start());
+    Program& p = *f.program;
+    QVERIFY(p.mainWindow->setdisplay24->isEnabled());
+    FormatDialog* dialog = openDialog(p);
+    QVERIFY(dialog != nullptr);
+    QCOMPARE(dialog->objectName(), "td_format");
+    QCOMPARE(dialog->windowTitle(), "Time and Date Format");
+    QVERIFY(dialog->isVisible());
+    QVERIFY(!dialog->isModal());
+    QVERIFY(dialog->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    QCOMPARE(dialog->SSTab1->count(), 3);
+    QCOMPARE(dialog->SSTab1->tabText(0), "Main Clocks");
+    QCOMPARE(dialog->SSTab1->tabText(1), "Separate Clocks");
+    QCOMPARE(dialog->SSTab1->tabText(2), "General");
+    QCOMPARE(dialog->SSTab1->currentIndex(), 1);
+    QCOMPARE(dialog->ok_bn->text(), "Done");
+    QVERIFY(dialog->opt_12->isChecked());
+    QVERIFY(dialog->opt_t3->isChecked());
+    QVERIFY(dialog->opt_d->isChecked());
+    QVERIFY(dialog->opt_fm1->isChecked());
+    QVERIFY(dialog->opt_ts2->isChecked());
+    QVERIFY(dialog->opt_ds_no->isChecked());
+    QVERIFY(dialog->opt_fs0->isChecked());
+    QVERIFY(dialog->chk_sec_loc->isChecked());
+    QVERIFY(!dialog->chk_sec1->isChecked());
+    QCOMPARE(p.setupChanged, 0);     // opening changes nothing
+    QCOMPARE(openDialog(p), dialog); // one at a time
+}
+
+void TestTdFormat::eachChoiceShowsAtOnce_data() {
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<int>("value");
+    QTest::addColumn<QString>("berlin");  // row 0
+    QTest::addColumn<QString>("kolkata"); // row 2
+    QTest::addColumn<QString>("header");  // systemtime
+    QTest::addColumn<QString>("tokyo");   // clock 2
+    const QString row0 = "07 Jan  09:05", row2 = "07 Jan  13:35";
+    const QString header = "Thu  07 Jan 27   09:05", clock = "07 Jan  17:05";
+    QTest::newRow("9:15") << "opt_t1"
+                          << "mainTimeFormat" << 1 << "07 Jan  9:05"
+                          << "07 Jan  13:35"
+                          << "Thu  07 Jan 27   9:05" << clock;
+    QTest::newRow("09:15:32") << "opt_t2"
+                              << "mainTimeFormat" << 2 << "07 Jan  09:05:32"
+                              << "07 Jan  13:35:32" << header << clock;
+    QTest::newRow(" 9:15:32") << "opt_t3"
+                              << "mainTimeFormat" << 3 << "07 Jan  9:05:32"
+                              << "07 Jan  13:35:32"
+                              << "Thu  07 Jan 27   9:05" << clock;
+    QTest::newRow(" 7 Jan") << "opt_d"
+                            << "mainDateFormat" << 1 << "7 Jan  09:05"
+                            << "7 Jan  13:35"
+                            << "Thu  7 Jan 27   09:05" << clock;
+    QTest::newRow("No Date") << "opt_d_no"
+                             << "mainDateFormat" << 2 << "  09:05"
+                             << "  13:35"
+                             << "Thu  7 Jan 27   09:05" << clock;
+    QTest::newRow("12 hours") << "opt_12"
+                              << "hourMode" << 0 << "07 Jan  09:05 a"
+                              << "07 Jan  01:35 p"
+                              << "Thu  07 Jan 27   09:05 a"
+                              << "07 Jan  05:05 p";
+    QTest::newRow("seconds above the rows")
+        << "chk_sec1"
+        << "mainLocalSeconds" << 1 << row0 << row2 << "Thu  07 Jan 27   09:05:32" << clock;
+    QTest::newRow("clocks 9:15") << "opt_ts1"
+                                 << "clockTimeFormat" << 1 << row0 << row2 << header
+                                 << "07 Jan  17:05";
+    QTest::newRow("clocks 09:15:32")
+        << "opt_ts2"
+        << "clockTimeFormat" << 2 << row0 << row2 << header << "07 Jan  17:05:32";
+    QTest::newRow("clocks 7 Jan") << "opt_ds"
+                                  << "clockDateFormat" << 1 << row0 << row2 << header
+                                  << "7 Jan  17:05";
+    QTest::newRow("clocks No Date")
+        << "opt_ds_no"
+        << "clockDateFormat" << 2 << row0 << row2 << header << "  17:05";
+    QTest::newRow("bold rows") << "opt_fm1"
+                               << "mainBold" << 1 << row0 << row2 << header << clock;
+    QTest::newRow("bold clocks") << "opt_fs1"
+                                 << "clockBold" << 1 << row0 << row2 << header << clock;
+    QTest::newRow("seconds on the local clock")
+        << "chk_sec_loc"
+        << "localClockSeconds" << 1 << row0 << row2 << header << clock;
+}
+
+void TestTdFormat::eachChoiceShowsAtOnce() {
+    QFETCH(QString, control);
+    QFETCH(QString, field);
+    QFETCH(int, value);
+    QFETCH(QString, berlin);
+    QFETCH(QString, kolkata);
+    QFETCH(QString, header);
+    QFETCH(QString, tokyo);
+    ProgramFixture f;
+    writeWorldConfig(f);
+    atSevenJanuary(f);
+    QVERIFY(f.start());
+    Program& p = *f.program;
+    // Kolkata is GMT+5:30: 13:35 while Berlin shows 09:05.
+    QCOMPARE(p.mainWindow->zeit[2]->text(), "07 Jan  13:35");
+    const Setup before = p.setup;
+    FormatDialog* dialog = openDialog(p);
+    click(dialog->findChild<QAbstractButton*>(control));
+    // The setting, and nothing else, changed, and counts as a change to save.
+    Setup expected = before;
+    expected.*kFields.at(field) = std::int16_t(value);
+    QVERIFY(p.setup == expected);
+    QCOMPARE(p.setupChanged, 1);
+    // Shown at once, without Done.
+    QVERIFY(dialog->isVisible());
+    QCOMPARE(p.mainWindow->zeit[0]->text(), berlin);
+    QCOMPARE(p.mainWindow->zeit[2]->text(), kolkata);
+    QCOMPARE(p.mainWindow->systemtime->text(), header);
+    QCOMPARE(
+        QString::fromStdString(separateClockTimeText(p.patterns, p.slotTable, 2, p.systemTime())),
+        tokyo);
+    QCOMPARE(p.mainWindow->ort[0]->font().bold(), field == "mainBold");
+    QCOMPARE(p.mainWindow->zeit[11]->font().bold(), field == "mainBold");
+    // The clock windows follow at the next tick, which does the second's and minute's work.
+    QCOMPARE(p.tick.lastSecond, kForceSecond);
+    QCOMPARE(p.tick.lastMinute, kForceMinute);
+}
+
+void TestTdFormat::twelveHoursAroundNoonAndMidnight_data() {
+    QTest::addColumn<int>("hour");
+    QTest::addColumn<int>("minute");
+    QTest::addColumn<QString>("row");
+    QTest::newRow("midnight") << 0 << 0 << "12:00 a";
+    QTest::newRow("half past midnight") << 0 << 30 << "12:30 a";
+    QTest::newRow("one in the morning") << 1 << 5 << "1:05 a";
+    QTest::newRow("a minute to noon") << 11 << 59 << "11:59 a";
+    QTest::newRow("noon") << 12 << 0 << "12:00 p";
+    QTest::newRow("one after noon") << 13 << 5 << "1:05 p";
+    QTest::newRow("a minute to midnight") << 23 << 59 << "11:59 p";
+}
+
+void TestTdFormat::twelveHoursAroundNoonAndMidnight() {
+    QFETCH(int, hour);
+    QFETCH(int, minute);
+    QFETCH(QString, row);
+    ProgramFixture f;
+    writeWorldConfig(f);
+    atSevenJanuary(f, hour, minute);
+    QVERIFY(f.start());
+    Program& p = *f.program;
+    FormatDialog* dialog = openDialog(p);
+    dialog->SSTab1->setCurrentIndex(2);
+    click(dialog->opt_12);
+    click(dialog->opt_t1);
+    QCOMPARE(p.mainWindow->zeit[0]->text(), "07 Jan  " + row);
+    // The taskbar row (New York, six hours behind) in the caption of the minimised window.
+    p.mainWindow->setWindowState(Qt::WindowMinimized);
+    QVERIFY(p.mainWindow->windowTitle().endsWith(QLatin1String(hour >= 6 && hour < 18 ? " a" : " p")));
+    click(dialog->opt_24);
+    QCOMPARE(p.setup.hourMode, -1);
+    QVERIFY(!p.mainWindow->zeit[0]->text().endsWith(QLatin1String(" a")));
+    QVERIFY(!p.mainWindow->zeit[0]->text().endsWith(QLatin1String(" p")));
+}
+
+void TestTdFormat::boldReachesTheClocksKeepingTheirSize() {
+    ProgramFixture f;
+    writeWorldConfig(f);
+    atSevenJanuary(f);
+    QVERIFY(f.start());
+    Program& p = *f.program;
+    showClock(p, 2);
+    QWidget* clock = p.clockWindows[2];
+    QVERIFY(clock != nullptr);
+    const auto label = [&](const char* name) {
+        return clock->findChild<QLabel*>(QLatin1String(name));
+    };
+    const qreal points = label("time1")->font().pointSizeF();
+    const QSize size = clock->size();
+    FormatDialog* dialog = openDialog(p);
+    for (bool bold : {true, false}) {
+        click(bold ? dialog->opt_fs1 : dialog->opt_fs0);
+        QCOMPARE(p.setup.clockBold, bold ? 1 : 0);
+        QCOMPARE(label("c_label")->font().bold(), bold);
+        QCOMPARE(label("time1")->font().bold(), bold);
+        QCOMPARE(label("time1")->font().pointSizeF(), points);
+        QCOMPARE(clock->size(), size);
+        QVERIFY(!p.mainWindow->zeit[0]->font().bold()); // the rows keep their own
+    }
+}
+
+void TestTdFormat::doneClosesAndForcesTheTick() {
+    ProgramFixture f;
+    writeWorldConfig(f);
+    atSevenJanuary(f);
+    QVERIFY(f.start());
+    Program& p = *f.program;
+    f.tick();
+    QPointer<FormatDialog> dialog = openDialog(p);
+    QTest::mouseClick(dialog->ok_bn, Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(dialog.isNull());
+    QCOMPARE(p.tick.lastMinute, kForceMinute);
+    QCOMPARE(p.tick.lastDay, kForceDay);
+    QCOMPARE(p.setupChanged, 0);
+    QVERIFY(openDialog(p) != nullptr); // opens again
+}
+
+void TestTdFormat::choicesAreKeptWithTheSetup() {
+    ProgramFixture f;
+    writeWorldConfig(f);
+    atSevenJanuary(f);
+    QVERIFY(f.start());
+    Program& p = *f.program;
+    FormatDialog* dialog = openDialog(p);
+    for (QAbstractButton* control : std::initializer_list<QAbstractButton*>{
+             dialog->opt_12, dialog->opt_t1, dialog->opt_d_no, dialog->opt_fm1, dialog->opt_ts3,
+             dialog->opt_ds, dialog->opt_fs1, dialog->chk_sec1, dialog->chk_sec_loc}) {
+        click(control);
+    }
+    QCOMPARE(p.setupChanged, 1); // quitting asks to save them
+    QVERIFY(saveSetupAndLayout(p, SaveOrder::ConfigurationFirst));
+
+    SlotTable table;
+    Setup stored;
+    readConfigBytes(f.readDataFile(kConfigFileName), table, stored);
+    QCOMPARE(stored.hourMode, 0);
+    QCOMPARE(stored.mainTimeFormat, 1);
+    QCOMPARE(stored.mainDateFormat, 2);
+    QCOMPARE(stored.mainBold, 1);
+    QCOMPARE(stored.clockTimeFormat, 3);
+    QCOMPARE(stored.clockDateFormat, 1);
+    QCOMPARE(stored.clockBold, 1);
+    QCOMPARE(stored.mainLocalSeconds, 1);
+    QCOMPARE(stored.localClockSeconds, 1);
+
+    ProgramFixture again;
+    again.writeDataFile(kConfigFileName, f.readDataFile(kConfigFileName));
+    again.platform.followZone("Europe/Berlin");
+    atSevenJanuary(again);
+    QVERIFY(again.start());
+    Program& q = *again.program;
+    QCOMPARE(q.mainWindow->zeit[0]->text(), "  9:05 a");
+    QCOMPARE(q.mainWindow->systemtime->text(), "Thu  7 Jan 27   9:05:32 a");
+    QVERIFY(q.mainWindow->ort[0]->font().bold());
+    FormatDialog* shown = openDialog(q);
+    QVERIFY(shown->opt_12->isChecked() && shown->opt_t1->isChecked() &&
+            shown->opt_d_no->isChecked() && shown->opt_fm1->isChecked() &&
+            shown->opt_ts3->isChecked() && shown->opt_ds->isChecked() &&
+            shown->opt_fs1->isChecked() && shown->chk_sec1->isChecked() &&
+            shown->chk_sec_loc->isChecked());
+}
+
+void TestTdFormat::formatPastItsChoicesStillShowsTimes() {
+    ProgramFixture f;
+    writeWorldConfig(f, 0, [](SlotTable&, Setup& s) {
+        s.mainTimeFormat = 99;
+        s.mainDateFormat = 99;
+    });
+    atSevenJanuary(f);
+    QVERIFY(f.start());
+    Program& p = *f.program;
+    QCOMPARE(p.mainWindow->zeit[0]->text(), "  9:05:32");
+    QCOMPARE(p.mainWindow->systemtime->text(), "Thu  7 Jan 27   9:05");
+    QVERIFY(openDialog(p)->opt_t3->isChecked());
+}
+
+QTEST_MAIN(TestTdFormat)
+#include "test_format_dialog.moc"
