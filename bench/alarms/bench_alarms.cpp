@@ -4,10 +4,10 @@
 // compacts and saves the file) and with every alarm due.
 
 #include "alarms/alarm_fixture.h"
-#include "alarms/alarm_window.h"
 #include "alarms/alarm_storage.h"
 #include "alarms/alarm_table.h"
 #include "alarms/alarm_watch.h"
+#include "alarms/alarm_window.h"
 #include "alarms/list_helpers.h"
 #include "alarms/updown_bar.h"
 #include "measured.h"

@@ -3,9 +3,9 @@
 // rewrite the file, show the new entry in the chooser), through the button and as the bare list
 // operation, and the setup dialog taking the list back when the editor closes after an Add.
 
+#include "locations/city_list_editor.h"
 #include "locations/city_list_file.h"
 #include "locations/location_setup_dialog.h"
-#include "locations/city_list_editor.h"
 #include "locations/name_order.h"
 #include "measured.h"
 #include "support/program_fixture.h"
@@ -124,7 +124,8 @@ void BM_OpenLocationSetup(benchmark::State& state) {
     int shown = 0;
     for (auto _ : state) {
         measured([&] {
-            LocationSetupDialog* dialog = openLocationSetup(run.program(), nullptr, [](const auto&) {});
+            LocationSetupDialog* dialog =
+                openLocationSetup(run.program(), nullptr, [](const auto&) {});
             QApplication::processEvents();
             shown = dialog->orteingabe->count();
             dialog->cancel->click();

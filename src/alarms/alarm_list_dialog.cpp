@@ -5,11 +5,11 @@
 #include "alarms/alarm_offsets.h"
 #include "alarms/alarm_options_file.h"
 #include "alarms/alarm_repeat.h"
+#include "alarms/alarm_setup_dialog.h"
 #include "alarms/alarm_storage.h"
 #include "alarms/alarm_table.h"
 #include "alarms/alarm_watch.h"
 #include "alarms/press_label.h"
-#include "alarms/alarm_setup_dialog.h"
 #include "mainwin/main_window.h"
 #include "program/edit_windows.h"
 #include "program/program.h"
@@ -55,7 +55,8 @@ QString text(const std::string& s) {
 
 } // namespace
 
-AlarmListDialog::AlarmListDialog(Program& program, QWidget* parent) : QDialog(parent), program_(program) {
+AlarmListDialog::AlarmListDialog(Program& program, QWidget* parent)
+    : QDialog(parent), program_(program) {
     setObjectName(QStringLiteral("xalarm"));
     addHelpKey(this, program_.platform, helppage::alarmList);
     setWindowTitle(QStringLiteral("Alarms"));

@@ -1,10 +1,10 @@
 #include "alarms/alarm_list_view.h"
 
+#include "alarms/alarm_list_dialog.h"
 #include "alarms/alarm_storage.h"
 #include "alarms/alarm_table.h"
 #include "alarms/alarm_watch.h"
 #include "alarms/all_alarms.h"
-#include "alarms/alarm_list_dialog.h"
 #include "program/edit_windows.h"
 #include "program/program.h"
 

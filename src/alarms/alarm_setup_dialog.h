@@ -107,6 +107,7 @@ private:
 // Opens the setup over `parent` for the alarm at `position` of the table, or for a new alarm when
 // that lies past its end; the watch waits while it is open when the alarm is one of the pending
 // six.
-AlarmSetupDialog* openAlarmSetup(Program& program, AlarmListView& list, QWidget* parent, int position);
+AlarmSetupDialog* openAlarmSetup(Program& program, AlarmListView& list, QWidget* parent,
+                                 int position);
 
 } // namespace orvant

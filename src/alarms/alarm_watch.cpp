@@ -1,13 +1,13 @@
 #include "alarms/alarm_watch.h"
 
 #include "alarms/alarm_due.h"
-#include "alarms/alarm_window.h"
 #include "alarms/alarm_list_view.h"
 #include "alarms/alarm_location.h"
 #include "alarms/alarm_rung_options.h"
 #include "alarms/alarm_snooze.h"
 #include "alarms/alarm_storage.h"
 #include "alarms/alarm_table.h"
+#include "alarms/alarm_window.h"
 #include "program/program.h"
 
 #include <algorithm>

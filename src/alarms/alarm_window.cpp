@@ -168,7 +168,7 @@ void AlarmWindow::showAlarm(const PendingAlarm& alarm, SerialDate locationNow, b
 }
 
 void AlarmWindow::showAlarms(const std::vector<PendingAlarm>& alarms, SerialDate locationNow,
-                           bool samePass, const std::optional<SleepSpan>& slept) {
+                             bool samePass, const std::optional<SleepSpan>& slept) {
     if (alarms.empty()) {
         return;
     }

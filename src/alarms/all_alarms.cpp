@@ -1,12 +1,12 @@
 #include "alarms/all_alarms.h"
 
 #include "alarms/alarm_due.h"
+#include "alarms/alarm_list_dialog.h"
 #include "alarms/alarm_location.h"
 #include "alarms/alarm_options_file.h"
 #include "alarms/alarm_repeat.h"
-#include "alarms/alarm_table.h"
 #include "alarms/alarm_setup_dialog.h"
-#include "alarms/alarm_list_dialog.h"
+#include "alarms/alarm_table.h"
 #include "mainwin/main_window.h"
 #include "program/program.h"
 #include "widgets/help_key.h"
@@ -45,7 +45,8 @@ QString repeatOf(const Program& p, const AlarmRecord& r) {
 
 } // namespace
 
-AllAlarmsDialog::AllAlarmsDialog(Program& program, QWidget* parent) : QDialog(parent), program_(program) {
+AllAlarmsDialog::AllAlarmsDialog(Program& program, QWidget* parent)
+    : QDialog(parent), program_(program) {
     setObjectName(QStringLiteral("allalarms"));
     addHelpKey(this, program_.platform, helppage::alarmList);
     setWindowTitle(QStringLiteral("All Alarms"));

@@ -1,7 +1,7 @@
 #include "app/dst_change_watch.h"
 
-#include "clocks/local_clock.h"
 #include "clocks/clock_top.h"
+#include "clocks/local_clock.h"
 #include "core/dst_change.h"
 #include "core/slot_table.h"
 #include "mainwin/dst_notice.h"

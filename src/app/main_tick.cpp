@@ -4,9 +4,9 @@
 #include "app/computer_zone_check.h"
 #include "app/dst_change_watch.h"
 #include "mainwin/clock_texts.h"
-#include "mainwin/main_window.h"
 #include "mainwin/interval_show.h"
 #include "mainwin/main_display.h"
+#include "mainwin/main_window.h"
 #include "mainwin/taskbar_time.h"
 #include "program/program.h"
 

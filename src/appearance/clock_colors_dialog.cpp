@@ -30,7 +30,8 @@ std::size_t at(int index) {
 
 } // namespace
 
-ClockColorsDialog::ClockColorsDialog(Program& program, ClockColorApplier applyClockColors, QWidget* parent)
+ClockColorsDialog::ClockColorsDialog(Program& program, ClockColorApplier applyClockColors,
+                                     QWidget* parent)
     : QDialog(parent, kColorDialogFlags), program_(program),
       applyClockColors_(std::move(applyClockColors)) {
     setObjectName(QStringLiteral("scolors"));
@@ -69,7 +70,8 @@ void ClockColorsDialog::build() {
     buttons->addWidget(done);
     outer->addLayout(buttons);
 
-    connect(choice_->palette, &PaletteSquares::squareClicked, this, &ClockColorsDialog::paletteClicked);
+    connect(choice_->palette, &PaletteSquares::squareClicked, this,
+            &ClockColorsDialog::paletteClicked);
     connect(setcolors, &QPushButton::clicked, this, [this] { applyClockColors_(selectedClock); });
     connect(done, &QPushButton::clicked, this, &ClockColorsDialog::finish);
 }
@@ -185,7 +187,8 @@ void ClockColorsDialog::reject() {
     finish();
 }
 
-ClockColorsDialog* openClockColors(Program& p, QWidget* parent, ClockColorApplier applyClockColors) {
+ClockColorsDialog* openClockColors(Program& p, QWidget* parent,
+                                   ClockColorApplier applyClockColors) {
     editWindowOpened(p);
     auto* dialog = new ClockColorsDialog(p, std::move(applyClockColors), parent);
     dialog->load();

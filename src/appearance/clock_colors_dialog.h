@@ -68,6 +68,7 @@ private:
 // "Separate Clocks" under "Colors", and the local clock's "Colors" button: raises
 // editWindowOpen and opens the dialog modally above all windows. When it closes the flag is
 // cleared and the tick redraws every time.
-ClockColorsDialog* openClockColors(Program& program, QWidget* parent, ClockColorApplier applyClockColors);
+ClockColorsDialog* openClockColors(Program& program, QWidget* parent,
+                                   ClockColorApplier applyClockColors);
 
 } // namespace orvant

@@ -3,8 +3,8 @@
 #include "appearance/color_choice.h"
 #include "appearance/color_dialog_look.h"
 #include "appearance/palette_squares.h"
-#include "mainwin/main_window.h"
 #include "mainwin/main_display.h"
+#include "mainwin/main_window.h"
 #include "program/program.h"
 #include "storage/config_file.h"
 #include "widgets/centre_over.h"
@@ -177,7 +177,8 @@ void ColorSetupDialog::build() {
     }
     outer->addLayout(buttons);
 
-    connect(choice_->palette, &PaletteSquares::squareClicked, this, &ColorSetupDialog::paletteClicked);
+    connect(choice_->palette, &PaletteSquares::squareClicked, this,
+            &ColorSetupDialog::paletteClicked);
     connect(setdefault, &QPushButton::clicked, this, &ColorSetupDialog::setDefaultColors);
     connect(bn_newcolors, &QPushButton::clicked, this, &ColorSetupDialog::setNewColors);
     connect(done, &QPushButton::clicked, this, &QWidget::close);

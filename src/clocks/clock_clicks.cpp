@@ -1,8 +1,8 @@
 #include "clocks/clock_clicks.h"
 
 #include "alarms/alarm_list_dialog.h"
-#include "clocks/local_clock.h"
 #include "clocks/clock_visibility.h"
+#include "clocks/local_clock.h"
 #include "locations/location_setup_dialog.h"
 #include "locations/row_location.h"
 #include "mainwin/clock_texts.h"

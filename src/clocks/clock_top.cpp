@@ -1,8 +1,8 @@
 #include "clocks/clock_top.h"
 
 #include "clocks/local_clock.h"
-#include "mainwin/main_window.h"
 #include "mainwin/interval_show.h"
+#include "mainwin/main_window.h"
 #include "program/program.h"
 #include "widgets/window_top.h"
 

@@ -1,9 +1,9 @@
 #include "clocks/clock_visibility.h"
 
-#include "clocks/local_clock.h"
 #include "clocks/clock_colors.h"
 #include "clocks/clock_top.h"
 #include "clocks/clock_windows.h"
+#include "clocks/local_clock.h"
 #include "clocks/separate_clock.h"
 #include "mainwin/clock_texts.h"
 #include "mainwin/main_window.h"

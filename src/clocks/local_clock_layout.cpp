@@ -1,7 +1,7 @@
 #include "clocks/local_clock_layout.h"
 
-#include "clocks/local_clock.h"
 #include "clocks/clock_sizes.h"
+#include "clocks/local_clock.h"
 #include "mainwin/main_display.h"
 #include "program/program.h"
 #include "program/twips.h"

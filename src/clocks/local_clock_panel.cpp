@@ -1,8 +1,8 @@
 // The two frames of the local clock that fold out below its time: the control panel and
 // "Enable Clocks".
 
-#include "clocks/local_clock.h"
 #include "clocks/clock_sizes.h"
+#include "clocks/local_clock.h"
 #include "program/twips.h"
 #include "widgets/palette_color.h"
 #include "widgets/return_press.h"

@@ -50,7 +50,8 @@ std::vector<NamedZone> zonesInNameOrder(const std::string& zoneDir) {
 
 } // namespace
 
-CityListEditor::CityListEditor(Program& program, QWidget* parent) : QDialog(parent), program_(program) {
+CityListEditor::CityListEditor(Program& program, QWidget* parent)
+    : QDialog(parent), program_(program) {
     setObjectName(QStringLiteral("listedit"));
     addHelpKey(this, program_.platform, helppage::cityListEditor);
     setWindowTitle(QStringLiteral("City / Country List Editor"));

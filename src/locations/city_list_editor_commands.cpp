@@ -2,9 +2,9 @@
 // asks first, then rewrites the whole city list file with the zones beside it; the list in
 // memory changes only once the files have been written.
 
+#include "locations/city_list_editor.h"
 #include "locations/city_list_file.h"
 #include "locations/city_zones_file.h"
-#include "locations/city_list_editor.h"
 #include "locations/offset_figures.h"
 #include "locations/raising_bar.h"
 #include "locations/zone_label.h"

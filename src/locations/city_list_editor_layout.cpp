@@ -1,7 +1,7 @@
 // The editor's controls and their places.
 
-#include "locations/dialog_look.h"
 #include "locations/city_list_editor.h"
+#include "locations/dialog_look.h"
 #include "locations/raising_bar.h"
 #include "locations/zone_label.h"
 #include "widgets/name_search.h"

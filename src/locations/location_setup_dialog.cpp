@@ -1,9 +1,9 @@
 #include "locations/location_setup_dialog.h"
 
 #include "core/date_pattern.h"
+#include "locations/city_list_editor.h"
 #include "locations/city_list_file.h"
 #include "locations/dialog_look.h"
-#include "locations/city_list_editor.h"
 #include "locations/zone_label.h"
 #include "locations/zone_rule_fit.h"
 #include "program/edit_windows.h"
@@ -35,7 +35,8 @@ QString dayPart(const std::optional<SerialDate>& day, const char* pattern) {
 
 } // namespace
 
-LocationSetupDialog::LocationSetupDialog(Program& program, QWidget* parent) : QDialog(parent), program_(program) {
+LocationSetupDialog::LocationSetupDialog(Program& program, QWidget* parent)
+    : QDialog(parent), program_(program) {
     setObjectName(QStringLiteral("Form4"));
     addHelpKey(this, program_.platform, helppage::locationSetup);
     setWindowTitle(QStringLiteral("ORVANT Location Setup"));

@@ -1,9 +1,9 @@
 #include "locations/row_location.h"
 
 #include "locations/location_setup_dialog.h"
-#include "mainwin/main_window.h"
 #include "mainwin/local_zone.h"
 #include "mainwin/main_display.h"
+#include "mainwin/main_window.h"
 #include "mainwin/row_names.h"
 #include "program/program.h"
 

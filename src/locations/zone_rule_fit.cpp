@@ -351,9 +351,9 @@ RuleFit ZoneRuleFitter::fit(const ZoneLaw& law, int year, bool ukFirst) {
             continue;
         }
         // A candidate that cannot come nearer than the nearest so far need not be walked whole.
-        const std::int64_t apart =
-            secondsApart(*changes, law,
-                         nearest ? nearestApart - margin : std::numeric_limits<std::int64_t>::max());
+        const std::int64_t apart = secondsApart(*changes, law,
+                                                nearest ? nearestApart - margin
+                                                        : std::numeric_limits<std::int64_t>::max());
         if (!nearest || apart + margin < nearestApart) {
             nearestApart = apart;
             nearest = c;

@@ -65,8 +65,8 @@ private:
     std::int64_t from_ = 0;
     std::int64_t to_ = 0;
     std::vector<RuleDates> years_;
-    std::map<int, std::vector<RuleDays>> days_;               // by rule
-    std::map<std::array<int, 3>, ZoneLaw> engine_;            // by rule, standard, summer
+    std::map<int, std::vector<RuleDays>> days_;    // by rule
+    std::map<std::array<int, 3>, ZoneLaw> engine_; // by rule, standard, summer
 };
 
 } // namespace orvant

@@ -1,7 +1,7 @@
 #include "mainwin/format_dialog.h"
 
-#include "mainwin/main_window.h"
 #include "mainwin/main_display.h"
+#include "mainwin/main_window.h"
 #include "program/program.h"
 #include "widgets/help_key.h"
 #include "widgets/ui_fonts.h"

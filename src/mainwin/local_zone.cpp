@@ -1,9 +1,9 @@
 #include "mainwin/local_zone.h"
 
 #include "mainwin/clock_texts.h"
-#include "mainwin/main_window.h"
 #include "mainwin/main_display.h"
 #include "mainwin/main_texts.h"
+#include "mainwin/main_window.h"
 #include "mainwin/row_names.h"
 #include "program/program.h"
 

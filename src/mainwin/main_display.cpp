@@ -2,8 +2,8 @@
 
 #include "core/date_pattern.h"
 #include "mainwin/clock_texts.h"
-#include "mainwin/main_window.h"
 #include "mainwin/main_texts.h"
+#include "mainwin/main_window.h"
 #include "mainwin/row_names.h"
 #include "mainwin/shown_time.h"
 #include "program/program.h"

@@ -1,11 +1,11 @@
 #include "mainwin/main_window.h"
 
 #include "mainwin/dst_notice.h"
+#include "mainwin/format_dialog.h"
 #include "mainwin/interval_show.h"
 #include "mainwin/local_zone.h"
 #include "mainwin/save_positions.h"
 #include "mainwin/taskbar_time.h"
-#include "mainwin/format_dialog.h"
 #include "program/program.h"
 #include "widgets/help_key.h"
 #include "widgets/menu_caption.h"

@@ -1,7 +1,7 @@
 #include "mainwin/taskbar_time.h"
 
-#include "mainwin/main_window.h"
 #include "mainwin/main_texts.h"
+#include "mainwin/main_window.h"
 #include "mainwin/row_names.h"
 #include "program/program.h"
 

@@ -193,8 +193,7 @@ WriteResult moveStaged(const StagedWrite& staged, bool* taken = nullptr) {
 WriteResult writeFile(const std::string& path, std::string_view bytes, bool replace,
                       bool* taken = nullptr) {
     StagedWrite staged;
-    if (const WriteResult written = writeTemporary(path, bytes, replace, staged, taken);
-        !written) {
+    if (const WriteResult written = writeTemporary(path, bytes, replace, staged, taken); !written) {
         return written;
     }
     if (const WriteResult synced = syncStaged(staged); !synced) {
@@ -245,8 +244,8 @@ WriteResult stageFileAtomically(const std::string& linkOrFile, std::string_view 
     return {};
 }
 
-std::vector<std::pair<std::string, WriteResult>> commitStagedFiles(
-    std::vector<StagedWrite>& staged) {
+std::vector<std::pair<std::string, WriteResult>>
+commitStagedFiles(std::vector<StagedWrite>& staged) {
     std::vector<std::pair<std::string, WriteResult>> failed;
     // All synced before any is renamed: the first sync's journal commit takes the others' new
     // sizes along, where a rename between two syncs would make each sync commit again.

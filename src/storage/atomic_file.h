@@ -33,8 +33,8 @@ WriteResult writeFileAtomically(const std::string& path, std::string_view bytes)
 // nothing behind; the commit reports the paths it could not put in place.
 WriteResult stageFileAtomically(const std::string& path, std::string_view bytes,
                                 std::vector<StagedWrite>& staged);
-std::vector<std::pair<std::string, WriteResult>> commitStagedFiles(
-    std::vector<StagedWrite>& staged);
+std::vector<std::pair<std::string, WriteResult>>
+commitStagedFiles(std::vector<StagedWrite>& staged);
 
 // What marks a temporary file as the writer's own: no user names a file like this by chance,
 // so the start-up cleanup removes these and nothing else.

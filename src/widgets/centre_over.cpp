@@ -169,7 +169,7 @@ private:
 } // namespace
 
 std::optional<CoveredPlace> leastCoveredPlace(const QRect& wanted, const QRect& area,
-                                             const QList<QRect>& onTop) {
+                                              const QList<QRect>& onTop) {
     const int w = wanted.width();
     const int h = wanted.height();
     const int lowX = area.left();

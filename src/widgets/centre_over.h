@@ -21,7 +21,7 @@ struct CoveredPlace {
 // nearest to `wanted`'s among those (so, where one is clear, the nearest clear place); nothing
 // when the window is larger than the area.
 std::optional<CoveredPlace> leastCoveredPlace(const QRect& wanted, const QRect& area,
-                                             const QList<QRect>& onTop);
+                                              const QList<QRect>& onTop);
 
 // Puts `window` over the middle of `over` (where it stands, when `over` is null), inside the
 // screen's free area and clear of the shown stay-on-top windows other than `over`. Where no place

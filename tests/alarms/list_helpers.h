@@ -2,9 +2,9 @@
 // Reaching the alarm windows as a user does: a double-click on a row's time opens the list, a
 // double-click on one of its rows the setup dialog.
 
-#include "alarms/press_label.h"
-#include "alarms/alarm_setup_dialog.h"
 #include "alarms/alarm_list_dialog.h"
+#include "alarms/alarm_setup_dialog.h"
+#include "alarms/press_label.h"
 #include "mainwin/main_window.h"
 #include "program/program.h"
 

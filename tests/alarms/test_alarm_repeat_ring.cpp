@@ -5,9 +5,9 @@
 
 #include "alarm_fixture.h"
 #include "alarms/alarm_choices.h"
-#include "alarms/alarm_window.h"
 #include "alarms/alarm_notice.h"
 #include "alarms/alarm_options_file.h"
+#include "alarms/alarm_window.h"
 #include "alarms/all_alarms.h"
 #include "alarms/updown_bar.h"
 #include "core/rule_dates.h"
@@ -315,7 +315,8 @@ void TestAlarmRepeatRing::nextTimeWhileTheListIsOpen() {
     openAllAlarms(p);
     AllAlarmsDialog* all = p.alarmWindows.allAlarms.data();
     QVERIFY(all != nullptr);
-    QCOMPARE(all->lines->topLevelItem(0)->text(AllAlarmsDialog::Repeat), QStringLiteral("every week"));
+    QCOMPARE(all->lines->topLevelItem(0)->text(AllAlarmsDialog::Repeat),
+             QStringLiteral("every week"));
     all->close();
 }
 

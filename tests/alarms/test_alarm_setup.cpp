@@ -3,8 +3,8 @@
 // ten additions, and editing while the watch runs.
 
 #include "alarm_fixture.h"
-#include "alarms/alarm_window.h"
 #include "alarms/alarm_table.h"
+#include "alarms/alarm_window.h"
 #include "alarms/updown_bar.h"
 #include "list_helpers.h"
 #include "widgets/click_label.h"

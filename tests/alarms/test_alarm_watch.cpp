@@ -2,8 +2,8 @@
 // the damaged file's question, when an alarm falls due, the window, its sound and its repeat.
 
 #include "alarm_fixture.h"
-#include "alarms/alarm_window.h"
 #include "alarms/alarm_watch.h"
+#include "alarms/alarm_window.h"
 #include "core/date_pattern.h"
 #include "list_helpers.h"
 #include "mainwin/main_window.h"

@@ -3,10 +3,10 @@
 // the accessibility bus: none shows a caption of its own.
 
 #include "alarms/alarm_fixture.h"
+#include "alarms/alarm_list_dialog.h"
+#include "alarms/alarm_setup_dialog.h"
 #include "alarms/alarm_window.h"
 #include "alarms/list_helpers.h"
-#include "alarms/alarm_setup_dialog.h"
-#include "alarms/alarm_list_dialog.h"
 #include "locations/city_list.h"
 #include "locations/city_list_editor.h"
 #include "locations/zone_picker.h"

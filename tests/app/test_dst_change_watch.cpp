@@ -3,8 +3,8 @@
 // without the notice; a change that waits for editing windows, and the OK button.
 
 #include "../alarms/alarm_fixture.h"
-#include "core/date_pattern.h"
 #include "clocks/local_clock.h"
+#include "core/date_pattern.h"
 #include "mainwin/dst_notice.h"
 #include "mainwin/main_window.h"
 #include "program/edit_windows.h"

@@ -5,8 +5,8 @@
 #include "alarms/alarm_list_dialog.h"
 #include "clocks/clock_fixture.h"
 #include "locations/city_list.h"
-#include "locations/location_setup_dialog.h"
 #include "locations/location_fixture.h"
+#include "locations/location_setup_dialog.h"
 #include "mainwin/main_window.h"
 #include "program/program.h"
 
@@ -41,7 +41,8 @@ QWidget* target(Program& p, const QString& where) {
     const QStringList words = where.split(QLatin1Char(' '));
     const auto n = static_cast<std::size_t>(words[1].toInt());
     if (words[0] == "row") {
-        return words.size() > 2 ? static_cast<QWidget*>(p.mainWindow->zeit[n]) : p.mainWindow->ort[n];
+        return words.size() > 2 ? static_cast<QWidget*>(p.mainWindow->zeit[n])
+                                : p.mainWindow->ort[n];
     }
     return p.clockWindows[n].data();
 }
@@ -94,7 +95,8 @@ void choose(QMenu& menu, const char* entry) {
 
 LocationSetupDialog* openLocationSetup() {
     for (QWidget* w : QApplication::topLevelWidgets()) {
-        if (auto* setup = qobject_cast<LocationSetupDialog*>(w); setup != nullptr && setup->isVisible()) {
+        if (auto* setup = qobject_cast<LocationSetupDialog*>(w);
+            setup != nullptr && setup->isVisible()) {
             return setup;
         }
     }

@@ -2,9 +2,9 @@
 // what each answer writes, when the program ends, and the window layout that comes back.
 
 #include "alarms/alarm_fixture.h"
-#include "alarms/alarm_window.h"
-#include "alarms/alarm_watch.h"
 #include "alarms/alarm_list_dialog.h"
+#include "alarms/alarm_watch.h"
+#include "alarms/alarm_window.h"
 #include "locations/city_list.h"
 #include "locations/location_setup_dialog.h"
 #include "mainwin/main_window.h"
@@ -337,7 +337,8 @@ void QuittingTest::quitEndsWithEveryWindowOpen() {
     QVERIFY(p.alarmWindows.alarmWindow->isVisible());
     openAlarmList(p, 1);
     QVERIFY(p.alarmWindows.alarmList != nullptr);
-    LocationSetupDialog* setup = openLocationSetup(p, p.mainWindow, [](const std::optional<ChosenLocation>&) {});
+    LocationSetupDialog* setup =
+        openLocationSetup(p, p.mainWindow, [](const std::optional<ChosenLocation>&) {});
     QVERIFY(setup->isVisible());
 
     quit(p, Way::Menu);

@@ -17,8 +17,8 @@
 #include <QAction>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 #include <QTimeZone>
+#include <QTimer>
 #include <csignal>
 
 using namespace orvant;

@@ -105,17 +105,23 @@ void TestSetupChanged::everyChangeMarksIt_data() {
         QTest::mouseClick(f.program->mainWindow->ort[4], Qt::LeftButton);
     }) << Reading([](const Program& p) { return QString::number(p.setup.taskbarSlot); })
                                                         << "4";
-    QTest::newRow("GMT Display") << triggerEntry(&MainWindow::showgmt) << Reading([](const Program& p) {
-        return flagWithMark(p.setup.gmtDisplay, p.mainWindow->showgmt);
-    }) << "1 checked";
+    QTest::newRow("GMT Display") << triggerEntry(&MainWindow::showgmt)
+                                 << Reading([](const Program& p) {
+                                        return flagWithMark(p.setup.gmtDisplay,
+                                                            p.mainWindow->showgmt);
+                                    })
+                                 << "1 checked";
     QTest::newRow("Time at Taskbar")
         << triggerEntry(&MainWindow::ic_time) << Reading([](const Program& p) {
                return flagWithMark(p.setup.taskbarTime, p.mainWindow->ic_time);
            })
         << "0 unchecked";
-    QTest::newRow("Alarm Sound") << triggerEntry(&MainWindow::al_sound) << Reading([](const Program& p) {
-        return flagWithMark(p.setup.alarmSound, p.mainWindow->al_sound);
-    }) << "1 checked";
+    QTest::newRow("Alarm Sound") << triggerEntry(&MainWindow::al_sound)
+                                 << Reading([](const Program& p) {
+                                        return flagWithMark(p.setup.alarmSound,
+                                                            p.mainWindow->al_sound);
+                                    })
+                                 << "1 checked";
     QTest::newRow("Alarm always top")
         << triggerEntry(&MainWindow::al_top) << Reading([](const Program& p) {
                return flagWithMark(p.setup.alarmOnTop, p.mainWindow->al_top);

@@ -3,8 +3,8 @@
 // windows take their colours (the applier's calls are recorded), the text/background choice
 // shared with "Color Setup", and the colours in the saved layout file.
 
-#include "appearance/color_setup_dialog.h"
 #include "appearance/clock_colors_dialog.h"
+#include "appearance/color_setup_dialog.h"
 #include "colour_reading.h"
 #include "mainwin/main_window.h"
 #include "storage/layout_file.h"
@@ -48,7 +48,8 @@ struct ClockWorld {
 
     // Opens the dialog as the main window's menu entry does, with an applier that records.
     ClockColorsDialog* open() {
-        return openClockColors(p(), p().mainWindow, [this](int clock) { applied.push_back(clock); });
+        return openClockColors(p(), p().mainWindow,
+                               [this](int clock) { applied.push_back(clock); });
     }
 
     StartedWorld s;

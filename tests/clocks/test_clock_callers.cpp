@@ -8,8 +8,8 @@
 #include "core/system_clock.h"
 #include "locations/city_list.h"
 #include "locations/location_setup_dialog.h"
-#include "mainwin/main_window.h"
 #include "mainwin/local_zone.h"
+#include "mainwin/main_window.h"
 
 #include <QAction>
 #include <QPushButton>

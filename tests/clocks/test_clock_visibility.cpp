@@ -349,7 +349,8 @@ void ClockVisibilityTest::doubleClickOnMainTimeShowsLocalClock() {
     }));
     Program& p = *f.program;
     QVERIFY(p.clockWindows[0] == nullptr);
-    QTest::mouseDClick(gmtDisplay == 1 ? p.mainWindow->gmttime : p.mainWindow->systemtime, Qt::LeftButton);
+    QTest::mouseDClick(gmtDisplay == 1 ? p.mainWindow->gmttime : p.mainWindow->systemtime,
+                       Qt::LeftButton);
     QVERIFY(localClock(p) != nullptr && localClock(p)->isVisible());
     QCOMPARE(p.layout.clockShown[0], 1);
     QCOMPARE(localClock(p)->pos(), QPoint(px(1000), px(3000)));

@@ -221,7 +221,8 @@ void ClockWindowsTest::panelButtonsWaitForTheirDialogs() {
     int formats = 0;
     p.clocks.openClockColors = [&] { ++colours; };
     p.clocks.openTimeFormat = [&] { ++formats; };
-    p.mainWindow->clockEntry(1)->trigger(); // any clock switched on or off leaves the local clock as it is
+    p.mainWindow->clockEntry(1)
+        ->trigger(); // any clock switched on or off leaves the local clock as it is
     QVERIFY(!localClock(p)->bn_colors->isEnabled());
     hideClock(p, 0);
     showClock(p, 0); // made anew

@@ -5,8 +5,8 @@
 
 #include "core/zone_time.h"
 #include "location_fixture.h"
-#include "locations/city_zones_file.h"
 #include "locations/city_list_editor.h"
+#include "locations/city_zones_file.h"
 #include "locations/raising_bar.h"
 #include "locations/zone_picker.h"
 

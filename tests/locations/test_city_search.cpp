@@ -5,12 +5,12 @@
 // the list can be taken.
 
 #include "alarms/alarm_fixture.h"
-#include "alarms/press_label.h"
-#include "alarms/alarm_setup_dialog.h"
 #include "alarms/alarm_list_dialog.h"
+#include "alarms/alarm_setup_dialog.h"
+#include "alarms/press_label.h"
 #include "location_fixture.h"
-#include "locations/location_setup_dialog.h"
 #include "locations/city_list_editor.h"
+#include "locations/location_setup_dialog.h"
 #include "mainwin/main_window.h"
 #include "storage/layout_file.h"
 #include "support/zone_reference.h"

@@ -4,9 +4,9 @@
 // going on meanwhile.
 
 #include "location_fixture.h"
+#include "locations/city_list_editor.h"
 #include "locations/city_zones_file.h"
 #include "locations/location_setup_dialog.h"
-#include "locations/city_list_editor.h"
 #include "mainwin/main_window.h"
 #include "support/zone_reference.h"
 

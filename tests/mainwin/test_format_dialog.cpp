@@ -2,9 +2,9 @@
 // rows, the header and the clocks, is marked as a change and is kept with the setup.
 
 #include "clocks/clock_visibility.h"
-#include "mainwin/main_window.h"
-#include "mainwin/main_texts.h"
 #include "mainwin/format_dialog.h"
+#include "mainwin/main_texts.h"
+#include "mainwin/main_window.h"
 #include "storage/config_file.h"
 #include "storage/setup_saving.h"
 #include "support/program_fixture.h"
@@ -233,7 +233,8 @@ void TestTdFormat::twelveHoursAroundNoonAndMidnight() {
     QCOMPARE(p.mainWindow->zeit[0]->text(), "07 Jan  " + row);
     // The taskbar row (New York, six hours behind) in the caption of the minimised window.
     p.mainWindow->setWindowState(Qt::WindowMinimized);
-    QVERIFY(p.mainWindow->windowTitle().endsWith(QLatin1String(hour >= 6 && hour < 18 ? " a" : " p")));
+    QVERIFY(
+        p.mainWindow->windowTitle().endsWith(QLatin1String(hour >= 6 && hour < 18 ? " a" : " p")));
     click(dialog->opt_24);
     QCOMPARE(p.setup.hourMode, -1);
     QVERIFY(!p.mainWindow->zeit[0]->text().endsWith(QLatin1String(" a")));

@@ -3,8 +3,8 @@
 // Linux clock set back at the end of summer time, and the menu entries kept with the setup.
 
 #include "app/main_tick.h"
-#include "mainwin/main_window.h"
 #include "mainwin/interval_show.h"
+#include "mainwin/main_window.h"
 #include "program/edit_windows.h"
 #include "storage/config_file.h"
 #include "storage/setup_saving.h"
@@ -66,9 +66,12 @@ struct ChimeWorld {
         }
     }
     bool raised() const {
-        return f.program->mainWindow->isVisible() && clocks[0]->isVisible() && !clocks[2]->isVisible();
+        return f.program->mainWindow->isVisible() && clocks[0]->isVisible() &&
+               !clocks[2]->isVisible();
     }
-    bool untouched() const { return !f.program->mainWindow->isVisible() && !clocks[0]->isVisible(); }
+    bool untouched() const {
+        return !f.program->mainWindow->isVisible() && !clocks[0]->isVisible();
+    }
     // The file names played since the last call.
     QStringList newWaves() {
         QStringList names;

@@ -2,9 +2,9 @@
 // menus, a click on a row name, the local zone, the GMT label and the taskbar caption.
 
 #include "mainwin/dst_notice.h"
-#include "mainwin/main_window.h"
 #include "mainwin/main_display.h"
 #include "mainwin/main_texts.h"
+#include "mainwin/main_window.h"
 #include "storage/config_file.h"
 #include "storage/setup_loader.h"
 #include "support/program_fixture.h"
@@ -691,11 +691,12 @@ void Form1Test::timeLabelsFitTheWidestText() {
         }
         return label->width() == widest + metrics.averageCharWidth() * 2;
     };
-    QVERIFY(
-        check(p.mainWindow->zeit[5], [&](SerialDate t) { return rowTimeText(p.patterns, gmt, 0, t); }));
-    QVERIFY(
-        check(p.mainWindow->systemtime, [&](SerialDate t) { return systemTimeText(p.patterns, t); }));
-    QVERIFY(check(p.mainWindow->gmttime, [&](SerialDate t) { return gmtTimeText(p.patterns, gmt, t); }));
+    QVERIFY(check(p.mainWindow->zeit[5],
+                  [&](SerialDate t) { return rowTimeText(p.patterns, gmt, 0, t); }));
+    QVERIFY(check(p.mainWindow->systemtime,
+                  [&](SerialDate t) { return systemTimeText(p.patterns, t); }));
+    QVERIFY(check(p.mainWindow->gmttime,
+                  [&](SerialDate t) { return gmtTimeText(p.patterns, gmt, t); }));
 }
 
 namespace {

@@ -1,8 +1,8 @@
 // The rows' widths: one width for every name and time bar, a long name elided, the window never
 // wider than the screen, and the whole name still used where the program names the row.
 
-#include "mainwin/main_window.h"
 #include "mainwin/main_display.h"
+#include "mainwin/main_window.h"
 #include "mainwin/row_names.h"
 #include "support/program_fixture.h"
 

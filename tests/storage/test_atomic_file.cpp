@@ -302,8 +302,8 @@ void AtomicFileTest::stagedFilesComeInPlaceTogether() {
                                       {"orvant.dat", "dat\r\n"},
                                       {"orvant.alm", "alarms\r\n"},
                                       {"orvant.cfg", "newer\r\n"}}) {
-        const WriteResult result = stageFileAtomically(dir.filePath(name).toStdString(), bytes,
-                                                       staged);
+        const WriteResult result =
+            stageFileAtomically(dir.filePath(name).toStdString(), bytes, staged);
         QVERIFY2(result.ok, result.reason.c_str());
     }
     ::umask(previousMask);

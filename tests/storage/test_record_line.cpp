@@ -297,11 +297,22 @@ void RecordLineTest::anyFiniteDoubleRoundTrips() {
 // to 24 after the point, must come out bit for bit as the standard library's parser reads it.
 void RecordLineTest::decimalsReadAsTheGeneralParserReads() {
     std::mt19937_64 random(20261220);
-    std::vector<std::string> texts = {"0",      "-0",       "000",   "0.",      ".0",
-                                      "-.0",    "5.",       "007.50", "0.1",     "0.3",
-                                      "123456789012345",  "1234567890123456",
-                                      "9007199254740993", "0.0000000000000000000001",
-                                      "0.00000000000000000000001", "46376.2916666667",
+    std::vector<std::string> texts = {"0",
+                                      "-0",
+                                      "000",
+                                      "0.",
+                                      ".0",
+                                      "-.0",
+                                      "5.",
+                                      "007.50",
+                                      "0.1",
+                                      "0.3",
+                                      "123456789012345",
+                                      "1234567890123456",
+                                      "9007199254740993",
+                                      "0.0000000000000000000001",
+                                      "0.00000000000000000000001",
+                                      "46376.2916666667",
                                       "-99999.999999999999"};
     for (int i = 0; i < 20000; ++i) {
         const int length = 1 + static_cast<int>(random() % 17);
@@ -323,8 +334,7 @@ void RecordLineTest::decimalsReadAsTheGeneralParserReads() {
     RecordLineReader in = RecordLineReader::fromBytes(file);
     for (const std::string& text : texts) {
         double want = 0;
-        const auto [end, error] =
-            std::from_chars(text.data(), text.data() + text.size(), want);
+        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), want);
         QVERIFY2(error == std::errc{} && end == text.data() + text.size(), text.c_str());
         const double got = in.readDouble();
         if (std::bit_cast<std::uint64_t>(got) != std::bit_cast<std::uint64_t>(want)) {

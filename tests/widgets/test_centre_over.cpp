@@ -2,9 +2,8 @@
 // on top, held against a search of every place on the screen; on a screen of 1280 by 1024
 // pixels at the scale the test runs at (QT_SCALE_FACTOR).
 
-#include "widgets/centre_over.h"
-
 #include "platform/window_placement.h"
+#include "widgets/centre_over.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -264,10 +263,12 @@ void CentreOverTest::modalDialogOpensClearOfTheClocks_data() {
                                 QRect(area.left() + 170, area.top() + 160, 139, 37)};
     for (const bool modal : {true, false}) {
         const char* kind = modal ? "modal" : "own window";
-        QTest::addRow("%s, first-start clocks", kind) << firstStartClocks() << true << true << modal;
+        QTest::addRow("%s, first-start clocks", kind)
+            << firstStartClocks() << true << true << modal;
         QTest::addRow("%s, first-start clocks, not on top", kind)
             << firstStartClocks() << false << true << modal;
-        QTest::addRow("%s, a clock over the main window", kind) << overMain << true << true << modal;
+        QTest::addRow("%s, a clock over the main window", kind)
+            << overMain << true << true << modal;
         QTest::addRow("%s, clocks everywhere", kind)
             << clocksEverywhere(area) << true << false << modal;
     }
