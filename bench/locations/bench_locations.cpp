@@ -5,6 +5,7 @@
 
 #include "locations/city_list_editor.h"
 #include "locations/city_list_file.h"
+#include "locations/location_fixture.h"
 #include "locations/location_setup_dialog.h"
 #include "locations/name_order.h"
 #include "measured.h"
@@ -20,6 +21,10 @@
 #include <memory>
 
 namespace orvant::bench {
+
+using test::button;
+using test::cityChooser;
+using test::ruleOption;
 
 namespace {
 
@@ -72,8 +77,8 @@ int sizeOf(const benchmark::State& state) {
 std::unique_ptr<CityListEditor> editorReadyToAdd(BigListProgram& run, QWidget* parent) {
     auto editor = std::make_unique<CityListEditor>(run.program(), parent);
     editor->load();
-    editor->orteingabe->setEditText(QString::fromStdString(middleName(run.count)));
-    editor->opt_stand[1]->setChecked(true);
+    cityChooser(*editor)->setEditText(QString::fromStdString(middleName(run.count)));
+    ruleOption(*editor, 1)->setChecked(true);
     run.fixture.platform.expectMessage(QStringLiteral("New Location"), MessageAnswer::Ok);
     return editor;
 }
@@ -91,10 +96,10 @@ void BM_LoadIntoChooser(benchmark::State& state) {
     LocationSetupDialog dialog(run.program(), nullptr);
     CityList list;
     for (auto _ : state) {
-        measured([&] { loadCityList(run.program(), list, *dialog.orteingabe); });
+        measured([&] { loadCityList(run.program(), list, *cityChooser(dialog)); });
         benchmark::DoNotOptimize(list.data());
     }
-    if (dialog.orteingabe->count() != run.count || !run.fixture.platform.messages().empty()) {
+    if (cityChooser(dialog)->count() != run.count || !run.fixture.platform.messages().empty()) {
         state.SkipWithError("the list was not loaded whole");
     }
 }
@@ -127,8 +132,8 @@ void BM_OpenLocationSetup(benchmark::State& state) {
             LocationSetupDialog* dialog =
                 openLocationSetup(run.program(), nullptr, [](const auto&) {});
             QApplication::processEvents();
-            shown = dialog->orteingabe->count();
-            dialog->cancel->click();
+            shown = cityChooser(*dialog)->count();
+            button(*dialog, "cancel")->click();
             delete dialog;
         });
     }
@@ -147,9 +152,9 @@ void BM_AddThroughTheEditor(benchmark::State& state) {
         run.fixture.writeDataFile(kCityListFileName, run.bytes);
         editor = editorReadyToAdd(run, nullptr);
         state.ResumeTiming();
-        measured([&] { editor->dazu->click(); });
+        measured([&] { button(*editor, "dazu")->click(); });
     }
-    if (!addedInItsPlace(editor->cityList(), *editor->orteingabe, run.count)) {
+    if (!addedInItsPlace(editor->cityList(), *cityChooser(*editor), run.count)) {
         state.SkipWithError("the entry was not added in its place");
     }
 }
@@ -164,26 +169,26 @@ void BM_AddAndBackToTheSetup(benchmark::State& state) {
         state.PauseTiming();
         run.fixture.writeDataFile(kCityListFileName, run.bytes);
         LocationSetupDialog* dialog = openLocationSetup(run.program(), nullptr, [](const auto&) {});
-        dialog->openlistedit->click();
+        button(*dialog, "openlistedit")->click();
         auto* editor = dialog->findChild<CityListEditor*>();
         if (editor == nullptr) {
             state.SkipWithError("the editor did not open");
             delete dialog;
             break;
         }
-        editor->orteingabe->setEditText(QString::fromStdString(middleName(run.count)));
-        editor->opt_stand[1]->setChecked(true);
+        cityChooser(*editor)->setEditText(QString::fromStdString(middleName(run.count)));
+        ruleOption(*editor, 1)->setChecked(true);
         run.fixture.platform.expectMessage(QStringLiteral("New Location"), MessageAnswer::Ok);
         QApplication::processEvents();
         state.ResumeTiming();
         measured([&] {
-            editor->dazu->click();
-            editor->cancel->click();
+            button(*editor, "dazu")->click();
+            button(*editor, "cancel")->click();
             QApplication::processEvents();
         });
         state.PauseTiming();
-        inPlace = addedInItsPlace(dialog->cityList(), *dialog->orteingabe, run.count);
-        dialog->cancel->click();
+        inPlace = addedInItsPlace(dialog->cityList(), *cityChooser(*dialog), run.count);
+        button(*dialog, "cancel")->click();
         delete dialog;
         QApplication::processEvents();
         state.ResumeTiming();

@@ -16,6 +16,7 @@
 #include "mainwin/main_window.h"
 #include "platform/help_window.h"
 #include "storage/save_setup_dialog.h"
+#include "support/controls.h"
 #include "support/program_fixture.h"
 #include "widgets/help_key.h"
 
@@ -252,8 +253,8 @@ void HelpTest::menuAndEditorButtonOpenTheHelp() {
     QVERIFY(p.mainWindow->gethelp->isEnabled());
     p.mainWindow->gethelp->trigger();
     std::unique_ptr<CityListEditor> editor(openListEditor(p, nullptr, [](bool) {}));
-    QVERIFY(editor->bn_Help->isEnabled());
-    QTest::mouseClick(editor->bn_Help, Qt::LeftButton);
+    QVERIFY(button(*editor, "bn_Help")->isEnabled());
+    QTest::mouseClick(button(*editor, "bn_Help"), Qt::LeftButton);
     QCOMPARE(f.platform.helpPages(),
              (std::vector<QString>{kHelpContents, helppage::cityListEditor}));
 }

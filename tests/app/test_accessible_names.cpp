@@ -9,6 +9,7 @@
 #include "alarms/list_helpers.h"
 #include "locations/city_list.h"
 #include "locations/city_list_editor.h"
+#include "locations/location_fixture.h"
 #include "locations/zone_picker.h"
 #include "support/program_fixture.h"
 
@@ -146,8 +147,8 @@ void AccessibleNamesTest::zoneDatabaseControlsAreNamed() {
     f.platform.setNow(2027, 3, 10, 9, 0, 30);
     QVERIFY(f.start());
     std::unique_ptr<CityListEditor> editor(openListEditor(*f.program, nullptr, [](bool) {}));
-    QCOMPARE(spokenName(editor->fromDatabase), "From Zone Database...");
-    QTest::mouseClick(editor->fromDatabase, Qt::LeftButton);
+    QCOMPARE(spokenName(button(*editor, "fromDatabase")), "From Zone Database...");
+    QTest::mouseClick(button(*editor, "fromDatabase"), Qt::LeftButton);
     auto* picker = editor->findChild<ZonePicker*>();
     QVERIFY(picker != nullptr);
     QSet<QString> names;
@@ -162,12 +163,12 @@ void AccessibleNamesTest::zoneDatabaseControlsAreNamed() {
         names.insert(name);
     }
     QCOMPARE(names.size(), 2);
-    QTest::mouseClick(picker->cancel, Qt::LeftButton);
+    QTest::mouseClick(button(*picker, "cancel"), Qt::LeftButton);
     // The line of what a city follows is read out as it reads.
-    QTest::keyClick(editor->orteingabe, Qt::Key_Down);
+    QTest::keyClick(cityChooser(*editor), Qt::Key_Down);
     QCOMPARE(editor->selectedEntry(), 0);
-    QCOMPARE(spokenName(editor->zoneNote), editor->zoneNote->text());
-    QVERIFY(!editor->zoneNote->text().isEmpty());
+    QCOMPARE(spokenName(label(*editor, "zoneNote")), label(*editor, "zoneNote")->text());
+    QVERIFY(!label(*editor, "zoneNote")->text().isEmpty());
 }
 
 QTEST_MAIN(AccessibleNamesTest)

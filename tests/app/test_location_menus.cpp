@@ -9,6 +9,7 @@
 #include "locations/location_setup_dialog.h"
 #include "mainwin/main_window.h"
 #include "program/program.h"
+#include "support/controls.h"
 
 #include <QAction>
 #include <QApplication>
@@ -179,8 +180,8 @@ void LocationMenusTest::menuEntries() {
     const QString city = before.slot[static_cast<std::size_t>(slot)].name == "London"
                              ? QStringLiteral("New York")
                              : QStringLiteral("London");
-    pick(*setup->orteingabe, chooserNames(*setup->orteingabe).indexOf(city));
-    QTest::mouseClick(setup->ok, Qt::LeftButton);
+    pick(*cityChooser(*setup), chooserNames(*cityChooser(*setup)).indexOf(city));
+    QTest::mouseClick(button(*setup, "ok"), Qt::LeftButton);
     QCoreApplication::processEvents();
     for (int i = 0; i < kSlotCount; ++i) {
         const auto k = static_cast<std::size_t>(i);

@@ -5,6 +5,7 @@
 #include "locations/city_list.h"
 #include "locations/location_setup_dialog.h"
 #include "mainwin/main_window.h"
+#include "support/controls.h"
 #include "support/program_fixture.h"
 
 #include <QAction>
@@ -40,7 +41,7 @@ void chooseFirstCityForRow2(ProgramFixture& f) {
     QTest::mouseDClick(name, Qt::LeftButton);
     auto* dialog = f.program->mainWindow->findChild<LocationSetupDialog*>();
     QVERIFY(dialog != nullptr);
-    QTest::mouseClick(dialog->ok, Qt::LeftButton);
+    QTest::mouseClick(button(*dialog, "ok"), Qt::LeftButton);
 }
 
 void enterUserProgram(ProgramFixture& f) {

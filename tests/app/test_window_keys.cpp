@@ -20,6 +20,7 @@
 #include "mainwin/main_window.h"
 #include "program/program.h"
 #include "storage/save_setup_dialog.h"
+#include "support/controls.h"
 #include "support/program_fixture.h"
 #include "widgets/click_label.h"
 
@@ -108,12 +109,12 @@ QWidget* openWindow(Started& s, const QString& window) {
         if (setup == nullptr || window == "location setup") {
             return setup;
         }
-        QTest::mouseClick(setup->openlistedit, Qt::LeftButton);
+        QTest::mouseClick(button(*setup, "openlistedit"), Qt::LeftButton);
         auto* editor = setup->findChild<CityListEditor*>();
         if (editor == nullptr || window == "city list editor") {
             return editor;
         }
-        QTest::mouseClick(editor->fromDatabase, Qt::LeftButton);
+        QTest::mouseClick(button(*editor, "fromDatabase"), Qt::LeftButton);
         return editor->findChild<ZonePicker*>();
     }
     if (window == "alarm list") {

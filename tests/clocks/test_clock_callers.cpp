@@ -10,6 +10,7 @@
 #include "locations/location_setup_dialog.h"
 #include "mainwin/local_zone.h"
 #include "mainwin/main_window.h"
+#include "support/controls.h"
 
 #include <QAction>
 #include <QPushButton>
@@ -161,7 +162,7 @@ void ClockCallersTest::nameDoubleClickSetsClockLocation() {
     QVERIFY(dialog != nullptr && dialog->isVisible());
     QCOMPARE(clock->cursor().shape(), Qt::WaitCursor);
     QCOMPARE(p.editWindowOpen, 1);
-    QTest::mouseClick(dialog->ok, Qt::LeftButton);
+    QTest::mouseClick(button(*dialog, "ok"), Qt::LeftButton);
     const LocationSlot& slot = p.slotTable.slot[14];
     QCOMPARE(slot.name, "Oslo");
     QCOMPARE(slot.dstRule, 1);
@@ -188,7 +189,7 @@ void ClockCallersTest::cancelledLocationChangesNothing() {
     QTest::mouseDClick(clock->c_label, Qt::LeftButton);
     auto* dialog = clock->findChild<LocationSetupDialog*>();
     QVERIFY(dialog != nullptr);
-    QTest::mouseClick(dialog->cancel, Qt::LeftButton);
+    QTest::mouseClick(button(*dialog, "cancel"), Qt::LeftButton);
     QCOMPARE(p.slotTable.slot[13].name, before.slot[13].name);
     QCOMPARE(p.slotTable.slot[13].standardOffset, 9.0);
     QCOMPARE(p.setupChanged, 0);

@@ -1,14 +1,18 @@
 #pragma once
 // Helpers for driving the location windows offscreen: city list files, a started program with
-// known rows, and picking an entry of a drop-down list as a user does, through its popup.
+// known rows, picking an entry of a drop-down list as a user does, through its popup, and the
+// location windows' controls found by their objectNames.
 
 #include "locations/city_list.h"
+#include "locations/raising_bar.h"
 #include "storage/config_file.h"
+#include "support/controls.h"
 #include "support/program_fixture.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QTest>
 #include <string>
 #include <vector>
@@ -21,6 +25,21 @@ inline std::string cityFile(const std::vector<std::string>& records) {
         bytes += record + "\r\n";
     }
     return bytes;
+}
+
+// The city chooser of the location setup or the city list editor.
+inline QComboBox* cityChooser(const QWidget& window) {
+    return control<QComboBox>(window, "orteingabe");
+}
+
+// One of the city list editor's bars.
+inline RaisingBar* bar(const QWidget& editor, const char* name) {
+    return control<RaisingBar>(editor, name);
+}
+
+// The city list editor's summer-time rule option 0..5.
+inline QRadioButton* ruleOption(const QWidget& editor, int option) {
+    return control<QRadioButton>(editor, qPrintable(QStringLiteral("opt_stand%1").arg(option)));
 }
 
 inline QStringList chooserNames(const QComboBox& box) {

@@ -44,8 +44,12 @@ struct Editor {
     }
     ~Editor() { delete window; }
     CityListEditor& e() { return *window; }
-    std::vector<RaisingBar*> dateBars() { return {e().smon, e().sday, e().emon, e().eday}; }
-    std::vector<RaisingBar*> weekBars() { return {e().sweek, e().swmon, e().eweek, e().ewmon}; }
+    std::vector<RaisingBar*> dateBars() {
+        return {bar(e(), "smon"), bar(e(), "sday"), bar(e(), "emon"), bar(e(), "eday")};
+    }
+    std::vector<RaisingBar*> weekBars() {
+        return {bar(e(), "sweek"), bar(e(), "swmon"), bar(e(), "eweek"), bar(e(), "ewmon")};
+    }
     QList<int> values(const std::vector<RaisingBar*>& bars) {
         QList<int> v;
         for (RaisingBar* bar : bars) {
@@ -62,16 +66,16 @@ struct Editor {
     // Opens the zone database's cities and narrows them by typing.
     ZonePicker* openPicker(const QString& filterText) {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); // earlier pickers
-        QTest::mouseClick(e().fromDatabase, Qt::LeftButton);
+        QTest::mouseClick(button(e(), "fromDatabase"), Qt::LeftButton);
         ZonePicker* picker = e().findChild<ZonePicker*>();
         if (picker != nullptr) {
-            QTest::keyClicks(picker->filter, filterText);
+            QTest::keyClicks(control<QLineEdit>(*picker, "filter"), filterText);
         }
         return picker;
     }
     // A second editor on the files as they are now.
     CityListEditor* reopen() {
-        QTest::mouseClick(e().cancel, Qt::LeftButton);
+        QTest::mouseClick(button(e(), "cancel"), Qt::LeftButton);
         delete window;
         window = openListEditor(*f.program, nullptr, [](bool) {});
         return window;
@@ -92,11 +96,11 @@ std::string zonesFile(const std::vector<std::pair<std::string, std::string>>& zo
 
 // Clicks the shown entry of that name in the picker's list.
 bool clickCity(ZonePicker& picker, const QString& name) {
-    const QList<QListWidgetItem*> found = picker.cities->findItems(name, Qt::MatchExactly);
+    QListWidget* list = control<QListWidget>(picker, "cities");
+    const QList<QListWidgetItem*> found = list->findItems(name, Qt::MatchExactly);
     if (found.size() != 1 || found.front()->isHidden()) {
         return false;
     }
-    QListWidget* list = picker.cities;
     list->scrollToItem(found.front());
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
                       list->visualItemRect(found.front()).center());
@@ -105,6 +109,10 @@ bool clickCity(ZonePicker& picker, const QString& name) {
 
 QString text(const QLabel* label) {
     return label->text();
+}
+
+QString text(const QWidget& window, const char* name) {
+    return label(window, name)->text();
 }
 
 QStringList shownTexts(const std::vector<QLabel*>& labels) {
@@ -168,24 +176,24 @@ void ListEditTest::opensOnTheList() {
     QVERIFY(e.isModal());
     QCOMPARE(e.objectName(), "listedit");
     QCOMPARE(e.windowTitle(), "City / Country List Editor");
-    QCOMPARE(chooserNames(*e.orteingabe), (QStringList{"London", "New York"}));
-    QCOMPARE(e.orteingabe->currentText(), "");
-    QCOMPARE(text(e.anzahl), "2");
-    QCOMPARE(text(e.neuort), "");
+    QCOMPARE(chooserNames(*cityChooser(e)), (QStringList{"London", "New York"}));
+    QCOMPARE(cityChooser(e)->currentText(), "");
+    QCOMPARE(text(e, "anzahl"), "2");
+    QCOMPARE(text(e, "neuort"), "");
     QCOMPARE(e.selectedEntry(), -1);
-    QVERIFY(e.opt_stand[0]->isChecked());
-    QCOMPARE(text(e.timediff), "0");
-    QCOMPARE(text(e.minuten), "0");
-    QVERIFY(e.cancel->isDefault());
+    QVERIFY(ruleOption(e, 0)->isChecked());
+    QCOMPARE(text(e, "timediff"), "0");
+    QCOMPARE(text(e, "minuten"), "0");
+    QVERIFY(button(e, "cancel")->isDefault());
     // The hour bars reach the zone furthest east and no further.
     QVERIFY(zoneDatabaseHas("Pacific/Kiritimati"));
     const int eastmost = zoneHoursIn("Pacific/Kiritimati", 2026).standard;
-    QCOMPARE(e.VScroll1->minimum(), -14);
-    QCOMPARE(e.VScroll1->maximum(), eastmost);
-    QCOMPARE(e.shour->minimum(), -14);
-    QCOMPARE(e.shour->maximum(), eastmost);
+    QCOMPARE(bar(e, "VScroll1")->minimum(), -14);
+    QCOMPARE(bar(e, "VScroll1")->maximum(), eastmost);
+    QCOMPARE(bar(e, "shour")->minimum(), -14);
+    QCOMPARE(bar(e, "shour")->maximum(), eastmost);
     QVERIFY(!e.cityListChanged);
-    QTest::mouseClick(e.cancel, Qt::LeftButton);
+    QTest::mouseClick(button(e, "cancel"), Qt::LeftButton);
     QVERIFY(!e.isVisible());
     QCOMPARE(ed.closedWith, 0);
     QCOMPARE(ed.f.platform.busyDepth(), 0);
@@ -235,40 +243,40 @@ void ListEditTest::ruleOptions() {
     QFETCH(QStringList, labels);
     Editor ed;
     CityListEditor& e = ed.e();
-    e.opt_stand[5]->setChecked(true);
-    e.sweek->setValue(3);
-    e.swmon->setValue(2);
-    e.eweek->setValue(2);
-    e.ewmon->setValue(3);
+    ruleOption(e, 5)->setChecked(true);
+    bar(e, "sweek")->setValue(3);
+    bar(e, "swmon")->setValue(2);
+    bar(e, "eweek")->setValue(2);
+    bar(e, "ewmon")->setValue(3);
     // Another option than the one to click, leaving the week bars as they are.
-    e.opt_stand[option == 3 ? 0 : 3]->setChecked(true);
-    e.VScroll1->setValue(2);
-    e.VScroll2->setValue(30);
+    ruleOption(e, option == 3 ? 0 : 3)->setChecked(true);
+    bar(e, "VScroll1")->setValue(2);
+    bar(e, "VScroll2")->setValue(30);
 
-    e.opt_stand[static_cast<std::size_t>(option)]->setChecked(true);
+    ruleOption(e, option)->setChecked(true);
     QCOMPARE(e.selectedOption(), option);
     QCOMPARE(ed.values(ed.dateBars()), dates);
-    QCOMPARE(ed.values({e.shour, e.sminute}), summer);
+    QCOMPARE(ed.values({bar(e, "shour"), bar(e, "sminute")}), summer);
     QCOMPARE(ed.values(ed.weekBars()), weeks);
-    QCOMPARE(e.smon->isEnabled(), enabled[0]);
-    QCOMPARE(e.eday->isEnabled(), enabled[0]);
-    QCOMPARE(e.shour->isEnabled(), enabled[1]);
-    QCOMPARE(e.sminute->isEnabled(), enabled[1]);
-    QCOMPARE(e.sweek->isEnabled(), enabled[2]);
-    QCOMPARE(e.ewmon->isEnabled(), enabled[2]);
-    QCOMPARE(shownTexts({e.startmon, e.startday, e.startweek, e.swmonlab, e.endmon, e.endday,
-                         e.endweek, e.ewmonlab}),
+    QCOMPARE(bar(e, "smon")->isEnabled(), enabled[0]);
+    QCOMPARE(bar(e, "eday")->isEnabled(), enabled[0]);
+    QCOMPARE(bar(e, "shour")->isEnabled(), enabled[1]);
+    QCOMPARE(bar(e, "sminute")->isEnabled(), enabled[1]);
+    QCOMPARE(bar(e, "sweek")->isEnabled(), enabled[2]);
+    QCOMPARE(bar(e, "ewmon")->isEnabled(), enabled[2]);
+    QCOMPARE(shownTexts({label(e, "startmon"), label(e, "startday"), label(e, "startweek"),
+                         label(e, "swmonlab"), label(e, "endmon"), label(e, "endday"),
+                         label(e, "endweek"), label(e, "ewmonlab")}),
              labels);
     const bool summerShown = option != 0;
-    QCOMPARE(e.summerhour->isVisible(), summerShown);
-    QCOMPARE(e.summerminute->isVisible(), summerShown);
+    QCOMPARE(label(e, "summerhour")->isVisible(), summerShown);
+    QCOMPARE(label(e, "summerminute")->isVisible(), summerShown);
     if (summerShown) {
-        QCOMPARE(text(e.summerhour), QString::number(summer[0]));
-        QCOMPARE(text(e.summerminute), QString::number(summer[1]));
+        QCOMPARE(text(e, "summerhour"), QString::number(summer[0]));
+        QCOMPARE(text(e, "summerminute"), QString::number(summer[1]));
     }
     for (int i = 0; i < kRuleOptionCount; ++i) {
-        const QColor back =
-            e.opt_stand[static_cast<std::size_t>(i)]->palette().color(QPalette::Window);
+        const QColor back = ruleOption(e, i)->palette().color(QPalette::Window);
         QCOMPARE(back, i == option ? QColor(255, 255, 0) : QColor(255, 255, 255));
     }
 }
@@ -276,28 +284,28 @@ void ListEditTest::ruleOptions() {
 void ListEditTest::europeanEndBefore1996() {
     Editor ed(kDefaultFile, 1995);
     CityListEditor& e = ed.e();
-    e.opt_stand[1]->setChecked(true);
-    QCOMPARE(text(e.ewmonlab), "Sept.");
+    ruleOption(e, 1)->setChecked(true);
+    QCOMPARE(text(e, "ewmonlab"), "Sept.");
     QCOMPARE(ed.values(ed.dateBars()), (QList<int>{3, 26, 9, 24}));
     Editor later(kDefaultFile, 1996);
-    later.e().opt_stand[1]->setChecked(true);
-    QCOMPARE(text(later.e().ewmonlab), "Oct.");
+    ruleOption(later.e(), 1)->setChecked(true);
+    QCOMPARE(text(later.e(), "ewmonlab"), "Oct.");
 }
 
 void ListEditTest::barCouplings() {
     Editor ed;
     CityListEditor& e = ed.e();
     // Under " none" the hour bar leaves the summer hour alone; the minutes always follow.
-    e.VScroll1->setValue(5);
-    QCOMPARE(text(e.timediff), "5");
-    QCOMPARE(e.shour->value(), 0);
-    e.VScroll2->setValue(-45);
-    QCOMPARE(text(e.minuten), "-45");
-    QCOMPARE(e.sminute->value(), -45);
+    bar(e, "VScroll1")->setValue(5);
+    QCOMPARE(text(e, "timediff"), "5");
+    QCOMPARE(bar(e, "shour")->value(), 0);
+    bar(e, "VScroll2")->setValue(-45);
+    QCOMPARE(text(e, "minuten"), "-45");
+    QCOMPARE(bar(e, "sminute")->value(), -45);
 
     // Elsewhere the summer hour is the one real zones have, up to the zone furthest east,
     // which has no summer time and nothing beyond it.
-    e.opt_stand[3]->setChecked(true);
+    ruleOption(e, 3)->setChecked(true);
     const std::pair<const char*, int> zones[] = {{"Europe/London", 2026},
                                                  {"America/New_York", 2026},
                                                  {"Pacific/Apia", 2015},
@@ -306,33 +314,32 @@ void ListEditTest::barCouplings() {
         QVERIFY2(zoneDatabaseHas(zone), zone);
         const ZoneHours hours = zoneHoursIn(zone, year);
         const int summerHour = hours.summer.value_or(hours.standard);
-        e.VScroll1->setValue(hours.standard);
-        QVERIFY2(e.shour->value() == summerHour, zone);
-        QCOMPARE(text(e.summerhour), QString::number(summerHour));
+        bar(e, "VScroll1")->setValue(hours.standard);
+        QVERIFY2(bar(e, "shour")->value() == summerHour, zone);
+        QCOMPARE(text(e, "summerhour"), QString::number(summerHour));
     }
-    e.VScroll1->setValue(99); // a bar keeps to its range
-    QCOMPARE(e.VScroll1->value(), 14);
-    e.smon->setValue(0);
-    QCOMPARE(text(e.startmon), "0");
-    e.emon->setValue(12);
-    QCOMPARE(text(e.endmon), "Dec");
-    e.sday->setValue(31);
-    QCOMPARE(text(e.startday), "31");
+    bar(e, "VScroll1")->setValue(99); // a bar keeps to its range
+    QCOMPARE(bar(e, "VScroll1")->value(), 14);
+    bar(e, "smon")->setValue(0);
+    QCOMPARE(text(e, "startmon"), "0");
+    bar(e, "emon")->setValue(12);
+    QCOMPARE(text(e, "endmon"), "Dec");
+    bar(e, "sday")->setValue(31);
+    QCOMPARE(text(e, "startday"), "31");
 
     // The bars are worked as a user works them: the up arrow, the key Up and the wheel raise.
-    e.VScroll1->setValue(0);
-    QTest::mouseClick(e.VScroll1, Qt::LeftButton, {}, QPoint(e.VScroll1->width() / 2, 3));
-    QCOMPARE(e.VScroll1->value(), 1);
-    QTest::mouseClick(e.VScroll1, Qt::LeftButton, {},
-                      QPoint(e.VScroll1->width() / 2, e.VScroll1->height() - 3));
-    QTest::mouseClick(e.VScroll1, Qt::LeftButton, {},
-                      QPoint(e.VScroll1->width() / 2, e.VScroll1->height() - 3));
-    QCOMPARE(e.VScroll1->value(), -1);
-    QTest::keyClick(e.VScroll1, Qt::Key_Up);
-    QCOMPARE(e.VScroll1->value(), 0);
-    QTest::keyClick(e.VScroll1, Qt::Key_Down);
-    QCOMPARE(e.VScroll1->value(), -1);
-    QCOMPARE(e.shour->value(), 0);
+    RaisingBar* hours = bar(e, "VScroll1");
+    hours->setValue(0);
+    QTest::mouseClick(hours, Qt::LeftButton, {}, QPoint(hours->width() / 2, 3));
+    QCOMPARE(hours->value(), 1);
+    QTest::mouseClick(hours, Qt::LeftButton, {}, QPoint(hours->width() / 2, hours->height() - 3));
+    QTest::mouseClick(hours, Qt::LeftButton, {}, QPoint(hours->width() / 2, hours->height() - 3));
+    QCOMPARE(hours->value(), -1);
+    QTest::keyClick(hours, Qt::Key_Up);
+    QCOMPARE(hours->value(), 0);
+    QTest::keyClick(hours, Qt::Key_Down);
+    QCOMPARE(hours->value(), -1);
+    QCOMPARE(bar(e, "shour")->value(), 0);
 }
 
 void ListEditTest::barsTakeTypedNumbersAndPages_data() {
@@ -372,7 +379,7 @@ void ListEditTest::barsTakeTypedNumbersAndPages() {
     QFETCH(int, value);
     Editor ed;
     CityListEditor& e = ed.e();
-    QTest::mouseClick(e.opt_stand[3], Qt::LeftButton); // "Special Dates": every bar enabled
+    QTest::mouseClick(ruleOption(e, 3), Qt::LeftButton); // "Special Dates": every bar enabled
     auto* target = e.findChild<RaisingBar*>(bar);
     QVERIFY(target != nullptr && target->isEnabled());
     target->setValue(0);
@@ -386,39 +393,42 @@ void ListEditTest::barsTakeTypedNumbersAndPages() {
         }
     }
     QCOMPARE(target->value(), value);
-    const std::map<QString, const QLabel*> shownBy = {
-        {"VScroll1", e.timediff}, {"VScroll2", e.minuten}, {"sminute", e.summerminute}};
+    const std::map<QString, const QLabel*> shownBy = {{"VScroll1", label(e, "timediff")},
+                                                      {"VScroll2", label(e, "minuten")},
+                                                      {"sminute", label(e, "summerminute")}};
     QCOMPARE(text(shownBy.at(bar)), QString::number(value));
 }
 
 void ListEditTest::weekCodeFromTheFourBars() {
     Editor ed;
     CityListEditor& e = ed.e();
-    QTest::mouseClick(e.opt_stand[5], Qt::LeftButton);
-    QVERIFY(e.opt_stand[5]->isChecked());
-    e.swmon->setValue(1);
-    e.sweek->setValue(5);
-    e.ewmon->setValue(4);
-    e.eweek->setValue(5);
+    QTest::mouseClick(ruleOption(e, 5), Qt::LeftButton);
+    QVERIFY(ruleOption(e, 5)->isChecked());
+    bar(e, "swmon")->setValue(1);
+    bar(e, "sweek")->setValue(5);
+    bar(e, "ewmon")->setValue(4);
+    bar(e, "eweek")->setValue(5);
     QCOMPARE(ed.values(ed.dateBars()), (QList<int>{3, 29, 10, 25}));
-    QCOMPARE(shownTexts({e.startweek, e.swmonlab, e.endweek, e.ewmonlab}),
+    QCOMPARE(shownTexts({label(e, "startweek"), label(e, "swmonlab"), label(e, "endweek"),
+                         label(e, "ewmonlab")}),
              (QStringList{"Last Sunday", "March", "Last Sunday", "Oct."}));
     // First Sunday of October to third Sunday of March: across the turn of the year.
-    e.swmon->setValue(4);
-    e.sweek->setValue(1);
-    e.ewmon->setValue(1);
-    e.eweek->setValue(3);
+    bar(e, "swmon")->setValue(4);
+    bar(e, "sweek")->setValue(1);
+    bar(e, "ewmon")->setValue(1);
+    bar(e, "eweek")->setValue(3);
     QCOMPARE(ed.values(ed.dateBars()), (QList<int>{10, 4, 3, 15}));
 
-    e.swmon->setValue(1);
-    e.sweek->setValue(5);
-    e.ewmon->setValue(4);
-    e.eweek->setValue(5);
-    typeInto(*e.orteingabe, QStringLiteral("Lisbon"));
-    e.VScroll1->setValue(0);
-    e.shour->setValue(1);
-    ed.command(e.dazu, QStringLiteral("New Location : Lisbon\r\n\r\nTime difference :   0 hours"
-                                      "\r\n\r\nDST Special Weekends"));
+    bar(e, "swmon")->setValue(1);
+    bar(e, "sweek")->setValue(5);
+    bar(e, "ewmon")->setValue(4);
+    bar(e, "eweek")->setValue(5);
+    typeInto(*cityChooser(e), QStringLiteral("Lisbon"));
+    bar(e, "VScroll1")->setValue(0);
+    bar(e, "shour")->setValue(1);
+    ed.command(button(e, "dazu"),
+               QStringLiteral("New Location : Lisbon\r\n\r\nTime difference :   0 hours"
+                              "\r\n\r\nDST Special Weekends"));
     QVERIFY(ed.f.platform.allExpectedShown());
     QCOMPARE(readList(ed.f)[0], (CityRecord{"Lisbon", 0, 1, 1545, 1545, 1545}));
 }
@@ -488,14 +498,14 @@ void ListEditTest::approximateNote() {
     Editor ed(cityListFileBytes({city, {"Zagreb", 1, 2, 1, 1, 1}}), 2027,
               city.zone.empty() ? zonesFile({}) : zonesFile({{city.name, city.zone}}));
     CityListEditor& e = ed.e();
-    QVERIFY(e.dstNote->isHidden());
-    pick(*e.orteingabe, 0);
-    QCOMPARE(e.dstNote->isHidden(), note.isEmpty());
+    QVERIFY(label(e, "dstNote")->isHidden());
+    pick(*cityChooser(e), 0);
+    QCOMPARE(label(e, "dstNote")->isHidden(), note.isEmpty());
     if (!note.isEmpty()) {
-        QCOMPARE(text(e.dstNote), note);
+        QCOMPARE(text(e, "dstNote"), note);
     }
-    pick(*e.orteingabe, 1);
-    QVERIFY(e.dstNote->isHidden());
+    pick(*cityChooser(e), 1);
+    QVERIFY(label(e, "dstNote")->isHidden());
 }
 
 void ListEditTest::pickingEntries() {
@@ -507,24 +517,26 @@ void ListEditTest::pickingEntries() {
     Editor ed(cityListFileBytes({city, other}));
     CityListEditor& e = ed.e();
     // From a different entry and option first, so that everything the pick shows is its own.
-    pick(*e.orteingabe, 1);
+    pick(*cityChooser(e), 1);
     QCOMPARE(e.selectedEntry(), 1);
-    QVERIFY(e.opt_stand[1]->isChecked());
-    pick(*e.orteingabe, 0);
+    QVERIFY(ruleOption(e, 1)->isChecked());
+    pick(*cityChooser(e), 0);
     QCOMPARE(e.selectedEntry(), 0);
-    QCOMPARE(text(e.neuort), QString::fromStdString(city.name));
+    QCOMPARE(text(e, "neuort"), QString::fromStdString(city.name));
     QCOMPARE(e.selectedOption(), option);
-    QCOMPARE(
-        ed.values({e.VScroll1, e.VScroll2, e.smon, e.sday, e.emon, e.eday, e.shour, e.sminute}),
-        bars);
-    QCOMPARE(shownTexts({e.startweek, e.swmonlab, e.endweek, e.ewmonlab}), weekLabels);
-    QCOMPARE(text(e.timediff), QString::number(bars[0]));
+    QCOMPARE(ed.values({bar(e, "VScroll1"), bar(e, "VScroll2"), bar(e, "smon"), bar(e, "sday"),
+                        bar(e, "emon"), bar(e, "eday"), bar(e, "shour"), bar(e, "sminute")}),
+             bars);
+    QCOMPARE(shownTexts({label(e, "startweek"), label(e, "swmonlab"), label(e, "endweek"),
+                         label(e, "ewmonlab")}),
+             weekLabels);
+    QCOMPARE(text(e, "timediff"), QString::number(bars[0]));
 
     // Picking the same entry again shows it again, even with its option already selected.
-    e.VScroll1->setValue(-2);
-    pick(*e.orteingabe, 0);
-    QCOMPARE(e.VScroll1->value(), bars[0]);
-    QCOMPARE(e.shour->value(), bars[6]);
+    bar(e, "VScroll1")->setValue(-2);
+    pick(*cityChooser(e), 0);
+    QCOMPARE(bar(e, "VScroll1")->value(), bars[0]);
+    QCOMPARE(bar(e, "shour")->value(), bars[6]);
 }
 
 void ListEditTest::valuesBeyondTheBarsAreNotWrittenBack() {
@@ -532,12 +544,12 @@ void ListEditTest::valuesBeyondTheBarsAreNotWrittenBack() {
                             3};
     Editor ed(cityListFileBytes({edited, {"Zagreb", 1, 2, 1, 1, 1}}));
     CityListEditor& e = ed.e();
-    pick(*e.orteingabe, 0);
-    QCOMPARE(e.VScroll1->value(), 14);
+    pick(*cityChooser(e), 0);
+    QCOMPARE(bar(e, "VScroll1")->value(), 14);
     // Another entry is added: the edited one is written back as it was read.
-    typeInto(*e.orteingabe, QStringLiteral("Berlin"));
-    e.opt_stand[0]->setChecked(true);
-    ed.command(e.dazu, QStringLiteral("New Location : Berlin"));
+    typeInto(*cityChooser(e), QStringLiteral("Berlin"));
+    ruleOption(e, 0)->setChecked(true);
+    ed.command(button(e, "dazu"), QStringLiteral("New Location : Berlin"));
     QVERIFY(ed.f.platform.allExpectedShown());
     const CityList file = readList(ed.f);
     QCOMPARE(file.size(), std::size_t{3});
@@ -547,15 +559,15 @@ void ListEditTest::valuesBeyondTheBarsAreNotWrittenBack() {
 void ListEditTest::typingKeepsTheSelection() {
     Editor ed;
     CityListEditor& e = ed.e();
-    pick(*e.orteingabe, 1);
-    QCOMPARE(text(e.neuort), "New York");
-    typeInto(*e.orteingabe, QStringLiteral("Newark"));
-    QCOMPARE(text(e.neuort), "Newark");
+    pick(*cityChooser(e), 1);
+    QCOMPARE(text(e, "neuort"), "New York");
+    typeInto(*cityChooser(e), QStringLiteral("Newark"));
+    QCOMPARE(text(e, "neuort"), "Newark");
     QCOMPARE(e.selectedEntry(), 1);
-    QCOMPARE(chooserNames(*e.orteingabe), (QStringList{"London", "New York"}));
+    QCOMPARE(chooserNames(*cityChooser(e)), (QStringList{"London", "New York"}));
     // Enter neither adds the text to the list nor picks anything: it is the Done button's.
-    QTest::keyClick(e.orteingabe->lineEdit(), Qt::Key_Return);
-    QCOMPARE(e.orteingabe->count(), 2);
+    QTest::keyClick(cityChooser(e)->lineEdit(), Qt::Key_Return);
+    QCOMPARE(cityChooser(e)->count(), 2);
     QCOMPARE(e.selectedEntry(), 1);
     QVERIFY(!e.isVisible());
     QCOMPARE(ed.closedWith, 0);
@@ -564,11 +576,12 @@ void ListEditTest::typingKeepsTheSelection() {
 void ListEditTest::addInNameOrder() {
     Editor ed;
     CityListEditor& e = ed.e();
-    typeInto(*e.orteingabe, QStringLiteral("  Berlin "));
-    e.VScroll1->setValue(1);
-    e.opt_stand[1]->setChecked(true);
-    ed.command(e.dazu, QStringLiteral("New Location : Berlin\r\n\r\nTime difference :   1 hours"
-                                      "\r\n\r\nDST European-Standard"));
+    typeInto(*cityChooser(e), QStringLiteral("  Berlin "));
+    bar(e, "VScroll1")->setValue(1);
+    ruleOption(e, 1)->setChecked(true);
+    ed.command(button(e, "dazu"),
+               QStringLiteral("New Location : Berlin\r\n\r\nTime difference :   1 hours"
+                              "\r\n\r\nDST European-Standard"));
     QVERIFY(ed.f.platform.allExpectedShown());
     const MessageRequest& asked = ed.f.platform.messages().back();
     QCOMPARE(asked.title, "Add new entry to Data File");
@@ -577,25 +590,25 @@ void ListEditTest::addInNameOrder() {
     QCOMPARE(ed.f.readDataFile(kCityListFileName),
              std::string("3\r\n\"Berlin\",1,2,1,1,1\r\n\"London\",0,0,0,0,1\r\n"
                          "\"New York\",-5,0,0,0,2\r\n"));
-    QCOMPARE(chooserNames(*e.orteingabe), (QStringList{"Berlin", "London", "New York"}));
-    QCOMPARE(e.orteingabe->currentText(), "");
-    QCOMPARE(text(e.neuort), "");
-    QCOMPARE(text(e.anzahl), "3");
+    QCOMPARE(chooserNames(*cityChooser(e)), (QStringList{"Berlin", "London", "New York"}));
+    QCOMPARE(cityChooser(e)->currentText(), "");
+    QCOMPARE(text(e, "neuort"), "");
+    QCOMPARE(text(e, "anzahl"), "3");
     QCOMPARE(e.selectedEntry(), -1);
     QVERIFY(e.cityListChanged);
     QCOMPARE(ed.f.platform.busyDepth(), 0);
 
     // Letter case does not order: "london" goes directly before "London".
-    typeInto(*e.orteingabe, QStringLiteral("london"));
-    ed.command(e.dazu, QStringLiteral("New Location : london"));
+    typeInto(*cityChooser(e), QStringLiteral("london"));
+    ed.command(button(e, "dazu"), QStringLiteral("New Location : london"));
     QCOMPARE(fileNames(ed.f), (QStringList{"Berlin", "london", "London", "New York"}));
     // Names keep their characters through the file.
-    typeInto(*e.orteingabe, QStringLiteral("Zürich, \"ZH\""));
-    ed.command(e.dazu, QStringLiteral("New Location : Zürich, \"ZH\""));
+    typeInto(*cityChooser(e), QStringLiteral("Zürich, \"ZH\""));
+    ed.command(button(e, "dazu"), QStringLiteral("New Location : Zürich, \"ZH\""));
     QCOMPARE(fileNames(ed.f),
              (QStringList{"Berlin", "london", "London", "New York", "Zürich, \"ZH\""}));
-    QCOMPARE(e.orteingabe->itemText(4), "Zürich, \"ZH\"");
-    QTest::mouseClick(e.cancel, Qt::LeftButton);
+    QCOMPARE(cityChooser(e)->itemText(4), "Zürich, \"ZH\"");
+    QTest::mouseClick(button(e, "cancel"), Qt::LeftButton);
     QCOMPARE(ed.closedWith, 1);
 }
 
@@ -615,11 +628,11 @@ void ListEditTest::addQuestions() {
     QFETCH(QString, question);
     Editor ed;
     CityListEditor& e = ed.e();
-    typeInto(*e.orteingabe, QStringLiteral("Delhi"));
-    e.VScroll1->setValue(hours);
-    e.VScroll2->setValue(minutes);
-    e.opt_stand[2]->setChecked(true);
-    ed.command(e.dazu, question);
+    typeInto(*cityChooser(e), QStringLiteral("Delhi"));
+    bar(e, "VScroll1")->setValue(hours);
+    bar(e, "VScroll2")->setValue(minutes);
+    ruleOption(e, 2)->setChecked(true);
+    ed.command(button(e, "dazu"), question);
     QCOMPARE(ed.f.platform.messages().back().text, question);
     const CityRecord added = readList(ed.f)[0];
     QCOMPARE(added.standardOffset, hours + minutes / 60.0);
@@ -654,27 +667,27 @@ void ListEditTest::addRefusals() {
     QFETCH(QString, refusalTitle);
     Editor ed;
     CityListEditor& e = ed.e();
-    typeInto(*e.orteingabe, name);
-    e.opt_stand[3]->setChecked(true);
-    e.smon->setValue(startMonth);
-    e.sday->setValue(startDay);
-    e.emon->setValue(10);
-    e.eday->setValue(31);
+    typeInto(*cityChooser(e), name);
+    ruleOption(e, 3)->setChecked(true);
+    bar(e, "smon")->setValue(startMonth);
+    bar(e, "sday")->setValue(startDay);
+    bar(e, "emon")->setValue(10);
+    bar(e, "eday")->setValue(31);
     if (!name.trimmed().isEmpty()) {
         ed.f.platform.expectMessage(QStringLiteral("New Location : Perth"), confirmed);
     }
     if (!refusal.isEmpty()) {
         ed.f.platform.expectMessage(refusal, MessageAnswer::Ok);
     }
-    QTest::mouseClick(e.dazu, Qt::LeftButton);
+    QTest::mouseClick(button(e, "dazu"), Qt::LeftButton);
     QVERIFY(ed.f.platform.allExpectedShown());
     if (!refusal.isEmpty()) {
         QCOMPARE(ed.f.platform.messages().back().title, refusalTitle);
         QVERIFY(ed.f.platform.messages().back().icon == MessageIcon::Exclamation);
     }
     QCOMPARE(ed.f.readDataFile(kCityListFileName), kDefaultFile);
-    QCOMPARE(chooserNames(*e.orteingabe), (QStringList{"London", "New York"}));
-    QCOMPARE(text(e.anzahl), "2");
+    QCOMPARE(chooserNames(*cityChooser(e)), (QStringList{"London", "New York"}));
+    QCOMPARE(text(e, "anzahl"), "2");
     QVERIFY(!e.cityListChanged);
     QCOMPARE(ed.f.platform.busyDepth(), 0);
 }
@@ -687,21 +700,21 @@ void ListEditTest::addToAFullList() {
     const std::string file = cityFile(records);
     Editor ed(file);
     CityListEditor& e = ed.e();
-    QCOMPARE(text(e.anzahl), "32767");
-    typeInto(*e.orteingabe, QStringLiteral("One too many"));
+    QCOMPARE(text(e, "anzahl"), "32767");
+    typeInto(*cityChooser(e), QStringLiteral("One too many"));
     ed.f.platform.expectMessage(QStringLiteral("32767 entries"), MessageAnswer::Ok);
-    QTest::mouseClick(e.dazu, Qt::LeftButton);
+    QTest::mouseClick(button(e, "dazu"), Qt::LeftButton);
     QVERIFY(ed.f.platform.allExpectedShown());
     QCOMPARE(ed.f.platform.messages().size(), std::size_t{1}); // no question before it
     QVERIFY(ed.f.platform.messages().back().icon == MessageIcon::Exclamation);
     QCOMPARE(ed.f.readDataFile(kCityListFileName), file);
-    QCOMPARE(e.orteingabe->count(), 32767);
+    QCOMPARE(cityChooser(e)->count(), 32767);
     QVERIFY(!e.cityListChanged);
     // Below the limit the list grows again.
-    pick(*e.orteingabe, 0);
-    ed.command(e.loesch, QStringLiteral("Delete Location : City 100000"));
-    typeInto(*e.orteingabe, QStringLiteral("One more"));
-    ed.command(e.dazu, QStringLiteral("New Location : One more"));
+    pick(*cityChooser(e), 0);
+    ed.command(button(e, "loesch"), QStringLiteral("Delete Location : City 100000"));
+    typeInto(*cityChooser(e), QStringLiteral("One more"));
+    ed.command(button(e, "dazu"), QStringLiteral("New Location : One more"));
     QVERIFY(ed.f.platform.allExpectedShown());
     QCOMPARE(readList(ed.f).size(), std::size_t{32767});
 }
@@ -710,37 +723,37 @@ void ListEditTest::changeMovesTheEntry() {
     Editor ed(
         cityFile({"\"Berlin\",1,2,1,1,1", "\"London\",0,1,1,1,1", "\"New York\",-5,-4,2,2,2"}));
     CityListEditor& e = ed.e();
-    pick(*e.orteingabe, 0);
-    typeInto(*e.orteingabe, QStringLiteral("Wellington, NZ"));
-    e.VScroll1->setValue(12);
-    e.opt_stand[5]->setChecked(true);
-    e.swmon->setValue(3);
-    e.sweek->setValue(5);
-    e.ewmon->setValue(2);
-    e.eweek->setValue(1);
-    e.shour->setValue(13);
-    ed.command(e.change_entry, QStringLiteral("Location : Wellington, NZ\r\n\r\n"
-                                              "Time difference :   12 hours\r\n\r\n"
-                                              "DST Special Weekends"));
+    pick(*cityChooser(e), 0);
+    typeInto(*cityChooser(e), QStringLiteral("Wellington, NZ"));
+    bar(e, "VScroll1")->setValue(12);
+    ruleOption(e, 5)->setChecked(true);
+    bar(e, "swmon")->setValue(3);
+    bar(e, "sweek")->setValue(5);
+    bar(e, "ewmon")->setValue(2);
+    bar(e, "eweek")->setValue(1);
+    bar(e, "shour")->setValue(13);
+    ed.command(button(e, "change_entry"), QStringLiteral("Location : Wellington, NZ\r\n\r\n"
+                                                         "Time difference :   12 hours\r\n\r\n"
+                                                         "DST Special Weekends"));
     QVERIFY(ed.f.platform.allExpectedShown());
     QCOMPARE(ed.f.platform.messages().back().title, "Save changes to Data File");
     const CityList file = readList(ed.f);
     QCOMPARE(fileNames(ed.f), (QStringList{"London", "New York", "Wellington, NZ"}));
     QCOMPARE(file[2], (CityRecord{"Wellington, NZ", 12, 13, 3521, 3521, 3521}));
-    QCOMPARE(chooserNames(*e.orteingabe), (QStringList{"London", "New York", "Wellington, NZ"}));
-    QCOMPARE(text(e.anzahl), "3");
+    QCOMPARE(chooserNames(*cityChooser(e)), (QStringList{"London", "New York", "Wellington, NZ"}));
+    QCOMPARE(text(e, "anzahl"), "3");
     QCOMPARE(e.selectedEntry(), -1);
 
     // Special dates are stored as days of this year.
-    pick(*e.orteingabe, 0);
-    e.opt_stand[3]->setChecked(true);
-    e.smon->setValue(4);
-    e.sday->setValue(1);
-    e.emon->setValue(9);
-    e.eday->setValue(30);
-    e.shour->setValue(2);
-    e.sminute->setValue(30);
-    ed.command(e.change_entry, QStringLiteral("Location : London"));
+    pick(*cityChooser(e), 0);
+    ruleOption(e, 3)->setChecked(true);
+    bar(e, "smon")->setValue(4);
+    bar(e, "sday")->setValue(1);
+    bar(e, "emon")->setValue(9);
+    bar(e, "eday")->setValue(30);
+    bar(e, "shour")->setValue(2);
+    bar(e, "sminute")->setValue(30);
+    ed.command(button(e, "change_entry"), QStringLiteral("Location : London"));
     QCOMPARE(readList(ed.f)[0],
              (CityRecord{"London", 0, 2.5, makeDate(2026, 4, 1), makeDate(2026, 9, 30), 3}));
 }
@@ -748,29 +761,30 @@ void ListEditTest::changeMovesTheEntry() {
 void ListEditTest::changeNeedsAPickedEntry() {
     Editor ed;
     CityListEditor& e = ed.e();
-    typeInto(*e.orteingabe, QStringLiteral("Nowhere"));
+    typeInto(*cityChooser(e), QStringLiteral("Nowhere"));
     ed.f.platform.expectMessage(QStringLiteral("Select Location"), MessageAnswer::Ok);
-    QTest::mouseClick(e.change_entry, Qt::LeftButton);
+    QTest::mouseClick(button(e, "change_entry"), Qt::LeftButton);
     QVERIFY(ed.f.platform.allExpectedShown());
     QVERIFY(ed.f.platform.messages().back().icon == MessageIcon::Exclamation);
 
-    pick(*e.orteingabe, 1);
-    ed.command(e.change_entry, QStringLiteral("Location : New York"), MessageAnswer::Cancel);
+    pick(*cityChooser(e), 1);
+    ed.command(button(e, "change_entry"), QStringLiteral("Location : New York"),
+               MessageAnswer::Cancel);
     QCOMPARE(ed.f.readDataFile(kCityListFileName), kDefaultFile);
     QCOMPARE(e.selectedEntry(), 1);
-    ed.command(e.change_entry, QStringLiteral("Location : New York"));
+    ed.command(button(e, "change_entry"), QStringLiteral("Location : New York"));
     // Pressed again without a new pick: nothing is selected any more.
-    typeInto(*e.orteingabe, QStringLiteral("New York"));
+    typeInto(*cityChooser(e), QStringLiteral("New York"));
     ed.f.platform.expectMessage(QStringLiteral("Select Location"), MessageAnswer::Ok);
-    QTest::mouseClick(e.change_entry, Qt::LeftButton);
+    QTest::mouseClick(button(e, "change_entry"), Qt::LeftButton);
     QVERIFY(ed.f.platform.allExpectedShown());
 }
 
 void ListEditTest::deleteEntries() {
     Editor ed(cityFile({"\"Athens\",2,3,1,1,1", "\"Berlin\",1,2,1,1,1", "\"Cairo\",2,2,0,0,0"}));
     CityListEditor& e = ed.e();
-    pick(*e.orteingabe, 0);
-    ed.command(e.loesch,
+    pick(*cityChooser(e), 0);
+    ed.command(button(e, "loesch"),
                QStringLiteral("Delete Location : Athens\r\n\r\nTime difference :   2 hours"),
                MessageAnswer::Cancel);
     QCOMPARE(ed.f.platform.messages().back().text,
@@ -778,29 +792,30 @@ void ListEditTest::deleteEntries() {
     QCOMPARE(ed.f.platform.messages().back().title, "Delete entry from Data File");
     QCOMPARE(fileNames(ed.f), (QStringList{"Athens", "Berlin", "Cairo"}));
 
-    ed.command(e.loesch, QStringLiteral("Delete Location : Athens"));
+    ed.command(button(e, "loesch"), QStringLiteral("Delete Location : Athens"));
     QCOMPARE(fileNames(ed.f), (QStringList{"Berlin", "Cairo"}));
-    QCOMPARE(chooserNames(*e.orteingabe), (QStringList{"Berlin", "Cairo"}));
-    QCOMPARE(text(e.anzahl), "2");
-    QCOMPARE(e.orteingabe->currentText(), "Athens"); // the text stays
+    QCOMPARE(chooserNames(*cityChooser(e)), (QStringList{"Berlin", "Cairo"}));
+    QCOMPARE(text(e, "anzahl"), "2");
+    QCOMPARE(cityChooser(e)->currentText(), "Athens"); // the text stays
     QCOMPARE(e.selectedEntry(), 0);
     QVERIFY(e.cityListChanged);
     // The place stays selected: the next Delete names the entry that now holds it.
-    ed.command(e.loesch, QStringLiteral("Delete Location : Berlin"));
+    ed.command(button(e, "loesch"), QStringLiteral("Delete Location : Berlin"));
     QCOMPARE(fileNames(ed.f), (QStringList{"Cairo"}));
     ed.f.platform.expectMessage(QStringLiteral("Cannot delete last entry !"), MessageAnswer::Ok);
-    QTest::mouseClick(e.loesch, Qt::LeftButton);
+    QTest::mouseClick(button(e, "loesch"), Qt::LeftButton);
     QVERIFY(ed.f.platform.allExpectedShown());
     QVERIFY(ed.f.platform.messages().back().icon == MessageIcon::None);
     QCOMPARE(fileNames(ed.f), (QStringList{"Cairo"}));
 
     // A cancelled Delete, then an Add: every earlier entry is still in the file.
-    typeInto(*e.orteingabe, QStringLiteral("Dakar"));
-    ed.command(e.dazu, QStringLiteral("New Location : Dakar"));
-    pick(*e.orteingabe, 0);
-    ed.command(e.loesch, QStringLiteral("Delete Location : Cairo"), MessageAnswer::Cancel);
-    typeInto(*e.orteingabe, QStringLiteral("Accra"));
-    ed.command(e.dazu, QStringLiteral("New Location : Accra"));
+    typeInto(*cityChooser(e), QStringLiteral("Dakar"));
+    ed.command(button(e, "dazu"), QStringLiteral("New Location : Dakar"));
+    pick(*cityChooser(e), 0);
+    ed.command(button(e, "loesch"), QStringLiteral("Delete Location : Cairo"),
+               MessageAnswer::Cancel);
+    typeInto(*cityChooser(e), QStringLiteral("Accra"));
+    ed.command(button(e, "dazu"), QStringLiteral("New Location : Accra"));
     QVERIFY(ed.f.platform.allExpectedShown());
     QCOMPARE(fileNames(ed.f), (QStringList{"Accra", "Cairo", "Dakar"}));
 }
@@ -810,7 +825,7 @@ void ListEditTest::deleteRefusals() {
     CityListEditor& e = ed.e();
     const auto refused = [&](const char* why, const QStringList& left) {
         ed.f.platform.expectMessage(QStringLiteral("Nothing to Delete !"), MessageAnswer::Ok);
-        QTest::mouseClick(e.loesch, Qt::LeftButton);
+        QTest::mouseClick(button(e, "loesch"), Qt::LeftButton);
         QVERIFY2(ed.f.platform.allExpectedShown(), why);
         QCOMPARE(ed.f.platform.messages().back().title, "Delete Entry");
         QVERIFY(ed.f.platform.messages().back().icon == MessageIcon::Question);
@@ -818,11 +833,11 @@ void ListEditTest::deleteRefusals() {
     };
     const QStringList both{"Athens", "Berlin"};
     refused("nothing picked", both);
-    pick(*e.orteingabe, 1);
-    typeInto(*e.orteingabe, QString());
+    pick(*cityChooser(e), 1);
+    typeInto(*cityChooser(e), QString());
     refused("empty text", both);
-    typeInto(*e.orteingabe, QStringLiteral("Berlin"));
-    ed.command(e.loesch, QStringLiteral("Delete Location : Berlin"));
+    typeInto(*cityChooser(e), QStringLiteral("Berlin"));
+    ed.command(button(e, "loesch"), QStringLiteral("Delete Location : Berlin"));
     // The selected place now lies beyond the end.
     refused("beyond the end", QStringList{"Athens"});
 }
@@ -838,10 +853,10 @@ void ListEditTest::failedWriteChangesNothing() {
     rlimit small = old;
     small.rlim_cur = limit;
     QVERIFY(setrlimit(RLIMIT_FSIZE, &small) == 0);
-    typeInto(*e.orteingabe, QStringLiteral("Berlin"));
+    typeInto(*cityChooser(e), QStringLiteral("Berlin"));
     ed.f.platform.expectMessage(QStringLiteral("New Location : Berlin"), MessageAnswer::Ok);
     ed.f.platform.expectMessage(QStringLiteral("could not be written"), MessageAnswer::Ok);
-    QTest::mouseClick(e.dazu, Qt::LeftButton);
+    QTest::mouseClick(button(e, "dazu"), Qt::LeftButton);
     setrlimit(RLIMIT_FSIZE, &old);
     std::signal(SIGXFSZ, previousHandler);
     QVERIFY(ed.f.platform.allExpectedShown());
@@ -851,8 +866,8 @@ void ListEditTest::failedWriteChangesNothing() {
     // The old file is whole, and the list in memory and on screen as before the command.
     QCOMPARE(ed.f.readDataFile(kCityListFileName), kDefaultFile);
     QCOMPARE(e.cityList(), defaultCityList());
-    QCOMPARE(chooserNames(*e.orteingabe), (QStringList{"London", "New York"}));
-    QCOMPARE(text(e.anzahl), "2");
+    QCOMPARE(chooserNames(*cityChooser(e)), (QStringList{"London", "New York"}));
+    QCOMPARE(text(e, "anzahl"), "2");
     QVERIFY(!e.cityListChanged);
     QCOMPARE(ed.f.platform.busyDepth(), 0);
 }
@@ -910,27 +925,27 @@ void ListEditTest::zoneNote() {
     Editor ed(cityListFileBytes({city, {"Zagreb", 1, 2, 1, 1, 1}}), 2026,
               city.zone.empty() ? zonesFile({}) : zonesFile({{city.name, city.zone}}));
     CityListEditor& e = ed.e();
-    QVERIFY(e.zoneNote->isHidden());
-    QCOMPARE(e.zoneNote->objectName(), "zoneNote");
+    QVERIFY(label(e, "zoneNote")->isHidden());
+    QCOMPARE(label(e, "zoneNote")->objectName(), "zoneNote");
     const QSize size = e.size();
-    pick(*e.orteingabe, 0);
-    QVERIFY(e.zoneNote->isVisible());
-    QCOMPARE(text(e.zoneNote), shown);
-    QCOMPARE(e.zoneNote->palette().color(QPalette::WindowText), color);
+    pick(*cityChooser(e), 0);
+    QVERIFY(label(e, "zoneNote")->isVisible());
+    QCOMPARE(text(e, "zoneNote"), shown);
+    QCOMPARE(label(e, "zoneNote")->palette().color(QPalette::WindowText), color);
     // The text wraps inside its own place: the window keeps its size and nothing overlaps.
     QCOMPARE(e.size(), size);
-    QCOMPARE(overlapping(e, *e.zoneNote), QStringList());
-    QCOMPARE(overlapping(e, *e.fromDatabase), QStringList());
-    QVERIFY(shownWhole(*e.zoneNote));
+    QCOMPARE(overlapping(e, *label(e, "zoneNote")), QStringList());
+    QCOMPARE(overlapping(e, *button(e, "fromDatabase")), QStringList());
+    QVERIFY(shownWhole(*label(e, "zoneNote")));
 
-    pick(*e.orteingabe, 1);
-    QCOMPARE(text(e.zoneNote), "Hand-made: follows its summer-time rule");
-    QCOMPARE(e.zoneNote->palette().color(QPalette::WindowText), QColor(0, 0, 0));
+    pick(*cityChooser(e), 1);
+    QCOMPARE(text(e, "zoneNote"), "Hand-made: follows its summer-time rule");
+    QCOMPARE(label(e, "zoneNote")->palette().color(QPalette::WindowText), QColor(0, 0, 0));
     // An Add leaves nothing picked, and the line goes with the pick.
-    typeInto(*e.orteingabe, QStringLiteral("Oslo"));
-    ed.command(e.dazu, QStringLiteral("New Location : Oslo"));
+    typeInto(*cityChooser(e), QStringLiteral("Oslo"));
+    ed.command(button(e, "dazu"), QStringLiteral("New Location : Oslo"));
     QVERIFY(ed.f.platform.allExpectedShown());
-    QVERIFY(e.zoneNote->isHidden());
+    QVERIFY(label(e, "zoneNote")->isHidden());
 }
 
 void ListEditTest::addFromDatabase_data() {
@@ -971,8 +986,8 @@ void ListEditTest::addFromDatabase() {
     QCOMPARE(picker->windowTitle(), "Add City from Zone Database");
     QCOMPARE(picker->shownNames(), QStringList{name});
     QVERIFY(clickCity(*picker, name));
-    QCOMPARE(text(picker->zoneName), "Zone : " + QString::fromLatin1(zone));
-    ed.command(picker->add, question);
+    QCOMPARE(text(*picker, "zoneName"), "Zone : " + QString::fromLatin1(zone));
+    ed.command(button(*picker, "add"), question);
     QVERIFY(ed.f.platform.allExpectedShown());
     QCOMPARE(ed.f.platform.messages().back().text, question);
     QCOMPARE(ed.f.platform.messages().back().title, "Add new entry to Data File");
@@ -983,8 +998,8 @@ void ListEditTest::addFromDatabase() {
              "3\r\n" + record + "\r\n\"London\",0,0,0,0,1\r\n\"New York\",-5,0,0,0,2\r\n");
     QCOMPARE(QByteArray::fromStdString(ed.f.readDataFile(kCityZonesFileName)),
              "1\r\n\"" + name.toUtf8() + "\",\"" + zone + "\"\r\n");
-    QCOMPARE(chooserNames(*e.orteingabe), (QStringList{name, "London", "New York"}));
-    QCOMPARE(text(e.anzahl), "3");
+    QCOMPARE(chooserNames(*cityChooser(e)), (QStringList{name, "London", "New York"}));
+    QCOMPARE(text(e, "anzahl"), "3");
     QVERIFY(e.cityListChanged);
     QCOMPARE(ed.f.platform.busyDepth(), 0);
 
@@ -1013,8 +1028,8 @@ void ListEditTest::addFromDatabase() {
 
     // Read again, the city follows its zone.
     CityListEditor* again = ed.reopen();
-    pick(*again->orteingabe, 0);
-    QCOMPARE(text(again->zoneNote), "Follows the zone " + QString::fromLatin1(zone));
+    pick(*cityChooser(*again), 0);
+    QCOMPARE(text(*again, "zoneNote"), "Follows the zone " + QString::fromLatin1(zone));
 }
 
 void ListEditTest::databaseNameAlreadyListed() {
@@ -1028,7 +1043,7 @@ void ListEditTest::databaseNameAlreadyListed() {
     QVERIFY(clickCity(*picker, QStringLiteral("Kathmandu, Nepal")));
     ed.f.platform.expectMessage(QStringLiteral("Kathmandu, Nepal is in the list already."),
                                 MessageAnswer::Ok);
-    QTest::mouseClick(picker->add, Qt::LeftButton);
+    QTest::mouseClick(button(*picker, "add"), Qt::LeftButton);
     QVERIFY(ed.f.platform.allExpectedShown());
     QCOMPARE(ed.f.platform.messages().size(), std::size_t{1}); // no question before it
     QCOMPARE(ed.f.platform.messages().back().title, "Listeditor");
@@ -1037,19 +1052,19 @@ void ListEditTest::databaseNameAlreadyListed() {
     QVERIFY(!ed.f.dataFileExists(kCityZonesFileName));
     // The picker stays for another choice; one whose question is cancelled writes nothing.
     QVERIFY(picker->isVisible());
-    picker->filter->clear();
-    QTest::keyClicks(picker->filter, QStringLiteral("Europe/Oslo"));
+    control<QLineEdit>(*picker, "filter")->clear();
+    QTest::keyClicks(control<QLineEdit>(*picker, "filter"), QStringLiteral("Europe/Oslo"));
     QCOMPARE(picker->shownNames(), QStringList{"Oslo, Norway"});
     ed.f.platform.expectMessage(QStringLiteral("New Location : Oslo, Norway"),
                                 MessageAnswer::Cancel);
-    QTest::keyClick(picker->filter, Qt::Key_Return); // the highlighted one
+    QTest::keyClick(control<QLineEdit>(*picker, "filter"), Qt::Key_Return); // the highlighted one
     QVERIFY(ed.f.platform.allExpectedShown());
     QCOMPARE(ed.f.readDataFile(kCityListFileName), file);
     QVERIFY(picker->isVisible());
-    QTest::mouseClick(picker->cancel, Qt::LeftButton);
+    QTest::mouseClick(button(*picker, "cancel"), Qt::LeftButton);
     QVERIFY(!picker->isVisible());
     QVERIFY(!e.cityListChanged);
-    QCOMPARE(chooserNames(*e.orteingabe), (QStringList{"Kathmandu, Nepal", "London"}));
+    QCOMPARE(chooserNames(*cityChooser(e)), (QStringList{"Kathmandu, Nepal", "London"}));
 }
 
 void ListEditTest::pickerNarrowsAndMoves() {
@@ -1065,22 +1080,22 @@ void ListEditTest::pickerNarrowsAndMoves() {
     ZonePicker* picker = ed.openPicker(QString());
     QVERIFY(picker);
     QCOMPARE(picker->shownNames().size(), zones);
-    QTest::keyClicks(picker->filter, QStringLiteral("NEW"));
+    QTest::keyClicks(control<QLineEdit>(*picker, "filter"), QStringLiteral("NEW"));
     const QStringList shown = picker->shownNames();
     QVERIFY2(shown.size() >= 2, qPrintable(shown.join('|')));
     for (const QString& name : shown) {
         QVERIFY2(name.contains(QStringLiteral("new"), Qt::CaseInsensitive), qPrintable(name));
     }
     // The first one is highlighted; Down in the field moves on to the next.
-    QCOMPARE(picker->cities->currentItem()->text(), shown[0]);
-    QTest::keyClick(picker->filter, Qt::Key_Down);
-    QCOMPARE(picker->cities->currentItem()->text(), shown[1]);
-    picker->filter->clear();
-    QTest::keyClicks(picker->filter, QStringLiteral("no such place"));
+    QCOMPARE(control<QListWidget>(*picker, "cities")->currentItem()->text(), shown[0]);
+    QTest::keyClick(control<QLineEdit>(*picker, "filter"), Qt::Key_Down);
+    QCOMPARE(control<QListWidget>(*picker, "cities")->currentItem()->text(), shown[1]);
+    control<QLineEdit>(*picker, "filter")->clear();
+    QTest::keyClicks(control<QLineEdit>(*picker, "filter"), QStringLiteral("no such place"));
     QCOMPARE(picker->shownNames(), QStringList());
-    QVERIFY(!picker->add->isEnabled());
-    QVERIFY(picker->zoneName->isHidden());
-    QTest::mouseClick(picker->cancel, Qt::LeftButton);
+    QVERIFY(!button(*picker, "add")->isEnabled());
+    QVERIFY(label(*picker, "zoneName")->isHidden());
+    QTest::mouseClick(button(*picker, "cancel"), Qt::LeftButton);
     QVERIFY(!ed.e().cityListChanged);
 }
 
@@ -1106,18 +1121,18 @@ void ListEditTest::changeKeepsTheZoneOnlyUnchanged() {
     Editor ed(cityFile({"\"Berlin, Germany\",1,2,0,0,1", "\"London\",0,0,0,0,1"}), 2026,
               zonesFile({{"Berlin, Germany", "Europe/Berlin"}}));
     CityListEditor& e = ed.e();
-    pick(*e.orteingabe, 0);
+    pick(*cityChooser(e), 0);
     if (edit == "hours back") {
-        e.VScroll1->setValue(3);
-        e.VScroll1->setValue(1);
+        bar(e, "VScroll1")->setValue(3);
+        bar(e, "VScroll1")->setValue(1);
     } else if (edit == "name") {
-        typeInto(*e.orteingabe, QStringLiteral("Berlin"));
+        typeInto(*cityChooser(e), QStringLiteral("Berlin"));
     } else if (edit == "minutes") {
-        e.VScroll2->setValue(30);
+        bar(e, "VScroll2")->setValue(30);
     } else if (edit == "rule") {
-        e.opt_stand[4]->setChecked(true);
+        ruleOption(e, 4)->setChecked(true);
     }
-    ed.command(e.change_entry, QStringLiteral("Location : "));
+    ed.command(button(e, "change_entry"), QStringLiteral("Location : "));
     QVERIFY(ed.f.platform.allExpectedShown());
     const QByteArray dat = QByteArray::fromStdString(ed.f.readDataFile(kCityListFileName));
     QVERIFY2(dat.contains("\r\n" + record + "\r\n"), dat.constData());
@@ -1133,17 +1148,17 @@ void ListEditTest::deleteTakesItsZoneLine() {
         2026,
         zonesFile({{"Berlin, Germany", "Europe/Berlin"}, {"Kathmandu, Nepal", "Asia/Kathmandu"}}));
     CityListEditor& e = ed.e();
-    pick(*e.orteingabe, 0);
-    ed.command(e.loesch, QStringLiteral("Delete Location : Berlin, Germany"));
+    pick(*cityChooser(e), 0);
+    ed.command(button(e, "loesch"), QStringLiteral("Delete Location : Berlin, Germany"));
     QVERIFY(ed.f.platform.allExpectedShown());
     QCOMPARE(ed.f.readDataFile(kCityListFileName),
              cityFile({"\"Kathmandu, Nepal\",5.75,5.75,0,0,0", "\"London\",0,0,0,0,1"}));
     QCOMPARE(ed.f.readDataFile(kCityZonesFileName),
              zonesFile({{"Kathmandu, Nepal", "Asia/Kathmandu"}}));
-    QVERIFY(e.zoneNote->isHidden());
+    QVERIFY(label(e, "zoneNote")->isHidden());
     // Kathmandu now holds the selected place; a Change there writes the deleted Berlin's values,
     // which are no pick of Kathmandu's, so its zone does not stay.
-    ed.command(e.change_entry, QStringLiteral("Location : Berlin, Germany"));
+    ed.command(button(e, "change_entry"), QStringLiteral("Location : Berlin, Germany"));
     QVERIFY(ed.f.platform.allExpectedShown());
     QCOMPARE(fileNames(ed.f), (QStringList{"Berlin, Germany", "London"}));
     QCOMPARE(ed.f.readDataFile(kCityZonesFileName), zonesFile({}));
@@ -1153,9 +1168,9 @@ void ListEditTest::handMadeBesideAZoneCityOfItsName() {
     Editor ed(cityFile({"\"Berlin, Germany\",1,2,0,0,1", "\"London\",0,0,0,0,1"}), 2026,
               zonesFile({{"Berlin, Germany", "Europe/Berlin"}}));
     CityListEditor& e = ed.e();
-    typeInto(*e.orteingabe, QStringLiteral("Berlin, Germany"));
-    e.VScroll1->setValue(5);
-    ed.command(e.dazu, QStringLiteral("New Location : Berlin, Germany"));
+    typeInto(*cityChooser(e), QStringLiteral("Berlin, Germany"));
+    bar(e, "VScroll1")->setValue(5);
+    ed.command(button(e, "dazu"), QStringLiteral("New Location : Berlin, Germany"));
     QVERIFY(ed.f.platform.allExpectedShown());
     // The zones file gives a name's zone to the first city of that name.
     QCOMPARE(ed.f.readDataFile(kCityListFileName),
@@ -1164,12 +1179,12 @@ void ListEditTest::handMadeBesideAZoneCityOfItsName() {
     QCOMPARE(ed.f.readDataFile(kCityZonesFileName),
              zonesFile({{"Berlin, Germany", "Europe/Berlin"}}));
     CityListEditor* again = ed.reopen();
-    pick(*again->orteingabe, 0);
-    QCOMPARE(again->VScroll1->value(), 1);
-    QCOMPARE(text(again->zoneNote), "Follows the zone Europe/Berlin");
-    pick(*again->orteingabe, 1);
-    QCOMPARE(again->VScroll1->value(), 5);
-    QCOMPARE(text(again->zoneNote), "Hand-made: follows its summer-time rule");
+    pick(*cityChooser(*again), 0);
+    QCOMPARE(bar(*again, "VScroll1")->value(), 1);
+    QCOMPARE(text(*again, "zoneNote"), "Follows the zone Europe/Berlin");
+    pick(*cityChooser(*again), 1);
+    QCOMPARE(bar(*again, "VScroll1")->value(), 5);
+    QCOMPARE(text(*again, "zoneNote"), "Hand-made: follows its summer-time rule");
 }
 
 QTEST_MAIN(ListEditTest)

@@ -52,12 +52,12 @@ QComboBox* openChooser(FirstStart& s, const QString& place, std::unique_ptr<QWid
         QTest::mouseClick(name, Qt::LeftButton);
         QTest::mouseDClick(name, Qt::LeftButton);
         LocationSetupDialog* dialog = p.mainWindow->findChild<LocationSetupDialog*>();
-        return dialog != nullptr ? dialog->orteingabe : nullptr;
+        return dialog != nullptr ? cityChooser(*dialog) : nullptr;
     }
     if (place == "editor") {
         CityListEditor* editor = openListEditor(p, nullptr, [](bool) {});
         owned.reset(editor);
-        return editor->orteingabe;
+        return cityChooser(*editor);
     }
     if (place == "stored alarm") {
         // Set in the first row's zone before the list reads the file.
@@ -172,15 +172,15 @@ void CitySearchTest::typingFindsTheCity() {
     if (place == "location setup") {
         auto* dialog = qobject_cast<LocationSetupDialog*>(box->window());
         QCOMPARE(dialog->selectedEntry(), box->currentIndex());
-        QCOMPARE(dialog->timediff->text(), "-5");
-        QTest::mouseClick(dialog->ok, Qt::LeftButton);
+        QCOMPARE(label(*dialog, "timediff")->text(), "-5");
+        QTest::mouseClick(button(*dialog, "ok"), Qt::LeftButton);
         QCOMPARE(p.slotTable.slot[kRow].name, std::string("New York"));
         QCOMPARE(p.slotTable.slot[kRow].zone, std::string("America/New_York"));
     } else if (place == "editor") {
         auto* editor = qobject_cast<CityListEditor*>(box->window());
         QCOMPARE(editor->selectedEntry(), box->currentIndex());
-        QCOMPARE(editor->neuort->text(), found);
-        QCOMPARE(editor->timediff->text(), "-5");
+        QCOMPARE(label(*editor, "neuort")->text(), found);
+        QCOMPARE(label(*editor, "timediff")->text(), "-5");
     } else {
         AlarmSetupDialog* setup = p.alarmWindows.alarmSetup;
         QCOMPARE(p.alarms.alarmSlot, box->currentIndex());
@@ -223,7 +223,7 @@ void CitySearchTest::onlyCitiesOfTheListAreTaken() {
     const QString shown = taken.isEmpty() ? before : taken;
     QCOMPARE(box->currentText(), shown);
     QCOMPARE(dialog->selectedEntry(), box->findText(shown));
-    QTest::mouseClick(dialog->ok, Qt::LeftButton);
+    QTest::mouseClick(button(*dialog, "ok"), Qt::LeftButton);
     const std::string handed = shown.left(shown.indexOf(QLatin1Char(','))).toStdString();
     QCOMPARE(s.p().slotTable.slot[kRow].name, handed);
 }

@@ -66,6 +66,10 @@ QString text(const QLabel* label) {
     return label->text();
 }
 
+QString text(const QWidget& window, const char* name) {
+    return label(window, name)->text();
+}
+
 } // namespace
 
 class Form4Test : public QObject {
@@ -105,43 +109,43 @@ void Form4Test::opensWithTheFirstEntry() {
     for (const CityRecord& city : worldCities()) {
         listed << QString::fromStdString(city.name);
     }
-    QCOMPARE(chooserNames(*dialog->orteingabe), listed);
-    QCOMPARE(dialog->orteingabe->currentIndex(), 0);
-    QCOMPARE(dialog->orteingabe->currentText(), "Adelaide (SA), Australia");
+    QCOMPARE(chooserNames(*cityChooser(*dialog)), listed);
+    QCOMPARE(cityChooser(*dialog)->currentIndex(), 0);
+    QCOMPARE(cityChooser(*dialog)->currentText(), "Adelaide (SA), Australia");
     QCOMPARE(dialog->selectedEntry(), 0);
     // Adelaide's figures: 9:30 hours, summer from 4 October to 5 April at 10:30.
-    QCOMPARE(text(dialog->timediff), "9");
-    QCOMPARE(text(dialog->minuten), "30");
-    QCOMPARE(text(dialog->startmon) + " " + text(dialog->startday), "Oct 4");
-    QCOMPARE(text(dialog->endmon) + " " + text(dialog->endday), "Apr 5");
-    QCOMPARE(text(dialog->summerhour), "10");
-    QCOMPARE(text(dialog->summerminute), "30");
-    for (const QLabel* minutes :
-         {dialog->minuten, dialog->label7, dialog->summerminute, dialog->Label16}) {
+    QCOMPARE(text(*dialog, "timediff"), "9");
+    QCOMPARE(text(*dialog, "minuten"), "30");
+    QCOMPARE(text(*dialog, "startmon") + " " + text(*dialog, "startday"), "Oct 4");
+    QCOMPARE(text(*dialog, "endmon") + " " + text(*dialog, "endday"), "Apr 5");
+    QCOMPARE(text(*dialog, "summerhour"), "10");
+    QCOMPARE(text(*dialog, "summerminute"), "30");
+    for (const QLabel* minutes : {label(*dialog, "minuten"), label(*dialog, "label7"),
+                                  label(*dialog, "summerminute"), label(*dialog, "Label16")}) {
         QVERIFY2(minutes->isVisible(), qPrintable(minutes->objectName()));
     }
-    QCOMPARE(dialog->orteingabe->palette().color(QPalette::Base), QColor(255, 255, 0));
-    QCOMPARE(dialog->timediff->palette().color(QPalette::Window), QColor(255, 255, 0));
+    QCOMPARE(cityChooser(*dialog)->palette().color(QPalette::Base), QColor(255, 255, 0));
+    QCOMPARE(label(*dialog, "timediff")->palette().color(QPalette::Window), QColor(255, 255, 0));
     const std::pair<QLabel*, const char*> captions[] = {
-        {dialog->Label3, " Select Location : "},
-        {dialog->Label5, "Time Difference   to GMT"},
-        {dialog->Label2, "Hours"},
-        {dialog->label7, "Minutes"},
-        {dialog->Label4, "Summer Time starts"},
-        {dialog->Label6, "Summer Time ends"},
-        {dialog->Label8, "Summer Time Diff.   to GMT"},
-        {dialog->Label14, "Hours"},
-        {dialog->Label16, "Minutes"},
-        {dialog->Label1, "Set selected Location to Orvant Display"},
+        {label(*dialog, "Label3"), " Select Location : "},
+        {label(*dialog, "Label5"), "Time Difference   to GMT"},
+        {label(*dialog, "Label2"), "Hours"},
+        {label(*dialog, "label7"), "Minutes"},
+        {label(*dialog, "Label4"), "Summer Time starts"},
+        {label(*dialog, "Label6"), "Summer Time ends"},
+        {label(*dialog, "Label8"), "Summer Time Diff.   to GMT"},
+        {label(*dialog, "Label14"), "Hours"},
+        {label(*dialog, "Label16"), "Minutes"},
+        {label(*dialog, "Label1"), "Set selected Location to Orvant Display"},
     };
     for (const auto& [label, caption] : captions) {
         QVERIFY2(label->isVisible(), qPrintable(label->objectName()));
         QCOMPARE(text(label), QString::fromLatin1(caption));
     }
-    QCOMPARE(dialog->openlistedit->text(), "City/Country List Editor");
-    QCOMPARE(dialog->ok->text(), "OK");
-    QCOMPARE(dialog->cancel->text(), "Cancel");
-    dialog->cancel->click();
+    QCOMPARE(button(*dialog, "openlistedit")->text(), "City/Country List Editor");
+    QCOMPARE(button(*dialog, "ok")->text(), "OK");
+    QCOMPARE(button(*dialog, "cancel")->text(), "Cancel");
+    button(*dialog, "cancel")->click();
 }
 
 void Form4Test::selectionDisplay_data() {
@@ -172,19 +176,19 @@ void Form4Test::selectionDisplay() {
     LocationSetupDialog* dialog = s.doubleClickRow(2);
     QVERIFY(dialog);
     // Away from the entry first, so that picking it really redraws.
-    pick(*dialog->orteingabe, entry == 1 ? 2 : 1);
-    pick(*dialog->orteingabe, entry);
+    pick(*cityChooser(*dialog), entry == 1 ? 2 : 1);
+    pick(*cityChooser(*dialog), entry);
     QCOMPARE(dialog->selectedEntry(), entry);
-    QCOMPARE(text(dialog->timediff), shown[0]);
-    QCOMPARE(text(dialog->minuten), shown[1]);
-    QCOMPARE(text(dialog->startmon) + " " + text(dialog->startday), shown[2]);
-    QCOMPARE(text(dialog->endmon) + " " + text(dialog->endday), shown[3]);
-    QCOMPARE(text(dialog->summerhour), shown[4]);
-    QCOMPARE(text(dialog->summerminute), shown[5]);
-    QCOMPARE(dialog->minuten->isVisible(), minutesShown);
-    QCOMPARE(dialog->label7->isVisible(), minutesShown);
-    QCOMPARE(dialog->summerminute->isVisible(), summerMinutesShown);
-    QCOMPARE(dialog->Label16->isVisible(), summerMinutesShown);
+    QCOMPARE(text(*dialog, "timediff"), shown[0]);
+    QCOMPARE(text(*dialog, "minuten"), shown[1]);
+    QCOMPARE(text(*dialog, "startmon") + " " + text(*dialog, "startday"), shown[2]);
+    QCOMPARE(text(*dialog, "endmon") + " " + text(*dialog, "endday"), shown[3]);
+    QCOMPARE(text(*dialog, "summerhour"), shown[4]);
+    QCOMPARE(text(*dialog, "summerminute"), shown[5]);
+    QCOMPARE(label(*dialog, "minuten")->isVisible(), minutesShown);
+    QCOMPARE(label(*dialog, "label7")->isVisible(), minutesShown);
+    QCOMPARE(label(*dialog, "summerminute")->isVisible(), summerMinutesShown);
+    QCOMPARE(label(*dialog, "Label16")->isVisible(), summerMinutesShown);
 }
 
 void Form4Test::okGivesTheRowTheCity() {
@@ -192,8 +196,8 @@ void Form4Test::okGivesTheRowTheCity() {
     LocationSetupDialog* dialog = s.doubleClickRow(2);
     QVERIFY(dialog);
     QCOMPARE(s.program().setup.taskbarSlot, 2); // the click before the double-click
-    pick(*dialog->orteingabe, 5);
-    QTest::mouseClick(dialog->ok, Qt::LeftButton);
+    pick(*cityChooser(*dialog), 5);
+    QTest::mouseClick(button(*dialog, "ok"), Qt::LeftButton);
     QVERIFY(!dialog->isVisible());
     const LocationSlot& slot = s.program().slotTable.slot[2];
     QCOMPARE(slot.name, std::string("Santiago"));
@@ -216,7 +220,8 @@ void Form4Test::okGivesTheRowTheCity() {
     // A special-dates city saved in an earlier year: its days are this year's at once.
     dialog = s.doubleClickRow(3);
     QVERIFY(dialog);
-    QTest::mouseClick(dialog->ok, Qt::LeftButton); // the first entry, Adelaide
+    QTest::mouseClick(button(*dialog, "ok"),
+                      Qt::LeftButton); // the first entry, Adelaide
     const LocationSlot& adelaide = s.program().slotTable.slot[3];
     QCOMPARE(adelaide.name, std::string("Adelaide "));
     QCOMPARE(adelaide.dstStart, makeDate(2026, 10, 4));
@@ -229,9 +234,9 @@ void Form4Test::cancelStillRecomputes() {
     Started s;
     LocationSetupDialog* dialog = s.doubleClickRow(2);
     QVERIFY(dialog);
-    pick(*dialog->orteingabe, 5);
+    pick(*cityChooser(*dialog), 5);
     s.f.platform.setNow(2026, 7, 1, 12, 5, 0);
-    QTest::mouseClick(dialog->cancel, Qt::LeftButton);
+    QTest::mouseClick(button(*dialog, "cancel"), Qt::LeftButton);
     QVERIFY(!dialog->isVisible());
     QCOMPARE(s.program().slotTable.slot[2].name, std::string("Kolkata"));
     QCOMPARE(text(s.form().ort[2]), "Kolkata");
@@ -245,14 +250,14 @@ void Form4Test::nameThatShortensToNothing() {
     Started s;
     LocationSetupDialog* dialog = s.doubleClickRow(2);
     QVERIFY(dialog);
-    pick(*dialog->orteingabe, 6);
+    pick(*cityChooser(*dialog), 6);
     s.f.platform.expectMessage(QStringLiteral("No Location selected"), MessageAnswer::Ok);
-    QTest::mouseClick(dialog->ok, Qt::LeftButton);
+    QTest::mouseClick(button(*dialog, "ok"), Qt::LeftButton);
     QVERIFY(s.f.platform.allExpectedShown());
     QVERIFY(s.f.platform.messages().back().icon == MessageIcon::Exclamation);
     QVERIFY(dialog->isVisible());
     QCOMPARE(s.program().slotTable.slot[2].name, std::string("Kolkata"));
-    dialog->cancel->click();
+    button(*dialog, "cancel")->click();
 }
 
 void Form4Test::localRow_data() {
@@ -285,8 +290,8 @@ void Form4Test::localRow() {
         return;
     }
     QVERIFY(dialog);
-    pick(*dialog->orteingabe, 3);
-    QTest::mouseClick(dialogOk ? dialog->ok : dialog->cancel, Qt::LeftButton);
+    pick(*cityChooser(*dialog), 3);
+    QTest::mouseClick(dialogOk ? button(*dialog, "ok") : button(*dialog, "cancel"), Qt::LeftButton);
     QCOMPARE(s.f.platform.messages().size(), std::size_t{1});
     QCOMPARE(p.slotTable.localSlot, 0);
     QCOMPARE(p.setup.taskbarSlot, 1);
@@ -311,40 +316,40 @@ void Form4Test::editorChangesReachTheList() {
     LocationSetupDialog* dialog = s.doubleClickRow(2);
     QVERIFY(dialog);
     // Without a change in the editor, the list is not read again.
-    QTest::mouseClick(dialog->openlistedit, Qt::LeftButton);
+    QTest::mouseClick(button(*dialog, "openlistedit"), Qt::LeftButton);
     CityListEditor* editor = dialog->findChild<CityListEditor*>();
     QVERIFY(editor);
     QVERIFY(editor->isVisible());
     QCOMPARE(dialog->cursor().shape(), Qt::WaitCursor);
     QCOMPARE(dialog->selectedEntry(), -1);
     s.f.writeDataFile(kCityListFileName, cityFile({"\"Behind its back\",0,0,0,0,0"}));
-    QTest::mouseClick(editor->cancel, Qt::LeftButton);
-    QCOMPARE(chooserNames(*dialog->orteingabe).size(), 7);
-    QCOMPARE(dialog->orteingabe->currentIndex(), -1);
+    QTest::mouseClick(button(*editor, "cancel"), Qt::LeftButton);
+    QCOMPARE(chooserNames(*cityChooser(*dialog)).size(), 7);
+    QCOMPARE(cityChooser(*dialog)->currentIndex(), -1);
     QCOMPARE(dialog->cursor().shape(), Qt::ArrowCursor);
     QCOMPARE(s.program().editWindowOpen, 1);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
     // An entry added there is offered here; OK does nothing until an entry is picked again.
     s.f.writeDataFile(kCityListFileName, cityListFileBytes(worldCities()));
-    QTest::mouseClick(dialog->openlistedit, Qt::LeftButton);
+    QTest::mouseClick(button(*dialog, "openlistedit"), Qt::LeftButton);
     editor = dialog->findChild<CityListEditor*>();
     QVERIFY(editor);
-    typeInto(*editor->orteingabe, QStringLiteral("Reykjavik"));
+    typeInto(*cityChooser(*editor), QStringLiteral("Reykjavik"));
     s.f.platform.expectMessage(QStringLiteral("New Location : Reykjavik"), MessageAnswer::Ok);
-    QTest::mouseClick(editor->dazu, Qt::LeftButton);
+    QTest::mouseClick(button(*editor, "dazu"), Qt::LeftButton);
     QVERIFY(s.f.platform.allExpectedShown());
-    QTest::mouseClick(editor->cancel, Qt::LeftButton);
-    QCOMPARE(chooserNames(*dialog->orteingabe).size(), 8);
+    QTest::mouseClick(button(*editor, "cancel"), Qt::LeftButton);
+    QCOMPARE(chooserNames(*cityChooser(*dialog)).size(), 8);
     // Name order, in a list that was not sorted.
-    QCOMPARE(dialog->orteingabe->itemText(4), "Reykjavik");
-    QCOMPARE(chooserNames(*dialog->orteingabe), fileNames(s.f));
-    QCOMPARE(dialog->orteingabe->currentIndex(), -1);
-    QTest::mouseClick(dialog->ok, Qt::LeftButton);
+    QCOMPARE(cityChooser(*dialog)->itemText(4), "Reykjavik");
+    QCOMPARE(chooserNames(*cityChooser(*dialog)), fileNames(s.f));
+    QCOMPARE(cityChooser(*dialog)->currentIndex(), -1);
+    QTest::mouseClick(button(*dialog, "ok"), Qt::LeftButton);
     QVERIFY(dialog->isVisible());
     QVERIFY(s.f.platform.messages().size() == 1);
-    pick(*dialog->orteingabe, 4);
-    QTest::mouseClick(dialog->ok, Qt::LeftButton);
+    pick(*cityChooser(*dialog), 4);
+    QTest::mouseClick(button(*dialog, "ok"), Qt::LeftButton);
     QVERIFY(!dialog->isVisible());
     QCOMPARE(s.program().slotTable.slot[2].name, std::string("Reykjavik"));
 }
@@ -360,7 +365,7 @@ void Form4Test::tickGoesOnWhileOpen() {
     QTRY_VERIFY_WITH_TIMEOUT(s.program().tickWork.second > before, 2000);
     QCOMPARE(text(s.form().zeit[1]), "01 Jul  06:01");
     QVERIFY(dialog->isVisible());
-    dialog->cancel->click();
+    button(*dialog, "cancel")->click();
 }
 
 void Form4Test::missingListAnsweredWithCancel() {
@@ -373,10 +378,10 @@ void Form4Test::missingListAnsweredWithCancel() {
     QTest::mouseDClick(f.program->mainWindow->ort[2], Qt::LeftButton);
     LocationSetupDialog* dialog = f.program->mainWindow->findChild<LocationSetupDialog*>();
     QVERIFY(dialog);
-    QCOMPARE(dialog->orteingabe->count(), 0);
-    QTest::mouseClick(dialog->ok, Qt::LeftButton); // nothing to hand back
+    QCOMPARE(cityChooser(*dialog)->count(), 0);
+    QTest::mouseClick(button(*dialog, "ok"), Qt::LeftButton); // nothing to hand back
     QVERIFY(dialog->isVisible());
-    QTest::mouseClick(dialog->cancel, Qt::LeftButton);
+    QTest::mouseClick(button(*dialog, "cancel"), Qt::LeftButton);
     QVERIFY(!f.dataFileExists(kCityListFileName));
     QCOMPARE(f.program->slotTable.slot[2].name, std::string("Kolkata"));
 }
@@ -406,27 +411,28 @@ void Form4Test::zoneNote() {
     QVERIFY(s.ok);
     LocationSetupDialog* dialog = s.doubleClickRow(2);
     QVERIFY(dialog);
-    QCOMPARE(dialog->zoneNote->objectName(), "zoneNote");
+    // Found by its objectName, as the accessibility tree finds it.
+    QLabel* note = label(*dialog, "zoneNote");
     // The first entry is shown on opening, with its line.
-    QVERIFY(dialog->zoneNote->isVisible());
-    QCOMPARE(text(dialog->zoneNote), "Follows the zone Europe/Berlin");
+    QVERIFY(note->isVisible());
+    QCOMPARE(text(note), "Follows the zone Europe/Berlin");
     const QSize size = dialog->size();
-    pick(*dialog->orteingabe, 1);
-    QCOMPARE(text(dialog->zoneNote), shown);
-    QCOMPARE(dialog->zoneNote->palette().color(QPalette::WindowText), color);
+    pick(*cityChooser(*dialog), 1);
+    QCOMPARE(text(note), shown);
+    QCOMPARE(note->palette().color(QPalette::WindowText), color);
     QCOMPARE(dialog->size(), size);
     for (const QWidget* other : dialog->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        QVERIFY2(other == dialog->zoneNote || !other->isVisible() ||
-                     !other->geometry().intersects(dialog->zoneNote->geometry()),
+        QVERIFY2(other == note || !other->isVisible() ||
+                     !other->geometry().intersects(note->geometry()),
                  qPrintable(other->objectName()));
     }
     // After the editor nothing is selected, and the line goes with the selection.
-    QTest::mouseClick(dialog->openlistedit, Qt::LeftButton);
+    QTest::mouseClick(button(*dialog, "openlistedit"), Qt::LeftButton);
     CityListEditor* editor = dialog->findChild<CityListEditor*>();
     QVERIFY(editor);
-    QTest::mouseClick(editor->cancel, Qt::LeftButton);
-    QVERIFY(dialog->zoneNote->isHidden());
-    dialog->cancel->click();
+    QTest::mouseClick(button(*editor, "cancel"), Qt::LeftButton);
+    QVERIFY(note->isHidden());
+    button(*dialog, "cancel")->click();
 }
 
 void Form4Test::zoneWindowShown_data() {
@@ -476,12 +482,12 @@ void Form4Test::zoneWindowShown() {
     QVERIFY(s.ok);
     LocationSetupDialog* dialog = s.doubleClickRow(2);
     QVERIFY(dialog);
-    pick(*dialog->orteingabe, 1);
-    QCOMPARE(text(dialog->startmon) + " " + text(dialog->startday), shown[0]);
-    QCOMPARE(text(dialog->endmon) + " " + text(dialog->endday), shown[1]);
-    QCOMPARE(text(dialog->summerhour), shown[2]);
-    QCOMPARE(text(dialog->summerminute), shown[3]);
-    dialog->cancel->click();
+    pick(*cityChooser(*dialog), 1);
+    QCOMPARE(text(*dialog, "startmon") + " " + text(*dialog, "startday"), shown[0]);
+    QCOMPARE(text(*dialog, "endmon") + " " + text(*dialog, "endday"), shown[1]);
+    QCOMPARE(text(*dialog, "summerhour"), shown[2]);
+    QCOMPARE(text(*dialog, "summerminute"), shown[3]);
+    button(*dialog, "cancel")->click();
 }
 
 void Form4Test::rowFollowsTheChosenZone_data() {
@@ -512,8 +518,8 @@ void Form4Test::rowFollowsTheChosenZone() {
     QVERIFY(s.ok);
     LocationSetupDialog* dialog = s.doubleClickRow(2);
     QVERIFY(dialog);
-    pick(*dialog->orteingabe, 1);
-    QTest::mouseClick(dialog->ok, Qt::LeftButton);
+    pick(*cityChooser(*dialog), 1);
+    QTest::mouseClick(button(*dialog, "ok"), Qt::LeftButton);
     QVERIFY(!dialog->isVisible());
     const LocationSlot& slot = s.program().slotTable.slot[2];
     QCOMPARE(slot.zone, city.zone);
