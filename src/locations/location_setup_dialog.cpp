@@ -47,64 +47,67 @@ LocationSetupDialog::LocationSetupDialog(Program& program, QWidget* parent)
 }
 
 void LocationSetupDialog::buildControls() {
-    Label3 = makeLabel(this, "Label3", QStringLiteral(" Select Location : "));
-    orteingabe = new QComboBox(this);
-    orteingabe->setObjectName(QStringLiteral("orteingabe"));
+    selectCaption_ = makeLabel(this, "Label3", QStringLiteral(" Select Location : "));
+    cityChooser_ = new QComboBox(this);
+    cityChooser_->setObjectName(QStringLiteral("orteingabe"));
     // A city is found by typing any part of its name; only a city of the list is taken.
-    addNameSearch(*orteingabe);
-    keepToEntries(*orteingabe);
-    orteingabe->setMinimumWidth(220);
-    orteingabe->setMaxVisibleItems(16);
+    addNameSearch(*cityChooser_);
+    keepToEntries(*cityChooser_);
+    cityChooser_->setMinimumWidth(220);
+    cityChooser_->setMaxVisibleItems(16);
     // Sized by a fixed width, not by measuring every name of a long list.
-    orteingabe->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    orteingabe->setMinimumContentsLength(24);
-    paintColors(*orteingabe, kBlack, kYellow);
-    connect(orteingabe, &QComboBox::activated, this, &LocationSetupDialog::showSelection);
+    cityChooser_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    cityChooser_->setMinimumContentsLength(24);
+    paintColors(*cityChooser_, kBlack, kYellow);
+    connect(cityChooser_, &QComboBox::activated, this, &LocationSetupDialog::showSelection);
 
-    Label5 = makeLabel(this, "Label5", QStringLiteral("Time Difference   to GMT"));
-    timediff = makeValueLabel(this, "timediff");
-    timediff->setFont(sansSerifFont(9.75, true));
-    Label2 = makeLabel(this, "Label2", QStringLiteral("Hours"));
-    minuten = makeValueLabel(this, "minuten");
-    label7 = makeLabel(this, "label7", QStringLiteral("Minutes"));
-    minuten->hide();
-    label7->hide();
+    offsetCaption_ = makeLabel(this, "Label5", QStringLiteral("Time Difference   to GMT"));
+    offsetHours_ = makeValueLabel(this, "timediff");
+    offsetHours_->setFont(sansSerifFont(9.75, true));
+    offsetHoursCaption_ = makeLabel(this, "Label2", QStringLiteral("Hours"));
+    offsetMinutes_ = makeValueLabel(this, "minuten");
+    offsetMinutesCaption_ = makeLabel(this, "label7", QStringLiteral("Minutes"));
+    offsetMinutes_->hide();
+    offsetMinutesCaption_->hide();
 
-    Label4 = makeLabel(this, "Label4", QStringLiteral("Summer Time starts"));
-    startmon = makeLabel(this, "startmon", QString());
-    startday = makeLabel(this, "startday", QString());
-    Label6 = makeLabel(this, "Label6", QStringLiteral("Summer Time ends"));
-    endmon = makeLabel(this, "endmon", QString());
-    endday = makeLabel(this, "endday", QString());
-    Label8 = makeLabel(this, "Label8", QStringLiteral("Summer Time Diff.   to GMT"));
-    summerhour = makeLabel(this, "summerhour", QString());
-    Label14 = makeLabel(this, "Label14", QStringLiteral("Hours"));
-    summerminute = makeLabel(this, "summerminute", QString());
-    Label16 = makeLabel(this, "Label16", QStringLiteral("Minutes"));
-    for (QLabel* shownAtTimes : {minuten, label7, summerminute, Label16}) {
+    summerStartCaption_ = makeLabel(this, "Label4", QStringLiteral("Summer Time starts"));
+    summerStartMonth_ = makeLabel(this, "startmon", QString());
+    summerStartDay_ = makeLabel(this, "startday", QString());
+    summerEndCaption_ = makeLabel(this, "Label6", QStringLiteral("Summer Time ends"));
+    summerEndMonth_ = makeLabel(this, "endmon", QString());
+    summerEndDay_ = makeLabel(this, "endday", QString());
+    summerOffsetCaption_ = makeLabel(this, "Label8", QStringLiteral("Summer Time Diff.   to GMT"));
+    summerOffsetHours_ = makeLabel(this, "summerhour", QString());
+    summerHoursCaption_ = makeLabel(this, "Label14", QStringLiteral("Hours"));
+    summerOffsetMinutes_ = makeLabel(this, "summerminute", QString());
+    summerMinutesCaption_ = makeLabel(this, "Label16", QStringLiteral("Minutes"));
+    for (QLabel* shownAtTimes :
+         {offsetMinutes_, offsetMinutesCaption_, summerOffsetMinutes_, summerMinutesCaption_}) {
         keepPlaceWhenHidden(*shownAtTimes);
     }
-    for (QLabel* value : {startmon, startday, endmon, endday, summerhour, summerminute}) {
+    for (QLabel* value : {summerStartMonth_, summerStartDay_, summerEndMonth_, summerEndDay_,
+                          summerOffsetHours_, summerOffsetMinutes_}) {
         value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         value->setMinimumWidth(30);
     }
-    zoneNote = makeZoneLabel(this);
+    zoneNote_ = makeZoneLabel(this);
 
-    openlistedit = new QPushButton(QStringLiteral("City/Country List Editor"), this);
-    openlistedit->setObjectName(QStringLiteral("openlistedit"));
-    Label1 = makeLabel(this, "Label1", QStringLiteral("Set selected Location to Orvant Display"));
-    ok = new QPushButton(QStringLiteral("OK"), this);
-    ok->setObjectName(QStringLiteral("ok"));
-    cancel = new QPushButton(QStringLiteral("Cancel"), this);
-    cancel->setObjectName(QStringLiteral("cancel"));
-    for (QPushButton* button : {openlistedit, ok, cancel}) {
+    editorButton_ = new QPushButton(QStringLiteral("City/Country List Editor"), this);
+    editorButton_->setObjectName(QStringLiteral("openlistedit"));
+    okCaption_ =
+        makeLabel(this, "Label1", QStringLiteral("Set selected Location to Orvant Display"));
+    okButton_ = new QPushButton(QStringLiteral("OK"), this);
+    okButton_->setObjectName(QStringLiteral("ok"));
+    cancelButton_ = new QPushButton(QStringLiteral("Cancel"), this);
+    cancelButton_->setObjectName(QStringLiteral("cancel"));
+    for (QPushButton* button : {editorButton_, okButton_, cancelButton_}) {
         pressOnReturn(button);
     }
     // Return in the city list takes the city, as OK does.
-    ok->setDefault(true);
-    connect(openlistedit, &QPushButton::clicked, this, &LocationSetupDialog::editorClicked);
-    connect(ok, &QPushButton::clicked, this, &LocationSetupDialog::okClicked);
-    connect(cancel, &QPushButton::clicked, this, &LocationSetupDialog::cancelClicked);
+    okButton_->setDefault(true);
+    connect(editorButton_, &QPushButton::clicked, this, &LocationSetupDialog::editorClicked);
+    connect(okButton_, &QPushButton::clicked, this, &LocationSetupDialog::okClicked);
+    connect(cancelButton_, &QPushButton::clicked, this, &LocationSetupDialog::cancelClicked);
 }
 
 void LocationSetupDialog::layOut() {
@@ -112,47 +115,47 @@ void LocationSetupDialog::layOut() {
     outer->setSizeConstraint(QLayout::SetFixedSize);
     outer->setContentsMargins(12, 10, 12, 12);
     outer->setSpacing(8);
-    outer->addWidget(Label3);
-    outer->addWidget(orteingabe);
+    outer->addWidget(selectCaption_);
+    outer->addWidget(cityChooser_);
 
     auto* grid = new QGridLayout;
     grid->setHorizontalSpacing(8);
     grid->setVerticalSpacing(6);
-    grid->addWidget(Label5, 0, 0);
-    grid->addWidget(timediff, 0, 1);
-    grid->addWidget(Label2, 0, 2);
-    grid->addWidget(minuten, 0, 3);
-    grid->addWidget(label7, 0, 4);
-    grid->addWidget(Label4, 1, 0);
-    grid->addWidget(startmon, 1, 1);
-    grid->addWidget(startday, 1, 2, Qt::AlignLeft);
-    grid->addWidget(Label6, 2, 0);
-    grid->addWidget(endmon, 2, 1);
-    grid->addWidget(endday, 2, 2, Qt::AlignLeft);
-    grid->addWidget(Label8, 3, 0);
-    grid->addWidget(summerhour, 3, 1);
-    grid->addWidget(Label14, 3, 2);
-    grid->addWidget(summerminute, 3, 3);
-    grid->addWidget(Label16, 3, 4);
+    grid->addWidget(offsetCaption_, 0, 0);
+    grid->addWidget(offsetHours_, 0, 1);
+    grid->addWidget(offsetHoursCaption_, 0, 2);
+    grid->addWidget(offsetMinutes_, 0, 3);
+    grid->addWidget(offsetMinutesCaption_, 0, 4);
+    grid->addWidget(summerStartCaption_, 1, 0);
+    grid->addWidget(summerStartMonth_, 1, 1);
+    grid->addWidget(summerStartDay_, 1, 2, Qt::AlignLeft);
+    grid->addWidget(summerEndCaption_, 2, 0);
+    grid->addWidget(summerEndMonth_, 2, 1);
+    grid->addWidget(summerEndDay_, 2, 2, Qt::AlignLeft);
+    grid->addWidget(summerOffsetCaption_, 3, 0);
+    grid->addWidget(summerOffsetHours_, 3, 1);
+    grid->addWidget(summerHoursCaption_, 3, 2);
+    grid->addWidget(summerOffsetMinutes_, 3, 3);
+    grid->addWidget(summerMinutesCaption_, 3, 4);
     grid->setColumnMinimumWidth(3, 34);
     grid->setColumnMinimumWidth(4, 50);
     outer->addLayout(grid);
-    outer->addWidget(zoneNote);
+    outer->addWidget(zoneNote_);
 
-    outer->addWidget(openlistedit, 0, Qt::AlignLeft);
+    outer->addWidget(editorButton_, 0, Qt::AlignLeft);
     outer->addSpacing(4);
     auto* bottom = new QHBoxLayout;
-    bottom->addWidget(Label1);
+    bottom->addWidget(okCaption_);
     bottom->addStretch(1);
-    bottom->addWidget(ok);
-    bottom->addWidget(cancel);
+    bottom->addWidget(okButton_);
+    bottom->addWidget(cancelButton_);
     outer->addLayout(bottom);
 }
 
 void LocationSetupDialog::load() {
-    loadCityList(program_, list_, *orteingabe);
+    loadCityList(program_, list_, *cityChooser_);
     if (!list_.empty()) {
-        orteingabe->setCurrentIndex(0);
+        cityChooser_->setCurrentIndex(0);
         showSelection(0);
     }
 }
@@ -165,7 +168,7 @@ void LocationSetupDialog::showSelection(int index) {
     const CityRecord& city = list_[static_cast<std::size_t>(index)];
     const int year = yearOf(program_.systemTime());
     LocationDetails d = locationDetailsOf(city, program_.ruleDates, year);
-    if (showZoneOf(*zoneNote, &city) == ZoneFollowing::Zone) {
+    if (showZoneOf(*zoneNote_, &city) == ZoneFollowing::Zone) {
         // Its times follow the zone, so the window shown is the zone's, not the rule's.
         const std::optional<ZoneLaw> law =
             program_.zoneLaws(city.zone, startOfYearGmt(year), startOfYearGmt(year + 1));
@@ -173,27 +176,28 @@ void LocationSetupDialog::showSelection(int index) {
             applyZoneLaw(d, *law);
         }
     }
-    timediff->setText(figure(d.offset.hours));
-    minuten->setText(figure(d.offset.minutes));
+    offsetHours_->setText(figure(d.offset.hours));
+    offsetMinutes_->setText(figure(d.offset.minutes));
     if (d.hasSummerTime) {
-        startmon->setText(dayPart(d.start, "mmm"));
-        startday->setText(dayPart(d.start, "d"));
-        endmon->setText(dayPart(d.end, "mmm"));
-        endday->setText(dayPart(d.end, "d"));
-        summerhour->setText(figure(d.summer.hours));
-        summerminute->setText(figure(d.summer.minutes));
+        summerStartMonth_->setText(dayPart(d.start, "mmm"));
+        summerStartDay_->setText(dayPart(d.start, "d"));
+        summerEndMonth_->setText(dayPart(d.end, "mmm"));
+        summerEndDay_->setText(dayPart(d.end, "d"));
+        summerOffsetHours_->setText(figure(d.summer.hours));
+        summerOffsetMinutes_->setText(figure(d.summer.minutes));
     } else {
-        for (QLabel* value : {startmon, startday, endmon, endday, summerhour}) {
+        for (QLabel* value : {summerStartMonth_, summerStartDay_, summerEndMonth_, summerEndDay_,
+                              summerOffsetHours_}) {
             value->clear();
         }
-        summerminute->setText(QStringLiteral("0"));
+        summerOffsetMinutes_->setText(QStringLiteral("0"));
     }
-    const bool minutesShown = minuten->text() != QLatin1String("0");
-    minuten->setVisible(minutesShown);
-    label7->setVisible(minutesShown);
-    const bool summerMinutesShown = summerminute->text() != QLatin1String("0");
-    summerminute->setVisible(summerMinutesShown);
-    Label16->setVisible(summerMinutesShown);
+    const bool minutesShown = offsetMinutes_->text() != QLatin1String("0");
+    offsetMinutes_->setVisible(minutesShown);
+    offsetMinutesCaption_->setVisible(minutesShown);
+    const bool summerMinutesShown = summerOffsetMinutes_->text() != QLatin1String("0");
+    summerOffsetMinutes_->setVisible(summerMinutesShown);
+    summerMinutesCaption_->setVisible(summerMinutesShown);
 }
 
 void LocationSetupDialog::okClicked() {
@@ -228,13 +232,13 @@ void LocationSetupDialog::editorClicked() {
 
 void LocationSetupDialog::editorClosed(bool cityListChanged) {
     if (cityListChanged) {
-        loadCityList(program_, list_, *orteingabe);
+        loadCityList(program_, list_, *cityChooser_);
     } else {
-        const QSignalBlocker quiet(orteingabe);
-        orteingabe->setCurrentIndex(-1);
+        const QSignalBlocker quiet(cityChooser_);
+        cityChooser_->setCurrentIndex(-1);
     }
     selected_ = -1;
-    showZoneOf(*zoneNote, nullptr);
+    showZoneOf(*zoneNote_, nullptr);
     unsetCursor();
 }
 

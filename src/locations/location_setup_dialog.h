@@ -23,31 +23,6 @@ class LocationSetupDialog : public QDialog {
 public:
     LocationSetupDialog(Program& program, QWidget* parent);
 
-    QLabel* Label3 = nullptr;
-    QComboBox* orteingabe = nullptr;
-    QLabel* Label5 = nullptr;
-    QLabel* timediff = nullptr;
-    QLabel* Label2 = nullptr;
-    QLabel* minuten = nullptr;
-    QLabel* label7 = nullptr;
-    QLabel* Label4 = nullptr;
-    QLabel* startmon = nullptr;
-    QLabel* startday = nullptr;
-    QLabel* Label6 = nullptr;
-    QLabel* endmon = nullptr;
-    QLabel* endday = nullptr;
-    QLabel* Label8 = nullptr;
-    QLabel* summerhour = nullptr;
-    QLabel* Label14 = nullptr;
-    QLabel* summerminute = nullptr;
-    QLabel* Label16 = nullptr;
-    // What the selected city's times follow: its zone, or its rule.
-    QLabel* zoneNote = nullptr;
-    QPushButton* openlistedit = nullptr;
-    QLabel* Label1 = nullptr;
-    QPushButton* ok = nullptr;
-    QPushButton* cancel = nullptr;
-
     // Read by the caller once the dialog has closed.
     bool locationChosen = false;
     ChosenLocation chosenLocation;
@@ -74,6 +49,32 @@ private:
     Program& program_;
     CityList list_;
     int selected_ = -1;
+
+    QLabel* selectCaption_ = nullptr;
+    QComboBox* cityChooser_ = nullptr;
+    QLabel* offsetCaption_ = nullptr;
+    QLabel* offsetHours_ = nullptr;
+    QLabel* offsetHoursCaption_ = nullptr;
+    // The minutes of an offset and their caption are shown only when they are not 0.
+    QLabel* offsetMinutes_ = nullptr;
+    QLabel* offsetMinutesCaption_ = nullptr;
+    QLabel* summerStartCaption_ = nullptr;
+    QLabel* summerStartMonth_ = nullptr;
+    QLabel* summerStartDay_ = nullptr;
+    QLabel* summerEndCaption_ = nullptr;
+    QLabel* summerEndMonth_ = nullptr;
+    QLabel* summerEndDay_ = nullptr;
+    QLabel* summerOffsetCaption_ = nullptr;
+    QLabel* summerOffsetHours_ = nullptr;
+    QLabel* summerHoursCaption_ = nullptr;
+    QLabel* summerOffsetMinutes_ = nullptr;
+    QLabel* summerMinutesCaption_ = nullptr;
+    // What the selected city's times follow: its zone, or its rule.
+    QLabel* zoneNote_ = nullptr;
+    QPushButton* editorButton_ = nullptr;
+    QLabel* okCaption_ = nullptr;
+    QPushButton* okButton_ = nullptr;
+    QPushButton* cancelButton_ = nullptr;
 };
 
 using LocationChosen = std::function<void(const std::optional<ChosenLocation>&)>;
