@@ -54,15 +54,15 @@ std::optional<WeekPart> weekPartFor(const RuleDates& dates, SerialDate day);
 // The controls' values that make an entry.
 struct EditorValues {
     std::string name; // the text of the location box
-    int hours = 0;    // VScroll1
-    int minutes = 0;  // VScroll2
-    int option = 0;   // the selected rule option
+    int hours = 0;    // the time difference bars
+    int minutes = 0;
+    int option = 0; // the selected rule option
     WeekRuleParts week;
-    int startMonth = 0; // smon, sday, emon, eday
+    int startMonth = 0; // the summer date bars
     int startDay = 1;
     int endMonth = 0;
     int endDay = 1;
-    int summerHours = 0; // shour, sminute
+    int summerHours = 0; // the summer offset bars
     int summerMinutes = 0;
 };
 

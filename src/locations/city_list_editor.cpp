@@ -60,43 +60,44 @@ CityListEditor::CityListEditor(Program& program, QWidget* parent)
     buildControls();
     layOut();
     connectBehaviour();
-    for (QLabel* shownAtTimes : {startmon, startday, endmon, endday, startweek, swmonlab, endweek,
-                                 ewmonlab, summerhour, Label9, summerminute, minlab}) {
+    for (QLabel* shownAtTimes : {startMonth_, startDay_, endMonth_, endDay_, startWeek_,
+                                 startWeekMonth_, endWeek_, endWeekMonth_, summerHours_,
+                                 summerHoursCaption_, summerMinutes_, summerMinutesCaption_}) {
         keepPlaceWhenHidden(*shownAtTimes);
     }
 
-    sday->setValue(1);
-    eday->setValue(1);
+    startDayBar_->setValue(1);
+    endDayBar_->setValue(1);
     updateBarLabels();
     computeRuleDates(program_.ruleDates, yearOf(program_.systemTime()));
     // The window opens as after a click on " none": no rule controls to read yet.
-    opt_stand[0]->setChecked(true);
+    ruleOptions_[0]->setChecked(true);
     optionClicked(0);
 }
 
 void CityListEditor::connectBehaviour() {
-    connect(VScroll1, &QScrollBar::valueChanged, this, &CityListEditor::hoursChanged);
-    connect(VScroll2, &QScrollBar::valueChanged, this, &CityListEditor::minutesChanged);
-    connect(smon, &QScrollBar::valueChanged, this,
-            [this](int v) { startmon->setText(textAt(kMonthTexts, v)); });
-    connect(emon, &QScrollBar::valueChanged, this,
-            [this](int v) { endmon->setText(textAt(kMonthTexts, v)); });
-    connect(sday, &QScrollBar::valueChanged, this,
-            [this](int v) { startday->setText(QString::number(v)); });
-    connect(eday, &QScrollBar::valueChanged, this,
-            [this](int v) { endday->setText(QString::number(v)); });
-    connect(shour, &QScrollBar::valueChanged, this,
-            [this](int v) { summerhour->setText(QString::number(v)); });
-    connect(sminute, &QScrollBar::valueChanged, this,
-            [this](int v) { summerminute->setText(QString::number(v)); });
-    connect(sweek, &QScrollBar::valueChanged, this, [this] { weekBarChanged(true); });
-    connect(swmon, &QScrollBar::valueChanged, this, [this] { weekBarChanged(true); });
-    connect(eweek, &QScrollBar::valueChanged, this, [this] { weekBarChanged(false); });
-    connect(ewmon, &QScrollBar::valueChanged, this, [this] { weekBarChanged(false); });
+    connect(offsetHoursBar_, &QScrollBar::valueChanged, this, &CityListEditor::hoursChanged);
+    connect(offsetMinutesBar_, &QScrollBar::valueChanged, this, &CityListEditor::minutesChanged);
+    connect(startMonthBar_, &QScrollBar::valueChanged, this,
+            [this](int v) { startMonth_->setText(textAt(kMonthTexts, v)); });
+    connect(endMonthBar_, &QScrollBar::valueChanged, this,
+            [this](int v) { endMonth_->setText(textAt(kMonthTexts, v)); });
+    connect(startDayBar_, &QScrollBar::valueChanged, this,
+            [this](int v) { startDay_->setText(QString::number(v)); });
+    connect(endDayBar_, &QScrollBar::valueChanged, this,
+            [this](int v) { endDay_->setText(QString::number(v)); });
+    connect(summerHoursBar_, &QScrollBar::valueChanged, this,
+            [this](int v) { summerHours_->setText(QString::number(v)); });
+    connect(summerMinutesBar_, &QScrollBar::valueChanged, this,
+            [this](int v) { summerMinutes_->setText(QString::number(v)); });
+    connect(startWeekBar_, &QScrollBar::valueChanged, this, [this] { weekBarChanged(true); });
+    connect(startWeekMonthBar_, &QScrollBar::valueChanged, this, [this] { weekBarChanged(true); });
+    connect(endWeekBar_, &QScrollBar::valueChanged, this, [this] { weekBarChanged(false); });
+    connect(endWeekMonthBar_, &QScrollBar::valueChanged, this, [this] { weekBarChanged(false); });
 
     auto* group = new QButtonGroup(this);
     for (int i = 0; i < kRuleOptionCount; ++i) {
-        QRadioButton* option = opt_stand[static_cast<std::size_t>(i)];
+        QRadioButton* option = ruleOptions_[static_cast<std::size_t>(i)];
         group->addButton(option, i);
         // Set from code or by the user, the option's behaviour runs when it becomes selected.
         connect(option, &QRadioButton::toggled, this, [this, i](bool on) {
@@ -106,45 +107,45 @@ void CityListEditor::connectBehaviour() {
         });
     }
 
-    connect(orteingabe, &QComboBox::activated, this, &CityListEditor::entryPicked);
-    connect(orteingabe, &QComboBox::editTextChanged, neuort, &QLabel::setText);
+    connect(cityChooser_, &QComboBox::activated, this, &CityListEditor::entryPicked);
+    connect(cityChooser_, &QComboBox::editTextChanged, locationName_, &QLabel::setText);
 
-    connect(fromDatabase, &QPushButton::clicked, this, &CityListEditor::fromDatabaseClicked);
-    connect(dazu, &QPushButton::clicked, this, &CityListEditor::addEntry);
-    connect(change_entry, &QPushButton::clicked, this, &CityListEditor::changeEntry);
-    connect(loesch, &QPushButton::clicked, this, &CityListEditor::deleteEntry);
-    connect(cancel, &QPushButton::clicked, this, &CityListEditor::reject);
+    connect(fromDatabaseButton_, &QPushButton::clicked, this, &CityListEditor::fromDatabaseClicked);
+    connect(addButton_, &QPushButton::clicked, this, &CityListEditor::addEntry);
+    connect(changeButton_, &QPushButton::clicked, this, &CityListEditor::changeEntry);
+    connect(deleteButton_, &QPushButton::clicked, this, &CityListEditor::deleteEntry);
+    connect(doneButton_, &QPushButton::clicked, this, &CityListEditor::reject);
     // As F1 does in this window.
-    connect(bn_Help, &QPushButton::clicked, this,
+    connect(helpButton_, &QPushButton::clicked, this,
             [this] { program_.platform.openHelp(helppage::cityListEditor); });
 }
 
 void CityListEditor::updateBarLabels() {
-    timediff->setText(QString::number(VScroll1->value()));
-    minuten->setText(QString::number(VScroll2->value()));
-    startmon->setText(textAt(kMonthTexts, smon->value()));
-    endmon->setText(textAt(kMonthTexts, emon->value()));
-    startday->setText(QString::number(sday->value()));
-    endday->setText(QString::number(eday->value()));
-    startweek->setText(textAt(kWeekTexts, sweek->value() - 1));
-    endweek->setText(textAt(kWeekTexts, eweek->value() - 1));
-    swmonlab->setText(textAt(kWeekMonthTexts, swmon->value()));
-    ewmonlab->setText(textAt(kWeekMonthTexts, ewmon->value()));
-    summerhour->setText(QString::number(shour->value()));
-    summerminute->setText(QString::number(sminute->value()));
+    offsetHours_->setText(QString::number(offsetHoursBar_->value()));
+    offsetMinutes_->setText(QString::number(offsetMinutesBar_->value()));
+    startMonth_->setText(textAt(kMonthTexts, startMonthBar_->value()));
+    endMonth_->setText(textAt(kMonthTexts, endMonthBar_->value()));
+    startDay_->setText(QString::number(startDayBar_->value()));
+    endDay_->setText(QString::number(endDayBar_->value()));
+    startWeek_->setText(textAt(kWeekTexts, startWeekBar_->value() - 1));
+    endWeek_->setText(textAt(kWeekTexts, endWeekBar_->value() - 1));
+    startWeekMonth_->setText(textAt(kWeekMonthTexts, startWeekMonthBar_->value()));
+    endWeekMonth_->setText(textAt(kWeekMonthTexts, endWeekMonthBar_->value()));
+    summerHours_->setText(QString::number(summerHoursBar_->value()));
+    summerMinutes_->setText(QString::number(summerMinutesBar_->value()));
 }
 
 void CityListEditor::load() {
     cityListChanged = false;
-    loadCityList(program_, list_, *orteingabe);
+    loadCityList(program_, list_, *cityChooser_);
     const std::string zoneDir = systemZoneDir();
     databaseZones_ = zonesInNameOrder(zoneDir);
     approximate_.emplace(databaseZones_, yearOf(program_.systemTime()), databaseLawSource(zoneDir));
     // Without the database's tables there is nothing to add from it.
-    fromDatabase->setEnabled(!databaseZones_.empty());
-    dstNote->hide();
-    showZoneOf(*zoneNote, nullptr);
-    neuort->setText(orteingabe->currentText());
+    fromDatabaseButton_->setEnabled(!databaseZones_.empty());
+    approximateNote_->hide();
+    showZoneOf(*zoneNote_, nullptr);
+    locationName_->setText(cityChooser_->currentText());
     showCount();
     selected_ = -1;
     picked_.reset();
@@ -152,7 +153,7 @@ void CityListEditor::load() {
 
 int CityListEditor::selectedOption() const {
     for (int i = 0; i < kRuleOptionCount; ++i) {
-        if (opt_stand[static_cast<std::size_t>(i)]->isChecked()) {
+        if (ruleOptions_[static_cast<std::size_t>(i)]->isChecked()) {
             return i;
         }
     }
@@ -160,28 +161,28 @@ int CityListEditor::selectedOption() const {
 }
 
 void CityListEditor::hoursChanged(int hours) {
-    timediff->setText(QString::number(hours));
-    if (!opt_stand[0]->isChecked()) {
-        shour->setValue(summerHourAfter(hours));
+    offsetHours_->setText(QString::number(hours));
+    if (!ruleOptions_[0]->isChecked()) {
+        summerHoursBar_->setValue(summerHourAfter(hours));
     }
 }
 
 void CityListEditor::minutesChanged(int minutes) {
-    minuten->setText(QString::number(minutes));
-    sminute->setValue(minutes);
+    offsetMinutes_->setText(QString::number(minutes));
+    summerMinutesBar_->setValue(minutes);
 }
 
 void CityListEditor::weekBarChanged(bool startSide) {
     if (startSide) {
-        startweek->setText(textAt(kWeekTexts, sweek->value() - 1));
-        swmonlab->setText(textAt(kWeekMonthTexts, swmon->value()));
+        startWeek_->setText(textAt(kWeekTexts, startWeekBar_->value() - 1));
+        startWeekMonth_->setText(textAt(kWeekMonthTexts, startWeekMonthBar_->value()));
     } else {
-        endweek->setText(textAt(kWeekTexts, eweek->value() - 1));
-        ewmonlab->setText(textAt(kWeekMonthTexts, ewmon->value()));
+        endWeek_->setText(textAt(kWeekTexts, endWeekBar_->value() - 1));
+        endWeekMonth_->setText(textAt(kWeekMonthTexts, endWeekMonthBar_->value()));
     }
     RuleDates& dates = program_.ruleDates;
-    weekRuleDates(dates,
-                  weekRuleCode(swmon->value(), sweek->value(), ewmon->value(), eweek->value()));
+    weekRuleDates(dates, weekRuleCode(startWeekMonthBar_->value(), startWeekBar_->value(),
+                                      endWeekMonthBar_->value(), endWeekBar_->value()));
     setDateBars(startSide, startSide ? dates.weekRuleStart : dates.weekRuleEnd);
 }
 
@@ -190,16 +191,16 @@ void CityListEditor::setDateBars(bool startSide, SerialDate day) {
         return;
     }
     const CivilDateTime t = splitSerial(day);
-    (startSide ? smon : emon)->setValue(t.month);
-    (startSide ? sday : eday)->setValue(t.day);
+    (startSide ? startMonthBar_ : endMonthBar_)->setValue(t.month);
+    (startSide ? startDayBar_ : endDayBar_)->setValue(t.day);
 }
 
 void CityListEditor::setRuleLabels(bool dates, bool weeks) {
-    for (QLabel* label :
-         {startmon, startday, endmon, endday, summerhour, Label9, summerminute, minlab}) {
+    for (QLabel* label : {startMonth_, startDay_, endMonth_, endDay_, summerHours_,
+                          summerHoursCaption_, summerMinutes_, summerMinutesCaption_}) {
         label->setVisible(dates);
     }
-    for (QLabel* label : {startweek, swmonlab, endweek, ewmonlab}) {
+    for (QLabel* label : {startWeek_, startWeekMonth_, endWeek_, endWeekMonth_}) {
         label->setVisible(weeks);
     }
 }
@@ -211,46 +212,46 @@ void CityListEditor::setStandardRule(SerialDate start, SerialDate end) {
     const std::optional<WeekPart> startPart = weekPartFor(dates, start);
     const std::optional<WeekPart> endPart = weekPartFor(dates, end);
     if (startPart) {
-        sweek->setValue(startPart->week);
-        swmon->setValue(startPart->month);
+        startWeekBar_->setValue(startPart->week);
+        startWeekMonthBar_->setValue(startPart->month);
     }
     if (endPart) {
-        eweek->setValue(endPart->week);
-        ewmon->setValue(endPart->month);
+        endWeekBar_->setValue(endPart->week);
+        endWeekMonthBar_->setValue(endPart->month);
     }
     setDateBars(true, start);
     setDateBars(false, end);
     setRuleLabels(true, true);
-    startweek->setVisible(startPart.has_value());
-    swmonlab->setVisible(startPart.has_value());
-    endweek->setVisible(endPart.has_value());
-    ewmonlab->setVisible(endPart.has_value());
+    startWeek_->setVisible(startPart.has_value());
+    startWeekMonth_->setVisible(startPart.has_value());
+    endWeek_->setVisible(endPart.has_value());
+    endWeekMonth_->setVisible(endPart.has_value());
 }
 
 void CityListEditor::optionClicked(int option) {
     for (int i = 0; i < kRuleOptionCount; ++i) {
-        paintColors(*opt_stand[static_cast<std::size_t>(i)], kBlack,
+        paintColors(*ruleOptions_[static_cast<std::size_t>(i)], kBlack,
                     i == option ? kYellow : kWhite);
     }
-    const int h = VScroll1->value();
-    const int m = VScroll2->value();
+    const int h = offsetHoursBar_->value();
+    const int m = offsetMinutesBar_->value();
     const RuleDates& dates = program_.ruleDates;
     const bool datesOpen = option == kDstSpecialDates;
     const bool summerOpen = option == kDstSpecialDates || option == kWeekRuleOption;
     const bool weeksOpen = option == kWeekRuleOption;
 
     if (option == kDstNone || option == kDstSpecialDates) {
-        smon->setValue(0);
-        sday->setValue(1);
-        emon->setValue(0);
-        eday->setValue(1);
+        startMonthBar_->setValue(0);
+        startDayBar_->setValue(1);
+        endMonthBar_->setValue(0);
+        endDayBar_->setValue(1);
     }
     if (option == kDstNone) {
-        shour->setValue(0);
-        sminute->setValue(0);
+        summerHoursBar_->setValue(0);
+        summerMinutesBar_->setValue(0);
     } else {
-        shour->setValue(summerHourAfter(h));
-        sminute->setValue(m);
+        summerHoursBar_->setValue(summerHourAfter(h));
+        summerMinutesBar_->setValue(m);
     }
     switch (option) {
     case kDstNone:
@@ -269,28 +270,28 @@ void CityListEditor::optionClicked(int option) {
         setRuleLabels(true, false);
         break;
     default:
-        sweek->setValue(1);
-        swmon->setValue(0);
-        eweek->setValue(1);
-        ewmon->setValue(0);
+        startWeekBar_->setValue(1);
+        startWeekMonthBar_->setValue(0);
+        endWeekBar_->setValue(1);
+        endWeekMonthBar_->setValue(0);
         weekBarChanged(true);
         weekBarChanged(false);
         setRuleLabels(true, true);
         break;
     }
-    for (RaisingBar* bar : {smon, sday, emon, eday}) {
+    for (RaisingBar* bar : {startMonthBar_, startDayBar_, endMonthBar_, endDayBar_}) {
         bar->setEnabled(datesOpen);
     }
-    for (RaisingBar* bar : {shour, sminute}) {
+    for (RaisingBar* bar : {summerHoursBar_, summerMinutesBar_}) {
         bar->setEnabled(summerOpen);
     }
-    for (RaisingBar* bar : {sweek, swmon, eweek, ewmon}) {
+    for (RaisingBar* bar : {startWeekBar_, startWeekMonthBar_, endWeekBar_, endWeekMonthBar_}) {
         bar->setEnabled(weeksOpen);
     }
 }
 
 void CityListEditor::selectOption(int option) {
-    QRadioButton* button = opt_stand[static_cast<std::size_t>(option)];
+    QRadioButton* button = ruleOptions_[static_cast<std::size_t>(option)];
     if (button->isChecked()) {
         optionClicked(option);
     } else {
@@ -299,25 +300,26 @@ void CityListEditor::selectOption(int option) {
 }
 
 void CityListEditor::entryPicked(int index) {
-    neuort->setText(orteingabe->currentText());
-    dstNote->hide();
+    locationName_->setText(cityChooser_->currentText());
+    approximateNote_->hide();
     if (index < 0 || index >= static_cast<int>(list_.size())) {
         return;
     }
     selected_ = index;
     const CityRecord& city = list_[static_cast<std::size_t>(index)];
-    const bool followsZone = showZoneOf(*zoneNote, &city) == ZoneFollowing::Zone;
+    const bool followsZone = showZoneOf(*zoneNote_, &city) == ZoneFollowing::Zone;
     // A city that follows its zone shows the zone's times exactly; its rule only matters where
     // the zone is not known.
-    dstNote->setText(followsZone ? QStringLiteral("rule approximate; times follow the zone")
-                                 : QStringLiteral("summer time dates approximate"));
-    paintText(*dstNote, followsZone ? kNavy : kRed);
-    dstNote->setVisible(approximate_ && approximate_->approximate(city));
+    approximateNote_->setText(followsZone
+                                  ? QStringLiteral("rule approximate; times follow the zone")
+                                  : QStringLiteral("summer time dates approximate"));
+    paintText(*approximateNote_, followsZone ? kNavy : kRed);
+    approximateNote_->setVisible(approximate_ && approximate_->approximate(city));
     // Values of a hand-edited file beyond the bars are shown at the bar's end; the entry is
     // written only when the user changes it.
     const OffsetFigures offset = offsetFigures(city.standardOffset);
-    VScroll1->setValue(clampFigure(offset.hours, kHourLow, kHourHigh));
-    VScroll2->setValue(clampFigure(offset.minutes, kMinuteLow, kMinuteHigh));
+    offsetHoursBar_->setValue(clampFigure(offset.hours, kHourLow, kHourHigh));
+    offsetMinutesBar_->setValue(clampFigure(offset.minutes, kMinuteLow, kMinuteHigh));
     const int option = ruleOptionOf(city.dstRule);
     selectOption(option);
 
@@ -327,20 +329,20 @@ void CityListEditor::entryPicked(int index) {
         setDateBars(false, city.dstEnd);
     } else if (option == kWeekRuleOption) {
         const WeekRuleParts parts = decodeWeekRule(city.dstRule);
-        swmon->setValue(parts.startMonth);
-        sweek->setValue(parts.startWeek);
-        ewmon->setValue(parts.endMonth);
-        eweek->setValue(parts.endWeek);
+        startWeekMonthBar_->setValue(parts.startMonth);
+        startWeekBar_->setValue(parts.startWeek);
+        endWeekMonthBar_->setValue(parts.endMonth);
+        endWeekBar_->setValue(parts.endWeek);
         // The code the bars hold, which for a code beyond the bars is the nearest they can show.
         RuleDates& dates = program_.ruleDates;
-        weekRuleDates(dates,
-                      weekRuleCode(swmon->value(), sweek->value(), ewmon->value(), eweek->value()));
+        weekRuleDates(dates, weekRuleCode(startWeekMonthBar_->value(), startWeekBar_->value(),
+                                          endWeekMonthBar_->value(), endWeekBar_->value()));
         setDateBars(true, dates.weekRuleStart);
         setDateBars(false, dates.weekRuleEnd);
     }
     if (option == kDstSpecialDates || option == kWeekRuleOption) {
-        shour->setValue(clampFigure(summer.hours, kHourLow, kHourHigh));
-        sminute->setValue(clampFigure(summer.minutes, kMinuteLow, kMinuteHigh));
+        summerHoursBar_->setValue(clampFigure(summer.hours, kHourLow, kHourHigh));
+        summerMinutesBar_->setValue(clampFigure(summer.minutes, kMinuteLow, kMinuteHigh));
     }
     picked_ = entryUnderEdit(editorValues(), yearOf(program_.systemTime())).record;
 }

@@ -30,63 +30,6 @@ class CityListEditor : public QDialog {
 public:
     CityListEditor(Program& program, QWidget* parent);
 
-    QLabel* Label3 = nullptr;
-    QLabel* Label10 = nullptr;
-    QLabel* anzahl = nullptr;
-    QComboBox* orteingabe = nullptr;
-    // Opens the zone database's cities to add one that follows its zone.
-    QPushButton* fromDatabase = nullptr;
-    // What the picked city follows: its zone, or its rule.
-    QLabel* zoneNote = nullptr;
-    QLabel* Label6 = nullptr;
-    QLabel* Label11 = nullptr;
-    QLabel* neuort = nullptr;
-    QLabel* Label5 = nullptr;
-    QLabel* timediff = nullptr;
-    QLabel* Label2 = nullptr;
-    RaisingBar* VScroll1 = nullptr;
-    QLabel* minuten = nullptr;
-    QLabel* label7 = nullptr;
-    RaisingBar* VScroll2 = nullptr;
-    QLabel* Label12 = nullptr;
-    std::array<QRadioButton*, kRuleOptionCount> opt_stand{};
-    QLabel* Label1 = nullptr;
-    QLabel* startmon = nullptr;
-    RaisingBar* smon = nullptr;
-    QLabel* startday = nullptr;
-    RaisingBar* sday = nullptr;
-    QLabel* startweek = nullptr;
-    RaisingBar* sweek = nullptr;
-    QLabel* swmonlab = nullptr;
-    RaisingBar* swmon = nullptr;
-    QLabel* Label4 = nullptr;
-    QLabel* endmon = nullptr;
-    RaisingBar* emon = nullptr;
-    QLabel* endday = nullptr;
-    RaisingBar* eday = nullptr;
-    QLabel* endweek = nullptr;
-    RaisingBar* eweek = nullptr;
-    QLabel* ewmonlab = nullptr;
-    RaisingBar* ewmon = nullptr;
-    QLabel* Label8 = nullptr;
-    QLabel* summerhour = nullptr;
-    RaisingBar* shour = nullptr;
-    QLabel* Label9 = nullptr;
-    QLabel* summerminute = nullptr;
-    RaisingBar* sminute = nullptr;
-    QLabel* minlab = nullptr;
-    // Shown while a city is picked whose rule only approximates its zone's summer time dates:
-    // "summer time dates approximate", or for a city that follows the zone, which its times do
-    // exactly, that only the rule approximates.
-    QLabel* dstNote = nullptr;
-    QFrame* Shape1 = nullptr;
-    std::array<QFrame*, 5> Line{}; // Line1 .. Line5
-    QPushButton* dazu = nullptr;
-    QPushButton* change_entry = nullptr;
-    QPushButton* loesch = nullptr;
-    QPushButton* bn_Help = nullptr;
-    QPushButton* cancel = nullptr;
-
     // Raised by every command that rewrote the file.
     bool cityListChanged = false;
 
@@ -103,11 +46,11 @@ protected:
     void done(int result) override;
 
 private:
-    // listedit_build.cpp
+    // city_list_editor_layout.cpp
     void buildControls();
     void buildRuleControls();
     void layOut();
-    // listedit.cpp
+    // city_list_editor.cpp
     void connectBehaviour();
     void hoursChanged(int hours);
     void minutesChanged(int minutes);
@@ -119,7 +62,7 @@ private:
     void setDateBars(bool startSide, SerialDate day);
     void setRuleLabels(bool dates, bool weeks);
     void entryPicked(int index);
-    // listedit_commands.cpp
+    // city_list_editor_commands.cpp
     EditorValues editorValues() const;
     bool confirm(const std::string& firstLine, const QString& title, bool withRule);
     bool ask(const std::string& text, const QString& title);
@@ -142,6 +85,64 @@ private:
     // Read from the zone database at each opening, in name order.
     std::vector<NamedZone> databaseZones_;
     std::optional<ApproximateCities> approximate_;
+
+    QLabel* locationStepCaption_ = nullptr;
+    QLabel* entriesCaption_ = nullptr;
+    QLabel* entryCount_ = nullptr;
+    QComboBox* cityChooser_ = nullptr;
+    // Opens the zone database's cities to add one that follows its zone.
+    QPushButton* fromDatabaseButton_ = nullptr;
+    // What the picked city follows: its zone, or its rule.
+    QLabel* zoneNote_ = nullptr;
+    QLabel* offsetStepCaption_ = nullptr;
+    QLabel* offsetStepTo_ = nullptr;
+    // The location the time difference is for, as typed or picked.
+    QLabel* locationName_ = nullptr;
+    QLabel* offsetCaption_ = nullptr;
+    QLabel* offsetHours_ = nullptr;
+    QLabel* offsetHoursCaption_ = nullptr;
+    RaisingBar* offsetHoursBar_ = nullptr;
+    QLabel* offsetMinutes_ = nullptr;
+    QLabel* offsetMinutesCaption_ = nullptr;
+    RaisingBar* offsetMinutesBar_ = nullptr;
+    QLabel* summerStepCaption_ = nullptr;
+    std::array<QRadioButton*, kRuleOptionCount> ruleOptions_{};
+    QLabel* summerStartCaption_ = nullptr;
+    QLabel* startMonth_ = nullptr;
+    RaisingBar* startMonthBar_ = nullptr;
+    QLabel* startDay_ = nullptr;
+    RaisingBar* startDayBar_ = nullptr;
+    QLabel* startWeek_ = nullptr;
+    RaisingBar* startWeekBar_ = nullptr;
+    QLabel* startWeekMonth_ = nullptr;
+    RaisingBar* startWeekMonthBar_ = nullptr;
+    QLabel* summerEndCaption_ = nullptr;
+    QLabel* endMonth_ = nullptr;
+    RaisingBar* endMonthBar_ = nullptr;
+    QLabel* endDay_ = nullptr;
+    RaisingBar* endDayBar_ = nullptr;
+    QLabel* endWeek_ = nullptr;
+    RaisingBar* endWeekBar_ = nullptr;
+    QLabel* endWeekMonth_ = nullptr;
+    RaisingBar* endWeekMonthBar_ = nullptr;
+    QLabel* summerOffsetCaption_ = nullptr;
+    QLabel* summerHours_ = nullptr;
+    RaisingBar* summerHoursBar_ = nullptr;
+    QLabel* summerHoursCaption_ = nullptr;
+    QLabel* summerMinutes_ = nullptr;
+    RaisingBar* summerMinutesBar_ = nullptr;
+    QLabel* summerMinutesCaption_ = nullptr;
+    // Shown while a city is picked whose rule only approximates its zone's summer time dates:
+    // "summer time dates approximate", or for a city that follows the zone, which its times do
+    // exactly, that only the rule approximates.
+    QLabel* approximateNote_ = nullptr;
+    QFrame* ruleFrame_ = nullptr;
+    std::array<QFrame*, 5> ruleLines_{}; // the lines dividing the rule frame
+    QPushButton* addButton_ = nullptr;
+    QPushButton* changeButton_ = nullptr;
+    QPushButton* deleteButton_ = nullptr;
+    QPushButton* helpButton_ = nullptr;
+    QPushButton* doneButton_ = nullptr;
 };
 
 // Opens the editor modally over `parent` and returns at once; `done` runs after it has closed,

@@ -36,17 +36,18 @@ void tell(Program& p, const QString& text, MessageIcon icon,
 
 EditorValues CityListEditor::editorValues() const {
     EditorValues v;
-    v.name = orteingabe->currentText().toStdString();
-    v.hours = VScroll1->value();
-    v.minutes = VScroll2->value();
+    v.name = cityChooser_->currentText().toStdString();
+    v.hours = offsetHoursBar_->value();
+    v.minutes = offsetMinutesBar_->value();
     v.option = selectedOption();
-    v.week = {swmon->value(), sweek->value(), ewmon->value(), eweek->value()};
-    v.startMonth = smon->value();
-    v.startDay = sday->value();
-    v.endMonth = emon->value();
-    v.endDay = eday->value();
-    v.summerHours = shour->value();
-    v.summerMinutes = sminute->value();
+    v.week = {startWeekMonthBar_->value(), startWeekBar_->value(), endWeekMonthBar_->value(),
+              endWeekBar_->value()};
+    v.startMonth = startMonthBar_->value();
+    v.startDay = startDayBar_->value();
+    v.endMonth = endMonthBar_->value();
+    v.endDay = endDayBar_->value();
+    v.summerHours = summerHoursBar_->value();
+    v.summerMinutes = summerMinutesBar_->value();
     return v;
 }
 
@@ -55,7 +56,9 @@ bool CityListEditor::confirm(const std::string& firstLine, const QString& title,
     if (withRule) {
         rule = ruleText(selectedOption());
     }
-    return ask(confirmationText(firstLine, VScroll1->value(), VScroll2->value(), rule), title);
+    return ask(
+        confirmationText(firstLine, offsetHoursBar_->value(), offsetMinutesBar_->value(), rule),
+        title);
 }
 
 bool CityListEditor::ask(const std::string& text, const QString& title) {
@@ -87,18 +90,18 @@ bool CityListEditor::commit(CityList changed) {
     if (!saveCityList(program_, changed)) {
         return false;
     }
-    updateChooser(*orteingabe, list_, changed);
+    updateChooser(*cityChooser_, list_, changed);
     list_ = std::move(changed);
     cityListChanged = true;
-    neuort->setText(orteingabe->currentText());
-    showZoneOf(*zoneNote, nullptr);
+    locationName_->setText(cityChooser_->currentText());
+    showZoneOf(*zoneNote_, nullptr);
     picked_.reset();
     showCount();
     return true;
 }
 
 void CityListEditor::showCount() {
-    anzahl->setText(QString::number(list_.size()));
+    entryCount_->setText(QString::number(list_.size()));
 }
 
 bool CityListEditor::refusedAsFull() {
@@ -170,7 +173,7 @@ void CityListEditor::changeEntry() {
 
 void CityListEditor::deleteEntry() {
     if (selected_ < 0 || selected_ >= static_cast<int>(list_.size()) ||
-        orteingabe->currentText().isEmpty()) {
+        cityChooser_->currentText().isEmpty()) {
         tell(program_, QStringLiteral("Nothing to Delete !"), MessageIcon::Question,
              QStringLiteral("Delete Entry"));
         return;
@@ -192,14 +195,14 @@ void CityListEditor::deleteEntry() {
     list_ = std::move(changed);
     cityListChanged = true;
     // Only the name goes; the text typed or picked stays, and so does the selected place.
-    const QString text = orteingabe->currentText();
+    const QString text = cityChooser_->currentText();
     {
-        const QSignalBlocker quiet(orteingabe);
-        orteingabe->removeItem(selected_);
-        orteingabe->setCurrentIndex(-1);
-        orteingabe->setEditText(text);
+        const QSignalBlocker quiet(cityChooser_);
+        cityChooser_->removeItem(selected_);
+        cityChooser_->setCurrentIndex(-1);
+        cityChooser_->setEditText(text);
     }
-    showZoneOf(*zoneNote, nullptr);
+    showZoneOf(*zoneNote_, nullptr);
     picked_.reset();
     showCount();
 }

@@ -56,46 +56,50 @@ QHBoxLayout* pair(QWidget* label, QWidget* bar) {
 } // namespace
 
 void CityListEditor::buildControls() {
-    Label3 = makeStepLabel(this, "Label3", QStringLiteral("1. Enter / Select Location : "));
-    Label10 = makeLabel(this, "Label10", QStringLiteral("Entries"));
-    anzahl = makeLabel(this, "anzahl", QString());
-    orteingabe = new QComboBox(this);
-    orteingabe->setObjectName(QStringLiteral("orteingabe"));
-    orteingabe->setEditable(true);
+    locationStepCaption_ =
+        makeStepLabel(this, "Label3", QStringLiteral("1. Enter / Select Location : "));
+    entriesCaption_ = makeLabel(this, "Label10", QStringLiteral("Entries"));
+    entryCount_ = makeLabel(this, "anzahl", QString());
+    cityChooser_ = new QComboBox(this);
+    cityChooser_->setObjectName(QStringLiteral("orteingabe"));
+    cityChooser_->setEditable(true);
     // The text is the name to add or change: Enter adds nothing to the list by itself, and the
     // entries holding the typed text are offered without the text being completed.
-    addNameSearch(*orteingabe);
-    orteingabe->setMinimumWidth(260);
-    orteingabe->setMaxVisibleItems(16);
+    addNameSearch(*cityChooser_);
+    cityChooser_->setMinimumWidth(260);
+    cityChooser_->setMaxVisibleItems(16);
     // Sized by a fixed width, not by measuring every name of a long list.
-    orteingabe->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    orteingabe->setMinimumContentsLength(24);
-    paintColors(*orteingabe, kBlack, kYellow);
-    fromDatabase = namedButton(this, "fromDatabase", QStringLiteral("From Zone Database..."));
-    zoneNote = makeZoneLabel(this);
+    cityChooser_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    cityChooser_->setMinimumContentsLength(24);
+    paintColors(*cityChooser_, kBlack, kYellow);
+    fromDatabaseButton_ =
+        namedButton(this, "fromDatabase", QStringLiteral("From Zone Database..."));
+    zoneNote_ = makeZoneLabel(this);
 
-    Label6 = makeStepLabel(this, "Label6",
-                           QStringLiteral("2. Select  Time Difference              from  "
-                                          "Greenwich Mean Time"));
-    Label11 = makeStepLabel(this, "Label11", QStringLiteral("to"));
-    neuort = makeLabel(this, "neuort", QString());
-    paintText(*neuort, kRed);
+    offsetStepCaption_ =
+        makeStepLabel(this, "Label6",
+                      QStringLiteral("2. Select  Time Difference              from  "
+                                     "Greenwich Mean Time"));
+    offsetStepTo_ = makeStepLabel(this, "Label11", QStringLiteral("to"));
+    locationName_ = makeLabel(this, "neuort", QString());
+    paintText(*locationName_, kRed);
     // Its line keeps its height while no location is named, so the window does not jump.
-    neuort->setMinimumHeight(neuort->fontMetrics().height());
-    Label5 = makeLabel(this, "Label5", QStringLiteral("Time Difference :"));
-    timediff = makeValueLabel(this, "timediff");
-    timediff->setFont(sansSerifFont(9.75, true));
-    Label2 = makeLabel(this, "Label2", QStringLiteral("Hours"));
-    VScroll1 = new RaisingBar("VScroll1", kHourLow, kHourHigh, this);
-    VScroll1->setAccessibleName(QStringLiteral("Time difference to GMT, hours"));
-    minuten = makeValueLabel(this, "minuten");
-    label7 = makeLabel(this, "label7", QStringLiteral("Minutes"));
-    VScroll2 = new RaisingBar("VScroll2", kMinuteLow, kMinuteHigh, this);
-    VScroll2->setAccessibleName(QStringLiteral("Time difference to GMT, minutes"));
+    locationName_->setMinimumHeight(locationName_->fontMetrics().height());
+    offsetCaption_ = makeLabel(this, "Label5", QStringLiteral("Time Difference :"));
+    offsetHours_ = makeValueLabel(this, "timediff");
+    offsetHours_->setFont(sansSerifFont(9.75, true));
+    offsetHoursCaption_ = makeLabel(this, "Label2", QStringLiteral("Hours"));
+    offsetHoursBar_ = new RaisingBar("VScroll1", kHourLow, kHourHigh, this);
+    offsetHoursBar_->setAccessibleName(QStringLiteral("Time difference to GMT, hours"));
+    offsetMinutes_ = makeValueLabel(this, "minuten");
+    offsetMinutesCaption_ = makeLabel(this, "label7", QStringLiteral("Minutes"));
+    offsetMinutesBar_ = new RaisingBar("VScroll2", kMinuteLow, kMinuteHigh, this);
+    offsetMinutesBar_->setAccessibleName(QStringLiteral("Time difference to GMT, minutes"));
     // Zones lie a quarter, a half or three quarters of an hour off: a page goes there at once.
-    VScroll2->setPageStep(kMinutePage);
+    offsetMinutesBar_->setPageStep(kMinutePage);
 
-    Label12 = makeStepLabel(this, "Label12", QStringLiteral("3. Daylight Savings Time Setup "));
+    summerStepCaption_ =
+        makeStepLabel(this, "Label12", QStringLiteral("3. Daylight Savings Time Setup "));
     const char* captions[kRuleOptionCount] = {" none",       "Europ-Standard",
                                               "US-Standard", "Special Dates",
                                               "UK-Standard", "Special Weekends / Months"};
@@ -103,70 +107,72 @@ void CityListEditor::buildControls() {
         auto* option = new QRadioButton(QString::fromLatin1(captions[i]), this);
         option->setObjectName(QStringLiteral("opt_stand%1").arg(i));
         paintColors(*option, kBlack, kWhite);
-        opt_stand[static_cast<std::size_t>(i)] = option;
+        ruleOptions_[static_cast<std::size_t>(i)] = option;
     }
     buildRuleControls();
 
-    dazu = namedButton(this, "dazu", QStringLiteral("Add new entry"));
-    change_entry = namedButton(this, "change_entry", QStringLiteral("Change entry"));
-    loesch = namedButton(this, "loesch", QStringLiteral("Delete entry"));
-    bn_Help = namedButton(this, "bn_Help", QStringLiteral("Help"));
-    cancel = namedButton(this, "cancel", QStringLiteral("Done"));
-    cancel->setDefault(true);
+    addButton_ = namedButton(this, "dazu", QStringLiteral("Add new entry"));
+    changeButton_ = namedButton(this, "change_entry", QStringLiteral("Change entry"));
+    deleteButton_ = namedButton(this, "loesch", QStringLiteral("Delete entry"));
+    helpButton_ = namedButton(this, "bn_Help", QStringLiteral("Help"));
+    doneButton_ = namedButton(this, "cancel", QStringLiteral("Done"));
+    doneButton_->setDefault(true);
 }
 
 void CityListEditor::buildRuleControls() {
-    Label1 = makeLabel(this, "Label1", QStringLiteral("Summer Time starts on"));
-    startmon = makeRuleLabel(this, "startmon", 30);
-    smon = new RaisingBar("smon", 0, 12, this);
-    smon->setAccessibleName(QStringLiteral("Summer time starts, month"));
-    startday = makeRuleLabel(this, "startday", 20);
-    sday = new RaisingBar("sday", 1, 31, this);
-    sday->setAccessibleName(QStringLiteral("Summer time starts, day"));
-    startweek = makeRuleLabel(this, "startweek", 84);
-    sweek = new RaisingBar("sweek", 1, 5, this);
-    sweek->setAccessibleName(QStringLiteral("Summer time starts, Sunday of the month"));
-    swmonlab = makeRuleLabel(this, "swmonlab", 42);
-    swmon = new RaisingBar("swmon", 0, kWeekMonthCount - 1, this);
-    swmon->setAccessibleName(QStringLiteral("Summer time starts, month of the Sunday"));
+    summerStartCaption_ = makeLabel(this, "Label1", QStringLiteral("Summer Time starts on"));
+    startMonth_ = makeRuleLabel(this, "startmon", 30);
+    startMonthBar_ = new RaisingBar("smon", 0, 12, this);
+    startMonthBar_->setAccessibleName(QStringLiteral("Summer time starts, month"));
+    startDay_ = makeRuleLabel(this, "startday", 20);
+    startDayBar_ = new RaisingBar("sday", 1, 31, this);
+    startDayBar_->setAccessibleName(QStringLiteral("Summer time starts, day"));
+    startWeek_ = makeRuleLabel(this, "startweek", 84);
+    startWeekBar_ = new RaisingBar("sweek", 1, 5, this);
+    startWeekBar_->setAccessibleName(QStringLiteral("Summer time starts, Sunday of the month"));
+    startWeekMonth_ = makeRuleLabel(this, "swmonlab", 42);
+    startWeekMonthBar_ = new RaisingBar("swmon", 0, kWeekMonthCount - 1, this);
+    startWeekMonthBar_->setAccessibleName(
+        QStringLiteral("Summer time starts, month of the Sunday"));
 
-    Label4 = makeLabel(this, "Label4", QStringLiteral("Summer Time ends on"));
-    endmon = makeRuleLabel(this, "endmon", 30);
-    emon = new RaisingBar("emon", 0, 12, this);
-    emon->setAccessibleName(QStringLiteral("Summer time ends, month"));
-    endday = makeRuleLabel(this, "endday", 20);
-    eday = new RaisingBar("eday", 1, 31, this);
-    eday->setAccessibleName(QStringLiteral("Summer time ends, day"));
-    endweek = makeRuleLabel(this, "endweek", 84);
-    eweek = new RaisingBar("eweek", 1, 5, this);
-    eweek->setAccessibleName(QStringLiteral("Summer time ends, Sunday of the month"));
-    ewmonlab = makeRuleLabel(this, "ewmonlab", 42);
-    ewmon = new RaisingBar("ewmon", 0, kWeekMonthCount - 1, this);
-    ewmon->setAccessibleName(QStringLiteral("Summer time ends, month of the Sunday"));
+    summerEndCaption_ = makeLabel(this, "Label4", QStringLiteral("Summer Time ends on"));
+    endMonth_ = makeRuleLabel(this, "endmon", 30);
+    endMonthBar_ = new RaisingBar("emon", 0, 12, this);
+    endMonthBar_->setAccessibleName(QStringLiteral("Summer time ends, month"));
+    endDay_ = makeRuleLabel(this, "endday", 20);
+    endDayBar_ = new RaisingBar("eday", 1, 31, this);
+    endDayBar_->setAccessibleName(QStringLiteral("Summer time ends, day"));
+    endWeek_ = makeRuleLabel(this, "endweek", 84);
+    endWeekBar_ = new RaisingBar("eweek", 1, 5, this);
+    endWeekBar_->setAccessibleName(QStringLiteral("Summer time ends, Sunday of the month"));
+    endWeekMonth_ = makeRuleLabel(this, "ewmonlab", 42);
+    endWeekMonthBar_ = new RaisingBar("ewmon", 0, kWeekMonthCount - 1, this);
+    endWeekMonthBar_->setAccessibleName(QStringLiteral("Summer time ends, month of the Sunday"));
 
-    Label8 = makeLabel(this, "Label8", QStringLiteral("Summer Time Diff. from city to GMT"));
-    summerhour = makeRuleLabel(this, "summerhour", 20);
-    shour = new RaisingBar("shour", kHourLow, kHourHigh, this);
-    shour->setAccessibleName(QStringLiteral("Summer time difference to GMT, hours"));
-    Label9 = makeLabel(this, "Label9", QStringLiteral("hours"));
-    summerminute = makeRuleLabel(this, "summerminute", 20);
-    sminute = new RaisingBar("sminute", kMinuteLow, kMinuteHigh, this);
-    sminute->setAccessibleName(QStringLiteral("Summer time difference to GMT, minutes"));
-    sminute->setPageStep(kMinutePage);
-    minlab = makeLabel(this, "minlab", QStringLiteral("min"));
+    summerOffsetCaption_ =
+        makeLabel(this, "Label8", QStringLiteral("Summer Time Diff. from city to GMT"));
+    summerHours_ = makeRuleLabel(this, "summerhour", 20);
+    summerHoursBar_ = new RaisingBar("shour", kHourLow, kHourHigh, this);
+    summerHoursBar_->setAccessibleName(QStringLiteral("Summer time difference to GMT, hours"));
+    summerHoursCaption_ = makeLabel(this, "Label9", QStringLiteral("hours"));
+    summerMinutes_ = makeRuleLabel(this, "summerminute", 20);
+    summerMinutesBar_ = new RaisingBar("sminute", kMinuteLow, kMinuteHigh, this);
+    summerMinutesBar_->setAccessibleName(QStringLiteral("Summer time difference to GMT, minutes"));
+    summerMinutesBar_->setPageStep(kMinutePage);
+    summerMinutesCaption_ = makeLabel(this, "minlab", QStringLiteral("min"));
 
     // Beside the rule of a city whose zone changes on days no rule gives.
-    dstNote = makeLabel(this, "dstNote", QStringLiteral("summer time dates approximate"));
-    paintText(*dstNote, kRed);
-    dstNote->hide();
-    Shape1 = new QFrame(this);
-    Shape1->setObjectName(QStringLiteral("Shape1"));
-    Shape1->setFrameShape(QFrame::Box);
-    Line[0] = makeLine(Shape1, "Line1", QFrame::VLine);
-    Line[1] = makeLine(Shape1, "Line2", QFrame::HLine);
-    Line[2] = makeLine(Shape1, "Line3", QFrame::HLine);
-    Line[3] = makeLine(Shape1, "Line4", QFrame::VLine);
-    Line[4] = makeLine(Shape1, "Line5", QFrame::VLine);
+    approximateNote_ = makeLabel(this, "dstNote", QStringLiteral("summer time dates approximate"));
+    paintText(*approximateNote_, kRed);
+    approximateNote_->hide();
+    ruleFrame_ = new QFrame(this);
+    ruleFrame_->setObjectName(QStringLiteral("Shape1"));
+    ruleFrame_->setFrameShape(QFrame::Box);
+    ruleLines_[0] = makeLine(ruleFrame_, "Line1", QFrame::VLine);
+    ruleLines_[1] = makeLine(ruleFrame_, "Line2", QFrame::HLine);
+    ruleLines_[2] = makeLine(ruleFrame_, "Line3", QFrame::HLine);
+    ruleLines_[3] = makeLine(ruleFrame_, "Line4", QFrame::VLine);
+    ruleLines_[4] = makeLine(ruleFrame_, "Line5", QFrame::VLine);
 }
 
 void CityListEditor::layOut() {
@@ -176,92 +182,92 @@ void CityListEditor::layOut() {
     outer->setSpacing(6);
 
     auto* step1 = new QHBoxLayout;
-    step1->addWidget(Label3);
+    step1->addWidget(locationStepCaption_);
     step1->addStretch(1);
-    step1->addWidget(Label10);
-    step1->addWidget(anzahl);
+    step1->addWidget(entriesCaption_);
+    step1->addWidget(entryCount_);
     outer->addLayout(step1);
     auto* location = new QHBoxLayout;
-    location->addWidget(orteingabe, 1);
-    location->addWidget(fromDatabase);
+    location->addWidget(cityChooser_, 1);
+    location->addWidget(fromDatabaseButton_);
     outer->addLayout(location);
-    outer->addWidget(zoneNote);
+    outer->addWidget(zoneNote_);
 
     // "to" ends the step's sentence; the location it names gets a line of its own below.
     auto* step2 = new QHBoxLayout;
     step2->setSpacing(4);
-    step2->addWidget(Label6);
-    step2->addWidget(Label11);
+    step2->addWidget(offsetStepCaption_);
+    step2->addWidget(offsetStepTo_);
     step2->addStretch(1);
     outer->addLayout(step2);
-    outer->addWidget(neuort);
+    outer->addWidget(locationName_);
     auto* difference = new QHBoxLayout;
     difference->setSpacing(6);
-    difference->addWidget(Label5);
-    difference->addLayout(pair(timediff, VScroll1));
-    difference->addWidget(Label2);
+    difference->addWidget(offsetCaption_);
+    difference->addLayout(pair(offsetHours_, offsetHoursBar_));
+    difference->addWidget(offsetHoursCaption_);
     difference->addSpacing(16);
-    difference->addLayout(pair(minuten, VScroll2));
-    difference->addWidget(label7);
+    difference->addLayout(pair(offsetMinutes_, offsetMinutesBar_));
+    difference->addWidget(offsetMinutesCaption_);
     difference->addStretch(1);
     outer->addLayout(difference);
     outer->addSpacing(6);
 
     auto* step3 = new QHBoxLayout;
-    step3->addWidget(Label12);
+    step3->addWidget(summerStepCaption_);
     step3->addStretch(1);
-    step3->addWidget(dstNote);
+    step3->addWidget(approximateNote_);
     outer->addLayout(step3);
-    auto* frame = new QGridLayout(Shape1);
+    auto* frame = new QGridLayout(ruleFrame_);
     frame->setContentsMargins(8, 8, 8, 8);
     frame->setHorizontalSpacing(8);
     frame->setVerticalSpacing(4);
     auto* options = new QVBoxLayout;
     options->setSpacing(2);
-    for (QRadioButton* option : opt_stand) {
+    for (QRadioButton* option : ruleOptions_) {
         options->addWidget(option);
     }
     options->addStretch(1);
     frame->addLayout(options, 0, 0, 5, 1);
-    frame->addWidget(Line[0], 0, 1, 5, 1);
+    frame->addWidget(ruleLines_[0], 0, 1, 5, 1);
     frame->setColumnStretch(7, 1);
 
     // Dates on the left, weekend rules on the right, start above end.
-    frame->addWidget(Label1, 0, 2, 1, 5);
-    frame->addLayout(pair(startmon, smon), 1, 2);
-    frame->addLayout(pair(startday, sday), 1, 3);
-    frame->addLayout(pair(startweek, sweek), 1, 5);
-    frame->addLayout(pair(swmonlab, swmon), 1, 6);
-    frame->addWidget(Line[1], 2, 2, 1, 5);
-    frame->addWidget(Label4, 3, 2, 1, 5);
-    frame->addLayout(pair(endmon, emon), 4, 2);
-    frame->addLayout(pair(endday, eday), 4, 3);
-    frame->addLayout(pair(endweek, eweek), 4, 5);
-    frame->addLayout(pair(ewmonlab, ewmon), 4, 6);
-    frame->addWidget(Line[3], 1, 4, 4, 1);
-    frame->addWidget(Line[2], 5, 0, 1, 7);
+    frame->addWidget(summerStartCaption_, 0, 2, 1, 5);
+    frame->addLayout(pair(startMonth_, startMonthBar_), 1, 2);
+    frame->addLayout(pair(startDay_, startDayBar_), 1, 3);
+    frame->addLayout(pair(startWeek_, startWeekBar_), 1, 5);
+    frame->addLayout(pair(startWeekMonth_, startWeekMonthBar_), 1, 6);
+    frame->addWidget(ruleLines_[1], 2, 2, 1, 5);
+    frame->addWidget(summerEndCaption_, 3, 2, 1, 5);
+    frame->addLayout(pair(endMonth_, endMonthBar_), 4, 2);
+    frame->addLayout(pair(endDay_, endDayBar_), 4, 3);
+    frame->addLayout(pair(endWeek_, endWeekBar_), 4, 5);
+    frame->addLayout(pair(endWeekMonth_, endWeekMonthBar_), 4, 6);
+    frame->addWidget(ruleLines_[3], 1, 4, 4, 1);
+    frame->addWidget(ruleLines_[2], 5, 0, 1, 7);
 
     auto* summer = new QHBoxLayout;
     summer->setSpacing(6);
-    summer->addWidget(Label8);
+    summer->addWidget(summerOffsetCaption_);
     summer->addSpacing(8);
-    summer->addLayout(pair(summerhour, shour));
-    summer->addWidget(Label9);
-    summer->addWidget(Line[4]);
-    summer->addLayout(pair(summerminute, sminute));
-    summer->addWidget(minlab);
+    summer->addLayout(pair(summerHours_, summerHoursBar_));
+    summer->addWidget(summerHoursCaption_);
+    summer->addWidget(ruleLines_[4]);
+    summer->addLayout(pair(summerMinutes_, summerMinutesBar_));
+    summer->addWidget(summerMinutesCaption_);
     summer->addStretch(1);
     frame->addLayout(summer, 6, 0, 1, 7);
-    outer->addWidget(Shape1);
+    outer->addWidget(ruleFrame_);
     outer->addSpacing(4);
 
     auto* buttons = new QHBoxLayout;
-    for (QPushButton* button : {dazu, change_entry, loesch}) {
+    for (QPushButton* button : {addButton_, changeButton_, deleteButton_}) {
         buttons->addWidget(button);
     }
     buttons->addStretch(1);
-    buttons->addWidget(bn_Help);
-    buttons->addWidget(cancel);
+    buttons->addWidget(helpButton_);
+    buttons->addWidget(doneButton_);
     outer->addLayout(buttons);
 }
 
