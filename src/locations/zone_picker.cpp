@@ -21,39 +21,39 @@ ZonePicker::ZonePicker(std::vector<NamedZone> zones, ZoneChosen chosen, QWidget*
     lookLikeLocationWindow(*this);
     setModal(true);
 
-    Label1 = makeLabel(this, "Label1", QStringLiteral("Find a city, country or zone :"));
-    filter = new QLineEdit(this);
-    filter->setObjectName(QStringLiteral("filter"));
-    filter->setAccessibleName(QStringLiteral("Find a city, country or zone"));
-    filter->setClearButtonEnabled(true);
-    paintColors(*filter, kBlack, kYellow);
+    filterCaption_ = makeLabel(this, "Label1", QStringLiteral("Find a city, country or zone :"));
+    filter_ = new QLineEdit(this);
+    filter_->setObjectName(QStringLiteral("filter"));
+    filter_->setAccessibleName(QStringLiteral("Find a city, country or zone"));
+    filter_->setClearButtonEnabled(true);
+    paintColors(*filter_, kBlack, kYellow);
     // Up and Down in the field move through the list, so typing and choosing go together.
-    filter->installEventFilter(this);
+    filter_->installEventFilter(this);
 
-    cities = new QListWidget(this);
-    cities->setObjectName(QStringLiteral("cities"));
-    cities->setAccessibleName(QStringLiteral("Cities of the zone database"));
-    cities->setUniformItemSizes(true);
+    cities_ = new QListWidget(this);
+    cities_->setObjectName(QStringLiteral("cities"));
+    cities_->setAccessibleName(QStringLiteral("Cities of the zone database"));
+    cities_->setUniformItemSizes(true);
     for (std::size_t i = 0; i < zones_.size(); ++i) {
-        auto* item = new QListWidgetItem(QString::fromStdString(zones_[i].name), cities);
+        auto* item = new QListWidgetItem(QString::fromStdString(zones_[i].name), cities_);
         item->setData(Qt::UserRole, static_cast<int>(i));
     }
-    zoneName = makeLabel(this, "zoneName", QString());
-    zoneName->setAccessibleDescription(QStringLiteral("The zone of the highlighted city"));
-    keepPlaceWhenHidden(*zoneName);
+    zoneName_ = makeLabel(this, "zoneName", QString());
+    zoneName_->setAccessibleDescription(QStringLiteral("The zone of the highlighted city"));
+    keepPlaceWhenHidden(*zoneName_);
 
-    add = namedButton(this, "add", QStringLiteral("Add to List"));
-    add->setDefault(true);
-    cancel = namedButton(this, "cancel", QStringLiteral("Cancel"));
+    addButton_ = namedButton(this, "add", QStringLiteral("Add to List"));
+    addButton_->setDefault(true);
+    cancelButton_ = namedButton(this, "cancel", QStringLiteral("Cancel"));
 
-    connect(filter, &QLineEdit::textChanged, this, &ZonePicker::applyFilter);
-    connect(cities, &QListWidget::currentItemChanged, this, &ZonePicker::showCurrent);
-    connect(cities, &QListWidget::itemActivated, this, &ZonePicker::addCurrent);
-    connect(add, &QPushButton::clicked, this, &ZonePicker::addCurrent);
-    connect(cancel, &QPushButton::clicked, this, &ZonePicker::reject);
+    connect(filter_, &QLineEdit::textChanged, this, &ZonePicker::applyFilter);
+    connect(cities_, &QListWidget::currentItemChanged, this, &ZonePicker::showCurrent);
+    connect(cities_, &QListWidget::itemActivated, this, &ZonePicker::addCurrent);
+    connect(addButton_, &QPushButton::clicked, this, &ZonePicker::addCurrent);
+    connect(cancelButton_, &QPushButton::clicked, this, &ZonePicker::reject);
     layOut();
     applyFilter(QString());
-    filter->setFocus();
+    filter_->setFocus();
 }
 
 void ZonePicker::layOut() {
@@ -61,24 +61,24 @@ void ZonePicker::layOut() {
     outer->setSizeConstraint(QLayout::SetFixedSize);
     outer->setContentsMargins(12, 10, 12, 12);
     outer->setSpacing(6);
-    outer->addWidget(Label1);
-    outer->addWidget(filter);
-    cities->setMinimumSize(300, 16 * cities->fontMetrics().lineSpacing());
-    outer->addWidget(cities);
-    outer->addWidget(zoneName);
+    outer->addWidget(filterCaption_);
+    outer->addWidget(filter_);
+    cities_->setMinimumSize(300, 16 * cities_->fontMetrics().lineSpacing());
+    outer->addWidget(cities_);
+    outer->addWidget(zoneName_);
     outer->addSpacing(4);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    buttons->addWidget(add);
-    buttons->addWidget(cancel);
+    buttons->addWidget(addButton_);
+    buttons->addWidget(cancelButton_);
     outer->addLayout(buttons);
 }
 
 QStringList ZonePicker::shownNames() const {
     QStringList names;
-    for (int i = 0; i < cities->count(); ++i) {
-        if (!cities->item(i)->isHidden()) {
-            names << cities->item(i)->text();
+    for (int i = 0; i < cities_->count(); ++i) {
+        if (!cities_->item(i)->isHidden()) {
+            names << cities_->item(i)->text();
         }
     }
     return names;
@@ -87,8 +87,8 @@ QStringList ZonePicker::shownNames() const {
 void ZonePicker::applyFilter(const QString& text) {
     const QString wanted = text.trimmed();
     QListWidgetItem* first = nullptr;
-    for (int i = 0; i < cities->count(); ++i) {
-        QListWidgetItem* item = cities->item(i);
+    for (int i = 0; i < cities_->count(); ++i) {
+        QListWidgetItem* item = cities_->item(i);
         const NamedZone& zone = zones_[static_cast<std::size_t>(item->data(Qt::UserRole).toInt())];
         const bool shown =
             item->text().contains(wanted, Qt::CaseInsensitive) ||
@@ -98,30 +98,30 @@ void ZonePicker::applyFilter(const QString& text) {
             first = item;
         }
     }
-    QListWidgetItem* current = cities->currentItem();
+    QListWidgetItem* current = cities_->currentItem();
     if (current == nullptr || current->isHidden()) {
-        cities->setCurrentItem(first);
+        cities_->setCurrentItem(first);
     }
-    if (cities->currentItem() != nullptr) {
-        cities->scrollToItem(cities->currentItem());
+    if (cities_->currentItem() != nullptr) {
+        cities_->scrollToItem(cities_->currentItem());
     }
     showCurrent();
 }
 
 void ZonePicker::showCurrent() {
-    const QListWidgetItem* item = cities->currentItem();
+    const QListWidgetItem* item = cities_->currentItem();
     const bool some = item != nullptr && !item->isHidden();
     if (some) {
         const NamedZone& zone = zones_[static_cast<std::size_t>(item->data(Qt::UserRole).toInt())];
-        zoneName->setText(
+        zoneName_->setText(
             QStringLiteral("Zone : %1").arg(QString::fromStdString(zone.listed.zone)));
     }
-    zoneName->setVisible(some);
-    add->setEnabled(some);
+    zoneName_->setVisible(some);
+    addButton_->setEnabled(some);
 }
 
 void ZonePicker::addCurrent() {
-    const QListWidgetItem* item = cities->currentItem();
+    const QListWidgetItem* item = cities_->currentItem();
     if (item == nullptr || item->isHidden()) {
         return;
     }
@@ -131,12 +131,12 @@ void ZonePicker::addCurrent() {
 }
 
 bool ZonePicker::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == filter && event->type() == QEvent::KeyPress) {
+    if (watched == filter_ && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_PageUp ||
             key == Qt::Key_PageDown) {
             QKeyEvent copy(QEvent::KeyPress, key, static_cast<QKeyEvent*>(event)->modifiers());
-            QCoreApplication::sendEvent(cities, &copy);
+            QCoreApplication::sendEvent(cities_, &copy);
             return true;
         }
     }

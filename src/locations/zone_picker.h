@@ -23,13 +23,6 @@ class ZonePicker : public QDialog {
 public:
     ZonePicker(std::vector<NamedZone> zones, ZoneChosen chosen, QWidget* parent);
 
-    QLabel* Label1 = nullptr;
-    QLineEdit* filter = nullptr;
-    QListWidget* cities = nullptr;
-    QLabel* zoneName = nullptr;
-    QPushButton* add = nullptr;
-    QPushButton* cancel = nullptr;
-
     // The names the filter leaves, in list order.
     QStringList shownNames() const;
 
@@ -44,6 +37,14 @@ private:
 
     std::vector<NamedZone> zones_; // in the list's order
     ZoneChosen chosen_;
+
+    QLabel* filterCaption_ = nullptr;
+    QLineEdit* filter_ = nullptr;
+    QListWidget* cities_ = nullptr;
+    // The zone of the highlighted city.
+    QLabel* zoneName_ = nullptr;
+    QPushButton* addButton_ = nullptr;
+    QPushButton* cancelButton_ = nullptr;
 };
 
 // Opens the dialog modally over `parent` with the zones in the given order and returns at once;
