@@ -54,85 +54,85 @@ AlarmWindow::AlarmWindow(Program& program) : program_(program) {
 
     auto* outer = new QVBoxLayout(this);
     auto* times = new QGridLayout;
-    Label1 = new QLabel(QStringLiteral("Alarm Time :"), this);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    altime_label = new QLabel(this);
-    altime_label->setObjectName(QStringLiteral("altime_label"));
-    Label2 = new QLabel(QStringLiteral("Time now  :"), this);
-    Label2->setObjectName(QStringLiteral("Label2"));
-    nowtime_label = new QLabel(this);
-    nowtime_label->setObjectName(QStringLiteral("nowtime_label"));
-    for (QLabel* value : {altime_label, nowtime_label}) {
+    alarmTimeCaption_ = new QLabel(QStringLiteral("Alarm Time :"), this);
+    alarmTimeCaption_->setObjectName(QStringLiteral("Label1"));
+    alarmTime_ = new QLabel(this);
+    alarmTime_->setObjectName(QStringLiteral("altime_label"));
+    timeNowCaption_ = new QLabel(QStringLiteral("Time now  :"), this);
+    timeNowCaption_->setObjectName(QStringLiteral("Label2"));
+    timeNow_ = new QLabel(this);
+    timeNow_->setObjectName(QStringLiteral("nowtime_label"));
+    for (QLabel* value : {alarmTime_, timeNow_}) {
         value->setFont(sansSerifFont(9.75, true));
         value->setMinimumWidth(300);
     }
-    times->addWidget(Label1, 0, 0);
-    times->addWidget(altime_label, 0, 1);
-    times->addWidget(Label2, 1, 0);
-    times->addWidget(nowtime_label, 1, 1);
+    times->addWidget(alarmTimeCaption_, 0, 0);
+    times->addWidget(alarmTime_, 0, 1);
+    times->addWidget(timeNowCaption_, 1, 0);
+    times->addWidget(timeNow_, 1, 1);
     times->setColumnStretch(1, 1);
     outer->addLayout(times);
 
-    al_textbox = new QPlainTextEdit(this);
-    al_textbox->setObjectName(QStringLiteral("al_textbox"));
-    al_textbox->setAccessibleName(QStringLiteral("Alarm message")); // a box has no caption
-    al_textbox->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    al_textbox->setReadOnly(true); // the message cannot be edited here
-    QPalette yellow = al_textbox->palette();
+    messages_ = new QPlainTextEdit(this);
+    messages_->setObjectName(QStringLiteral("al_textbox"));
+    messages_->setAccessibleName(QStringLiteral("Alarm message")); // a box has no caption
+    messages_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    messages_->setReadOnly(true); // the message cannot be edited here
+    QPalette yellow = messages_->palette();
     yellow.setColor(QPalette::Base, QColor(255, 255, 0));
     yellow.setColor(QPalette::Text, Qt::black);
-    al_textbox->setPalette(yellow);
-    outer->addWidget(al_textbox, 1);
-    lb_soundgone = new QLabel(this);
-    lb_soundgone->setObjectName(QStringLiteral("lb_soundgone"));
-    lb_soundgone->setWordWrap(true);
-    lb_soundgone->hide();
-    outer->addWidget(lb_soundgone);
+    messages_->setPalette(yellow);
+    outer->addWidget(messages_, 1);
+    soundGoneNote_ = new QLabel(this);
+    soundGoneNote_->setObjectName(QStringLiteral("lb_soundgone"));
+    soundGoneNote_->setWordWrap(true);
+    soundGoneNote_->hide();
+    outer->addWidget(soundGoneNote_);
 
     auto* buttons = new QHBoxLayout;
-    stopsound = new QPushButton(QStringLiteral("Stop Sound"), this);
-    stopsound->setObjectName(QStringLiteral("stopsound"));
-    stopsound->setDefault(true);
-    endalarm = new QPushButton(QStringLiteral("Close"), this);
-    endalarm->setObjectName(QStringLiteral("endalarm"));
-    pressOnReturn(endalarm);
-    for (QPushButton* button : {stopsound, endalarm}) {
+    stopSoundButton_ = new QPushButton(QStringLiteral("Stop Sound"), this);
+    stopSoundButton_->setObjectName(QStringLiteral("stopsound"));
+    stopSoundButton_->setDefault(true);
+    closeButton_ = new QPushButton(QStringLiteral("Close"), this);
+    closeButton_->setObjectName(QStringLiteral("endalarm"));
+    pressOnReturn(closeButton_);
+    for (QPushButton* button : {stopSoundButton_, closeButton_}) {
         button->setMinimumWidth(110);
     }
     buildSnooze();
     buttons->addStretch(1);
-    buttons->addWidget(stopsound);
+    buttons->addWidget(stopSoundButton_);
     buttons->addSpacing(20);
-    buttons->addWidget(bn_snooze);
-    buttons->addWidget(snoozemin);
+    buttons->addWidget(snoozeButton_);
+    buttons->addWidget(snoozeMinutes_);
     buttons->addSpacing(20);
-    buttons->addWidget(endalarm);
+    buttons->addWidget(closeButton_);
     buttons->addStretch(1);
     outer->addLayout(buttons);
     setFixedSize(520, 230);
 
-    sound1 = new QTimer(this);
-    sound1->setObjectName(QStringLiteral("sound1"));
-    sound1->setInterval(kPollMs);
-    connect(sound1, &QTimer::timeout, this, &AlarmWindow::pollRepeat);
-    connect(stopsound, &QPushButton::clicked, this, [this] {
-        stopsound->setEnabled(false);
-        endalarm->setFocus();
+    repeatTimer_ = new QTimer(this);
+    repeatTimer_->setObjectName(QStringLiteral("sound1"));
+    repeatTimer_->setInterval(kPollMs);
+    connect(repeatTimer_, &QTimer::timeout, this, &AlarmWindow::pollRepeat);
+    connect(stopSoundButton_, &QPushButton::clicked, this, [this] {
+        stopSoundButton_->setEnabled(false);
+        closeButton_->setFocus();
     });
-    connect(endalarm, &QPushButton::clicked, this, &AlarmWindow::unload);
+    connect(closeButton_, &QPushButton::clicked, this, &AlarmWindow::unload);
 }
 
 void AlarmWindow::buildSnooze() {
-    bn_snooze = new QPushButton(QStringLiteral("Snooze"), this);
-    bn_snooze->setObjectName(QStringLiteral("bn_snooze"));
-    pressOnReturn(bn_snooze);
-    snoozemin = new QComboBox(this);
-    snoozemin->setObjectName(QStringLiteral("snoozemin"));
+    snoozeButton_ = new QPushButton(QStringLiteral("Snooze"), this);
+    snoozeButton_->setObjectName(QStringLiteral("bn_snooze"));
+    pressOnReturn(snoozeButton_);
+    snoozeMinutes_ = new QComboBox(this);
+    snoozeMinutes_->setObjectName(QStringLiteral("snoozemin"));
     for (const int minutes : kSnoozeChoices) {
-        snoozemin->addItem(QStringLiteral("%1 min").arg(minutes), minutes);
+        snoozeMinutes_->addItem(QStringLiteral("%1 min").arg(minutes), minutes);
     }
-    connect(bn_snooze, &QPushButton::clicked, this,
-            [this] { snooze(snoozemin->currentData().toInt()); });
+    connect(snoozeButton_, &QPushButton::clicked, this,
+            [this] { snooze(snoozeMinutes_->currentData().toInt()); });
 }
 
 void AlarmWindow::snooze(int minutes) {
@@ -160,7 +160,7 @@ void AlarmWindow::load() {
         makeTopmost(this);
     }
     soundAlarm();
-    sound1->start();
+    repeatTimer_->start();
 }
 
 void AlarmWindow::showAlarm(const PendingAlarm& alarm, SerialDate locationNow, bool samePass) {
@@ -173,8 +173,8 @@ void AlarmWindow::showAlarms(const std::vector<PendingAlarm>& alarms, SerialDate
         return;
     }
     const PendingAlarm& alarm = alarms.back();
-    altime_label->setText(text(alarmWindowText(alarm.alarmTime, alarm.locationName)));
-    nowtime_label->setText(text(alarmWindowText(locationNow, alarm.locationName)));
+    alarmTime_->setText(text(alarmWindowText(alarm.alarmTime, alarm.locationName)));
+    timeNow_->setText(text(alarmWindowText(locationNow, alarm.locationName)));
     AlarmState& a = program_.alarms;
     a.shownAlarmOffset = alarm.alarmOffset;
     a.shownAlarmName = alarm.locationName;
@@ -184,8 +184,8 @@ void AlarmWindow::showAlarms(const std::vector<PendingAlarm>& alarms, SerialDate
     }
     const std::vector<RungAlarm> rung = rungAlarms(alarms, slept);
     shownAlarms_.insert(shownAlarms_.end(), rung.begin(), rung.end());
-    al_textbox->setPlainText(messagesText());
-    al_textbox->moveCursor(QTextCursor::End); // the newest alarm in sight
+    messages_->setPlainText(messagesText());
+    messages_->moveCursor(QTextCursor::End); // the newest alarm in sight
     program_.platform.showNotice(alarmNotice(shownAlarms_), this,
                                  [this](const QString& action) { noticeAction(action); });
 }
@@ -227,21 +227,22 @@ void AlarmWindow::soundAlarm() {
     };
     const SoundChoice& sound = program_.alarms.shownAlarmSound;
     const AlarmSoundPlay play = playAlarmSound(program_, sound, this, ended);
-    stopsound->setText(play.beeps ? QStringLiteral("Stop Beeps") : QStringLiteral("Stop Sound"));
+    stopSoundButton_->setText(play.beeps ? QStringLiteral("Stop Beeps")
+                                         : QStringLiteral("Stop Sound"));
     // Said once in the window, not at every repeat.
-    if (play.fileGone && lb_soundgone->isHidden()) {
-        lb_soundgone->setText(soundGoneText(sound));
-        lb_soundgone->show();
+    if (play.fileGone && soundGoneNote_->isHidden()) {
+        soundGoneNote_->setText(soundGoneText(sound));
+        soundGoneNote_->show();
     }
 }
 
 void AlarmWindow::repeatAlarm() {
     makeTopmost(this);
-    if (stopsound->isEnabled()) {
-        stopsound->setFocus();
+    if (stopSoundButton_->isEnabled()) {
+        stopSoundButton_->setFocus();
         soundAlarm();
     } else {
-        endalarm->setFocus();
+        closeButton_->setFocus();
     }
     show();
     // The location's clock as it is now, which may have changed its offset since the alarm.
@@ -251,11 +252,11 @@ void AlarmWindow::repeatAlarm() {
                               ? a.shownAlarmOffset
                               : alarmLocationOffset(program_.slotTable, program_.zoneLaws,
                                                     a.shownAlarmRecords.back(), utc);
-    nowtime_label->setText(text(alarmWindowText(utc + offset * kHour, a.shownAlarmName)));
+    timeNow_->setText(text(alarmWindowText(utc + offset * kHour, a.shownAlarmName)));
 }
 
 void AlarmWindow::unload() {
-    sound1->stop();
+    repeatTimer_->stop();
     program_.platform.withdrawNotice(this);
     hide();
     if (program_.alarmWindows.alarmWindow == this) {
@@ -269,8 +270,8 @@ void AlarmWindow::reject() {}
 
 void AlarmWindow::closeEvent(QCloseEvent* event) {
     event->ignore();
-    if (endalarm->isEnabled()) {
-        endalarm->click();
+    if (closeButton_->isEnabled()) {
+        closeButton_->click();
     }
 }
 

@@ -29,21 +29,6 @@ class AlarmWindow : public QDialog {
 public:
     explicit AlarmWindow(Program& program);
 
-    QLabel* Label1 = nullptr;
-    QLabel* altime_label = nullptr;
-    QLabel* Label2 = nullptr;
-    QLabel* nowtime_label = nullptr;
-    // Says that the alarm's own sound file has gone; hidden until then.
-    QLabel* lb_soundgone = nullptr;
-    QPlainTextEdit* al_textbox = nullptr;
-    QPushButton* stopsound = nullptr;
-    QPushButton* endalarm = nullptr;
-    // Snooze: the alarm again 5, 10 or 15 minutes from now, as snoozemin says; the window goes.
-    QPushButton* bn_snooze = nullptr;
-    QComboBox* snoozemin = nullptr;
-    // Looks at the program's clock a few times a second and repeats the sound when it is time.
-    QTimer* sound1 = nullptr;
-
     // The steps when the window is loaded: centred, topmost when asked, the first sound.
     void load();
     // Takes over the labels and the message for one due alarm; an alarm due in the same watch
@@ -54,7 +39,8 @@ public:
     // notification follows the window's alarms.
     void showAlarms(const std::vector<PendingAlarm>& alarms, SerialDate locationNow, bool samePass,
                     const std::optional<SleepSpan>& slept = std::nullopt);
-    // What sound1 does: the repeat, once 15 seconds have passed since the last sound ended.
+    // What the repeat timer does: the repeat, once 15 seconds have passed since the last sound
+    // ended.
     void pollRepeat();
 
     void reject() override; // Escape leaves the alarm in sight
@@ -79,6 +65,22 @@ private:
     bool sounding_ = false;
     // The alarms of the last watch pass that fired any, in the order they rang.
     std::vector<RungAlarm> shownAlarms_;
+
+    QLabel* alarmTimeCaption_ = nullptr;
+    QLabel* alarmTime_ = nullptr;
+    QLabel* timeNowCaption_ = nullptr;
+    QLabel* timeNow_ = nullptr;
+    // Says that the alarm's own sound file has gone; hidden until then.
+    QLabel* soundGoneNote_ = nullptr;
+    QPlainTextEdit* messages_ = nullptr;
+    QPushButton* stopSoundButton_ = nullptr;
+    QPushButton* closeButton_ = nullptr;
+    // Snooze: the alarm again 5, 10 or 15 minutes from now, as the minutes beside it say; the
+    // window goes.
+    QPushButton* snoozeButton_ = nullptr;
+    QComboBox* snoozeMinutes_ = nullptr;
+    // Looks at the program's clock a few times a second and repeats the sound when it is time.
+    QTimer* repeatTimer_ = nullptr;
 };
 
 // Shows the alarm window without stopping the caller. While a modal window is open the alarm

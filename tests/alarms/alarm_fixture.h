@@ -5,11 +5,18 @@
 #include "alarms/alarm_offsets.h"
 #include "program/program.h"
 #include "storage/config_file.h"
+#include "support/controls.h"
 #include "support/program_fixture.h"
 
+#include <QPlainTextEdit>
 #include <vector>
 
 namespace orvant::test {
+
+// The messages the alarm window shows.
+inline QString alarmMessages(const QWidget& alarmWindow) {
+    return control<QPlainTextEdit>(alarmWindow, "al_textbox")->toPlainText();
+}
 
 // Row 0 Berlin (local), 1 New York, 2 Kolkata, 3 London, 4 Sydney, 5 Tokyo, 6 Moscow (+3, no
 // summer time); the other rows and the clocks GMT. 24-hour clock. The fake computer is set to

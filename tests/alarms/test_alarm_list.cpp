@@ -273,7 +273,7 @@ void TestAlarmList::alarmFiresWhileOnlyTheListIsOpen() {
     s.f.tick();
     AlarmWindow* window = p.alarmWindows.alarmWindow;
     QVERIFY(window != nullptr);
-    QCOMPARE(window->al_textbox->toPlainText(), "Soon");
+    QCOMPARE(alarmMessages(*window), "Soon");
     QVERIFY(window->isModal()); // usable above the list
     // Gone from the loaded table and from the pending copies, still in the file.
     QCOMPARE(p.alarms.alarmCount, 2);
@@ -285,7 +285,7 @@ void TestAlarmList::alarmFiresWhileOnlyTheListIsOpen() {
     QCOMPARE(p.alarms.alarmFired, 0);
     QCOMPARE(p.alarmsHeld, 0);
     // It does not fire again, and the list closing takes it out of the file once.
-    QTest::mouseClick(window->endalarm, Qt::LeftButton);
+    QTest::mouseClick(button(*window, "endalarm"), Qt::LeftButton);
     for (int minute = 46; minute < 50; ++minute) {
         s.f.platform.setNow(2027, 2, 1, 9, minute, 0);
         s.f.tick();
@@ -323,14 +323,14 @@ void TestAlarmList::moreThanSixDueWhileTheListIsOpen() {
     s.f.tick();
     AlarmWindow* window = p.alarmWindows.alarmWindow;
     QVERIFY(window != nullptr);
-    QCOMPARE(window->al_textbox->toPlainText(), expected.join(QStringLiteral("\n\n")));
+    QCOMPARE(alarmMessages(*window), expected.join(QStringLiteral("\n\n")));
     QCOMPARE(p.alarms.alarmCount, 1);
     QCOMPARE(s.list->alxlab[0]->text(), "09 Mar 27  08:00 Berlin");
     QCOMPARE(s.list->alxlab[1]->text(), QString());
     QCOMPARE(p.alarms.pending[0].message, std::string("Day 9"));
     QCOMPARE(p.alarms.pending[1], PendingAlarm{});
     QCOMPARE(s.f.readDataFile(kAlarmFileName), fileBefore);
-    QTest::mouseClick(window->endalarm, Qt::LeftButton);
+    QTest::mouseClick(button(*window, "endalarm"), Qt::LeftButton);
     QTest::mouseClick(s.list->bn_done, Qt::LeftButton);
     const AlarmState file = readAlarms(s.f);
     QCOMPARE(file.alarmCount, 1);

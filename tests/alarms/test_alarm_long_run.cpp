@@ -258,7 +258,7 @@ void TestAlarmLongRun::everyAlarmFiresOnceAtItsMoment() {
         }
         AlarmWindow* window = p.alarmWindows.alarmWindow;
         QVERIFY(window != nullptr);
-        const QString shown = window->al_textbox->toPlainText();
+        const QString shown = alarmMessages(*window);
         const QString when =
             QString::fromStdString(formatSerial(gmtSerial(previous), "dd mmm yy hh:mm"));
         QVERIFY2(count == lastCount - 1 && shown != lastShown,

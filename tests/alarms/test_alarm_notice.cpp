@@ -94,7 +94,7 @@ void TestAlarmNotice::windowGoesWithItsNotice() {
     QVERIFY(window != nullptr);
     QCOMPARE(f.platform.noticesOut(), 1);
     // The sound stopped, the alarm is still there and so is its notice.
-    QTest::mouseClick(window->stopsound, Qt::LeftButton);
+    QTest::mouseClick(test::button(*window, "stopsound"), Qt::LeftButton);
     QCOMPARE(f.platform.noticesOut(), 1);
     auto* pressed = window->findChild<QPushButton*>(button);
     QVERIFY(pressed != nullptr);
@@ -118,7 +118,8 @@ void TestAlarmNotice::actionsOfTheNotice() {
     QVERIFY(startMorning(f));
     AlarmWindow* window = ringAt(f, 8, 30);
     QVERIFY(window != nullptr);
-    window->snoozemin->setCurrentIndex(2); // the window's choice is not the notice's
+    control<QComboBox>(*window, "snoozemin")
+        ->setCurrentIndex(2); // the window's choice is not the notice's
     QVERIFY(f.platform.chooseNoticeAction(action));
     QVERIFY(f.program->alarmWindows.alarmWindow == nullptr);
     QCOMPARE(f.platform.noticesOut(), 0);

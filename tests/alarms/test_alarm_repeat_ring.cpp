@@ -128,7 +128,7 @@ AlarmWindow* ringAt(ProgramFixture& f, const QDateTime& at) {
 }
 
 void closeAlarmWindow(ProgramFixture& f) {
-    QTest::mouseClick(alarmWindow(f)->endalarm, Qt::LeftButton);
+    QTest::mouseClick(button(*alarmWindow(f), "endalarm"), Qt::LeftButton);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
@@ -273,8 +273,8 @@ void TestAlarmRepeatRing::nextTimeStoredOnSnooze() {
     AlarmWindow* window = ringAt(f, first);
     QVERIFY(window != nullptr);
     QCOMPARE(f.platform.beepCount(), 3);
-    window->snoozemin->setCurrentIndex(0); // 5 min
-    QTest::mouseClick(window->bn_snooze, Qt::LeftButton);
+    control<QComboBox>(*window, "snoozemin")->setCurrentIndex(0); // 5 min
+    QTest::mouseClick(button(*window, "bn_snooze"), Qt::LeftButton);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     const QDateTime snoozed = first.addSecs(5 * 60);
     QCOMPARE(storedMoments(f), (QList<QDateTime>{snoozed, next}));
@@ -523,7 +523,7 @@ void TestAlarmRepeatRing::soundChoice() {
     if (played.isEmpty()) {
         QVERIFY(f.platform.playedWaves().empty());
         QCOMPARE(f.platform.beepCount(), 3);
-        QCOMPARE(window->stopsound->text(), QStringLiteral("Stop Beeps"));
+        QCOMPARE(button(*window, "stopsound")->text(), QStringLiteral("Stop Beeps"));
     } else {
         QCOMPARE(f.platform.beepCount(), 0);
         QCOMPARE(f.platform.playedWaves().size(), std::size_t{1});
@@ -533,9 +533,9 @@ void TestAlarmRepeatRing::soundChoice() {
             QCOMPARE(f.platform.playedWaves().back(), mine);
         }
     }
-    QCOMPARE(!window->lb_soundgone->isHidden(), saysGone);
+    QCOMPARE(!label(*window, "lb_soundgone")->isHidden(), saysGone);
     if (saysGone) {
-        QCOMPARE(window->lb_soundgone->text(),
+        QCOMPARE(label(*window, "lb_soundgone")->text(),
                  QStringLiteral("The sound file \"%1\" is gone: the alarm sound plays instead.")
                      .arg(mine));
         QVERIFY(f.platform.playedWaves().back().startsWith(shipped_->path()));

@@ -367,7 +367,7 @@ void TestSetAlarm::editingAPendingAlarmHoldsTheWatch() {
     s.f.platform.advanceSeconds(1);
     s.f.tick();
     QVERIFY(s.p->alarmWindows.alarmWindow != nullptr);
-    QCOMPARE(s.p->alarmWindows.alarmWindow->al_textbox->toPlainText(), "Soon");
+    QCOMPARE(alarmMessages(*s.p->alarmWindows.alarmWindow), "Soon");
     QTest::mouseClick(s.list->bn_done, Qt::LeftButton);
     const AlarmState file = readAlarms(s.f);
     QCOMPARE(file.alarmCount, 7);

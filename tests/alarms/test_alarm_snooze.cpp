@@ -58,15 +58,15 @@ AlarmWindow* ringTokyo(ProgramFixture& f) {
     f.platform.setNow(2027, 2, 1, 8, 30, 0);
     f.tick();
     AlarmWindow* window = f.program->alarmWindows.alarmWindow;
-    if (window != nullptr && window->al_textbox->toPlainText() != QStringLiteral("Tokyo call")) {
+    if (window != nullptr && alarmMessages(*window) != QStringLiteral("Tokyo call")) {
         return nullptr;
     }
     return window;
 }
 
 void snooze(AlarmWindow* window, int choice) {
-    window->snoozemin->setCurrentIndex(choice);
-    QTest::mouseClick(window->bn_snooze, Qt::LeftButton);
+    control<QComboBox>(*window, "snoozemin")->setCurrentIndex(choice);
+    QTest::mouseClick(button(*window, "bn_snooze"), Qt::LeftButton);
 }
 
 } // namespace
@@ -88,14 +88,14 @@ void TestAlarmSnooze::windowOffersTheChoices() {
     QVERIFY(startMorning(f));
     AlarmWindow* window = ringTokyo(f);
     QVERIFY(window != nullptr);
-    QCOMPARE(window->bn_snooze->text(), QStringLiteral("Snooze"));
+    QCOMPARE(button(*window, "bn_snooze")->text(), QStringLiteral("Snooze"));
     QStringList choices;
-    for (int i = 0; i < window->snoozemin->count(); ++i) {
-        choices << window->snoozemin->itemText(i);
+    for (int i = 0; i < control<QComboBox>(*window, "snoozemin")->count(); ++i) {
+        choices << control<QComboBox>(*window, "snoozemin")->itemText(i);
     }
     QCOMPARE(choices, QStringList({"5 min", "10 min", "15 min"}));
-    QCOMPARE(window->snoozemin->currentIndex(), 0);
-    QVERIFY(window->stopsound->isDefault()); // Enter still stops the sound
+    QCOMPARE(control<QComboBox>(*window, "snoozemin")->currentIndex(), 0);
+    QVERIFY(button(*window, "stopsound")->isDefault()); // Enter still stops the sound
 }
 
 void TestAlarmSnooze::snoozedAlarmInItsPlace_data() {
@@ -163,8 +163,8 @@ void TestAlarmSnooze::snoozedAlarmRingsAgain() {
     f.tick();
     window = f.program->alarmWindows.alarmWindow;
     QVERIFY(window != nullptr);
-    QCOMPARE(window->al_textbox->toPlainText(), QStringLiteral("Tokyo call"));
-    QCOMPARE(window->altime_label->text(), QStringLiteral(" 01 Feb 27   16:35  Tokyo"));
+    QCOMPARE(alarmMessages(*window), QStringLiteral("Tokyo call"));
+    QCOMPARE(label(*window, "altime_label")->text(), QStringLiteral(" 01 Feb 27   16:35  Tokyo"));
     // Rung once more, it has left the file again.
     const QStringList lines = fileLines(f);
     QCOMPARE(lines.size(), 4);
@@ -208,8 +208,8 @@ void TestAlarmSnooze::snoozePutsOffEveryAlarmOfTheWindow() {
     f.tick();
     AlarmWindow* window = f.program->alarmWindows.alarmWindow;
     QVERIFY(window != nullptr);
-    QVERIFY(window->al_textbox->toPlainText().contains(QStringLiteral("Tokyo call")));
-    QVERIFY(window->al_textbox->toPlainText().contains(QStringLiteral("Same minute")));
+    QVERIFY(alarmMessages(*window).contains(QStringLiteral("Tokyo call")));
+    QVERIFY(alarmMessages(*window).contains(QStringLiteral("Same minute")));
     snooze(window, 0);
     QVERIFY(f.program->alarmWindows.alarmWindow == nullptr);
     const QStringList lines = fileLines(f);
@@ -226,8 +226,8 @@ void TestAlarmSnooze::snoozePutsOffEveryAlarmOfTheWindow() {
     f.tick();
     window = f.program->alarmWindows.alarmWindow;
     QVERIFY(window != nullptr);
-    QVERIFY(window->al_textbox->toPlainText().contains(QStringLiteral("Tokyo call")));
-    QVERIFY(window->al_textbox->toPlainText().contains(QStringLiteral("Same minute")));
+    QVERIFY(alarmMessages(*window).contains(QStringLiteral("Tokyo call")));
+    QVERIFY(alarmMessages(*window).contains(QStringLiteral("Same minute")));
 }
 
 void TestAlarmSnooze::unwritableFileKeepsTheWindow() {

@@ -159,7 +159,7 @@ std::optional<qint64> ringsAt(ProgramFixture& f, qint64 from, qint64 until) {
 }
 
 void closeAlarmWindow(ProgramFixture& f) {
-    QTest::mouseClick(alarmWindow(f)->endalarm, Qt::LeftButton);
+    QTest::mouseClick(button(*alarmWindow(f), "endalarm"), Qt::LeftButton);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
@@ -246,12 +246,12 @@ void TestAlarmWallTimes::ringsWhenTheClockFirstReachesIt() {
     QVERIFY2(rang.has_value(), "the alarm did not ring");
     QCOMPARE(utcText(*rang), utcText(ring));
     const QString name = QString::fromStdString(p.slotTable.slot[std::size_t(row)].name);
-    QCOMPARE(alarmWindow(f)->altime_label->text(),
+    QCOMPARE(label(*alarmWindow(f), "altime_label")->text(),
              QLocale::c().toString(QDateTime(day, time, QTimeZone::utc()),
                                    QStringLiteral(" dd MMM yy   hh:mm  ")) +
                  name);
-    QCOMPARE(alarmWindow(f)->nowtime_label->text(), windowTextAt(tz, ring, name));
-    QCOMPARE(alarmWindow(f)->al_textbox->toPlainText(), QStringLiteral("Wake up"));
+    QCOMPARE(label(*alarmWindow(f), "nowtime_label")->text(), windowTextAt(tz, ring, name));
+    QCOMPARE(alarmMessages(*alarmWindow(f)), QStringLiteral("Wake up"));
     QCOMPARE(readAlarms(f).alarmCount, 0);
 
     // Once only: not again when the clock shows the time a second time.
@@ -307,7 +307,7 @@ void TestAlarmWallTimes::timeNowFollowsTheLocationsClock() {
     QVERIFY(f.start());
     QCOMPARE(ringsAt(f, late > 0 ? ring : ring - 30, ring + 5), std::optional<qint64>(ring));
     AlarmWindow* window = alarmWindow(f);
-    QCOMPARE(window->nowtime_label->text(), windowTextAt(tz, ring, location));
+    QCOMPARE(label(*window, "nowtime_label")->text(), windowTextAt(tz, ring, location));
     // The sound repeats every 15 seconds and the window shows the time at each repeat; the
     // tick goes on meanwhile.
     for (qint64 t = ring + 1; t <= ring + 80; ++t) {
@@ -315,8 +315,8 @@ void TestAlarmWallTimes::timeNowFollowsTheLocationsClock() {
         f.tick();
         window->pollRepeat();
     }
-    QCOMPARE(window->nowtime_label->text(), windowTextAt(tz, ring + 75, location));
-    QVERIFY(window->nowtime_label->text() != windowTextAt(tz, ring, location));
+    QCOMPARE(label(*window, "nowtime_label")->text(), windowTextAt(tz, ring + 75, location));
+    QVERIFY(label(*window, "nowtime_label")->text() != windowTextAt(tz, ring, location));
 }
 
 void TestAlarmWallTimes::snoozeAcrossAChange_data() {
@@ -359,8 +359,8 @@ void TestAlarmWallTimes::snoozeAcrossAChange() {
     }
     QCOMPARE(ringsAt(f, ring - 10, ring + 5), std::optional<qint64>(ring));
     f.platform.setGmt(serialOf(ring + pressedAfter));
-    alarmWindow(f)->snoozemin->setCurrentIndex(choice);
-    QTest::mouseClick(alarmWindow(f)->bn_snooze, Qt::LeftButton);
+    control<QComboBox>(*alarmWindow(f), "snoozemin")->setCurrentIndex(choice);
+    QTest::mouseClick(button(*alarmWindow(f), "bn_snooze"), Qt::LeftButton);
     QVERIFY(alarmWindow(f) == nullptr);
 
     // The minutes count on the GMT clock, to the nearest whole minute.
@@ -378,8 +378,8 @@ void TestAlarmWallTimes::snoozeAcrossAChange() {
     QCOMPARE(r.message, std::string("Snoozed"));
 
     QCOMPARE(ringsAt(f, ring + pressedAfter + 1, again + 5), std::optional<qint64>(again));
-    QCOMPARE(alarmWindow(f)->nowtime_label->text(), windowTextAt(tz, again, name));
-    QCOMPARE(alarmWindow(f)->altime_label->text(), windowTextAt(tz, again, name));
+    QCOMPARE(label(*alarmWindow(f), "nowtime_label")->text(), windowTextAt(tz, again, name));
+    QCOMPARE(label(*alarmWindow(f), "altime_label")->text(), windowTextAt(tz, again, name));
 }
 
 void TestAlarmWallTimes::storedAlarmSetAgainKeepsItsMoment_data() {

@@ -286,9 +286,9 @@ void TestAlarmWatch::twoHoursAheadFiresAtTheLocalMinute() {
     QVERIFY(window != nullptr);
     QVERIFY(window->isVisible());
     QCOMPARE(window->windowTitle(), "ORVANT - ALARM");
-    QCOMPARE(window->altime_label->text(), " 20 Jan 27   12:00  Moscow");
-    QCOMPARE(window->nowtime_label->text(), " 20 Jan 27   12:00  Moscow");
-    QCOMPARE(window->al_textbox->toPlainText(), "Lunch");
+    QCOMPARE(label(*window, "altime_label")->text(), " 20 Jan 27   12:00  Moscow");
+    QCOMPARE(label(*window, "nowtime_label")->text(), " 20 Jan 27   12:00  Moscow");
+    QCOMPARE(alarmMessages(*window), "Lunch");
     QCOMPARE(f.readDataFile(kAlarmFileName), std::string("0\r\n"));
 }
 
@@ -308,10 +308,10 @@ void TestAlarmWatch::twoAlarmsInOnePass() {
     QVERIFY(window != nullptr);
     // One window: its labels show the later-positioned alarm, its text both messages, each
     // under its own alarm's time.
-    QCOMPARE(window->al_textbox->toPlainText(), "20 Jan 27   10:00  Berlin\nBerlin first\n\n"
-                                                "20 Jan 27   12:00  Moscow\nMoscow second");
-    QCOMPARE(window->altime_label->text(), " 20 Jan 27   12:00  Moscow");
-    QCOMPARE(window->nowtime_label->text(), " 20 Jan 27   12:00  Moscow");
+    QCOMPARE(alarmMessages(*window), "20 Jan 27   10:00  Berlin\nBerlin first\n\n"
+                                     "20 Jan 27   12:00  Moscow\nMoscow second");
+    QCOMPARE(label(*window, "altime_label")->text(), " 20 Jan 27   12:00  Moscow");
+    QCOMPARE(label(*window, "nowtime_label")->text(), " 20 Jan 27   12:00  Moscow");
     const AlarmState& a = f.program->alarms;
     QCOMPARE(a.alarmCount, 1);
     QCOMPARE(a.pending[0].message, std::string("Tokyo later"));
@@ -341,7 +341,7 @@ void TestAlarmWatch::fileOutOfOrderRingsTheNextAlarm() {
     f.platform.setNow(2027, 1, 20, 10, 0, 11);
     checkAlarms(*f.program);
     QVERIFY(alarmWindow(f) != nullptr);
-    QCOMPARE(alarmWindow(f)->al_textbox->toPlainText(), "Soon");
+    QCOMPARE(alarmMessages(*alarmWindow(f)), "Soon");
     const AlarmState file = readAlarms(f);
     QCOMPARE(file.alarmCount, 6);
     for (int i = 1; i <= 6; ++i) {
@@ -382,15 +382,15 @@ void TestAlarmWatch::manyAlarmsDueAtOnceRingInOnePass() {
     QCOMPARE(writes, 1);
     AlarmWindow* window = alarmWindow(f);
     QVERIFY(window != nullptr);
-    QCOMPARE(window->al_textbox->toPlainText(), expected.join(QStringLiteral("\n\n")));
-    QCOMPARE(window->altime_label->text(), " 20 Jan 27   10:13  Berlin");
+    QCOMPARE(alarmMessages(*window), expected.join(QStringLiteral("\n\n")));
+    QCOMPARE(label(*window, "altime_label")->text(), " 20 Jan 27   10:13  Berlin");
     QCOMPARE(f.program->alarms.shownAlarmRecords.size(), std::size_t{kDue});
     QCOMPARE(f.program->alarms.shownAlarmRecords.back(), alarms.back());
     QCOMPARE(f.program->alarms.alarmCount, 0);
     QCOMPARE(f.readDataFile(kAlarmFileName), std::string("0\r\n"));
     QCOMPARE(f.platform.beepCount(), 3); // the sound ran once
     // The next pass finds nothing left to ring.
-    QTest::mouseClick(window->endalarm, Qt::LeftButton);
+    QTest::mouseClick(button(*window, "endalarm"), Qt::LeftButton);
     counter.take(reads, writes);
     f.platform.setNow(2027, 1, 20, 10, 15, 0);
     checkAlarms(*f.program);
@@ -420,8 +420,8 @@ void TestAlarmWatch::alarmPassedWhileNotRunningFiresAtStart() {
     QVERIFY(alarmWindow(f) == nullptr); // not during start-up
     f.tick();
     QVERIFY(alarmWindow(f) != nullptr);
-    QCOMPARE(alarmWindow(f)->altime_label->text(), " 19 Jan 27   06:00  New York");
-    QCOMPARE(alarmWindow(f)->nowtime_label->text(), now);
+    QCOMPARE(label(*alarmWindow(f), "altime_label")->text(), " 19 Jan 27   06:00  New York");
+    QCOMPARE(label(*alarmWindow(f), "nowtime_label")->text(), now);
 }
 
 void TestAlarmWatch::firedAlarmLeavesTheFileAsItIsNow_data() {
@@ -471,7 +471,7 @@ void TestAlarmWatch::firedAlarmLeavesTheFileAsItIsNow() {
     f.platform.setNow(2027, 1, 20, 10, 0, 0);
     f.tick();
     QVERIFY(alarmWindow(f) != nullptr);
-    QCOMPARE(alarmWindow(f)->al_textbox->toPlainText(), "A");
+    QCOMPARE(alarmMessages(*alarmWindow(f)), "A");
 
     // The lines the other writer left are kept as they were, in their order; only A's goes.
     const QStringList written =
@@ -523,8 +523,8 @@ void TestAlarmWatch::failedRemovalFiresOnce() {
         f.platform.setNow(2027, 1, 20, 10, 0, 0);
         f.tick();
         QVERIFY(alarmWindow(f) != nullptr);
-        QCOMPARE(alarmWindow(f)->al_textbox->toPlainText(), "A");
-        QTest::mouseClick(alarmWindow(f)->endalarm, Qt::LeftButton);
+        QCOMPARE(alarmMessages(*alarmWindow(f)), "A");
+        QTest::mouseClick(button(*alarmWindow(f), "endalarm"), Qt::LeftButton);
         if (list != nullptr) {
             QTest::mouseClick(list->bn_done, Qt::LeftButton);
         }
@@ -549,8 +549,8 @@ void TestAlarmWatch::failedRemovalFiresOnce() {
     f.platform.setNow(2027, 1, 20, 10, 5, 1);
     f.tick();
     QVERIFY(alarmWindow(f) != nullptr);
-    QCOMPARE(alarmWindow(f)->al_textbox->toPlainText(), "B");
-    QTest::mouseClick(alarmWindow(f)->endalarm, Qt::LeftButton);
+    QCOMPARE(alarmMessages(*alarmWindow(f)), "B");
+    QTest::mouseClick(button(*alarmWindow(f), "endalarm"), Qt::LeftButton);
     for (int minute = 6; minute < 10; ++minute) {
         f.platform.setNow(2027, 1, 20, 10, minute, minute);
         f.tick();
@@ -573,8 +573,8 @@ void TestAlarmWatch::damagedFileCancelledWhileRinging() {
     f.tick();
     QVERIFY(f.platform.allExpectedShown());
     QVERIFY(alarmWindow(f) != nullptr);
-    QCOMPARE(alarmWindow(f)->al_textbox->toPlainText(), "A");
-    QTest::mouseClick(alarmWindow(f)->endalarm, Qt::LeftButton);
+    QCOMPARE(alarmMessages(*alarmWindow(f)), "A");
+    QTest::mouseClick(button(*alarmWindow(f), "endalarm"), Qt::LeftButton);
     QCOMPARE(f.readDataFile(kAlarmFileName), std::string("damaged meanwhile"));
     QVERIFY(f.program->alarms.table.empty());
     QCOMPARE(f.program->alarms.pending[1].message, std::string("B"));
@@ -583,7 +583,7 @@ void TestAlarmWatch::damagedFileCancelledWhileRinging() {
     f.tick();
     QVERIFY(f.platform.allExpectedShown());
     QVERIFY(alarmWindow(f) != nullptr);
-    QCOMPARE(alarmWindow(f)->al_textbox->toPlainText(), "B");
+    QCOMPARE(alarmMessages(*alarmWindow(f)), "B");
     QCOMPARE(f.readDataFile(kAlarmFileName), std::string("damaged meanwhile"));
     QVERIFY(!f.dataFileExists("orvant.alm.damaged"));
 }
@@ -633,7 +633,7 @@ void TestAlarmWatch::soundRepeatsEvery15Seconds() {
         return alarmSound == 1 ? int(f.platform.playedWaves().size()) : f.platform.beepCount() / 3;
     };
     QCOMPARE(sounds(), 1);
-    QCOMPARE(window->stopsound->text(), alarmSound == 1 ? "Stop Sound" : "Stop Beeps");
+    QCOMPARE(button(*window, "stopsound")->text(), alarmSound == 1 ? "Stop Sound" : "Stop Beeps");
     if (alarmSound == 1) {
         QVERIFY(f.platform.playedWaves()[0].endsWith(QStringLiteral("/alarm.wav")));
         QCOMPARE(QFileInfo(f.platform.playedWaves()[0]).dir(), QDir(f.dir.path()));
@@ -642,9 +642,9 @@ void TestAlarmWatch::soundRepeatsEvery15Seconds() {
     }
     const auto onTop = [&] { return window->windowFlags().testFlag(Qt::WindowStaysOnTopHint); };
     QCOMPARE(onTop(), alarmOnTop == 1);
-    QVERIFY(window->stopsound->isDefault());
+    QVERIFY(button(*window, "stopsound")->isDefault());
     // The window shows the time after the first sound (Berlin 10:00:03 is Moscow 12:00:03).
-    QCOMPARE(window->nowtime_label->text(), " 20 Jan 27   12:00  Moscow");
+    QCOMPARE(label(*window, "nowtime_label")->text(), " 20 Jan 27   12:00  Moscow");
 
     // 15 seconds after the first sound ended.
     f.platform.advanceSeconds(14);
@@ -663,16 +663,16 @@ void TestAlarmWatch::soundRepeatsEvery15Seconds() {
     QCOMPARE(sounds(), 3);
 
     // Stop: the repeats go on, silent, with the time moving on.
-    QTest::mouseClick(window->stopsound, Qt::LeftButton);
-    QVERIFY(!window->stopsound->isEnabled());
+    QTest::mouseClick(button(*window, "stopsound"), Qt::LeftButton);
+    QVERIFY(!button(*window, "stopsound")->isEnabled());
     f.platform.setSoundSeconds(0);
     f.platform.advanceSeconds(60);
     window->hide(); // a repeat shows the window again
     window->pollRepeat();
     QCOMPARE(sounds(), 3);
     QVERIFY(window->isVisible());
-    QCOMPARE(window->nowtime_label->text(), " 20 Jan 27   12:01  Moscow");
-    QVERIFY(window->sound1->isActive());
+    QCOMPARE(label(*window, "nowtime_label")->text(), " 20 Jan 27   12:01  Moscow");
+    QVERIFY(control<QTimer>(*window, "sound1")->isActive());
 }
 
 void TestAlarmWatch::laterAlarmTakesOverTheWindow() {
@@ -682,14 +682,14 @@ void TestAlarmWatch::laterAlarmTakesOverTheWindow() {
     f.tick();
     AlarmWindow* window = alarmWindow(f);
     QVERIFY(window != nullptr);
-    QTest::mouseClick(window->stopsound, Qt::LeftButton);
+    QTest::mouseClick(button(*window, "stopsound"), Qt::LeftButton);
     f.platform.setNow(2027, 1, 20, 10, 5, 1);
     f.tick();
     QCOMPARE(alarmWindow(f), window);
-    QCOMPARE(window->al_textbox->toPlainText(), "B");
-    QCOMPARE(window->altime_label->text(), " 20 Jan 27   10:05  Berlin");
+    QCOMPARE(alarmMessages(*window), "B");
+    QCOMPARE(label(*window, "altime_label")->text(), " 20 Jan 27   10:05  Berlin");
     QCOMPARE(f.platform.beepCount(), 3); // not sounded again
-    QVERIFY(!window->stopsound->isEnabled());
+    QVERIFY(!button(*window, "stopsound")->isEnabled());
     QCOMPARE(f.program->alarms.alarmCount, 0);
 }
 
@@ -732,7 +732,7 @@ void TestAlarmWatch::clocksTickThroughALongAlarmSound() {
     f.platform.advanceSeconds(15);
     window->pollRepeat();
     QCOMPARE(f.platform.soundsPlaying(), 1);
-    QTest::mouseClick(window->endalarm, Qt::LeftButton);
+    QTest::mouseClick(button(*window, "endalarm"), Qt::LeftButton);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(alarmWindow(f) == nullptr);
     QVERIFY(f.platform.endSound());
@@ -782,11 +782,11 @@ void TestAlarmWatch::messageCannotBeEdited() {
     f.tick();
     AlarmWindow* window = alarmWindow(f);
     QVERIFY(window != nullptr);
-    QCOMPARE(window->al_textbox->toPlainText(), "Line one\nLine \"two\"");
-    window->al_textbox->setFocus();
-    QTest::keyClicks(window->al_textbox, QStringLiteral("typed"));
-    QTest::keyClick(window->al_textbox, Qt::Key_Backspace);
-    QCOMPARE(window->al_textbox->toPlainText(), "Line one\nLine \"two\"");
+    QCOMPARE(alarmMessages(*window), "Line one\nLine \"two\"");
+    control<QPlainTextEdit>(*window, "al_textbox")->setFocus();
+    QTest::keyClicks(control<QPlainTextEdit>(*window, "al_textbox"), QStringLiteral("typed"));
+    QTest::keyClick(control<QPlainTextEdit>(*window, "al_textbox"), Qt::Key_Backspace);
+    QCOMPARE(alarmMessages(*window), "Line one\nLine \"two\"");
 }
 
 void TestAlarmWatch::menuSwitches() {
@@ -823,7 +823,7 @@ void TestAlarmWatch::closeUnloadsTheWindow() {
     QTest::keyClick(window.data(), Qt::Key_Escape);
     QVERIFY(window->isVisible());
     QVERIFY(!window->close());
-    QTest::mouseClick(window->endalarm, Qt::LeftButton);
+    QTest::mouseClick(button(*window, "endalarm"), Qt::LeftButton);
     QVERIFY(alarmWindow(f) == nullptr);
     QVERIFY(!window->isVisible());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -267,7 +267,7 @@ void ClosedAlarmsTest::repeatingAlarmHandsOverItsNextTime() {
     f.platform.advanceSeconds(30);
     f.tick();
     QVERIFY(f.program->alarmWindows.alarmWindow != nullptr);
-    QTest::mouseClick(f.program->alarmWindows.alarmWindow->endalarm, Qt::LeftButton);
+    QTest::mouseClick(button(*f.program->alarmWindows.alarmWindow, "endalarm"), Qt::LeftButton);
     quit(*f.program);
     QCOMPARE(f.platform.scheduledStarts().size(), std::size_t{1});
     const QDateTime next = utcByDatabase("America/New_York", nineOClock + 1);

@@ -101,7 +101,7 @@ void TestSleepAlarms::missedAlarmsRingTogether() {
     const QString missed = QStringLiteral("02 Feb 27   07:30  Berlin") + kMissed +
                            QStringLiteral("\nWake\n\n02 Feb 27   01:45  New York") + kMissed +
                            QStringLiteral("\nCall New York");
-    QCOMPARE(window->al_textbox->toPlainText(), missed);
+    QCOMPARE(alarmMessages(*window), missed);
     QCOMPARE(f.platform.notices().size(), std::size_t(1));
     QCOMPARE(f.platform.notices().back().notice.body, missed);
     QCOMPARE(f.platform.beepCount() - beepsBefore, 3); // one sound for them all
@@ -113,7 +113,7 @@ void TestSleepAlarms::missedAlarmsRingTogether() {
         f.tick();
         QCOMPARE(f.platform.notices().size(), std::size_t(1));
     }
-    QTest::mouseClick(window->endalarm, Qt::LeftButton);
+    QTest::mouseClick(button(*window, "endalarm"), Qt::LeftButton);
     f.platform.setNow(2027, 2, 2, 8, 59, 59);
     f.tick();
     QVERIFY(f.program->alarmWindows.alarmWindow == nullptr);
@@ -121,7 +121,7 @@ void TestSleepAlarms::missedAlarmsRingTogether() {
     f.tick();
     window = f.program->alarmWindows.alarmWindow;
     QVERIFY(window != nullptr);
-    QCOMPARE(window->al_textbox->toPlainText(), QStringLiteral("Later")); // due now, unmarked
+    QCOMPARE(alarmMessages(*window), QStringLiteral("Later")); // due now, unmarked
     QCOMPARE(f.platform.notices().back().notice.body,
              QStringLiteral("02 Feb 27   09:00  Berlin\nLater"));
 }
@@ -146,7 +146,7 @@ void TestSleepAlarms::clockSetForward() {
     f.tick();
     AlarmWindow* window = f.program->alarmWindows.alarmWindow;
     QVERIFY(window != nullptr);
-    QCOMPARE(window->al_textbox->toPlainText(), text);
+    QCOMPARE(alarmMessages(*window), text);
 }
 
 void TestSleepAlarms::noChimeForAQuarterSleptThrough_data() {

@@ -538,7 +538,7 @@ void WindowKeysTest::alarmWindowClosesOnlyByItsButtons() {
         }
         activate(alarm);
         if (byClose) {
-            QTest::mouseClick(alarm->endalarm, Qt::LeftButton);
+            QTest::mouseClick(button(*alarm, "endalarm"), Qt::LeftButton);
         } else if (byEscape) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
         } else {

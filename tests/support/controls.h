@@ -7,16 +7,20 @@
 #include <QString>
 #include <QWidget>
 #include <QtGlobal>
+#include <type_traits>
 
 namespace orvant::test {
 
-// The control of that type and name in `window` itself, not in a window opened over it. A
-// missing control ends the test run with its name: every test that asks for one means it.
+// The control (or timer) of that type and name in `window` itself, not in a window opened over
+// it. A missing one ends the test run with its name: every test that asks for one means it.
 template <typename Control> Control* control(const QWidget& window, const char* name) {
     for (Control* found : window.findChildren<Control*>(QString::fromLatin1(name))) {
-        if (found->window() == window.window()) {
-            return found;
+        if constexpr (std::is_base_of_v<QWidget, Control>) {
+            if (found->window() != window.window()) {
+                continue;
+            }
         }
+        return found;
     }
     qFatal("%s has no %s named %s", qPrintable(window.objectName()),
            Control::staticMetaObject.className(), name);
