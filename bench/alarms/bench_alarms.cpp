@@ -19,6 +19,9 @@
 
 namespace orvant::bench {
 
+using test::button;
+using test::control;
+
 namespace {
 
 // The sizes every benchmark here runs at: costs should grow no faster than the table.
@@ -159,13 +162,13 @@ void BM_SetAlarmInTheDialog(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         AlarmSetupDialog* setup = test::openSetupAt(p, kListRows);
-        setup->dayscroll->setUpDownValue(23);
-        setup->monthscroll->setUpDownValue(1);
-        setup->yearscroll->setUpDownValue(127);
-        setup->hourscroll->setUpDownValue(added % 24);
-        setup->minscroll->setUpDownValue(added % 60);
+        control<UpDownBar>(*setup, "dayscroll")->setUpDownValue(23);
+        control<UpDownBar>(*setup, "monthscroll")->setUpDownValue(1);
+        control<UpDownBar>(*setup, "yearscroll")->setUpDownValue(127);
+        control<UpDownBar>(*setup, "hourscroll")->setUpDownValue(added % 24);
+        control<UpDownBar>(*setup, "minscroll")->setUpDownValue(added % 60);
         state.ResumeTiming();
-        measured([&] { QTest::mouseClick(setup->alarmyes, Qt::LeftButton); });
+        measured([&] { QTest::mouseClick(button(*setup, "alarmyes"), Qt::LeftButton); });
         ++added;
         state.PauseTiming();
         if (p.alarmWindows.alarmSetup != nullptr) {

@@ -90,7 +90,7 @@ AlarmSetupDialog::AlarmSetupDialog(Program& program, AlarmListView& list, QWidge
 
 AlarmSetupDialog::~AlarmSetupDialog() {
     // The location box loses the focus as the window goes; this dialog has gone by then.
-    ortsliste->lineEdit()->disconnect(this);
+    locationChooser_->lineEdit()->disconnect(this);
 }
 
 void AlarmSetupDialog::buildControls() {
@@ -101,27 +101,27 @@ void AlarmSetupDialog::buildControls() {
     auto* outer = new QVBoxLayout(this);
 
     auto* cityLine = new QHBoxLayout;
-    Label6 = named(new QLabel(QStringLiteral("City"), this), "Label6");
-    ortsliste = named(new QComboBox(this), "ortsliste");
-    addNameSearch(*ortsliste);
-    ortsliste->setMaxVisibleItems(20);
-    ortsliste->setMinimumWidth(220);
-    paintYellow(ortsliste, QPalette::Base);
-    paintYellow(ortsliste->lineEdit(), QPalette::Base);
-    cityLine->addWidget(Label6);
-    cityLine->addWidget(ortsliste, 1);
+    auto* cityCaption = named(new QLabel(QStringLiteral("City"), this), "Label6");
+    locationChooser_ = named(new QComboBox(this), "ortsliste");
+    addNameSearch(*locationChooser_);
+    locationChooser_->setMaxVisibleItems(20);
+    locationChooser_->setMinimumWidth(220);
+    paintYellow(locationChooser_, QPalette::Base);
+    paintYellow(locationChooser_->lineEdit(), QPalette::Base);
+    cityLine->addWidget(cityCaption);
+    cityLine->addWidget(locationChooser_, 1);
     outer->addLayout(cityLine);
 
-    Label2 = named(new QLabel(QStringLiteral("Alarm-Time"), this), "Label2");
-    outer->addWidget(Label2);
-    Frame1 = named(new QFrame(this), "Frame1");
-    Frame1->setFrameStyle(QFrame::Box | QFrame::Plain);
-    paintYellow(Frame1, QPalette::Window);
-    auto* frameLine = new QHBoxLayout(Frame1);
+    auto* timeCaption = named(new QLabel(QStringLiteral("Alarm-Time"), this), "Label2");
+    outer->addWidget(timeCaption);
+    auto* timeFrame = named(new QFrame(this), "Frame1");
+    timeFrame->setFrameStyle(QFrame::Box | QFrame::Plain);
+    paintYellow(timeFrame, QPalette::Window);
+    auto* frameLine = new QHBoxLayout(timeFrame);
     frameLine->setContentsMargins(8, 4, 8, 4);
     const QFont valueFont = sansSerifFont(12, true);
     auto valueLabel = [&](const char* name, const QString& caption, int width) {
-        auto* label = named(new QLabel(caption, Frame1), name);
+        auto* label = named(new QLabel(caption, timeFrame), name);
         label->setFont(valueFont);
         label->setAlignment(Qt::AlignCenter);
         label->setFixedWidth(width);
@@ -129,67 +129,67 @@ void AlarmSetupDialog::buildControls() {
     };
     auto upDown = [&](const char* name, int minimum, int maximum, int value,
                       const QString& spoken) {
-        auto* bar = named(new UpDownBar(minimum, maximum, value, Frame1), name);
+        auto* bar = named(new UpDownBar(minimum, maximum, value, timeFrame), name);
         bar->setAccessibleName(spoken); // a bar has no text of its own
         bar->setFixedSize(17, 34);
         return bar;
     };
-    tage = valueLabel("tage", QStringLiteral("01"), 28);
-    dayscroll = upDown("dayscroll", 1, 31, 1, QStringLiteral("Alarm day"));
-    monat = valueLabel("monat", QStringLiteral("Jan"), 40);
-    monthscroll = upDown("monthscroll", 1, 12, 12, QStringLiteral("Alarm month"));
-    jahr = valueLabel("jahr", QStringLiteral("1992"), 48);
-    yearscroll = upDown("yearscroll", 0, kLastYearIndex, 99, QStringLiteral("Alarm year"));
-    sethour = valueLabel("sethour", QStringLiteral("00"), 28);
-    hourscroll = upDown("hourscroll", 0, 23, 23, QStringLiteral("Alarm hour"));
-    Label9 = valueLabel("Label9", QStringLiteral(":"), 8);
-    setmin = valueLabel("setmin", QStringLiteral("00"), 28);
-    minscroll = upDown("minscroll", 0, 59, 59, QStringLiteral("Alarm minute"));
-    for (QWidget* w :
-         std::initializer_list<QWidget*>{tage, dayscroll, monat, monthscroll, jahr, yearscroll}) {
+    alarmDay_ = valueLabel("tage", QStringLiteral("01"), 28);
+    dayBar_ = upDown("dayscroll", 1, 31, 1, QStringLiteral("Alarm day"));
+    alarmMonth_ = valueLabel("monat", QStringLiteral("Jan"), 40);
+    monthBar_ = upDown("monthscroll", 1, 12, 12, QStringLiteral("Alarm month"));
+    alarmYear_ = valueLabel("jahr", QStringLiteral("1992"), 48);
+    yearBar_ = upDown("yearscroll", 0, kLastYearIndex, 99, QStringLiteral("Alarm year"));
+    alarmHour_ = valueLabel("sethour", QStringLiteral("00"), 28);
+    hourBar_ = upDown("hourscroll", 0, 23, 23, QStringLiteral("Alarm hour"));
+    QLabel* colon = valueLabel("Label9", QStringLiteral(":"), 8);
+    alarmMinute_ = valueLabel("setmin", QStringLiteral("00"), 28);
+    minuteBar_ = upDown("minscroll", 0, 59, 59, QStringLiteral("Alarm minute"));
+    for (QWidget* w : std::initializer_list<QWidget*>{alarmDay_, dayBar_, alarmMonth_, monthBar_,
+                                                      alarmYear_, yearBar_}) {
         frameLine->addWidget(w);
     }
     frameLine->addSpacing(16);
     for (QWidget* w :
-         std::initializer_list<QWidget*>{sethour, hourscroll, Label9, setmin, minscroll}) {
+         std::initializer_list<QWidget*>{alarmHour_, hourBar_, colon, alarmMinute_, minuteBar_}) {
         frameLine->addWidget(w);
     }
     frameLine->addStretch(1);
-    outer->addWidget(Frame1);
+    outer->addWidget(timeFrame);
 
     auto* localLine = new QHBoxLayout;
-    lb_local = named(new QLabel(this), "lb_local");
-    lb_local->setFont(sansSerifFont(8.25, true));
-    lb_localalarm =
+    localAlarmTime_ = named(new QLabel(this), "lb_local");
+    localAlarmTime_->setFont(sansSerifFont(8.25, true));
+    localAlarmButton_ =
         named(new ClickLabel(QStringLiteral(" Local Alarm Time"), this), "lb_localalarm");
-    lb_localalarm->setFrameStyle(QFrame::Box | QFrame::Plain);
-    lb_localalarm->setMinimumWidth(170);
-    lb_localalarm->setFocusPolicy(Qt::StrongFocus); // Tab reaches it, Space or Return clicks
-    localLine->addWidget(lb_local, 1);
-    localLine->addWidget(lb_localalarm);
+    localAlarmButton_->setFrameStyle(QFrame::Box | QFrame::Plain);
+    localAlarmButton_->setMinimumWidth(170);
+    localAlarmButton_->setFocusPolicy(Qt::StrongFocus); // Tab reaches it, Space or Return clicks
+    localLine->addWidget(localAlarmTime_, 1);
+    localLine->addWidget(localAlarmButton_);
     outer->addLayout(localLine);
 
-    Label1 = named(new QLabel(QStringLiteral("Alarm-Message"), this), "Label1");
+    auto* messageCaption = named(new QLabel(QStringLiteral("Alarm-Message"), this), "Label1");
     // The message box needs one heading; this caption stays in the window, unshown.
-    Label7 = named(new QLabel(QStringLiteral("Alarm Message"), this), "Label7");
-    Label7->hide();
-    alarmmessage = named(new QPlainTextEdit(this), "alarmmessage");
-    alarmmessage->setAccessibleName(QStringLiteral("Alarm message")); // a box has no caption
-    alarmmessage->setFixedHeight(80);
-    alarmmessage->setTabChangesFocus(true); // Tab goes on to the buttons
-    paintYellow(alarmmessage, QPalette::Base);
-    outer->addWidget(Label1);
-    outer->addWidget(alarmmessage);
+    auto* messageHeading = named(new QLabel(QStringLiteral("Alarm Message"), this), "Label7");
+    messageHeading->hide();
+    message_ = named(new QPlainTextEdit(this), "alarmmessage");
+    message_->setAccessibleName(QStringLiteral("Alarm message")); // a box has no caption
+    message_->setFixedHeight(80);
+    message_->setTabChangesFocus(true); // Tab goes on to the buttons
+    paintYellow(message_, QPalette::Base);
+    outer->addWidget(messageCaption);
+    outer->addWidget(message_);
 
-    choices = new AlarmChoices(program_, this);
-    outer->addWidget(choices);
+    choices_ = new AlarmChoices(program_, this);
+    outer->addWidget(choices_);
 
     auto* buttons = new QHBoxLayout;
-    bn_cal = named(new QPushButton(this), "bn_cal");
-    alarmdelete = named(new QPushButton(QStringLiteral("Delete Alarm"), this), "alarmdelete");
-    alarmyes = named(new QPushButton(QStringLiteral("Set Alarm"), this), "alarmyes");
-    bn_cancel = named(new QPushButton(QStringLiteral("Cancel"), this), "bn_cancel");
-    for (QPushButton* b : {bn_cal, alarmdelete, alarmyes, bn_cancel}) {
+    calendarButton_ = named(new QPushButton(this), "bn_cal");
+    deleteButton_ = named(new QPushButton(QStringLiteral("Delete Alarm"), this), "alarmdelete");
+    setButton_ = named(new QPushButton(QStringLiteral("Set Alarm"), this), "alarmyes");
+    cancelButton_ = named(new QPushButton(QStringLiteral("Cancel"), this), "bn_cancel");
+    for (QPushButton* b : {calendarButton_, deleteButton_, setButton_, cancelButton_}) {
         pressOnReturn(b); // and Return in the location box does not store the alarm
         buttons->addWidget(b);
     }
@@ -197,7 +197,7 @@ void AlarmSetupDialog::buildControls() {
 }
 
 void AlarmSetupDialog::connectControls() {
-    for (UpDownBar* bar : {dayscroll, monthscroll, yearscroll, hourscroll, minscroll}) {
+    for (UpDownBar* bar : {dayBar_, monthBar_, yearBar_, hourBar_, minuteBar_}) {
         connect(bar, &UpDownBar::upDownChanged, this, [this] {
             if (!settingControls_) {
                 refreshLabels();
@@ -205,16 +205,17 @@ void AlarmSetupDialog::connectControls() {
             }
         });
     }
-    connect(ortsliste, &QComboBox::activated, this, &AlarmSetupDialog::chooseLocation);
-    connect(ortsliste, &QComboBox::editTextChanged, this, &AlarmSetupDialog::locationTextEdited);
-    connect(ortsliste->lineEdit(), &QLineEdit::editingFinished, this,
+    connect(locationChooser_, &QComboBox::activated, this, &AlarmSetupDialog::chooseLocation);
+    connect(locationChooser_, &QComboBox::editTextChanged, this,
+            &AlarmSetupDialog::locationTextEdited);
+    connect(locationChooser_->lineEdit(), &QLineEdit::editingFinished, this,
             &AlarmSetupDialog::locationTypingEnded);
-    ortsliste->lineEdit()->installEventFilter(this);
-    connect(lb_localalarm, &ClickLabel::clicked, this, &AlarmSetupDialog::previewLocalAlarm);
-    connect(alarmyes, &QPushButton::clicked, this, &AlarmSetupDialog::clickSetAlarm);
-    connect(alarmdelete, &QPushButton::clicked, this, &AlarmSetupDialog::clickDeleteAlarm);
-    connect(bn_cancel, &QPushButton::clicked, this, &QDialog::reject);
-    connect(bn_cal, &QPushButton::clicked, this, &AlarmSetupDialog::clickCalendar);
+    locationChooser_->lineEdit()->installEventFilter(this);
+    connect(localAlarmButton_, &ClickLabel::clicked, this, &AlarmSetupDialog::previewLocalAlarm);
+    connect(setButton_, &QPushButton::clicked, this, &AlarmSetupDialog::clickSetAlarm);
+    connect(deleteButton_, &QPushButton::clicked, this, &AlarmSetupDialog::clickDeleteAlarm);
+    connect(cancelButton_, &QPushButton::clicked, this, &QDialog::reject);
+    connect(calendarButton_, &QPushButton::clicked, this, &AlarmSetupDialog::clickCalendar);
 }
 
 void AlarmSetupDialog::load() {
@@ -222,17 +223,17 @@ void AlarmSetupDialog::load() {
     AlarmState& a = p.alarms;
     a.alarmDialogState = kAlarmSetupOpen;
 
-    bn_cal->setText(QString::fromStdString(p.userProgramState.userProgramCaption));
+    calendarButton_->setText(QString::fromStdString(p.userProgramState.userProgramCaption));
     if (p.setup.userProgram.empty()) {
-        bn_cal->setEnabled(false);
-        bn_cal->setText(QString::fromLatin1(kNoUserProgram));
+        calendarButton_->setEnabled(false);
+        calendarButton_->setText(QString::fromLatin1(kNoUserProgram));
     }
     settingText_ = true;
     for (const LocationSlot& slot : p.slotTable.slot) {
-        ortsliste->addItem(QString::fromStdString(slot.name));
+        locationChooser_->addItem(QString::fromStdString(slot.name));
     }
     settingText_ = false;
-    lb_local->setText(QString::fromStdString(
+    localAlarmTime_->setText(QString::fromStdString(
         p.slotTable.slot[static_cast<std::size_t>(p.slotTable.localSlot)].name));
 
     newAlarmMode = 1;
@@ -245,19 +246,19 @@ void AlarmSetupDialog::load() {
     } else {
         opened_ = stored;
         settingText_ = true;
-        ortsliste->setCurrentIndex(-1);
-        ortsliste->setEditText(QString::fromStdString(stored.locationName));
+        locationChooser_->setCurrentIndex(-1);
+        locationChooser_->setEditText(QString::fromStdString(stored.locationName));
         settingText_ = false;
         chosenLocationText = stored.locationName;
         entrySelected_ = false;
-        alarmmessage->setPlainText(QString::fromStdString(stored.message));
-        choices->showOptions(optionsFor(a.options, stored));
+        message_->setPlainText(QString::fromStdString(stored.message));
+        choices_->showOptions(optionsFor(a.options, stored));
         newAlarmMode = 0;
         setControls(stored.alarmTime);
         refreshLabels();
         previewLocalAlarm();
     }
-    bn_cal->setMinimumWidth(bn_cal->sizeHint().width());
+    calendarButton_->setMinimumWidth(calendarButton_->sizeHint().width());
     setFixedSize(sizeHint()); // with the button's caption in place
     setWindowModality(Qt::ApplicationModal);
     show();
@@ -269,11 +270,11 @@ void AlarmSetupDialog::chooseLocation(int slot) {
     }
     Program& p = program_;
     p.alarms.alarmSlot = static_cast<std::int16_t>(slot);
-    chosenLocationText = ortsliste->itemText(slot).toStdString();
+    chosenLocationText = locationChooser_->itemText(slot).toStdString();
     entrySelected_ = true;
     settingText_ = true;
-    ortsliste->setCurrentIndex(slot);
-    ortsliste->setEditText(ortsliste->itemText(slot));
+    locationChooser_->setCurrentIndex(slot);
+    locationChooser_->setEditText(locationChooser_->itemText(slot));
     settingText_ = false;
     editAlarmOffset = p.slotTable.slot[static_cast<std::size_t>(slot)].currentOffset;
     setControls(locationTimeNow(p.systemTime(), editAlarmOffset, p.slotTable.localOffset));
@@ -293,7 +294,8 @@ void AlarmSetupDialog::locationTextEdited(const QString& text) {
     // A new alarm may name its location by typing: a slot's name, to the letter, is that slot;
     // the current one first when several slots share the name.
     const int current = program_.alarms.alarmSlot;
-    int match = ortsliste->itemText(current) == text ? current : ortsliste->findText(text);
+    int match =
+        locationChooser_->itemText(current) == text ? current : locationChooser_->findText(text);
     entrySelected_ = match >= 0;
     if (entrySelected_) {
         program_.alarms.alarmSlot = static_cast<std::int16_t>(match);
@@ -303,45 +305,45 @@ void AlarmSetupDialog::locationTextEdited(const QString& text) {
 
 void AlarmSetupDialog::locationTypingEnded() {
     const QString chosen = QString::fromStdString(chosenLocationText);
-    if (newAlarmMode == 0 && !completionBeingTaken(*ortsliste) &&
-        ortsliste->currentText() != chosen) {
+    if (newAlarmMode == 0 && !completionBeingTaken(*locationChooser_) &&
+        locationChooser_->currentText() != chosen) {
         settingText_ = true;
-        ortsliste->setEditText(chosen);
+        locationChooser_->setEditText(chosen);
         settingText_ = false;
     }
 }
 
 bool AlarmSetupDialog::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == ortsliste->lineEdit() && event->type() == QEvent::FocusOut) {
+    if (watched == locationChooser_->lineEdit() && event->type() == QEvent::FocusOut) {
         previewLocalAlarm();
     }
     return QDialog::eventFilter(watched, event);
 }
 
 SerialDate AlarmSetupDialog::timeFromControls() const {
-    return alarmTimeFromControls(dayscroll->upDownValue(), monthscroll->upDownValue(),
-                                 kFirstYear + yearscroll->upDownValue(), hourscroll->upDownValue(),
-                                 minscroll->upDownValue());
+    return alarmTimeFromControls(dayBar_->upDownValue(), monthBar_->upDownValue(),
+                                 kFirstYear + yearBar_->upDownValue(), hourBar_->upDownValue(),
+                                 minuteBar_->upDownValue());
 }
 
 void AlarmSetupDialog::setControls(SerialDate time) {
     const CivilDateTime t = splitSerial(time);
     settingControls_ = true;
-    hourscroll->setUpDownValue(t.hour);
-    minscroll->setUpDownValue(t.minute);
-    monthscroll->setUpDownValue(t.month);
-    dayscroll->setUpDownValue(t.day);
-    yearscroll->setUpDownValue(t.year - kFirstYear);
+    hourBar_->setUpDownValue(t.hour);
+    minuteBar_->setUpDownValue(t.minute);
+    monthBar_->setUpDownValue(t.month);
+    dayBar_->setUpDownValue(t.day);
+    yearBar_->setUpDownValue(t.year - kFirstYear);
     settingControls_ = false;
 }
 
 void AlarmSetupDialog::refreshLabels() {
-    tage->setText(twoDigits(dayscroll->upDownValue()));
-    monat->setText(
-        QString::fromLatin1(kMonths[static_cast<std::size_t>(monthscroll->upDownValue() - 1)]));
-    jahr->setText(QString::number(kFirstYear + yearscroll->upDownValue()));
-    sethour->setText(twoDigits(hourscroll->upDownValue()));
-    setmin->setText(twoDigits(minscroll->upDownValue()));
+    alarmDay_->setText(twoDigits(dayBar_->upDownValue()));
+    alarmMonth_->setText(
+        QString::fromLatin1(kMonths[static_cast<std::size_t>(monthBar_->upDownValue() - 1)]));
+    alarmYear_->setText(QString::number(kFirstYear + yearBar_->upDownValue()));
+    alarmHour_->setText(twoDigits(hourBar_->upDownValue()));
+    alarmMinute_->setText(twoDigits(minuteBar_->upDownValue()));
 }
 
 OffsetSource AlarmSetupDialog::locationSource() {
@@ -384,7 +386,7 @@ void AlarmSetupDialog::previewLocalAlarm() {
                                          editAlarmTime)
                                .gmt;
     a.localOffsetAtAlarm = localOffsetAt(gmt);
-    lb_localalarm->setText(
+    localAlarmButton_->setText(
         QString::fromStdString(localAlarmPreviewText(gmt + a.localOffsetAtAlarm / 24)));
 }
 
@@ -396,14 +398,14 @@ void AlarmSetupDialog::clickSetAlarm() {
     {
         BusyWhile busy(p.platform);
         editAlarmTime = timeFromControls();
-        if (ortsliste->currentText().isEmpty() || (newAlarmMode == 1 && !entrySelected_)) {
+        if (locationChooser_->currentText().isEmpty() || (newAlarmMode == 1 && !entrySelected_)) {
             MessageRequest request;
             request.text = QStringLiteral("No City selected");
             request.icon = MessageIcon::Exclamation;
             p.platform.messageBox(request);
             return;
         }
-        if (choices->lacksWeekdays()) {
+        if (choices_->lacksWeekdays()) {
             MessageRequest request;
             request.text = QStringLiteral("No weekday chosen");
             request.icon = MessageIcon::Exclamation;
@@ -411,7 +413,7 @@ void AlarmSetupDialog::clickSetAlarm() {
             return;
         }
         // A repeating alarm first rings on a day of its repeat.
-        editAlarmTime = firstRepeatWallTime(choices->repeatAt(editAlarmTime), editAlarmTime);
+        editAlarmTime = firstRepeatWallTime(choices_->repeatAt(editAlarmTime), editAlarmTime);
         editAlarmOffset = locationOffsetAt(editAlarmTime);
         const WallMoment moment = placeWallTime(
             locationTimeline(locationSource(), locationZone(), editAlarmTime, p.zoneLaws),
@@ -428,7 +430,7 @@ void AlarmSetupDialog::clickSetAlarm() {
         }
         AlarmRecord& r = alarmAt(a, a.selectedAlarm);
         r.alarmTime = editAlarmTime;
-        r.message = alarmmessage->toPlainText().toStdString();
+        r.message = message_->toPlainText().toStdString();
         if (entrySelected_) {
             const LocationSlot& slot = p.slotTable.slot[static_cast<std::size_t>(a.alarmSlot)];
             r.locationName = slot.name;
@@ -447,7 +449,7 @@ void AlarmSetupDialog::clickSetAlarm() {
         r.dstEnd = p.ruleDates.yearRuleEnd;
         r.alarmOffset = moment.offset;
         r.gmtTime = moment.gmt;
-        storeAlarmChoices(p, *choices, opened_, r);
+        storeAlarmChoices(p, *choices_, opened_, r);
         if (a.selectedAlarm > a.alarmCount) {
             ++a.alarmCount;
             insertLastInOrder(a);

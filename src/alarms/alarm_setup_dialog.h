@@ -11,7 +11,6 @@
 #include <string>
 
 class QComboBox;
-class QFrame;
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
@@ -29,33 +28,6 @@ class AlarmSetupDialog : public QDialog {
 public:
     AlarmSetupDialog(Program& program, AlarmListView& list, QWidget* parent);
     ~AlarmSetupDialog() override;
-
-    QLabel* Label6 = nullptr;
-    QComboBox* ortsliste = nullptr;
-    QLabel* Label2 = nullptr;
-    QFrame* Frame1 = nullptr;
-    QLabel* tage = nullptr;
-    QLabel* monat = nullptr;
-    QLabel* jahr = nullptr;
-    QLabel* sethour = nullptr;
-    QLabel* Label9 = nullptr;
-    QLabel* setmin = nullptr;
-    UpDownBar* dayscroll = nullptr;
-    UpDownBar* monthscroll = nullptr;
-    UpDownBar* yearscroll = nullptr; // the year minus 1900
-    UpDownBar* hourscroll = nullptr;
-    UpDownBar* minscroll = nullptr;
-    QLabel* Label1 = nullptr;
-    QLabel* Label7 = nullptr;
-    QPlainTextEdit* alarmmessage = nullptr;
-    QLabel* lb_local = nullptr;
-    ClickLabel* lb_localalarm = nullptr;
-    QPushButton* bn_cal = nullptr;
-    QPushButton* alarmdelete = nullptr;
-    QPushButton* alarmyes = nullptr;
-    QPushButton* bn_cancel = nullptr;
-    // How the alarm repeats and sounds.
-    AlarmChoices* choices = nullptr;
 
     // 1 for a new alarm, 0 while a stored alarm is shown (its location text cannot be typed).
     int newAlarmMode = 1;
@@ -102,6 +74,29 @@ private:
     bool settingControls_ = false;
     bool settingText_ = false;
     bool closed_ = false;
+
+    QComboBox* locationChooser_ = nullptr;
+    // The alarm's date and time on its location's clock, each shown beside its bar.
+    QLabel* alarmDay_ = nullptr;
+    QLabel* alarmMonth_ = nullptr;
+    QLabel* alarmYear_ = nullptr;
+    QLabel* alarmHour_ = nullptr;
+    QLabel* alarmMinute_ = nullptr;
+    UpDownBar* dayBar_ = nullptr;
+    UpDownBar* monthBar_ = nullptr;
+    UpDownBar* yearBar_ = nullptr; // the year minus 1900
+    UpDownBar* hourBar_ = nullptr;
+    UpDownBar* minuteBar_ = nullptr;
+    QPlainTextEdit* message_ = nullptr;
+    // The local time the alarm rings at, shown by a click on the label beside it.
+    QLabel* localAlarmTime_ = nullptr;
+    ClickLabel* localAlarmButton_ = nullptr;
+    QPushButton* calendarButton_ = nullptr;
+    QPushButton* deleteButton_ = nullptr;
+    QPushButton* setButton_ = nullptr;
+    QPushButton* cancelButton_ = nullptr;
+    // How the alarm repeats and sounds.
+    AlarmChoices* choices_ = nullptr;
 };
 
 // Opens the setup over `parent` for the alarm at `position` of the table, or for a new alarm when

@@ -7,6 +7,8 @@
 #include "alarms/press_label.h"
 #include "mainwin/main_window.h"
 #include "program/program.h"
+#include "support/controls.h"
+#include "widgets/click_label.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -30,10 +32,20 @@ inline QColor background(const QWidget* w) {
     return w->palette().color(QPalette::Window);
 }
 
+// The alarm setup's location box.
+inline QComboBox* locationChooser(const AlarmSetupDialog& setup) {
+    return control<QComboBox>(setup, "ortsliste");
+}
+
+// The local time the alarm setup shows the alarm ringing at.
+inline QString localAlarmText(const AlarmSetupDialog& setup) {
+    return control<ClickLabel>(setup, "lb_localalarm")->text();
+}
+
 // Chooses an entry of the location box as a click in its list does.
 inline void chooseEntry(AlarmSetupDialog* s, int index) {
-    s->ortsliste->setCurrentIndex(index);
-    emit s->ortsliste->activated(index);
+    locationChooser(*s)->setCurrentIndex(index);
+    emit locationChooser(*s)->activated(index);
 }
 
 } // namespace orvant::test

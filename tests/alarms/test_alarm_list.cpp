@@ -221,7 +221,7 @@ void TestAlarmList::doneAfterTheSetupWritesTheFile() {
     Program& p = *s.f.program;
     AlarmSetupDialog* setup = openSetupAt(p, 2);
     QVERIFY(setup != nullptr);
-    QTest::mouseClick(setup->bn_cancel, Qt::LeftButton);
+    QTest::mouseClick(button(*setup, "bn_cancel"), Qt::LeftButton);
     QVERIFY(s.list->listEdited); // a cancelled setup counts as an edit
     const std::string before = s.f.readDataFile(kAlarmFileName);
     s.f.writeDataFile(kAlarmFileName, "garbage that the save replaces");
@@ -238,8 +238,8 @@ void TestAlarmList::emptyRowSetsUpTheNextAlarm() {
     QCOMPARE(p.alarms.selectedAlarm, 4);
     QCOMPARE(p.alarmsHeld, 0); // a new alarm is none of the pending ones
     QCOMPARE(s.list->cursor().shape(), Qt::WaitCursor);
-    setup->monthscroll->setUpDownValue(4);
-    QTest::mouseClick(setup->alarmyes, Qt::LeftButton);
+    control<UpDownBar>(*setup, "monthscroll")->setUpDownValue(4);
+    QTest::mouseClick(button(*setup, "alarmyes"), Qt::LeftButton);
     QVERIFY(p.alarmWindows.alarmSetup == nullptr);
     QCOMPARE(s.list->cursor().shape(), Qt::ArrowCursor);
     QCOMPARE(p.alarms.alarmCount, 4);
@@ -257,10 +257,10 @@ void TestAlarmList::otherCallersGiveTheirSlot() {
     openAlarmList(p, 13); // as the time of separate clock 2 does
     QVERIFY(p.alarmWindows.alarmList != nullptr);
     AlarmSetupDialog* setup = openSetupAt(p, 1);
-    QCOMPARE(setup->ortsliste->currentText(), "Honolulu");
-    QCOMPARE(setup->sethour->text(), "22"); // Honolulu is GMT-10, Berlin GMT+1
-    QCOMPARE(setup->tage->text(), "31");
-    QCOMPARE(setup->monat->text(), "Jan");
+    QCOMPARE(locationChooser(*setup)->currentText(), "Honolulu");
+    QCOMPARE(label(*setup, "sethour")->text(), "22"); // Honolulu is GMT-10, Berlin GMT+1
+    QCOMPARE(label(*setup, "tage")->text(), "31");
+    QCOMPARE(label(*setup, "monat")->text(), "Jan");
 }
 
 void TestAlarmList::alarmFiresWhileOnlyTheListIsOpen() {
@@ -341,7 +341,7 @@ void TestAlarmList::escapeIsDone() {
     StartedList s(dailyAlarms(1));
     Program& p = *s.f.program;
     openSetupAt(p, 2);
-    QTest::mouseClick(p.alarmWindows.alarmSetup->bn_cancel, Qt::LeftButton);
+    QTest::mouseClick(button(*p.alarmWindows.alarmSetup, "bn_cancel"), Qt::LeftButton);
     s.f.writeDataFile(kAlarmFileName, "replaced by Done");
     QTest::keyClick(s.list, Qt::Key_Escape);
     QVERIFY(p.alarmWindows.alarmList == nullptr);

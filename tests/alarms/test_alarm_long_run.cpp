@@ -144,13 +144,14 @@ void setAlarms(Program& p, const std::vector<Planned>& plan, bool secondBatch) {
         AlarmSetupDialog* setup = openSetupAt(p, kListRows); // the last row of the page is free
         QVERIFY(setup != nullptr);
         chooseEntry(setup, a.slot);
-        setup->dayscroll->setUpDownValue(a.clock.tm_mday);
-        setup->monthscroll->setUpDownValue(a.clock.tm_mon + 1);
-        setup->yearscroll->setUpDownValue(a.clock.tm_year);
-        setup->hourscroll->setUpDownValue(a.clock.tm_hour);
-        setup->minscroll->setUpDownValue(a.clock.tm_min);
-        setup->alarmmessage->setPlainText(QStringLiteral("Alarm %1").arg(a.id));
-        QTest::mouseClick(setup->alarmyes, Qt::LeftButton);
+        control<UpDownBar>(*setup, "dayscroll")->setUpDownValue(a.clock.tm_mday);
+        control<UpDownBar>(*setup, "monthscroll")->setUpDownValue(a.clock.tm_mon + 1);
+        control<UpDownBar>(*setup, "yearscroll")->setUpDownValue(a.clock.tm_year);
+        control<UpDownBar>(*setup, "hourscroll")->setUpDownValue(a.clock.tm_hour);
+        control<UpDownBar>(*setup, "minscroll")->setUpDownValue(a.clock.tm_min);
+        control<QPlainTextEdit>(*setup, "alarmmessage")
+            ->setPlainText(QStringLiteral("Alarm %1").arg(a.id));
+        QTest::mouseClick(button(*setup, "alarmyes"), Qt::LeftButton);
         QVERIFY2(p.alarmWindows.alarmSetup == nullptr, "Set Alarm refused an alarm");
     }
     QTest::mouseClick(list->bn_done, Qt::LeftButton);

@@ -98,14 +98,14 @@ void setAlarm(Program& p, int row, const QDate& day, const QTime& time, const QS
     QVERIFY(list != nullptr);
     AlarmSetupDialog* setup = openSetupAt(p, p.alarms.alarmCount + 1);
     QVERIFY(setup != nullptr);
-    setup->dayscroll->setUpDownValue(day.day());
-    setup->monthscroll->setUpDownValue(day.month());
-    setup->yearscroll->setUpDownValue(day.year() - 1900);
-    setup->hourscroll->setUpDownValue(time.hour());
-    setup->minscroll->setUpDownValue(time.minute());
-    setup->alarmmessage->setPlainText(message);
+    control<UpDownBar>(*setup, "dayscroll")->setUpDownValue(day.day());
+    control<UpDownBar>(*setup, "monthscroll")->setUpDownValue(day.month());
+    control<UpDownBar>(*setup, "yearscroll")->setUpDownValue(day.year() - 1900);
+    control<UpDownBar>(*setup, "hourscroll")->setUpDownValue(time.hour());
+    control<UpDownBar>(*setup, "minscroll")->setUpDownValue(time.minute());
+    control<QPlainTextEdit>(*setup, "alarmmessage")->setPlainText(message);
     choose(setup);
-    QTest::mouseClick(setup->alarmyes, Qt::LeftButton);
+    QTest::mouseClick(button(*setup, "alarmyes"), Qt::LeftButton);
     QVERIFY2(p.alarmWindows.alarmSetup == nullptr, "Set Alarm refused the alarm");
     QTest::mouseClick(list->bn_done, Qt::LeftButton);
 }
@@ -147,7 +147,8 @@ std::vector<AlarmOptions> storedOptions(const ProgramFixture& f) {
 }
 
 Choose repeating(const QString& repeat) {
-    return [repeat](AlarmSetupDialog* s) { selectEntry(s->choices->cb_repeat, repeat); };
+    return
+        [repeat](AlarmSetupDialog* s) { selectEntry(control<QComboBox>(*s, "cb_repeat"), repeat); };
 }
 
 } // namespace
@@ -195,9 +196,10 @@ void TestAlarmRepeatRing::weekdaysInNewYorkThroughAYear() {
     f.platform.expectFileChoice(gong);
     setAlarm(p, kNewYorkRow, QDate(2027, 1, 1), QTime(9, 0), QStringLiteral("Stand-up"),
              [](AlarmSetupDialog* s) {
-                 selectEntry(s->choices->cb_repeat, QStringLiteral("Monday to Friday"));
-                 QTest::mouseClick(s->choices->bn_soundfile, Qt::LeftButton);
-                 s->choices->sl_volume->setValue(40);
+                 selectEntry(control<QComboBox>(*s, "cb_repeat"),
+                             QStringLiteral("Monday to Friday"));
+                 QTest::mouseClick(button(*s, "bn_soundfile"), Qt::LeftButton);
+                 control<QSlider>(*s, "sl_volume")->setValue(40);
              });
     QVERIFY(f.platform.allExpectedShown());
     QVERIFY(f.platform.fileDialogFilters().front().contains(QStringLiteral("*.wav")));
@@ -264,8 +266,8 @@ void TestAlarmRepeatRing::nextTimeStoredOnSnooze() {
     Program& p = *f.program;
     setAlarm(p, kNewYorkRow, QDate(2027, 3, 13), QTime(7, 0), QStringLiteral("Run"),
              [](AlarmSetupDialog* s) {
-                 selectEntry(s->choices->cb_repeat, QStringLiteral("Every day"));
-                 selectEntry(s->choices->cb_sound, QStringLiteral("three beeps"));
+                 selectEntry(control<QComboBox>(*s, "cb_repeat"), QStringLiteral("Every day"));
+                 selectEntry(control<QComboBox>(*s, "cb_sound"), QStringLiteral("three beeps"));
              });
     const QDateTime first = newYorkAt(QDate(2027, 3, 13), QTime(7, 0)); // before the change
     const QDateTime next = newYorkAt(QDate(2027, 3, 14), QTime(7, 0));  // after it
@@ -349,16 +351,16 @@ void TestAlarmRepeatRing::editedOrDeleted() {
     QVERIFY(list->alxlab[0]->text().endsWith(QStringLiteral("(every day)")));
     AlarmSetupDialog* setup = openSetupAt(p, 1);
     QVERIFY(setup != nullptr);
-    QCOMPARE(setup->choices->cb_repeat->currentText(), QStringLiteral("Every day"));
+    QCOMPARE(control<QComboBox>(*setup, "cb_repeat")->currentText(), QStringLiteral("Every day"));
     if (change == QStringLiteral("delete")) {
-        QTest::mouseClick(setup->alarmdelete, Qt::LeftButton);
+        QTest::mouseClick(button(*setup, "alarmdelete"), Qt::LeftButton);
     } else if (change == QStringLiteral("Sat")) {
-        selectEntry(setup->choices->cb_repeat, QStringLiteral("On chosen weekdays"));
-        setup->choices->ck_weekday[5]->setChecked(true);
-        QTest::mouseClick(setup->alarmyes, Qt::LeftButton);
+        selectEntry(control<QComboBox>(*setup, "cb_repeat"), QStringLiteral("On chosen weekdays"));
+        control<QCheckBox>(*setup, "ck_weekday6")->setChecked(true);
+        QTest::mouseClick(button(*setup, "alarmyes"), Qt::LeftButton);
     } else {
-        selectEntry(setup->choices->cb_repeat, change);
-        QTest::mouseClick(setup->alarmyes, Qt::LeftButton);
+        selectEntry(control<QComboBox>(*setup, "cb_repeat"), change);
+        QTest::mouseClick(button(*setup, "alarmyes"), Qt::LeftButton);
     }
     QVERIFY(p.alarmWindows.alarmSetup == nullptr);
     QTest::mouseClick(list->bn_done, Qt::LeftButton);
@@ -389,16 +391,16 @@ void TestAlarmRepeatRing::chosenWeekdaysNeedOne() {
     QVERIFY(list != nullptr);
     AlarmSetupDialog* setup = openSetupAt(p, 1);
     QVERIFY(setup != nullptr);
-    setup->dayscroll->setUpDownValue(9);
-    selectEntry(setup->choices->cb_repeat, QStringLiteral("On chosen weekdays"));
-    QVERIFY(setup->choices->ck_weekday[0]->isEnabled());
+    control<UpDownBar>(*setup, "dayscroll")->setUpDownValue(9);
+    selectEntry(control<QComboBox>(*setup, "cb_repeat"), QStringLiteral("On chosen weekdays"));
+    QVERIFY(control<QCheckBox>(*setup, "ck_weekday1")->isEnabled());
     f.platform.expectMessage(QStringLiteral("No weekday chosen"), MessageAnswer::Ok);
-    QTest::mouseClick(setup->alarmyes, Qt::LeftButton);
+    QTest::mouseClick(button(*setup, "alarmyes"), Qt::LeftButton);
     QVERIFY(f.platform.allExpectedShown());
     QVERIFY(p.alarmWindows.alarmSetup == setup);
     QCOMPARE(p.alarms.alarmCount, std::int16_t{0});
-    setup->choices->ck_weekday[2]->setChecked(true); // Wednesday
-    QTest::mouseClick(setup->alarmyes, Qt::LeftButton);
+    control<QCheckBox>(*setup, "ck_weekday3")->setChecked(true); // Wednesday
+    QTest::mouseClick(button(*setup, "alarmyes"), Qt::LeftButton);
     QVERIFY(p.alarmWindows.alarmSetup == nullptr);
     QTest::mouseClick(list->bn_done, Qt::LeftButton);
     QCOMPARE(storedOptions(f).front().repeat.weekdays, 0x4);
@@ -420,8 +422,9 @@ void TestAlarmRepeatRing::monthEndKeptThroughAnEdit() {
     QVERIFY(list != nullptr);
     AlarmSetupDialog* setup = openSetupAt(p, 1);
     QVERIFY(setup != nullptr);
-    setup->alarmmessage->setPlainText(QStringLiteral("Rent, and the bills"));
-    QTest::mouseClick(setup->alarmyes, Qt::LeftButton);
+    control<QPlainTextEdit>(*setup, "alarmmessage")
+        ->setPlainText(QStringLiteral("Rent, and the bills"));
+    QTest::mouseClick(button(*setup, "alarmyes"), Qt::LeftButton);
     QVERIFY(p.alarmWindows.alarmSetup == nullptr);
     QTest::mouseClick(list->bn_done, Qt::LeftButton);
     QVERIFY(ringAt(f, newYorkAt(QDate(2027, 2, 28), QTime(10, 0))) != nullptr);
@@ -450,8 +453,8 @@ void TestAlarmRepeatRing::damagedOptionsFile() {
     QVERIFY(list != nullptr);
     AlarmSetupDialog* setup = openSetupAt(p, 1);
     QVERIFY(setup != nullptr);
-    QCOMPARE(setup->choices->cb_repeat->currentText(), QStringLiteral("No repeat"));
-    QTest::mouseClick(setup->bn_cancel, Qt::LeftButton);
+    QCOMPARE(control<QComboBox>(*setup, "cb_repeat")->currentText(), QStringLiteral("No repeat"));
+    QTest::mouseClick(button(*setup, "bn_cancel"), Qt::LeftButton);
     QTest::mouseClick(list->bn_done, Qt::LeftButton);
     QCOMPARE(f.platform.messages().size(), std::size_t{1});
     QCOMPARE(f.readDataFile("orvant.alm.options.damaged"), damaged);
@@ -509,11 +512,11 @@ void TestAlarmRepeatRing::soundChoice() {
     setAlarm(p, kNewYorkRow, QDate(2027, 1, 5), QTime(6, 0), QStringLiteral("Sound"),
              [&](AlarmSetupDialog* s) {
                  if (ownFile) {
-                     QTest::mouseClick(s->choices->bn_soundfile, Qt::LeftButton);
+                     QTest::mouseClick(button(*s, "bn_soundfile"), Qt::LeftButton);
                  } else {
-                     selectEntry(s->choices->cb_sound, sound);
+                     selectEntry(control<QComboBox>(*s, "cb_sound"), sound);
                  }
-                 s->choices->sl_volume->setValue(volume);
+                 control<QSlider>(*s, "sl_volume")->setValue(volume);
              });
     if (sound == QStringLiteral("gone file")) {
         QVERIFY(QFile::remove(mine));
@@ -553,17 +556,17 @@ void TestAlarmRepeatRing::hearTheChoice() {
     QVERIFY(list != nullptr);
     AlarmSetupDialog* setup = openSetupAt(p, 1);
     QVERIFY(setup != nullptr);
-    selectEntry(setup->choices->cb_sound, QStringLiteral("quarter.wav"));
-    setup->choices->sl_volume->setValue(25);
-    QTest::mouseClick(setup->choices->bn_hear, Qt::LeftButton);
+    selectEntry(control<QComboBox>(*setup, "cb_sound"), QStringLiteral("quarter.wav"));
+    control<QSlider>(*setup, "sl_volume")->setValue(25);
+    QTest::mouseClick(button(*setup, "bn_hear"), Qt::LeftButton);
     QCOMPARE(f.platform.playedWaves().size(), std::size_t{1});
     QCOMPARE(f.platform.playedWaves().back(),
              QDir(shipped_->path()).filePath(QStringLiteral("quarter.wav")));
     QCOMPARE(f.platform.waveVolumes().back(), 25);
-    selectEntry(setup->choices->cb_sound, QStringLiteral("three beeps"));
-    QTest::mouseClick(setup->choices->bn_hear, Qt::LeftButton);
+    selectEntry(control<QComboBox>(*setup, "cb_sound"), QStringLiteral("three beeps"));
+    QTest::mouseClick(button(*setup, "bn_hear"), Qt::LeftButton);
     QCOMPARE(f.platform.beepCount(), 3);
-    QTest::mouseClick(setup->bn_cancel, Qt::LeftButton);
+    QTest::mouseClick(button(*setup, "bn_cancel"), Qt::LeftButton);
     QTest::mouseClick(list->bn_done, Qt::LeftButton);
 }
 

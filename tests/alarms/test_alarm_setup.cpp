@@ -44,22 +44,22 @@ struct Started {
 };
 
 void setControls(AlarmSetupDialog* s, int day, int month, int year, int hour, int minute) {
-    s->dayscroll->setUpDownValue(day);
-    s->monthscroll->setUpDownValue(month);
-    s->yearscroll->setUpDownValue(year - 1900);
-    s->hourscroll->setUpDownValue(hour);
-    s->minscroll->setUpDownValue(minute);
+    control<UpDownBar>(*s, "dayscroll")->setUpDownValue(day);
+    control<UpDownBar>(*s, "monthscroll")->setUpDownValue(month);
+    control<UpDownBar>(*s, "yearscroll")->setUpDownValue(year - 1900);
+    control<UpDownBar>(*s, "hourscroll")->setUpDownValue(hour);
+    control<UpDownBar>(*s, "minscroll")->setUpDownValue(minute);
 }
 
 QStringList shownTime(const AlarmSetupDialog* s) {
-    return {s->tage->text(),    s->monat->text(),  s->jahr->text(),
-            s->sethour->text(), s->Label9->text(), s->setmin->text()};
+    return {label(*s, "tage")->text(),    label(*s, "monat")->text(),  label(*s, "jahr")->text(),
+            label(*s, "sethour")->text(), label(*s, "Label9")->text(), label(*s, "setmin")->text()};
 }
 
 void typeLocation(AlarmSetupDialog* s, const QString& text) {
-    s->ortsliste->lineEdit()->selectAll();
-    QTest::keyClick(s->ortsliste->lineEdit(), Qt::Key_Delete);
-    QTest::keyClicks(s->ortsliste->lineEdit(), text);
+    locationChooser(*s)->lineEdit()->selectAll();
+    QTest::keyClick(locationChooser(*s)->lineEdit(), Qt::Key_Delete);
+    QTest::keyClicks(locationChooser(*s)->lineEdit(), text);
 }
 
 std::vector<AlarmRecord> berlinAlarms(int count, int firstDay = 1) {
@@ -104,33 +104,33 @@ void TestSetAlarm::newAlarmShowsTheLocationsPresentTime() {
     QCOMPARE(setup->windowTitle(), "Alarm Setup");
     QCOMPARE(setup->objectName(), "setalarm");
     QCOMPARE(s.p->alarms.alarmDialogState, kAlarmSetupOpen);
-    QCOMPARE(setup->ortsliste->count(), kSlotCount);
-    QCOMPARE(setup->ortsliste->itemText(3), "London");
-    QCOMPARE(setup->ortsliste->currentText(), "Tokyo");
+    QCOMPARE(locationChooser(*setup)->count(), kSlotCount);
+    QCOMPARE(locationChooser(*setup)->itemText(3), "London");
+    QCOMPARE(locationChooser(*setup)->currentText(), "Tokyo");
     QCOMPARE(setup->newAlarmMode, 1);
     QCOMPARE(shownTime(setup), QStringList({"20", "Jan", "2027", "17", ":", "30"}));
-    QCOMPARE(setup->lb_local->text(), "Berlin");
-    QCOMPARE(setup->lb_localalarm->text(), "  20 Jan 27  09:30 ");
-    QCOMPARE(setup->bn_cal->text(), "no user program");
-    QVERIFY(!setup->bn_cal->isEnabled());
+    QCOMPARE(label(*setup, "lb_local")->text(), "Berlin");
+    QCOMPARE(localAlarmText(*setup), "  20 Jan 27  09:30 ");
+    QCOMPARE(button(*setup, "bn_cal")->text(), "no user program");
+    QVERIFY(!button(*setup, "bn_cal")->isEnabled());
     // Every year from 1900 to 2099 can be set.
-    setup->yearscroll->setUpDownValue(0);
-    QCOMPARE(setup->jahr->text(), "1900");
-    setup->yearscroll->setUpDownValue(500);
-    QCOMPARE(setup->jahr->text(), "2099");
+    control<UpDownBar>(*setup, "yearscroll")->setUpDownValue(0);
+    QCOMPARE(label(*setup, "jahr")->text(), "1900");
+    control<UpDownBar>(*setup, "yearscroll")->setUpDownValue(500);
+    QCOMPARE(label(*setup, "jahr")->text(), "2099");
 }
 
 void TestSetAlarm::upperArrowRaisesTheValue() {
     Started s({}, 2027, 1, 20, 9, 30, 40);
     AlarmSetupDialog* setup = s.open(0, 1);
-    UpDownBar* bar = setup->minscroll;
-    QCOMPARE(setup->setmin->text(), "30");
+    UpDownBar* bar = control<UpDownBar>(*setup, "minscroll");
+    QCOMPARE(label(*setup, "setmin")->text(), "30");
     QTest::mouseClick(bar, Qt::LeftButton, {}, QPoint(bar->width() / 2, 3));
-    QCOMPARE(setup->setmin->text(), "31");
-    QCOMPARE(setup->lb_localalarm->text(), "  20 Jan 27  09:31 ");
+    QCOMPARE(label(*setup, "setmin")->text(), "31");
+    QCOMPARE(localAlarmText(*setup), "  20 Jan 27  09:31 ");
     QTest::mouseClick(bar, Qt::LeftButton, {}, QPoint(bar->width() / 2, bar->height() - 3));
     QTest::mouseClick(bar, Qt::LeftButton, {}, QPoint(bar->width() / 2, bar->height() - 3));
-    QCOMPARE(setup->setmin->text(), "29");
+    QCOMPARE(label(*setup, "setmin")->text(), "29");
 }
 
 void TestSetAlarm::previewAcrossSummerTimes() {
@@ -139,11 +139,11 @@ void TestSetAlarm::previewAcrossSummerTimes() {
     LocationSlot& bogota = s.p->slotTable.slot[7];
     bogota = {"Bogota", -5, -5, 0, 0, -5, kDstNone};
     AlarmSetupDialog* setup = s.open(7, 1);
-    QCOMPARE(setup->ortsliste->currentText(), "Bogota");
+    QCOMPARE(locationChooser(*setup)->currentText(), "Bogota");
     QCOMPARE(shownTime(setup), QStringList({"10", "Jan", "1996", "06", ":", "00"}));
     setControls(setup, 15, 7, 1996, 14, 0);
-    QCOMPARE(setup->lb_localalarm->text(), "  15 Jul 96  21:00 ");
-    QTest::mouseClick(setup->alarmyes, Qt::LeftButton);
+    QCOMPARE(localAlarmText(*setup), "  15 Jul 96  21:00 ");
+    QTest::mouseClick(button(*setup, "alarmyes"), Qt::LeftButton);
     const AlarmRecord& r = s.p->alarms.table[1];
     QCOMPARE(r.locationName, std::string("Bogota"));
     QCOMPARE(r.alarmTime, makeDateTime(1996, 7, 15, 14, 0, 0));
@@ -153,19 +153,19 @@ void TestSetAlarm::previewAcrossSummerTimes() {
     AlarmSetupDialog* again = openSetupAt(*s.p, 2);
     chooseEntry(again, 4);
     setControls(again, 15, 1, 1997, 9, 0); // Sydney GMT+11, Berlin GMT+1
-    QCOMPARE(again->lb_localalarm->text(), "  14 Jan 97  23:00 ");
+    QCOMPARE(localAlarmText(*again), "  14 Jan 97  23:00 ");
     setControls(again, 15, 7, 1997, 9, 0); // Sydney GMT+10, Berlin GMT+2
-    QCOMPARE(again->lb_localalarm->text(), "  15 Jul 97  01:00 ");
+    QCOMPARE(localAlarmText(*again), "  15 Jul 97  01:00 ");
 }
 
 void TestSetAlarm::dayPastTheMonthsEndCarriesOver() {
     Started s({}, 2027, 1, 20, 9, 30, 40);
     AlarmSetupDialog* setup = s.open(0, 1);
     setControls(setup, 31, 4, 2027, 10, 0);
-    QCOMPARE(setup->tage->text(), "31");
-    QCOMPARE(setup->monat->text(), "Apr");
-    QCOMPARE(setup->lb_localalarm->text(), "  01 May 27  10:00 ");
-    QTest::mouseClick(setup->alarmyes, Qt::LeftButton);
+    QCOMPARE(label(*setup, "tage")->text(), "31");
+    QCOMPARE(label(*setup, "monat")->text(), "Apr");
+    QCOMPARE(localAlarmText(*setup), "  01 May 27  10:00 ");
+    QTest::mouseClick(button(*setup, "alarmyes"), Qt::LeftButton);
     QCOMPARE(s.p->alarms.table[1].alarmTime, makeDateTime(2027, 5, 1, 10, 0, 0));
 }
 
@@ -190,11 +190,11 @@ void TestSetAlarm::refusals() {
     } else if (!location.isEmpty()) {
         typeLocation(setup, location);
     }
-    setup->minscroll->setUpDownValue(minute);
+    control<UpDownBar>(*setup, "minscroll")->setUpDownValue(minute);
     if (!message.isEmpty()) {
         s.f.platform.expectMessage(message, MessageAnswer::Ok);
     }
-    QTest::mouseClick(setup->alarmyes, Qt::LeftButton);
+    QTest::mouseClick(button(*setup, "alarmyes"), Qt::LeftButton);
     QVERIFY(s.f.platform.allExpectedShown());
     QCOMPARE(s.f.platform.busyDepth(), 0);
     if (message.isEmpty()) {
@@ -214,7 +214,7 @@ void TestSetAlarm::refusals() {
     QCOMPARE(s.p->alarms.alarmCount, 0);
     QCOMPARE(s.p->alarmsHeld, 1);
     const std::int16_t minuteBefore = s.p->tick.lastMinute;
-    QTest::mouseClick(setup->bn_cancel, Qt::LeftButton);
+    QTest::mouseClick(button(*setup, "bn_cancel"), Qt::LeftButton);
     QCOMPARE(s.p->alarmsHeld, 0);
     QCOMPARE(s.p->tick.lastMinute, minuteBefore); // a held watch is not forced to run
 }
@@ -224,8 +224,8 @@ void TestSetAlarm::typedSlotNameIsThatSlot() {
     AlarmSetupDialog* setup = s.open(0, 1);
     typeLocation(setup, QStringLiteral("Tokyo"));
     setControls(setup, 1, 2, 2027, 7, 0);
-    QCOMPARE(setup->lb_localalarm->text(), "  31 Jan 27  23:00 ");
-    QTest::mouseClick(setup->alarmyes, Qt::LeftButton);
+    QCOMPARE(localAlarmText(*setup), "  31 Jan 27  23:00 ");
+    QTest::mouseClick(button(*setup, "alarmyes"), Qt::LeftButton);
     const AlarmRecord& r = s.p->alarms.table[1];
     QCOMPARE(r.locationName, std::string("Tokyo"));
     QCOMPARE(r.alarmOffset, 9.0);
@@ -240,18 +240,19 @@ void TestSetAlarm::storedAlarm() {
     s.p->slotTable.slot[4] = {"Paris", 1, 2, 0, 0, 1, kDstEuropean};
     AlarmSetupDialog* setup = s.open(0, 1);
     QCOMPARE(setup->newAlarmMode, 0);
-    QCOMPARE(setup->ortsliste->currentText(), "Sydney");
-    QCOMPARE(setup->alarmmessage->toPlainText(), "Carols\nby candlelight");
+    QCOMPARE(locationChooser(*setup)->currentText(), "Sydney");
+    QCOMPARE(control<QPlainTextEdit>(*setup, "alarmmessage")->toPlainText(),
+             "Carols\nby candlelight");
     QCOMPARE(shownTime(setup), QStringList({"24", "Dec", "2027", "19", ":", "30"}));
-    QCOMPARE(setup->lb_localalarm->text(), "  24 Dec 27  09:30 ");
+    QCOMPARE(localAlarmText(*setup), "  24 Dec 27  09:30 ");
     // Typing only searches the list: a stored alarm's location is back when the typing ends
     // without an entry chosen.
     typeLocation(setup, QStringLiteral("Tok"));
-    QTest::keyClick(setup->ortsliste->lineEdit(), Qt::Key_Return);
-    QCOMPARE(setup->ortsliste->currentText(), "Sydney");
+    QTest::keyClick(locationChooser(*setup)->lineEdit(), Qt::Key_Return);
+    QCOMPARE(locationChooser(*setup)->currentText(), "Sydney");
     // Edited again with its own rule: in July Sydney is on GMT+10.
     setControls(setup, 1, 7, 2028, 19, 30);
-    QTest::mouseClick(setup->alarmyes, Qt::LeftButton);
+    QTest::mouseClick(button(*setup, "alarmyes"), Qt::LeftButton);
     const AlarmRecord& r = s.p->alarms.table[1];
     QCOMPARE(r.locationName, std::string("Sydney"));
     QCOMPARE(r.alarmOffset, 10.0);
@@ -264,7 +265,7 @@ void TestSetAlarm::storedAlarm() {
     // Choosing a location resets date and time to its present time.
     AlarmSetupDialog* again = openSetupAt(*s.p, 1);
     chooseEntry(again, 5);
-    QCOMPARE(again->ortsliste->currentText(), "Tokyo");
+    QCOMPARE(locationChooser(*again)->currentText(), "Tokyo");
     QCOMPARE(shownTime(again), QStringList({"20", "Jan", "2027", "17", ":", "30"}));
 }
 
@@ -273,7 +274,7 @@ void TestSetAlarm::laterTimeMovesTheAlarmDown() {
     AlarmSetupDialog* setup = s.open(0, 2);
     QCOMPARE(s.p->alarmsHeld, 1);         // the second alarm is one of the pending copies
     setControls(setup, 7, 3, 2027, 9, 0); // after Day 7, before Day 8
-    QTest::mouseClick(setup->alarmyes, Qt::LeftButton);
+    QTest::mouseClick(button(*setup, "alarmyes"), Qt::LeftButton);
     std::vector<std::string> order;
     for (int i = 1; i <= 8; ++i) {
         order.push_back(s.p->alarms.table[static_cast<std::size_t>(i)].message);
@@ -292,8 +293,8 @@ void TestSetAlarm::cancelLeavesTheAlarm() {
     AlarmSetupDialog* setup = s.open(0, 2);
     setControls(setup, 9, 9, 2029, 9, 9);
     chooseEntry(setup, 4);
-    setup->alarmmessage->setPlainText(QStringLiteral("changed"));
-    QTest::mouseClick(setup->bn_cancel, Qt::LeftButton);
+    control<QPlainTextEdit>(*setup, "alarmmessage")->setPlainText(QStringLiteral("changed"));
+    QTest::mouseClick(button(*setup, "bn_cancel"), Qt::LeftButton);
     QCOMPARE(alarmAt(s.p->alarms, 2), before);
     QTest::mouseClick(s.list->bn_done, Qt::LeftButton);
     QCOMPARE(readAlarms(s.f).table[2], before);
@@ -302,7 +303,7 @@ void TestSetAlarm::cancelLeavesTheAlarm() {
 void TestSetAlarm::deleteAlarm() {
     Started s(berlinAlarms(3), 2027, 1, 20, 9, 30, 40);
     AlarmSetupDialog* setup = s.open(0, 2);
-    QTest::mouseClick(setup->alarmdelete, Qt::LeftButton);
+    QTest::mouseClick(button(*setup, "alarmdelete"), Qt::LeftButton);
     QVERIFY(s.p->alarmWindows.alarmSetup == nullptr);
     QCOMPARE(s.p->alarms.alarmCount, 2);
     QCOMPARE(s.list->alxlab[1]->text(), "03 Mar 27  08:00 Berlin");
@@ -311,7 +312,7 @@ void TestSetAlarm::deleteAlarm() {
     QCOMPARE(s.p->alarms.pending[2], PendingAlarm{});
     // A new alarm that was never stored just closes.
     AlarmSetupDialog* fresh = openSetupAt(*s.p, 9);
-    QTest::mouseClick(fresh->alarmdelete, Qt::LeftButton);
+    QTest::mouseClick(button(*fresh, "alarmdelete"), Qt::LeftButton);
     QCOMPARE(s.p->alarms.alarmCount, 2);
     QTest::mouseClick(s.list->bn_done, Qt::LeftButton);
     QCOMPARE(readAlarms(s.f).alarmCount, 2);
@@ -323,7 +324,7 @@ void TestSetAlarm::savesEveryTenAdditions() {
     for (int i = 1; i <= 10; ++i) {
         AlarmSetupDialog* setup = openSetupAt(*s.p, 10); // the last row is always empty
         setControls(setup, i, 3, 2027, 8, 0);
-        QTest::mouseClick(setup->alarmyes, Qt::LeftButton);
+        QTest::mouseClick(button(*setup, "alarmyes"), Qt::LeftButton);
         // The file follows only at the tenth addition since the list loaded it.
         QCOMPARE(readAlarms(s.f).alarmCount, i < 10 ? 0 : 10);
     }
@@ -342,7 +343,7 @@ void TestSetAlarm::failedSaveKeepsTheAdditions() {
             s.p->dataDir = s.f.dir.filePath(QStringLiteral("gone"));
             s.f.platform.expectMessage(QStringLiteral("could not be written"), MessageAnswer::Ok);
         }
-        QTest::mouseClick(setup->alarmyes, Qt::LeftButton);
+        QTest::mouseClick(button(*setup, "alarmyes"), Qt::LeftButton);
     }
     QVERIFY(s.f.platform.allExpectedShown());
     QCOMPARE(s.p->alarms.alarmCount, 10);
@@ -361,8 +362,8 @@ void TestSetAlarm::editingAPendingAlarmHoldsTheWatch() {
     s.f.platform.setNow(2027, 1, 20, 9, 40, 0);
     s.f.tick();
     QVERIFY(s.p->alarmWindows.alarmWindow == nullptr); // held while the sixth is edited
-    setup->alarmmessage->setPlainText(QStringLiteral("Edited sixth"));
-    QTest::mouseClick(setup->alarmyes, Qt::LeftButton);
+    control<QPlainTextEdit>(*setup, "alarmmessage")->setPlainText(QStringLiteral("Edited sixth"));
+    QTest::mouseClick(button(*setup, "alarmyes"), Qt::LeftButton);
     QCOMPARE(s.p->tick.lastMinute, kForceMinute);
     s.f.platform.advanceSeconds(1);
     s.f.tick();
@@ -388,8 +389,8 @@ void TestSetAlarm::editingALaterAlarmWhileOneFires() {
     QCOMPARE(s.p->alarms.alarmCount, 7);
     QCOMPARE(s.p->alarms.selectedAlarm, 7); // the same alarm, one place up
     QCOMPARE(s.list->alxlab[0]->text(), "02 Mar 27  08:00 Berlin");
-    setup->alarmmessage->setPlainText(QStringLiteral("Edited eighth"));
-    QTest::mouseClick(setup->alarmyes, Qt::LeftButton);
+    control<QPlainTextEdit>(*setup, "alarmmessage")->setPlainText(QStringLiteral("Edited eighth"));
+    QTest::mouseClick(button(*setup, "alarmyes"), Qt::LeftButton);
     QTest::mouseClick(s.list->bn_done, Qt::LeftButton);
     const AlarmState file = readAlarms(s.f);
     QCOMPARE(file.alarmCount, 7);
@@ -421,7 +422,7 @@ void TestSetAlarm::editedAlarmFiresWithOthers() {
     s.list = openListFromRow(*s.p, 0);
     s.list->alarmscroll->setValue(0);
     AlarmSetupDialog* setup = openSetupAt(*s.p, 7); // not one of the pending six: the watch goes on
-    QCOMPARE(setup->alarmmessage->toPlainText(), "Due 7");
+    QCOMPARE(control<QPlainTextEdit>(*setup, "alarmmessage")->toPlainText(), "Due 7");
     QCOMPARE(s.p->alarmsHeld, 0);
     s.f.platform.setNow(2027, 1, 20, 9, 45, 0);
     s.f.tick();
@@ -434,18 +435,18 @@ void TestSetAlarm::editedAlarmFiresWithOthers() {
 
     std::vector<AlarmRecord> expected = berlinAlarms(2);
     if (action == "delete") {
-        QTest::mouseClick(setup->alarmdelete, Qt::LeftButton);
+        QTest::mouseClick(button(*setup, "alarmdelete"), Qt::LeftButton);
     } else if (action == "keep") {
         s.f.platform.expectMessage(QStringLiteral("Alarm Date and Time has passed !"),
                                    MessageAnswer::Ok);
-        QTest::mouseClick(setup->alarmyes, Qt::LeftButton);
+        QTest::mouseClick(button(*setup, "alarmyes"), Qt::LeftButton);
         QVERIFY(s.f.platform.allExpectedShown());
         QVERIFY(setup->isVisible());
-        QTest::mouseClick(setup->bn_cancel, Qt::LeftButton);
+        QTest::mouseClick(button(*setup, "bn_cancel"), Qt::LeftButton);
     } else {
         setControls(setup, 20, 3, 2027, 8, 0);
-        setup->alarmmessage->setPlainText(QStringLiteral("Moved"));
-        QTest::mouseClick(setup->alarmyes, Qt::LeftButton);
+        control<QPlainTextEdit>(*setup, "alarmmessage")->setPlainText(QStringLiteral("Moved"));
+        QTest::mouseClick(button(*setup, "alarmyes"), Qt::LeftButton);
         // Stored whole, with the location it had, as Set Alarm stores a new alarm there.
         expected.push_back(alarmAtLocation(kBerlin, makeDateTime(2027, 3, 20, 8, 0, 0), "Moved"));
     }
@@ -464,14 +465,14 @@ void TestSetAlarm::userProgramButton() {
     s.p->setup.userProgram = "gcal --week";
     s.p->userProgramState.userProgramCaption = "GCAL";
     AlarmSetupDialog* setup = s.open(0, 1);
-    QVERIFY(setup->bn_cal->isEnabled());
-    QCOMPARE(setup->bn_cal->text(), "GCAL");
-    QTest::mouseClick(setup->bn_cal, Qt::LeftButton);
+    QVERIFY(button(*setup, "bn_cal")->isEnabled());
+    QCOMPARE(button(*setup, "bn_cal")->text(), "GCAL");
+    QTest::mouseClick(button(*setup, "bn_cal"), Qt::LeftButton);
     QCOMPARE(s.f.platform.commands(), (std::vector<QStringList>{{"gcal", "--week"}}));
     // A program that cannot be started is named, with the reason; the dialog stays.
     s.f.platform.setCommandResult({false, QStringLiteral("No such file or directory")});
     s.f.platform.expectMessage(QStringLiteral("gcal --week"), MessageAnswer::Ok);
-    QTest::mouseClick(setup->bn_cal, Qt::LeftButton);
+    QTest::mouseClick(button(*setup, "bn_cal"), Qt::LeftButton);
     QVERIFY(s.f.platform.allExpectedShown());
     QVERIFY(s.f.platform.messages().back().text.contains("No such file or directory"));
     QVERIFY(setup->isVisible());
@@ -482,13 +483,13 @@ void TestSetAlarm::userProgramGetsTheQuotedWords() {
     s.p->setup.userProgram = R"(gcal 'my notes.cal' "say \"hi\"" a\ b $HOME)";
     s.p->userProgramState.userProgramCaption = "GCAL";
     AlarmSetupDialog* setup = s.open(0, 1);
-    QTest::mouseClick(setup->bn_cal, Qt::LeftButton);
+    QTest::mouseClick(button(*setup, "bn_cal"), Qt::LeftButton);
     const std::vector<QStringList> expected{{"gcal", "my notes.cal", "say \"hi\"", "a b", "$HOME"}};
     QCOMPARE(s.f.platform.commands(), expected);
     // A line whose quote is never closed starts nothing and says why.
     s.p->setup.userProgram = "gcal 'my notes.cal";
     s.f.platform.expectMessage(QStringLiteral("gcal 'my notes.cal"), MessageAnswer::Ok);
-    QTest::mouseClick(setup->bn_cal, Qt::LeftButton);
+    QTest::mouseClick(button(*setup, "bn_cal"), Qt::LeftButton);
     QVERIFY(s.f.platform.allExpectedShown());
     QCOMPARE(s.f.platform.commands().size(), std::size_t{1});
 }

@@ -127,15 +127,15 @@ void setAlarm(Program& p, int row, const QDate& day, const QTime& time, const QS
     QVERIFY(list != nullptr);
     AlarmSetupDialog* setup = openSetupAt(p, p.alarms.alarmCount + 1);
     QVERIFY(setup != nullptr);
-    QCOMPARE(setup->ortsliste->currentText(),
+    QCOMPARE(locationChooser(*setup)->currentText(),
              QString::fromStdString(p.slotTable.slot[static_cast<std::size_t>(row)].name));
-    setup->dayscroll->setUpDownValue(day.day());
-    setup->monthscroll->setUpDownValue(day.month());
-    setup->yearscroll->setUpDownValue(day.year() - 1900);
-    setup->hourscroll->setUpDownValue(time.hour());
-    setup->minscroll->setUpDownValue(time.minute());
-    setup->alarmmessage->setPlainText(message);
-    QTest::mouseClick(setup->alarmyes, Qt::LeftButton);
+    control<UpDownBar>(*setup, "dayscroll")->setUpDownValue(day.day());
+    control<UpDownBar>(*setup, "monthscroll")->setUpDownValue(day.month());
+    control<UpDownBar>(*setup, "yearscroll")->setUpDownValue(day.year() - 1900);
+    control<UpDownBar>(*setup, "hourscroll")->setUpDownValue(time.hour());
+    control<UpDownBar>(*setup, "minscroll")->setUpDownValue(time.minute());
+    control<QPlainTextEdit>(*setup, "alarmmessage")->setPlainText(message);
+    QTest::mouseClick(button(*setup, "alarmyes"), Qt::LeftButton);
     QVERIFY2(p.alarmWindows.alarmSetup == nullptr, "Set Alarm refused the alarm");
     QTest::mouseClick(list->bn_done, Qt::LeftButton);
 }
@@ -411,10 +411,10 @@ void TestAlarmWallTimes::storedAlarmSetAgainKeepsItsMoment() {
     QCOMPARE(setup->newAlarmMode, 0);
     const QDateTime localThen = QDateTime::fromSecsSinceEpoch(ring, QTimeZone::utc())
                                     .toTimeZone(QTimeZone("Europe/Berlin"));
-    QCOMPARE(setup->lb_localalarm->text(),
+    QCOMPARE(localAlarmText(*setup),
              QLocale::c().toString(localThen, QStringLiteral("  dd MMM yy  hh:mm ")));
-    setup->alarmmessage->setPlainText(QStringLiteral("Edited"));
-    QTest::mouseClick(setup->alarmyes, Qt::LeftButton);
+    control<QPlainTextEdit>(*setup, "alarmmessage")->setPlainText(QStringLiteral("Edited"));
+    QTest::mouseClick(button(*setup, "alarmyes"), Qt::LeftButton);
     QTest::mouseClick(list->bn_done, Qt::LeftButton);
     const AlarmState file = readAlarms(f);
     QCOMPARE(file.alarmCount, 1);

@@ -540,7 +540,7 @@ void TestAlarmWatch::failedRemovalFiresOnce() {
         QCOMPARE(p.alarms.alarmCount, 2);
         QCOMPARE(again->alxlab[0]->text(), "20 Jan 27  10:05 Berlin");
         QCOMPARE(again->alxlab[2]->text(), QString());
-        QTest::mouseClick(openSetupAt(p, 3)->bn_cancel, Qt::LeftButton);
+        QTest::mouseClick(button(*openSetupAt(p, 3), "bn_cancel"), Qt::LeftButton);
         QTest::mouseClick(again->bn_done, Qt::LeftButton);
         QCOMPARE(readAlarms(f).alarmCount, 2);
     }

@@ -72,15 +72,15 @@ void setAlarm(Program& p, const GivenAlarm& given) {
     QVERIFY(list != nullptr);
     AlarmSetupDialog* setup = openSetupAt(p, p.alarms.alarmCount % 10 + 1);
     QVERIFY(setup != nullptr);
-    QCOMPARE(setup->ortsliste->currentText(), nameOfRow(given.row));
+    QCOMPARE(locationChooser(*setup)->currentText(), nameOfRow(given.row));
     const QDate day = given.wall.date();
-    setup->dayscroll->setUpDownValue(day.day());
-    setup->monthscroll->setUpDownValue(day.month());
-    setup->yearscroll->setUpDownValue(day.year() - 1900);
-    setup->hourscroll->setUpDownValue(given.wall.time().hour());
-    setup->minscroll->setUpDownValue(given.wall.time().minute());
-    setup->alarmmessage->setPlainText(given.message);
-    QTest::mouseClick(setup->alarmyes, Qt::LeftButton);
+    control<UpDownBar>(*setup, "dayscroll")->setUpDownValue(day.day());
+    control<UpDownBar>(*setup, "monthscroll")->setUpDownValue(day.month());
+    control<UpDownBar>(*setup, "yearscroll")->setUpDownValue(day.year() - 1900);
+    control<UpDownBar>(*setup, "hourscroll")->setUpDownValue(given.wall.time().hour());
+    control<UpDownBar>(*setup, "minscroll")->setUpDownValue(given.wall.time().minute());
+    control<QPlainTextEdit>(*setup, "alarmmessage")->setPlainText(given.message);
+    QTest::mouseClick(button(*setup, "alarmyes"), Qt::LeftButton);
     QVERIFY2(p.alarmWindows.alarmSetup == nullptr, "Set Alarm refused the alarm");
     QTest::mouseClick(list->bn_done, Qt::LeftButton);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -106,8 +106,8 @@ QStringList lineTexts(const QTreeWidget* lines, int line) {
 }
 
 QStringList shownTime(const AlarmSetupDialog* s) {
-    return {s->tage->text(), s->monat->text(), s->jahr->text(), s->sethour->text(),
-            s->setmin->text()};
+    return {label(*s, "tage")->text(), label(*s, "monat")->text(), label(*s, "jahr")->text(),
+            label(*s, "sethour")->text(), label(*s, "setmin")->text()};
 }
 
 // Four alarms on different days, so that their order does not depend on any offset.
@@ -266,20 +266,21 @@ void TestAllAlarms::aLineOpensItsSetup() {
     AlarmSetupDialog* setup = p.alarmWindows.alarmSetup;
     QVERIFY(setup != nullptr);
     QVERIFY(o.list->isVisible()); // Return opened the line and did not close the list
-    QCOMPARE(setup->ortsliste->currentText(), location);
+    QCOMPARE(locationChooser(*setup)->currentText(), location);
     QCOMPARE(shownTime(setup), time);
     QCOMPARE(p.alarms.selectedAlarm, line + 1);
 
     std::vector<AlarmRecord> expected = alarms;
     const auto at = expected.begin() + line;
     if (action == "cancel") {
-        QTest::mouseClick(setup->bn_cancel, Qt::LeftButton);
+        QTest::mouseClick(button(*setup, "bn_cancel"), Qt::LeftButton);
     } else if (action == "delete") {
-        QTest::mouseClick(setup->alarmdelete, Qt::LeftButton);
+        QTest::mouseClick(button(*setup, "alarmdelete"), Qt::LeftButton);
         expected.erase(at);
     } else {
-        setup->monthscroll->setUpDownValue(5); // a month later: after all the others
-        QTest::mouseClick(setup->alarmyes, Qt::LeftButton);
+        control<UpDownBar>(*setup, "monthscroll")
+            ->setUpDownValue(5); // a month later: after all the others
+        QTest::mouseClick(button(*setup, "alarmyes"), Qt::LeftButton);
         AlarmRecord moved = *at;
         moved.alarmTime += 30; // April has 30 days
         expected.erase(at);

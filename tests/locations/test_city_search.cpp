@@ -7,6 +7,7 @@
 #include "alarms/alarm_fixture.h"
 #include "alarms/alarm_list_dialog.h"
 #include "alarms/alarm_setup_dialog.h"
+#include "alarms/list_helpers.h"
 #include "alarms/press_label.h"
 #include "location_fixture.h"
 #include "locations/city_list_editor.h"
@@ -71,7 +72,8 @@ QComboBox* openChooser(FirstStart& s, const QString& place, std::unique_ptr<QWid
         return nullptr;
     }
     QTest::mouseDClick(p.alarmWindows.alarmList->alxlab[0], Qt::LeftButton);
-    return p.alarmWindows.alarmSetup != nullptr ? p.alarmWindows.alarmSetup->ortsliste : nullptr;
+    return p.alarmWindows.alarmSetup != nullptr ? locationChooser(*p.alarmWindows.alarmSetup)
+                                                : nullptr;
 }
 
 // The names the search offers for the text in the box.
@@ -186,8 +188,8 @@ void CitySearchTest::typingFindsTheCity() {
         QCOMPARE(p.alarms.alarmSlot, box->currentIndex());
         QCOMPARE(p.slotTable.slot[std::size_t(p.alarms.alarmSlot)].name, std::string("New York"));
         // Choosing a location shows its present time.
-        QCOMPARE(setup->sethour->text(), twoDigits(there.time().hour()));
-        QCOMPARE(setup->setmin->text(), twoDigits(there.time().minute()));
+        QCOMPARE(label(*setup, "sethour")->text(), twoDigits(there.time().hour()));
+        QCOMPARE(label(*setup, "setmin")->text(), twoDigits(there.time().minute()));
         QCOMPARE(setup->newAlarmMode, place == "stored alarm" ? 0 : 1);
     }
 }
