@@ -135,7 +135,7 @@ void BM_OpenAlarmList(benchmark::State& state) {
             AlarmListDialog* list = test::openListFromRow(p, 0);
             QCoreApplication::processEvents();
             held = p.alarms.alarmCount;
-            list->bn_done->click();
+            button(*list, "bn_done")->click();
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             QCoreApplication::processEvents();
         });

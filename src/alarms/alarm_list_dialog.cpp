@@ -71,18 +71,18 @@ AlarmListDialog::AlarmListDialog(Program& program, QWidget* parent)
 
 void AlarmListDialog::buildRows() {
     auto* outer = new QVBoxLayout(this);
-    Frame1 = new QFrame(this);
-    Frame1->setObjectName(QStringLiteral("Frame1"));
-    auto* grid = new QGridLayout(Frame1);
+    auto* rowsFrame = new QFrame(this);
+    rowsFrame->setObjectName(QStringLiteral("Frame1"));
+    auto* grid = new QGridLayout(rowsFrame);
     grid->setContentsMargins(0, 0, 0, 0);
     grid->setHorizontalSpacing(2);
     grid->setVerticalSpacing(2);
     for (int i = 1; i <= kListRows; ++i) {
-        auto* number = new PressLabel(QString::number(i), Frame1);
+        auto* number = new PressLabel(QString::number(i), rowsFrame);
         number->setObjectName(QStringLiteral("alarmx%1").arg(i));
         number->setAlignment(Qt::AlignCenter);
         number->setFixedWidth(30);
-        auto* row = new PressLabel(QStringLiteral("Label%1").arg(i), Frame1);
+        auto* row = new PressLabel(QStringLiteral("Label%1").arg(i), rowsFrame);
         row->setObjectName(QStringLiteral("alxlab%1").arg(i));
         row->setMinimumWidth(290);
         // Tab stops once on each line; a click on its number focuses it too.
@@ -100,48 +100,48 @@ void AlarmListDialog::buildRows() {
         }
         grid->addWidget(number, i - 1, 0);
         grid->addWidget(row, i - 1, 1);
-        alarmx[static_cast<std::size_t>(i - 1)] = number;
-        alxlab[static_cast<std::size_t>(i - 1)] = row;
+        rowNumbers_[static_cast<std::size_t>(i - 1)] = number;
+        rowTexts_[static_cast<std::size_t>(i - 1)] = row;
     }
-    outer->addWidget(Frame1);
+    outer->addWidget(rowsFrame);
 
     auto* pageLine = new QHBoxLayout;
-    lab_12 = new QLabel(QStringLiteral("1  -  10"), this);
-    lab_12->setObjectName(QStringLiteral("lab_12"));
-    lab_12->setFrameStyle(QFrame::Box | QFrame::Plain);
-    lab_12->setAlignment(Qt::AlignCenter);
-    lab_12->setFixedWidth(90);
-    alarmscroll = new QScrollBar(Qt::Horizontal, this);
-    alarmscroll->setObjectName(QStringLiteral("alarmscroll"));
-    alarmscroll->setAccessibleName(QStringLiteral("Alarm list page"));
-    alarmscroll->setRange(0, kLastListPage);
-    alarmscroll->setPageStep(1);
-    alarmscroll->setFocusPolicy(Qt::StrongFocus);
-    pageLine->addWidget(lab_12);
-    pageLine->addWidget(alarmscroll, 1);
+    pageRange_ = new QLabel(QStringLiteral("1  -  10"), this);
+    pageRange_->setObjectName(QStringLiteral("lab_12"));
+    pageRange_->setFrameStyle(QFrame::Box | QFrame::Plain);
+    pageRange_->setAlignment(Qt::AlignCenter);
+    pageRange_->setFixedWidth(90);
+    pageBar_ = new QScrollBar(Qt::Horizontal, this);
+    pageBar_->setObjectName(QStringLiteral("alarmscroll"));
+    pageBar_->setAccessibleName(QStringLiteral("Alarm list page"));
+    pageBar_->setRange(0, kLastListPage);
+    pageBar_->setPageStep(1);
+    pageBar_->setFocusPolicy(Qt::StrongFocus);
+    pageLine->addWidget(pageRange_);
+    pageLine->addWidget(pageBar_, 1);
     outer->addLayout(pageLine);
 
     auto* buttons = new QHBoxLayout;
-    bn_local = new QPushButton(this);
-    bn_local->setObjectName(QStringLiteral("bn_local"));
-    pressOnReturn(bn_local);
-    bn_done = new QPushButton(QStringLiteral("Done"), this);
-    bn_done->setObjectName(QStringLiteral("bn_done"));
-    bn_done->setDefault(true);
-    buttons->addWidget(bn_local, 1);
-    buttons->addWidget(bn_done, 1);
+    localButton_ = new QPushButton(this);
+    localButton_->setObjectName(QStringLiteral("bn_local"));
+    pressOnReturn(localButton_);
+    doneButton_ = new QPushButton(QStringLiteral("Done"), this);
+    doneButton_->setObjectName(QStringLiteral("bn_done"));
+    doneButton_->setDefault(true);
+    buttons->addWidget(localButton_, 1);
+    buttons->addWidget(doneButton_, 1);
     outer->addLayout(buttons);
 
-    connect(alarmscroll, &QScrollBar::valueChanged, this, &AlarmListDialog::changePage);
-    connect(bn_local, &QPushButton::clicked, this, &AlarmListDialog::clickLocal);
-    connect(bn_done, &QPushButton::clicked, this, &AlarmListDialog::clickDone);
+    connect(pageBar_, &QScrollBar::valueChanged, this, &AlarmListDialog::changePage);
+    connect(localButton_, &QPushButton::clicked, this, &AlarmListDialog::clickLocal);
+    connect(doneButton_, &QPushButton::clicked, this, &AlarmListDialog::clickDone);
 }
 
 void AlarmListDialog::load() {
     Program& p = program_;
     beginAlarmTableView(p);
     const LocationSlot& local = p.slotTable.slot[static_cast<std::size_t>(p.slotTable.localSlot)];
-    bn_local->setText(text(local.name));
+    localButton_->setText(text(local.name));
     listLocalView = false;
     showFirstFreePage();
     colourRows();
@@ -151,7 +151,7 @@ void AlarmListDialog::load() {
 }
 
 int AlarmListDialog::page() const {
-    return alarmscroll->value();
+    return pageBar_->value();
 }
 
 bool AlarmListDialog::holdsAlarm(int row) const {
@@ -160,7 +160,7 @@ bool AlarmListDialog::holdsAlarm(int row) const {
 
 void AlarmListDialog::colourRows() {
     for (int i = 1; i <= kListRows; ++i) {
-        setBackground(alarmx[static_cast<std::size_t>(i - 1)],
+        setBackground(rowNumbers_[static_cast<std::size_t>(i - 1)],
                       holdsAlarm(i) ? kLightRed : kLightGreen);
     }
 }
@@ -168,7 +168,7 @@ void AlarmListDialog::colourRows() {
 void AlarmListDialog::writeRowTexts() {
     AlarmState& a = program_.alarms;
     for (int i = 1; i <= kListRows; ++i) {
-        PressLabel* row = alxlab[static_cast<std::size_t>(i - 1)];
+        PressLabel* row = rowTexts_[static_cast<std::size_t>(i - 1)];
         setBackground(row, kBrightWhite);
         if (holdsAlarm(i)) {
             const AlarmRecord& r = alarmAt(a, 10 * page() + i);
@@ -190,7 +190,7 @@ void AlarmListDialog::writeLocalTexts(int first, int last) {
         }
         const AlarmRecord& r = alarmAt(a, 10 * page() + i);
         a.localOffsetAtAlarm = localOffsetAtMoment(p.slotTable, p.zoneLaws, r.gmtTime);
-        PressLabel* row = alxlab[static_cast<std::size_t>(i - 1)];
+        PressLabel* row = rowTexts_[static_cast<std::size_t>(i - 1)];
         setBackground(row, kLightYellow);
         row->setText(text(alarmListLocalText(r.gmtTime, a.localOffsetAtAlarm, local.name)));
     }
@@ -198,13 +198,13 @@ void AlarmListDialog::writeLocalTexts(int first, int last) {
 
 void AlarmListDialog::showFirstFreePage() {
     const int count = program_.alarms.alarmCount;
-    alarmscroll->setValue(count >= 10 * (kLastListPage + 1) ? kLastListPage : count / 10);
+    pageBar_->setValue(count >= 10 * (kLastListPage + 1) ? kLastListPage : count / 10);
 }
 
 void AlarmListDialog::changePage() {
-    lab_12->setText(text(alarmPageRangeText(page())));
+    pageRange_->setText(text(alarmPageRangeText(page())));
     for (int i = 1; i <= kListRows; ++i) {
-        alarmx[static_cast<std::size_t>(i - 1)]->setText(QString::number(10 * page() + i));
+        rowNumbers_[static_cast<std::size_t>(i - 1)]->setText(QString::number(10 * page() + i));
     }
     listLocalView = false;
     colourRows();
@@ -227,7 +227,7 @@ void AlarmListDialog::pressRow(int row) {
 }
 
 void AlarmListDialog::releaseRow(int row) {
-    PressLabel* label = alxlab[static_cast<std::size_t>(row - 1)];
+    PressLabel* label = rowTexts_[static_cast<std::size_t>(row - 1)];
     setBackground(label, kBrightWhite);
     if (holdsAlarm(row)) {
         const AlarmRecord& r = alarmAt(program_.alarms, 10 * page() + row);

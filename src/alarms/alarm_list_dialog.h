@@ -8,7 +8,6 @@
 #include <QDialog>
 #include <array>
 
-class QFrame;
 class QLabel;
 class QPushButton;
 class QScrollBar;
@@ -25,14 +24,6 @@ class AlarmListDialog : public QDialog, public AlarmListView {
     Q_OBJECT
 public:
     AlarmListDialog(Program& program, QWidget* parent);
-
-    QFrame* Frame1 = nullptr;
-    std::array<PressLabel*, kListRows> alarmx{}; // alarmx[i - 1] is row i
-    std::array<PressLabel*, kListRows> alxlab{};
-    QLabel* lab_12 = nullptr;
-    QScrollBar* alarmscroll = nullptr;
-    QPushButton* bn_local = nullptr;
-    QPushButton* bn_done = nullptr;
 
     bool listLocalView = false;
     // The table changed since the list opened (the setup dialog was used, or alarms fired):
@@ -71,6 +62,16 @@ private:
 
     Program& program_;
     bool closing_ = false;
+
+    // Each row's position number and its alarm; index 0 is row 1.
+    std::array<PressLabel*, kListRows> rowNumbers_{};
+    std::array<PressLabel*, kListRows> rowTexts_{};
+    // The positions the page shows, "1  -  10".
+    QLabel* pageRange_ = nullptr;
+    QScrollBar* pageBar_ = nullptr;
+    // Shows the page in the local time; its caption is the local location's name.
+    QPushButton* localButton_ = nullptr;
+    QPushButton* doneButton_ = nullptr;
 };
 
 // Opens the alarm list for alarms in the time of slot `alarmSlot` (a new alarm starts there).

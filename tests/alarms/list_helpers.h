@@ -22,8 +22,17 @@ inline AlarmListDialog* openListFromRow(Program& p, int row) {
     return p.alarmWindows.alarmList.data();
 }
 
+// The alarm list's position number and alarm text of the row at `index` (0 is row 1).
+inline PressLabel* listNumber(const AlarmListDialog& list, int index) {
+    return control<PressLabel>(list, qPrintable(QStringLiteral("alarmx%1").arg(index + 1)));
+}
+
+inline PressLabel* listRow(const AlarmListDialog& list, int index) {
+    return control<PressLabel>(list, qPrintable(QStringLiteral("alxlab%1").arg(index + 1)));
+}
+
 inline AlarmSetupDialog* openSetupAt(Program& p, int listRow) {
-    QTest::mouseDClick(p.alarmWindows.alarmList->alxlab[static_cast<std::size_t>(listRow - 1)],
+    QTest::mouseDClick(orvant::test::listRow(*p.alarmWindows.alarmList, listRow - 1),
                        Qt::LeftButton);
     return p.alarmWindows.alarmSetup.data();
 }

@@ -83,23 +83,23 @@ void TestAlarmList::opensFromRowTimeAndCloses() {
     QCOMPARE(p.alarms.alarmDialogState, kAlarmListOpen);
     QCOMPARE(p.editWindowOpen, 1);
     QCOMPARE(p.mainWindow->cursor().shape(), Qt::WaitCursor);
-    QCOMPARE(list->bn_local->text(), "Berlin");
-    QVERIFY(list->bn_done->isDefault());
+    QCOMPARE(button(*list, "bn_local")->text(), "Berlin");
+    QVERIFY(button(*list, "bn_done")->isDefault());
     QCOMPARE(p.alarms.loadedAlarmCount, 2);
     // The file's two alarms, on their location's clock, on the first page.
-    QCOMPARE(list->lab_12->text(), "1  -  10");
-    QCOMPARE(list->alxlab[0]->text(), "01 Mar 27  08:00 Berlin");
-    QCOMPARE(list->alxlab[1]->text(), "02 Mar 27  08:00 Berlin");
+    QCOMPARE(label(*list, "lab_12")->text(), "1  -  10");
+    QCOMPARE(listRow(*list, 0)->text(), "01 Mar 27  08:00 Berlin");
+    QCOMPARE(listRow(*list, 1)->text(), "02 Mar 27  08:00 Berlin");
     for (int i = 0; i < kListRows; ++i) {
         const auto row = static_cast<std::size_t>(i);
-        QCOMPARE(list->alarmx[row]->text(), QString::number(i + 1));
-        QCOMPARE(background(list->alarmx[row]), i < 2 ? kLightRed : kLightGreen);
+        QCOMPARE(listNumber(*list, row)->text(), QString::number(i + 1));
+        QCOMPARE(background(listNumber(*list, row)), i < 2 ? kLightRed : kLightGreen);
         if (i >= 2) {
-            QCOMPARE(list->alxlab[row]->text(), "");
+            QCOMPARE(listRow(*list, row)->text(), "");
         }
     }
 
-    QTest::mouseClick(list->bn_done, Qt::LeftButton);
+    QTest::mouseClick(button(*list, "bn_done"), Qt::LeftButton);
     QVERIFY(p.alarmWindows.alarmList == nullptr);
     QVERIFY(!list->isVisible());
     QCOMPARE(p.alarms.alarmDialogState, kNoAlarmDialog);
@@ -131,18 +131,17 @@ void TestAlarmList::opensOnTheFirstFreePage() {
     AlarmListDialog* list = s.list;
     QVERIFY(list != nullptr);
     QCOMPARE(list->page(), page);
-    QCOMPARE(list->lab_12->text(), range);
-    QCOMPARE(list->alarmx[0]->text(), QString::number(10 * page + 1));
-    QCOMPARE(list->alarmx[9]->text(), QString::number(10 * page + 10));
+    QCOMPARE(label(*list, "lab_12")->text(), range);
+    QCOMPARE(listNumber(*list, 0)->text(), QString::number(10 * page + 1));
+    QCOMPARE(listNumber(*list, 9)->text(), QString::number(10 * page + 10));
     for (int i = 0; i < kListRows; ++i) {
         const bool red = i < redRows;
-        QCOMPARE(background(list->alarmx[static_cast<std::size_t>(i)]),
-                 red ? kLightRed : kLightGreen);
-        QCOMPARE(background(list->alxlab[static_cast<std::size_t>(i)]), kWhite);
-        QCOMPARE(list->alxlab[static_cast<std::size_t>(i)]->text().isEmpty(), !red);
+        QCOMPARE(background(listNumber(*list, i)), red ? kLightRed : kLightGreen);
+        QCOMPARE(background(listRow(*list, i)), kWhite);
+        QCOMPARE(listRow(*list, i)->text().isEmpty(), !red);
     }
     if (count == 3) {
-        QCOMPARE(list->alxlab[2]->text(), "03 Mar 27  08:00 Berlin");
+        QCOMPARE(listRow(*list, 2)->text(), "03 Mar 27  08:00 Berlin");
     }
 }
 
@@ -150,17 +149,18 @@ void TestAlarmList::turningPages() {
     StartedList s(dailyAlarms(12));
     AlarmListDialog* list = s.list;
     QCOMPARE(list->page(), 1);
-    QCOMPARE(list->alxlab[1]->text(), "12 Mar 27  08:00 Berlin");
-    QCOMPARE(background(list->alarmx[1]), kLightRed);
-    QCOMPARE(background(list->alarmx[2]), kLightGreen);
-    list->alarmscroll->setValue(0);
-    QCOMPARE(list->lab_12->text(), "1  -  10");
-    QCOMPARE(list->alarmx[9]->text(), "10");
-    QCOMPARE(list->alxlab[9]->text(), "10 Mar 27  08:00 Berlin");
-    QCOMPARE(background(list->alarmx[9]), kLightRed);
+    QCOMPARE(listRow(*list, 1)->text(), "12 Mar 27  08:00 Berlin");
+    QCOMPARE(background(listNumber(*list, 1)), kLightRed);
+    QCOMPARE(background(listNumber(*list, 2)), kLightGreen);
+    control<QScrollBar>(*list, "alarmscroll")->setValue(0);
+    QCOMPARE(label(*list, "lab_12")->text(), "1  -  10");
+    QCOMPARE(listNumber(*list, 9)->text(), "10");
+    QCOMPARE(listRow(*list, 9)->text(), "10 Mar 27  08:00 Berlin");
+    QCOMPARE(background(listNumber(*list, 9)), kLightRed);
     // Holding the mouse on the page control's arrow turns one page on.
-    QTest::mouseClick(list->alarmscroll, Qt::LeftButton, {},
-                      QPoint(list->alarmscroll->width() - 4, list->alarmscroll->height() / 2));
+    QTest::mouseClick(control<QScrollBar>(*list, "alarmscroll"), Qt::LeftButton, {},
+                      QPoint(control<QScrollBar>(*list, "alarmscroll")->width() - 4,
+                             control<QScrollBar>(*list, "alarmscroll")->height() / 2));
     QCOMPARE(list->page(), 1);
 }
 
@@ -170,36 +170,36 @@ void TestAlarmList::localView() {
     StartedList s({alarmAtLocation(kNewYork, makeDateTime(2027, 7, 15, 14, 0, 0)),
                    alarmAtLocation(kNewYork, makeDateTime(2027, 12, 10, 9, 0, 0))});
     AlarmListDialog* list = s.list;
-    PressLabel* row = list->alxlab[0];
+    PressLabel* row = listRow(*list, 0);
     QCOMPARE(row->text(), "15 Jul 27  14:00 New York");
     QTest::mousePress(row, Qt::LeftButton);
     QCOMPARE(row->text(), " = 15 Jul 27  20:00 Berlin");
     QCOMPARE(background(row), kLightYellow);
-    QCOMPARE(list->alxlab[1]->text(), "10 Dec 27  09:00 New York");
+    QCOMPARE(listRow(*list, 1)->text(), "10 Dec 27  09:00 New York");
     QTest::mouseRelease(row, Qt::LeftButton);
     QCOMPARE(row->text(), "15 Jul 27  14:00 New York");
     QCOMPARE(background(row), kWhite);
     // Pressing an empty row changes nothing.
-    QTest::mousePress(list->alarmx[4], Qt::LeftButton);
-    QCOMPARE(list->alxlab[4]->text(), QString());
-    QCOMPARE(background(list->alxlab[4]), kWhite);
-    QTest::mouseRelease(list->alarmx[4], Qt::LeftButton);
+    QTest::mousePress(listNumber(*list, 4), Qt::LeftButton);
+    QCOMPARE(listRow(*list, 4)->text(), QString());
+    QCOMPARE(background(listRow(*list, 4)), kWhite);
+    QTest::mouseRelease(listNumber(*list, 4), Qt::LeftButton);
 
-    QTest::mouseClick(list->bn_local, Qt::LeftButton);
+    QTest::mouseClick(button(*list, "bn_local"), Qt::LeftButton);
     QVERIFY(list->listLocalView);
-    QCOMPARE(list->alxlab[0]->text(), " = 15 Jul 27  20:00 Berlin");
-    QCOMPARE(list->alxlab[1]->text(), " = 10 Dec 27  15:00 Berlin");
-    QCOMPARE(list->alxlab[2]->text(), QString());
-    QTest::mouseClick(list->bn_local, Qt::LeftButton);
+    QCOMPARE(listRow(*list, 0)->text(), " = 15 Jul 27  20:00 Berlin");
+    QCOMPARE(listRow(*list, 1)->text(), " = 10 Dec 27  15:00 Berlin");
+    QCOMPARE(listRow(*list, 2)->text(), QString());
+    QTest::mouseClick(button(*list, "bn_local"), Qt::LeftButton);
     QVERIFY(!list->listLocalView);
-    QCOMPARE(list->alxlab[1]->text(), "10 Dec 27  09:00 New York");
-    QCOMPARE(background(list->alxlab[1]), kWhite);
+    QCOMPARE(listRow(*list, 1)->text(), "10 Dec 27  09:00 New York");
+    QCOMPARE(background(listRow(*list, 1)), kWhite);
     // Turning the page returns to the normal texts too.
-    QTest::mouseClick(list->bn_local, Qt::LeftButton);
-    list->alarmscroll->setValue(1);
-    list->alarmscroll->setValue(0);
+    QTest::mouseClick(button(*list, "bn_local"), Qt::LeftButton);
+    control<QScrollBar>(*list, "alarmscroll")->setValue(1);
+    control<QScrollBar>(*list, "alarmscroll")->setValue(0);
     QVERIFY(!list->listLocalView);
-    QCOMPARE(list->alxlab[0]->text(), "15 Jul 27  14:00 New York");
+    QCOMPARE(listRow(*list, 0)->text(), "15 Jul 27  14:00 New York");
 }
 
 void TestAlarmList::doneWithoutEditsLeavesTheFile() {
@@ -208,11 +208,11 @@ void TestAlarmList::doneWithoutEditsLeavesTheFile() {
     bytes.insert(1, "  ");
     StartedList s({});
     s.f.writeDataFile(kAlarmFileName, bytes);
-    QTest::mouseClick(s.list->bn_done, Qt::LeftButton);
+    QTest::mouseClick(button(*s.list, "bn_done"), Qt::LeftButton);
     Program& p = *s.f.program;
     s.list = openListFromRow(p, 0);
     QCOMPARE(p.alarms.alarmCount, 2);
-    QTest::mouseClick(s.list->bn_done, Qt::LeftButton);
+    QTest::mouseClick(button(*s.list, "bn_done"), Qt::LeftButton);
     QCOMPARE(s.f.readDataFile(kAlarmFileName), bytes);
 }
 
@@ -225,7 +225,7 @@ void TestAlarmList::doneAfterTheSetupWritesTheFile() {
     QVERIFY(s.list->listEdited); // a cancelled setup counts as an edit
     const std::string before = s.f.readDataFile(kAlarmFileName);
     s.f.writeDataFile(kAlarmFileName, "garbage that the save replaces");
-    QTest::mouseClick(s.list->bn_done, Qt::LeftButton);
+    QTest::mouseClick(button(*s.list, "bn_done"), Qt::LeftButton);
     QCOMPARE(s.f.readDataFile(kAlarmFileName), before);
 }
 
@@ -243,9 +243,9 @@ void TestAlarmList::emptyRowSetsUpTheNextAlarm() {
     QVERIFY(p.alarmWindows.alarmSetup == nullptr);
     QCOMPARE(s.list->cursor().shape(), Qt::ArrowCursor);
     QCOMPARE(p.alarms.alarmCount, 4);
-    QCOMPARE(s.list->alxlab[3]->text(), "01 Apr 27  09:30 Berlin");
-    QCOMPARE(background(s.list->alarmx[3]), kLightRed);
-    QCOMPARE(background(s.list->alarmx[4]), kLightGreen);
+    QCOMPARE(listRow(*s.list, 3)->text(), "01 Apr 27  09:30 Berlin");
+    QCOMPARE(background(listNumber(*s.list, 3)), kLightRed);
+    QCOMPARE(background(listNumber(*s.list, 4)), kLightGreen);
 }
 
 void TestAlarmList::otherCallersGiveTheirSlot() {
@@ -277,8 +277,8 @@ void TestAlarmList::alarmFiresWhileOnlyTheListIsOpen() {
     QVERIFY(window->isModal()); // usable above the list
     // Gone from the loaded table and from the pending copies, still in the file.
     QCOMPARE(p.alarms.alarmCount, 2);
-    QCOMPARE(s.list->alxlab[0]->text(), "02 Mar 27  08:00 Berlin");
-    QCOMPARE(s.list->alxlab[2]->text(), QString());
+    QCOMPARE(listRow(*s.list, 0)->text(), "02 Mar 27  08:00 Berlin");
+    QCOMPARE(listRow(*s.list, 2)->text(), QString());
     QCOMPARE(p.alarms.pending[0].message, std::string("Day 2"));
     QCOMPARE(p.alarms.pending[2], PendingAlarm{});
     QCOMPARE(s.f.readDataFile(kAlarmFileName), fileBefore);
@@ -291,7 +291,7 @@ void TestAlarmList::alarmFiresWhileOnlyTheListIsOpen() {
         s.f.tick();
     }
     QVERIFY(p.alarmWindows.alarmWindow == nullptr);
-    QTest::mouseClick(s.list->bn_done, Qt::LeftButton);
+    QTest::mouseClick(button(*s.list, "bn_done"), Qt::LeftButton);
     const AlarmState file = readAlarms(s.f);
     QCOMPARE(file.alarmCount, 2);
     QCOMPARE(file.table[1].message, std::string("Day 2"));
@@ -325,13 +325,13 @@ void TestAlarmList::moreThanSixDueWhileTheListIsOpen() {
     QVERIFY(window != nullptr);
     QCOMPARE(alarmMessages(*window), expected.join(QStringLiteral("\n\n")));
     QCOMPARE(p.alarms.alarmCount, 1);
-    QCOMPARE(s.list->alxlab[0]->text(), "09 Mar 27  08:00 Berlin");
-    QCOMPARE(s.list->alxlab[1]->text(), QString());
+    QCOMPARE(listRow(*s.list, 0)->text(), "09 Mar 27  08:00 Berlin");
+    QCOMPARE(listRow(*s.list, 1)->text(), QString());
     QCOMPARE(p.alarms.pending[0].message, std::string("Day 9"));
     QCOMPARE(p.alarms.pending[1], PendingAlarm{});
     QCOMPARE(s.f.readDataFile(kAlarmFileName), fileBefore);
     QTest::mouseClick(button(*window, "endalarm"), Qt::LeftButton);
-    QTest::mouseClick(s.list->bn_done, Qt::LeftButton);
+    QTest::mouseClick(button(*s.list, "bn_done"), Qt::LeftButton);
     const AlarmState file = readAlarms(s.f);
     QCOMPARE(file.alarmCount, 1);
     QCOMPARE(file.table[1].message, std::string("Day 9"));
@@ -359,7 +359,7 @@ void TestAlarmList::missingFileAskedOncePerOpening() {
     QFETCH(bool, ok);
     StartedList s(dailyAlarms(2));
     Program& p = *s.f.program;
-    QTest::mouseClick(s.list->bn_done, Qt::LeftButton);
+    QTest::mouseClick(button(*s.list, "bn_done"), Qt::LeftButton);
     QFile::remove(s.f.dir.filePath(kAlarmFileName));
     // Nothing can be written, as in a folder without the right to write.
     FileSizeLimit limit(0);
@@ -376,8 +376,8 @@ void TestAlarmList::missingFileAskedOncePerOpening() {
         QVERIFY(list != nullptr);
         QVERIFY(list->isVisible());
         QCOMPARE(p.alarms.alarmCount, 0);
-        QCOMPARE(background(list->alarmx[0]), kLightGreen);
-        QTest::mouseClick(list->bn_done, Qt::LeftButton);
+        QCOMPARE(background(listNumber(*list, 0)), kLightGreen);
+        QTest::mouseClick(button(*list, "bn_done"), Qt::LeftButton);
         QVERIFY(p.alarmWindows.alarmList == nullptr);
         QVERIFY(!s.f.dataFileExists(kAlarmFileName));
     }

@@ -154,7 +154,7 @@ void setAlarms(Program& p, const std::vector<Planned>& plan, bool secondBatch) {
         QTest::mouseClick(button(*setup, "alarmyes"), Qt::LeftButton);
         QVERIFY2(p.alarmWindows.alarmSetup == nullptr, "Set Alarm refused an alarm");
     }
-    QTest::mouseClick(list->bn_done, Qt::LeftButton);
+    QTest::mouseClick(button(*list, "bn_done"), Qt::LeftButton);
 }
 
 int idOf(const std::string& message) {

@@ -107,7 +107,7 @@ void setAlarm(Program& p, int row, const QDate& day, const QTime& time, const QS
     choose(setup);
     QTest::mouseClick(button(*setup, "alarmyes"), Qt::LeftButton);
     QVERIFY2(p.alarmWindows.alarmSetup == nullptr, "Set Alarm refused the alarm");
-    QTest::mouseClick(list->bn_done, Qt::LeftButton);
+    QTest::mouseClick(button(*list, "bn_done"), Qt::LeftButton);
 }
 
 AlarmWindow* alarmWindow(ProgramFixture& f) {
@@ -309,9 +309,9 @@ void TestAlarmRepeatRing::nextTimeWhileTheListIsOpen() {
     AlarmListDialog* list = openListFromRow(p, kNewYorkRow);
     QVERIFY(list != nullptr);
     QVERIFY(ringAt(f, newYorkAt(QDate(2027, 11, 14), QTime(9, 0))) != nullptr);
-    QVERIFY(list->alxlab[0]->text().startsWith(QStringLiteral("21 Nov 27  09:00 New York")));
-    QVERIFY(list->alxlab[0]->text().endsWith(QStringLiteral("(every week)")));
-    QTest::mouseClick(list->bn_done, Qt::LeftButton);
+    QVERIFY(listRow(*list, 0)->text().startsWith(QStringLiteral("21 Nov 27  09:00 New York")));
+    QVERIFY(listRow(*list, 0)->text().endsWith(QStringLiteral("(every week)")));
+    QTest::mouseClick(button(*list, "bn_done"), Qt::LeftButton);
     QCOMPARE(storedMoments(f), QList<QDateTime>{newYorkAt(QDate(2027, 11, 21), QTime(9, 0))});
     // The list of every alarm says so too.
     openAllAlarms(p);
@@ -348,7 +348,7 @@ void TestAlarmRepeatRing::editedOrDeleted() {
              repeating(QStringLiteral("Every day")));
     AlarmListDialog* list = openListFromRow(p, kNewYorkRow);
     QVERIFY(list != nullptr);
-    QVERIFY(list->alxlab[0]->text().endsWith(QStringLiteral("(every day)")));
+    QVERIFY(listRow(*list, 0)->text().endsWith(QStringLiteral("(every day)")));
     AlarmSetupDialog* setup = openSetupAt(p, 1);
     QVERIFY(setup != nullptr);
     QCOMPARE(control<QComboBox>(*setup, "cb_repeat")->currentText(), QStringLiteral("Every day"));
@@ -363,7 +363,7 @@ void TestAlarmRepeatRing::editedOrDeleted() {
         QTest::mouseClick(button(*setup, "alarmyes"), Qt::LeftButton);
     }
     QVERIFY(p.alarmWindows.alarmSetup == nullptr);
-    QTest::mouseClick(list->bn_done, Qt::LeftButton);
+    QTest::mouseClick(button(*list, "bn_done"), Qt::LeftButton);
     if (change == QStringLiteral("delete")) {
         QVERIFY(storedMoments(f).isEmpty());
         QVERIFY(storedOptions(f).empty());
@@ -402,7 +402,7 @@ void TestAlarmRepeatRing::chosenWeekdaysNeedOne() {
     control<QCheckBox>(*setup, "ck_weekday3")->setChecked(true); // Wednesday
     QTest::mouseClick(button(*setup, "alarmyes"), Qt::LeftButton);
     QVERIFY(p.alarmWindows.alarmSetup == nullptr);
-    QTest::mouseClick(list->bn_done, Qt::LeftButton);
+    QTest::mouseClick(button(*list, "bn_done"), Qt::LeftButton);
     QCOMPARE(storedOptions(f).front().repeat.weekdays, 0x4);
 }
 
@@ -426,7 +426,7 @@ void TestAlarmRepeatRing::monthEndKeptThroughAnEdit() {
         ->setPlainText(QStringLiteral("Rent, and the bills"));
     QTest::mouseClick(button(*setup, "alarmyes"), Qt::LeftButton);
     QVERIFY(p.alarmWindows.alarmSetup == nullptr);
-    QTest::mouseClick(list->bn_done, Qt::LeftButton);
+    QTest::mouseClick(button(*list, "bn_done"), Qt::LeftButton);
     QVERIFY(ringAt(f, newYorkAt(QDate(2027, 2, 28), QTime(10, 0))) != nullptr);
     closeAlarmWindow(f);
     QCOMPARE(storedMoments(f), QList<QDateTime>{newYorkAt(QDate(2027, 3, 31), QTime(10, 0))});
@@ -455,7 +455,7 @@ void TestAlarmRepeatRing::damagedOptionsFile() {
     QVERIFY(setup != nullptr);
     QCOMPARE(control<QComboBox>(*setup, "cb_repeat")->currentText(), QStringLiteral("No repeat"));
     QTest::mouseClick(button(*setup, "bn_cancel"), Qt::LeftButton);
-    QTest::mouseClick(list->bn_done, Qt::LeftButton);
+    QTest::mouseClick(button(*list, "bn_done"), Qt::LeftButton);
     QCOMPARE(f.platform.messages().size(), std::size_t{1});
     QCOMPARE(f.readDataFile("orvant.alm.options.damaged"), damaged);
     QCOMPARE(toBytes(f.readDataFile(kAlarmOptionsFileName)), QByteArray("0\r\n"));
@@ -567,7 +567,7 @@ void TestAlarmRepeatRing::hearTheChoice() {
     QTest::mouseClick(button(*setup, "bn_hear"), Qt::LeftButton);
     QCOMPARE(f.platform.beepCount(), 3);
     QTest::mouseClick(button(*setup, "bn_cancel"), Qt::LeftButton);
-    QTest::mouseClick(list->bn_done, Qt::LeftButton);
+    QTest::mouseClick(button(*list, "bn_done"), Qt::LeftButton);
 }
 
 QTEST_MAIN(TestAlarmRepeatRing)

@@ -283,7 +283,7 @@ void TestSetAlarm::laterTimeMovesTheAlarmDown() {
                                               "Day 2", "Day 8"}));
     QCOMPARE(s.p->alarms.pending[1].message, std::string("Day 3"));
     QCOMPARE(s.p->alarms.pending[5].message, std::string("Day 7"));
-    QCOMPARE(s.list->alxlab[6]->text(), "07 Mar 27  09:00 Berlin");
+    QCOMPARE(listRow(*s.list, 6)->text(), "07 Mar 27  09:00 Berlin");
     QCOMPARE(s.p->alarmsHeld, 0);
 }
 
@@ -296,7 +296,7 @@ void TestSetAlarm::cancelLeavesTheAlarm() {
     control<QPlainTextEdit>(*setup, "alarmmessage")->setPlainText(QStringLiteral("changed"));
     QTest::mouseClick(button(*setup, "bn_cancel"), Qt::LeftButton);
     QCOMPARE(alarmAt(s.p->alarms, 2), before);
-    QTest::mouseClick(s.list->bn_done, Qt::LeftButton);
+    QTest::mouseClick(button(*s.list, "bn_done"), Qt::LeftButton);
     QCOMPARE(readAlarms(s.f).table[2], before);
 }
 
@@ -306,15 +306,15 @@ void TestSetAlarm::deleteAlarm() {
     QTest::mouseClick(button(*setup, "alarmdelete"), Qt::LeftButton);
     QVERIFY(s.p->alarmWindows.alarmSetup == nullptr);
     QCOMPARE(s.p->alarms.alarmCount, 2);
-    QCOMPARE(s.list->alxlab[1]->text(), "03 Mar 27  08:00 Berlin");
-    QCOMPARE(s.list->alxlab[2]->text(), QString());
+    QCOMPARE(listRow(*s.list, 1)->text(), "03 Mar 27  08:00 Berlin");
+    QCOMPARE(listRow(*s.list, 2)->text(), QString());
     QCOMPARE(s.p->alarms.pending[1].message, std::string("Day 3"));
     QCOMPARE(s.p->alarms.pending[2], PendingAlarm{});
     // A new alarm that was never stored just closes.
     AlarmSetupDialog* fresh = openSetupAt(*s.p, 9);
     QTest::mouseClick(button(*fresh, "alarmdelete"), Qt::LeftButton);
     QCOMPARE(s.p->alarms.alarmCount, 2);
-    QTest::mouseClick(s.list->bn_done, Qt::LeftButton);
+    QTest::mouseClick(button(*s.list, "bn_done"), Qt::LeftButton);
     QCOMPARE(readAlarms(s.f).alarmCount, 2);
 }
 
@@ -349,7 +349,7 @@ void TestSetAlarm::failedSaveKeepsTheAdditions() {
     QCOMPARE(s.p->alarms.alarmCount, 10);
     QCOMPARE(s.p->alarms.table[10].gmtTime, makeDateTime(2027, 3, 10, 7, 0, 0));
     s.p->dataDir = s.f.dir.path();
-    QTest::mouseClick(s.list->bn_done, Qt::LeftButton);
+    QTest::mouseClick(button(*s.list, "bn_done"), Qt::LeftButton);
     QCOMPARE(readAlarms(s.f).alarmCount, 10);
 }
 
@@ -369,7 +369,7 @@ void TestSetAlarm::editingAPendingAlarmHoldsTheWatch() {
     s.f.tick();
     QVERIFY(s.p->alarmWindows.alarmWindow != nullptr);
     QCOMPARE(alarmMessages(*s.p->alarmWindows.alarmWindow), "Soon");
-    QTest::mouseClick(s.list->bn_done, Qt::LeftButton);
+    QTest::mouseClick(button(*s.list, "bn_done"), Qt::LeftButton);
     const AlarmState file = readAlarms(s.f);
     QCOMPARE(file.alarmCount, 7);
     QCOMPARE(file.table[5].message, std::string("Edited sixth"));
@@ -388,10 +388,10 @@ void TestSetAlarm::editingALaterAlarmWhileOneFires() {
     QVERIFY(s.p->alarmWindows.alarmWindow != nullptr);
     QCOMPARE(s.p->alarms.alarmCount, 7);
     QCOMPARE(s.p->alarms.selectedAlarm, 7); // the same alarm, one place up
-    QCOMPARE(s.list->alxlab[0]->text(), "02 Mar 27  08:00 Berlin");
+    QCOMPARE(listRow(*s.list, 0)->text(), "02 Mar 27  08:00 Berlin");
     control<QPlainTextEdit>(*setup, "alarmmessage")->setPlainText(QStringLiteral("Edited eighth"));
     QTest::mouseClick(button(*setup, "alarmyes"), Qt::LeftButton);
-    QTest::mouseClick(s.list->bn_done, Qt::LeftButton);
+    QTest::mouseClick(button(*s.list, "bn_done"), Qt::LeftButton);
     const AlarmState file = readAlarms(s.f);
     QCOMPARE(file.alarmCount, 7);
     QCOMPARE(file.table[7].message, std::string("Edited eighth"));
@@ -420,7 +420,7 @@ void TestSetAlarm::editedAlarmFiresWithOthers() {
     }
     Started s(alarms, 2027, 1, 20, 9, 30, 40);
     s.list = openListFromRow(*s.p, 0);
-    s.list->alarmscroll->setValue(0);
+    control<QScrollBar>(*s.list, "alarmscroll")->setValue(0);
     AlarmSetupDialog* setup = openSetupAt(*s.p, 7); // not one of the pending six: the watch goes on
     QCOMPARE(control<QPlainTextEdit>(*setup, "alarmmessage")->toPlainText(), "Due 7");
     QCOMPARE(s.p->alarmsHeld, 0);
@@ -428,7 +428,7 @@ void TestSetAlarm::editedAlarmFiresWithOthers() {
     s.f.tick();
     QVERIFY(s.p->alarmWindows.alarmWindow != nullptr);
     QCOMPARE(s.p->alarms.alarmCount, 2);
-    QCOMPARE(s.list->alxlab[0]->text(), "01 Mar 27  08:00 Berlin");
+    QCOMPARE(listRow(*s.list, 0)->text(), "01 Mar 27  08:00 Berlin");
     // The edited alarm has rung and left the table; the dialog goes on with it as a new one.
     QCOMPARE(s.p->alarms.selectedAlarm, 3);
     QVERIFY(s.p->alarmWindows.alarmSetup == setup);
@@ -452,7 +452,7 @@ void TestSetAlarm::editedAlarmFiresWithOthers() {
     }
     QVERIFY(s.p->alarmWindows.alarmSetup == nullptr);
     QCOMPARE(s.p->alarms.alarmCount, static_cast<int>(expected.size()));
-    QTest::mouseClick(s.list->bn_done, Qt::LeftButton);
+    QTest::mouseClick(button(*s.list, "bn_done"), Qt::LeftButton);
     const AlarmState file = readAlarms(s.f);
     QCOMPARE(file.alarmCount, static_cast<int>(expected.size()));
     for (std::size_t i = 0; i < expected.size(); ++i) {

@@ -183,9 +183,9 @@ void TestAlarmSnooze::snoozeWhileTheListIsOpen() {
     snooze(window, 1); // 16:40 Tokyo, 07:40 GMT: second
     QVERIFY(p.alarmWindows.alarmWindow == nullptr);
     QCOMPARE(p.alarms.alarmCount, 4);
-    QCOMPARE(list->alxlab[1]->text(), QStringLiteral("01 Feb 27  16:40 Tokyo"));
+    QCOMPARE(listRow(*list, 1)->text(), QStringLiteral("01 Feb 27  16:40 Tokyo"));
     QCOMPARE(f.readDataFile(kAlarmFileName), fileBefore); // the list's Done writes it
-    QTest::mouseClick(list->bn_done, Qt::LeftButton);
+    QTest::mouseClick(button(*list, "bn_done"), Qt::LeftButton);
     const QStringList lines = fileLines(f);
     QCOMPARE(lines.size(), 5);
     QVERIFY(lines[2].contains(QStringLiteral("\"Tokyo\"")));

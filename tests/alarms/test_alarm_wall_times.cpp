@@ -137,7 +137,7 @@ void setAlarm(Program& p, int row, const QDate& day, const QTime& time, const QS
     control<QPlainTextEdit>(*setup, "alarmmessage")->setPlainText(message);
     QTest::mouseClick(button(*setup, "alarmyes"), Qt::LeftButton);
     QVERIFY2(p.alarmWindows.alarmSetup == nullptr, "Set Alarm refused the alarm");
-    QTest::mouseClick(list->bn_done, Qt::LeftButton);
+    QTest::mouseClick(button(*list, "bn_done"), Qt::LeftButton);
 }
 
 AlarmWindow* alarmWindow(ProgramFixture& f) {
@@ -415,7 +415,7 @@ void TestAlarmWallTimes::storedAlarmSetAgainKeepsItsMoment() {
              QLocale::c().toString(localThen, QStringLiteral("  dd MMM yy  hh:mm ")));
     control<QPlainTextEdit>(*setup, "alarmmessage")->setPlainText(QStringLiteral("Edited"));
     QTest::mouseClick(button(*setup, "alarmyes"), Qt::LeftButton);
-    QTest::mouseClick(list->bn_done, Qt::LeftButton);
+    QTest::mouseClick(button(*list, "bn_done"), Qt::LeftButton);
     const AlarmState file = readAlarms(f);
     QCOMPARE(file.alarmCount, 1);
     QCOMPARE(file.table[1].message, std::string("Edited"));

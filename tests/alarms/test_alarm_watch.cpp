@@ -526,7 +526,7 @@ void TestAlarmWatch::failedRemovalFiresOnce() {
         QCOMPARE(alarmMessages(*alarmWindow(f)), "A");
         QTest::mouseClick(button(*alarmWindow(f), "endalarm"), Qt::LeftButton);
         if (list != nullptr) {
-            QTest::mouseClick(list->bn_done, Qt::LeftButton);
+            QTest::mouseClick(button(*list, "bn_done"), Qt::LeftButton);
         }
         QVERIFY(f.platform.allExpectedShown());
     }
@@ -538,10 +538,10 @@ void TestAlarmWatch::failedRemovalFiresOnce() {
         // The list shows what is left to ring, and its Done writes that.
         AlarmListDialog* again = openListFromRow(p, 0);
         QCOMPARE(p.alarms.alarmCount, 2);
-        QCOMPARE(again->alxlab[0]->text(), "20 Jan 27  10:05 Berlin");
-        QCOMPARE(again->alxlab[2]->text(), QString());
+        QCOMPARE(listRow(*again, 0)->text(), "20 Jan 27  10:05 Berlin");
+        QCOMPARE(listRow(*again, 2)->text(), QString());
         QTest::mouseClick(button(*openSetupAt(p, 3), "bn_cancel"), Qt::LeftButton);
-        QTest::mouseClick(again->bn_done, Qt::LeftButton);
+        QTest::mouseClick(button(*again, "bn_done"), Qt::LeftButton);
         QCOMPARE(readAlarms(f).alarmCount, 2);
     }
     QVERIFY(alarmWindow(f) == nullptr); // A has not fired again

@@ -82,7 +82,7 @@ void setAlarm(Program& p, const GivenAlarm& given) {
     control<QPlainTextEdit>(*setup, "alarmmessage")->setPlainText(given.message);
     QTest::mouseClick(button(*setup, "alarmyes"), Qt::LeftButton);
     QVERIFY2(p.alarmWindows.alarmSetup == nullptr, "Set Alarm refused the alarm");
-    QTest::mouseClick(list->bn_done, Qt::LeftButton);
+    QTest::mouseClick(button(*list, "bn_done"), Qt::LeftButton);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
@@ -210,7 +210,7 @@ void TestAllAlarms::linesInTheOrderTheyRing() {
     }
     QCOMPARE(list->lines->currentItem(), list->lines->topLevelItem(0));
     QCOMPARE(p.editWindowOpen, 1);
-    QTest::mouseClick(list->bn_done, Qt::LeftButton);
+    QTest::mouseClick(button(*list, "bn_done"), Qt::LeftButton);
     QCOMPARE(p.editWindowOpen, 0);
     QVERIFY(p.alarmWindows.allAlarms == nullptr);
 }
@@ -321,7 +321,7 @@ void TestAllAlarms::aRungAlarmLeavesTheList() {
     QVERIFY(p.alarmWindows.alarmWindow != nullptr);
     QCOMPARE(o.list->lines->topLevelItemCount(), 3);
     QCOMPARE(o.list->lines->topLevelItem(0)->text(AllAlarmsDialog::Location), "New York");
-    QTest::mouseClick(o.list->bn_done, Qt::LeftButton);
+    QTest::mouseClick(button(*o.list, "bn_done"), Qt::LeftButton);
     const AlarmState file = readAlarms(o.f);
     QCOMPARE(file.alarmCount, 3);
     QCOMPARE(file.table[1].locationName, std::string("New York"));

@@ -462,11 +462,11 @@ void WindowKeysTest::returnOpensTheChosenAlarmLine() {
     QVERIFY(list != nullptr);
     QCOMPARE(p.alarms.alarmCount, std::int16_t{3});
     activate(list);
-    list->alxlab[0]->setFocus(Qt::TabFocusReason);
-    QVERIFY(list->alxlab[0]->hasFocus());
-    QTest::keyClick(list->alxlab[0], Qt::Key_Tab);
-    QVERIFY(list->alxlab[1]->hasFocus());
-    QTest::keyClick(list->alxlab[1], Qt::Key_Return);
+    listRow(*list, 0)->setFocus(Qt::TabFocusReason);
+    QVERIFY(listRow(*list, 0)->hasFocus());
+    QTest::keyClick(listRow(*list, 0), Qt::Key_Tab);
+    QVERIFY(listRow(*list, 1)->hasFocus());
+    QTest::keyClick(listRow(*list, 1), Qt::Key_Return);
     QVERIFY(p.alarmWindows.alarmSetup != nullptr);
     QVERIFY(p.alarmWindows.alarmSetup->isVisible());
     QCOMPARE(p.alarms.selectedAlarm, std::int16_t{2});

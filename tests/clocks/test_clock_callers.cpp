@@ -208,7 +208,7 @@ void ClockCallersTest::timeDoubleClickOpensAlarmList() {
     QVERIFY(list != nullptr && list->isVisible());
     QCOMPARE(p.alarms.alarmSlot, 14);
     QCOMPARE(clock->cursor().shape(), Qt::WaitCursor);
-    QTest::mouseClick(list->bn_done, Qt::LeftButton);
+    QTest::mouseClick(button(*list, "bn_done"), Qt::LeftButton);
     deleteHidden();
     QCOMPARE(clock->cursor().shape(), Qt::ArrowCursor);
     QVERIFY(p.alarmWindows.alarmList == nullptr);

@@ -71,7 +71,7 @@ QComboBox* openChooser(FirstStart& s, const QString& place, std::unique_ptr<QWid
     if (p.alarmWindows.alarmList == nullptr) {
         return nullptr;
     }
-    QTest::mouseDClick(p.alarmWindows.alarmList->alxlab[0], Qt::LeftButton);
+    QTest::mouseDClick(listRow(*p.alarmWindows.alarmList, 0), Qt::LeftButton);
     return p.alarmWindows.alarmSetup != nullptr ? locationChooser(*p.alarmWindows.alarmSetup)
                                                 : nullptr;
 }
