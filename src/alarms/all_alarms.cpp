@@ -55,54 +55,56 @@ AllAlarmsDialog::AllAlarmsDialog(Program& program, QWidget* parent)
     setFont(sansSerifFont(8.25, false));
 
     auto* outer = new QVBoxLayout(this);
-    lines = new QTreeWidget(this);
-    lines->setObjectName(QStringLiteral("alarmlines"));
-    lines->setAccessibleName(QStringLiteral("Alarms in the order they ring"));
-    lines->setColumnCount(ColumnCount);
-    lines->setHeaderLabels({QStringLiteral("Location"), QStringLiteral("Time there"),
-                            QStringLiteral("Local time"), QStringLiteral("Message"),
-                            QStringLiteral("Repeat")});
-    lines->setRootIsDecorated(false);
-    lines->setUniformRowHeights(true);
-    lines->setAllColumnsShowFocus(true);
-    lines->setSelectionMode(QAbstractItemView::SingleSelection);
-    lines->setMinimumSize(640, 260);
-    lines->header()->setStretchLastSection(false);
-    lines->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    lines->header()->setSectionResizeMode(Message, QHeaderView::Stretch);
+    alarmLines_ = new QTreeWidget(this);
+    alarmLines_->setObjectName(QStringLiteral("alarmlines"));
+    alarmLines_->setAccessibleName(QStringLiteral("Alarms in the order they ring"));
+    alarmLines_->setColumnCount(ColumnCount);
+    alarmLines_->setHeaderLabels({QStringLiteral("Location"), QStringLiteral("Time there"),
+                                  QStringLiteral("Local time"), QStringLiteral("Message"),
+                                  QStringLiteral("Repeat")});
+    alarmLines_->setRootIsDecorated(false);
+    alarmLines_->setUniformRowHeights(true);
+    alarmLines_->setAllColumnsShowFocus(true);
+    alarmLines_->setSelectionMode(QAbstractItemView::SingleSelection);
+    alarmLines_->setMinimumSize(640, 260);
+    alarmLines_->header()->setStretchLastSection(false);
+    alarmLines_->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    alarmLines_->header()->setSectionResizeMode(Message, QHeaderView::Stretch);
     // Return opens the chosen line here; the dialog must not take it for its own.
-    lines->installEventFilter(this);
-    connect(lines, &QTreeWidget::itemDoubleClicked, this,
-            [this](QTreeWidgetItem* item) { openLine(lines->indexOfTopLevelItem(item)); });
-    outer->addWidget(lines);
+    alarmLines_->installEventFilter(this);
+    connect(alarmLines_, &QTreeWidget::itemDoubleClicked, this,
+            [this](QTreeWidgetItem* item) { openLine(alarmLines_->indexOfTopLevelItem(item)); });
+    outer->addWidget(alarmLines_);
 
     auto* buttons = new QHBoxLayout;
-    bn_done = new QPushButton(QStringLiteral("Done"), this);
-    bn_done->setObjectName(QStringLiteral("bn_done"));
-    bn_done->setAutoDefault(false);
+    doneButton_ = new QPushButton(QStringLiteral("Done"), this);
+    doneButton_->setObjectName(QStringLiteral("bn_done"));
+    doneButton_->setAutoDefault(false);
     buttons->addStretch(1);
-    buttons->addWidget(bn_done);
+    buttons->addWidget(doneButton_);
     outer->addLayout(buttons);
-    connect(bn_done, &QPushButton::clicked, this, &AllAlarmsDialog::clickDone);
+    connect(doneButton_, &QPushButton::clicked, this, &AllAlarmsDialog::clickDone);
 }
 
 void AllAlarmsDialog::load() {
     beginAlarmTableView(program_);
     fillLines();
-    if (lines->topLevelItemCount() > 0) {
-        lines->setCurrentItem(lines->topLevelItem(0));
+    if (alarmLines_->topLevelItemCount() > 0) {
+        alarmLines_->setCurrentItem(alarmLines_->topLevelItem(0));
     }
     setWindowModality(Qt::ApplicationModal);
     show();
     activateWindow();
-    lines->setFocus();
+    alarmLines_->setFocus();
 }
 
 void AllAlarmsDialog::fillLines() {
     Program& p = program_;
     AlarmState& a = p.alarms;
-    const int current = lines->currentItem() ? lines->indexOfTopLevelItem(lines->currentItem()) : 0;
-    lines->clear();
+    const int current = alarmLines_->currentItem()
+                            ? alarmLines_->indexOfTopLevelItem(alarmLines_->currentItem())
+                            : 0;
+    alarmLines_->clear();
     QList<QTreeWidgetItem*> items;
     for (int position = 1; position <= a.alarmCount; ++position) {
         const AlarmRecord& r = alarmAt(a, position);
@@ -112,9 +114,10 @@ void AllAlarmsDialog::fillLines() {
             QStringList{text(r.locationName), text(alarmLineTime(r.alarmTime)),
                         text(alarmLineTime(local)), oneLine(r.message), repeatOf(p, r)});
     }
-    lines->addTopLevelItems(items);
+    alarmLines_->addTopLevelItems(items);
     if (!items.isEmpty()) {
-        lines->setCurrentItem(items[std::clamp(current, 0, static_cast<int>(items.size()) - 1)]);
+        alarmLines_->setCurrentItem(
+            items[std::clamp(current, 0, static_cast<int>(items.size()) - 1)]);
     }
 }
 
@@ -127,17 +130,17 @@ void AllAlarmsDialog::openLine(int line) {
     AlarmSetupDialog* setup = openAlarmSetup(p, *this, this, line + 1);
     connect(setup, &QDialog::finished, this, [this] {
         if (!closing_) {
-            lines->setFocus();
+            alarmLines_->setFocus();
         }
     });
 }
 
 bool AllAlarmsDialog::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == lines && event->type() == QEvent::KeyPress) {
+    if (watched == alarmLines_ && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            if (QTreeWidgetItem* item = lines->currentItem()) {
-                openLine(lines->indexOfTopLevelItem(item));
+            if (QTreeWidgetItem* item = alarmLines_->currentItem()) {
+                openLine(alarmLines_->indexOfTopLevelItem(item));
             }
             return true;
         }

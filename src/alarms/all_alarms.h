@@ -21,9 +21,6 @@ public:
 
     AllAlarmsDialog(Program& program, QWidget* parent);
 
-    QTreeWidget* lines = nullptr;
-    QPushButton* bn_done = nullptr;
-
     // The table differs from the file: Done writes it.
     bool listEdited = false;
 
@@ -48,6 +45,10 @@ private:
 
     Program& program_;
     bool closing_ = false;
+
+    // One line for each alarm, in the order they ring.
+    QTreeWidget* alarmLines_ = nullptr;
+    QPushButton* doneButton_ = nullptr;
 };
 
 // Opens the list of every alarm over the main window.

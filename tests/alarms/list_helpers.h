@@ -4,6 +4,7 @@
 
 #include "alarms/alarm_list_dialog.h"
 #include "alarms/alarm_setup_dialog.h"
+#include "alarms/all_alarms.h"
 #include "alarms/press_label.h"
 #include "mainwin/main_window.h"
 #include "program/program.h"
@@ -14,6 +15,7 @@
 #include <QLabel>
 #include <QPalette>
 #include <QTest>
+#include <QTreeWidget>
 
 namespace orvant::test {
 
@@ -29,6 +31,11 @@ inline PressLabel* listNumber(const AlarmListDialog& list, int index) {
 
 inline PressLabel* listRow(const AlarmListDialog& list, int index) {
     return control<PressLabel>(list, qPrintable(QStringLiteral("alxlab%1").arg(index + 1)));
+}
+
+// The lines of the list of every alarm.
+inline QTreeWidget* alarmLines(const AllAlarmsDialog& list) {
+    return control<QTreeWidget>(list, "alarmlines");
 }
 
 inline AlarmSetupDialog* openSetupAt(Program& p, int listRow) {

@@ -317,7 +317,7 @@ void TestAlarmRepeatRing::nextTimeWhileTheListIsOpen() {
     openAllAlarms(p);
     AllAlarmsDialog* all = p.alarmWindows.allAlarms.data();
     QVERIFY(all != nullptr);
-    QCOMPARE(all->lines->topLevelItem(0)->text(AllAlarmsDialog::Repeat),
+    QCOMPARE(alarmLines(*all)->topLevelItem(0)->text(AllAlarmsDialog::Repeat),
              QStringLiteral("every week"));
     all->close();
 }

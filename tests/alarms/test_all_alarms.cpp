@@ -134,7 +134,8 @@ struct Opened {
         if (list != nullptr) {
             // The offscreen platform does not give a new window the focus by itself.
             QApplication::setActiveWindow(list);
-            if (!QTest::qWaitFor([this] { return QApplication::focusWidget() == list->lines; })) {
+            if (!QTest::qWaitFor(
+                    [this] { return QApplication::focusWidget() == alarmLines(*list); })) {
                 list = nullptr;
             }
         }
@@ -201,14 +202,14 @@ void TestAllAlarms::linesInTheOrderTheyRing() {
     AllAlarmsDialog* list = openFromTheKeyboard(p);
     QVERIFY(list != nullptr);
     QVERIFY(list->isVisible());
-    QCOMPARE(list->lines->topLevelItemCount(), static_cast<int>(given.size()));
+    QCOMPARE(alarmLines(*list)->topLevelItemCount(), static_cast<int>(given.size()));
     for (std::size_t i = 0; i < given.size(); ++i) {
         const GivenAlarm& g = given[i];
-        QCOMPARE(lineTexts(list->lines, static_cast<int>(i)),
+        QCOMPARE(lineTexts(alarmLines(*list), static_cast<int>(i)),
                  QStringList({nameOfRow(g.row), lineTime(g.wall),
                               lineTime(g.wall.toTimeZone(local)), g.message}));
     }
-    QCOMPARE(list->lines->currentItem(), list->lines->topLevelItem(0));
+    QCOMPARE(alarmLines(*list)->currentItem(), alarmLines(*list)->topLevelItem(0));
     QCOMPARE(p.editWindowOpen, 1);
     QTest::mouseClick(button(*list, "bn_done"), Qt::LeftButton);
     QCOMPARE(p.editWindowOpen, 0);
@@ -250,7 +251,7 @@ void TestAllAlarms::aLineOpensItsSetup() {
     QVERIFY(o.list != nullptr);
     Program& p = o.p();
     const std::string fileBefore = o.f.readDataFile(kAlarmFileName);
-    QTreeWidget* lines = o.list->lines;
+    QTreeWidget* lines = alarmLines(*o.list);
     if (byKeys) {
         QVERIFY(lines->hasFocus());
         for (int i = 0; i < line; ++i) {
@@ -314,13 +315,13 @@ void TestAllAlarms::aRungAlarmLeavesTheList() {
     QVERIFY(o.list != nullptr);
     Program& p = o.p();
     QVERIFY(p.alarmWindows.alarmWindow == nullptr);
-    QCOMPARE(o.list->lines->topLevelItemCount(), 4);
+    QCOMPARE(alarmLines(*o.list)->topLevelItemCount(), 4);
     // 1 April 2027, 07:00 in Berlin (summer time): 05:00 GMT.
     o.f.platform.setGmt(serialOf(QDateTime(QDate(2027, 4, 1), QTime(5, 0), QTimeZone::utc())));
     o.f.tick();
     QVERIFY(p.alarmWindows.alarmWindow != nullptr);
-    QCOMPARE(o.list->lines->topLevelItemCount(), 3);
-    QCOMPARE(o.list->lines->topLevelItem(0)->text(AllAlarmsDialog::Location), "New York");
+    QCOMPARE(alarmLines(*o.list)->topLevelItemCount(), 3);
+    QCOMPARE(alarmLines(*o.list)->topLevelItem(0)->text(AllAlarmsDialog::Location), "New York");
     QTest::mouseClick(button(*o.list, "bn_done"), Qt::LeftButton);
     const AlarmState file = readAlarms(o.f);
     QCOMPARE(file.alarmCount, 3);
