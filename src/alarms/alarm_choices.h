@@ -24,14 +24,6 @@ class AlarmChoices : public QGroupBox {
 public:
     AlarmChoices(Program& program, QWidget* parent);
 
-    QComboBox* cb_repeat = nullptr;
-    std::array<QCheckBox*, 7> ck_weekday{}; // Monday first
-    QComboBox* cb_sound = nullptr;
-    QPushButton* bn_soundfile = nullptr;
-    QLabel* lb_volume = nullptr;
-    QSlider* sl_volume = nullptr;
-    QPushButton* bn_hear = nullptr;
-
     // Shows the alarm's line (an ordinary alarm's is empty).
     void showOptions(const AlarmOptions& options);
     // The repeat the controls choose for an alarm at wall time `wall`.
@@ -53,6 +45,13 @@ private:
     // The repeat of the alarm as the dialog opened on it: a day it has taken for a shorter
     // month keeps the day it comes back to.
     AlarmRepeat shown_;
+
+    QComboBox* repeatChooser_ = nullptr;
+    std::array<QCheckBox*, 7> weekdayBoxes_{}; // Monday first
+    QComboBox* soundChooser_ = nullptr;
+    QPushButton* soundFileButton_ = nullptr;
+    QSlider* volumeSlider_ = nullptr;
+    QPushButton* hearButton_ = nullptr;
 };
 
 // Ties the controls' choice to the alarm Set Alarm has just stored (`was` is the alarm as the
