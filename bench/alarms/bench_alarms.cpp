@@ -162,11 +162,7 @@ void BM_SetAlarmInTheDialog(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         AlarmSetupDialog* setup = test::openSetupAt(p, kListRows);
-        control<UpDownBar>(*setup, "dayscroll")->setUpDownValue(23);
-        control<UpDownBar>(*setup, "monthscroll")->setUpDownValue(1);
-        control<UpDownBar>(*setup, "yearscroll")->setUpDownValue(127);
-        control<UpDownBar>(*setup, "hourscroll")->setUpDownValue(added % 24);
-        control<UpDownBar>(*setup, "minscroll")->setUpDownValue(added % 60);
+        test::setAlarmControls(*setup, 23, 1, 2027, added % 24, added % 60);
         state.ResumeTiming();
         measured([&] { QTest::mouseClick(button(*setup, "alarmyes"), Qt::LeftButton); });
         ++added;

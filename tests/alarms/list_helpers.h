@@ -6,6 +6,7 @@
 #include "alarms/alarm_setup_dialog.h"
 #include "alarms/all_alarms.h"
 #include "alarms/press_label.h"
+#include "alarms/updown_bar.h"
 #include "mainwin/main_window.h"
 #include "program/program.h"
 #include "support/controls.h"
@@ -56,6 +57,16 @@ inline QComboBox* locationChooser(const AlarmSetupDialog& setup) {
 // The local time the alarm setup shows the alarm ringing at.
 inline QString localAlarmText(const AlarmSetupDialog& setup) {
     return control<ClickLabel>(setup, "lb_localalarm")->text();
+}
+
+// Moves the alarm setup's bars to a date and time on its location's clock, day first.
+inline void setAlarmControls(AlarmSetupDialog& setup, int day, int month, int year, int hour,
+                             int minute) {
+    control<UpDownBar>(setup, "dayscroll")->setUpDownValue(day);
+    control<UpDownBar>(setup, "monthscroll")->setUpDownValue(month);
+    control<UpDownBar>(setup, "yearscroll")->setUpDownValue(year - 1900);
+    control<UpDownBar>(setup, "hourscroll")->setUpDownValue(hour);
+    control<UpDownBar>(setup, "minscroll")->setUpDownValue(minute);
 }
 
 // Chooses an entry of the location box as a click in its list does.

@@ -144,11 +144,8 @@ void setAlarms(Program& p, const std::vector<Planned>& plan, bool secondBatch) {
         AlarmSetupDialog* setup = openSetupAt(p, kListRows); // the last row of the page is free
         QVERIFY(setup != nullptr);
         chooseEntry(setup, a.slot);
-        control<UpDownBar>(*setup, "dayscroll")->setUpDownValue(a.clock.tm_mday);
-        control<UpDownBar>(*setup, "monthscroll")->setUpDownValue(a.clock.tm_mon + 1);
-        control<UpDownBar>(*setup, "yearscroll")->setUpDownValue(a.clock.tm_year);
-        control<UpDownBar>(*setup, "hourscroll")->setUpDownValue(a.clock.tm_hour);
-        control<UpDownBar>(*setup, "minscroll")->setUpDownValue(a.clock.tm_min);
+        setAlarmControls(*setup, a.clock.tm_mday, a.clock.tm_mon + 1, a.clock.tm_year + 1900,
+                         a.clock.tm_hour, a.clock.tm_min);
         control<QPlainTextEdit>(*setup, "alarmmessage")
             ->setPlainText(QStringLiteral("Alarm %1").arg(a.id));
         QTest::mouseClick(button(*setup, "alarmyes"), Qt::LeftButton);

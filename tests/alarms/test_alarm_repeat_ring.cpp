@@ -98,11 +98,7 @@ void setAlarm(Program& p, int row, const QDate& day, const QTime& time, const QS
     QVERIFY(list != nullptr);
     AlarmSetupDialog* setup = openSetupAt(p, p.alarms.alarmCount + 1);
     QVERIFY(setup != nullptr);
-    control<UpDownBar>(*setup, "dayscroll")->setUpDownValue(day.day());
-    control<UpDownBar>(*setup, "monthscroll")->setUpDownValue(day.month());
-    control<UpDownBar>(*setup, "yearscroll")->setUpDownValue(day.year() - 1900);
-    control<UpDownBar>(*setup, "hourscroll")->setUpDownValue(time.hour());
-    control<UpDownBar>(*setup, "minscroll")->setUpDownValue(time.minute());
+    setAlarmControls(*setup, day.day(), day.month(), day.year(), time.hour(), time.minute());
     control<QPlainTextEdit>(*setup, "alarmmessage")->setPlainText(message);
     choose(setup);
     QTest::mouseClick(button(*setup, "alarmyes"), Qt::LeftButton);

@@ -43,14 +43,6 @@ struct Started {
     }
 };
 
-void setControls(AlarmSetupDialog* s, int day, int month, int year, int hour, int minute) {
-    control<UpDownBar>(*s, "dayscroll")->setUpDownValue(day);
-    control<UpDownBar>(*s, "monthscroll")->setUpDownValue(month);
-    control<UpDownBar>(*s, "yearscroll")->setUpDownValue(year - 1900);
-    control<UpDownBar>(*s, "hourscroll")->setUpDownValue(hour);
-    control<UpDownBar>(*s, "minscroll")->setUpDownValue(minute);
-}
-
 QStringList shownTime(const AlarmSetupDialog* s) {
     return {label(*s, "tage")->text(),    label(*s, "monat")->text(),  label(*s, "jahr")->text(),
             label(*s, "sethour")->text(), label(*s, "Label9")->text(), label(*s, "setmin")->text()};
@@ -141,7 +133,7 @@ void TestSetAlarm::previewAcrossSummerTimes() {
     AlarmSetupDialog* setup = s.open(7, 1);
     QCOMPARE(locationChooser(*setup)->currentText(), "Bogota");
     QCOMPARE(shownTime(setup), QStringList({"10", "Jan", "1996", "06", ":", "00"}));
-    setControls(setup, 15, 7, 1996, 14, 0);
+    setAlarmControls(*setup, 15, 7, 1996, 14, 0);
     QCOMPARE(localAlarmText(*setup), "  15 Jul 96  21:00 ");
     QTest::mouseClick(button(*setup, "alarmyes"), Qt::LeftButton);
     const AlarmRecord& r = s.p->alarms.table[1];
@@ -152,16 +144,16 @@ void TestSetAlarm::previewAcrossSummerTimes() {
     // In Sydney's summer (January) and in its winter (July), against Berlin's.
     AlarmSetupDialog* again = openSetupAt(*s.p, 2);
     chooseEntry(again, 4);
-    setControls(again, 15, 1, 1997, 9, 0); // Sydney GMT+11, Berlin GMT+1
+    setAlarmControls(*again, 15, 1, 1997, 9, 0); // Sydney GMT+11, Berlin GMT+1
     QCOMPARE(localAlarmText(*again), "  14 Jan 97  23:00 ");
-    setControls(again, 15, 7, 1997, 9, 0); // Sydney GMT+10, Berlin GMT+2
+    setAlarmControls(*again, 15, 7, 1997, 9, 0); // Sydney GMT+10, Berlin GMT+2
     QCOMPARE(localAlarmText(*again), "  15 Jul 97  01:00 ");
 }
 
 void TestSetAlarm::dayPastTheMonthsEndCarriesOver() {
     Started s({}, 2027, 1, 20, 9, 30, 40);
     AlarmSetupDialog* setup = s.open(0, 1);
-    setControls(setup, 31, 4, 2027, 10, 0);
+    setAlarmControls(*setup, 31, 4, 2027, 10, 0);
     QCOMPARE(label(*setup, "tage")->text(), "31");
     QCOMPARE(label(*setup, "monat")->text(), "Apr");
     QCOMPARE(localAlarmText(*setup), "  01 May 27  10:00 ");
@@ -223,7 +215,7 @@ void TestSetAlarm::typedSlotNameIsThatSlot() {
     Started s({}, 2027, 1, 20, 9, 30, 40);
     AlarmSetupDialog* setup = s.open(0, 1);
     typeLocation(setup, QStringLiteral("Tokyo"));
-    setControls(setup, 1, 2, 2027, 7, 0);
+    setAlarmControls(*setup, 1, 2, 2027, 7, 0);
     QCOMPARE(localAlarmText(*setup), "  31 Jan 27  23:00 ");
     QTest::mouseClick(button(*setup, "alarmyes"), Qt::LeftButton);
     const AlarmRecord& r = s.p->alarms.table[1];
@@ -251,7 +243,7 @@ void TestSetAlarm::storedAlarm() {
     QTest::keyClick(locationChooser(*setup)->lineEdit(), Qt::Key_Return);
     QCOMPARE(locationChooser(*setup)->currentText(), "Sydney");
     // Edited again with its own rule: in July Sydney is on GMT+10.
-    setControls(setup, 1, 7, 2028, 19, 30);
+    setAlarmControls(*setup, 1, 7, 2028, 19, 30);
     QTest::mouseClick(button(*setup, "alarmyes"), Qt::LeftButton);
     const AlarmRecord& r = s.p->alarms.table[1];
     QCOMPARE(r.locationName, std::string("Sydney"));
@@ -272,8 +264,8 @@ void TestSetAlarm::storedAlarm() {
 void TestSetAlarm::laterTimeMovesTheAlarmDown() {
     Started s(berlinAlarms(8), 2027, 1, 20, 9, 30, 40);
     AlarmSetupDialog* setup = s.open(0, 2);
-    QCOMPARE(s.p->alarmsHeld, 1);         // the second alarm is one of the pending copies
-    setControls(setup, 7, 3, 2027, 9, 0); // after Day 7, before Day 8
+    QCOMPARE(s.p->alarmsHeld, 1);               // the second alarm is one of the pending copies
+    setAlarmControls(*setup, 7, 3, 2027, 9, 0); // after Day 7, before Day 8
     QTest::mouseClick(button(*setup, "alarmyes"), Qt::LeftButton);
     std::vector<std::string> order;
     for (int i = 1; i <= 8; ++i) {
@@ -291,7 +283,7 @@ void TestSetAlarm::cancelLeavesTheAlarm() {
     Started s(berlinAlarms(2), 2027, 1, 20, 9, 30, 40);
     const AlarmRecord before = readAlarms(s.f).table[2];
     AlarmSetupDialog* setup = s.open(0, 2);
-    setControls(setup, 9, 9, 2029, 9, 9);
+    setAlarmControls(*setup, 9, 9, 2029, 9, 9);
     chooseEntry(setup, 4);
     control<QPlainTextEdit>(*setup, "alarmmessage")->setPlainText(QStringLiteral("changed"));
     QTest::mouseClick(button(*setup, "bn_cancel"), Qt::LeftButton);
@@ -323,7 +315,7 @@ void TestSetAlarm::savesEveryTenAdditions() {
     s.list = openListFromRow(*s.p, 0);
     for (int i = 1; i <= 10; ++i) {
         AlarmSetupDialog* setup = openSetupAt(*s.p, 10); // the last row is always empty
-        setControls(setup, i, 3, 2027, 8, 0);
+        setAlarmControls(*setup, i, 3, 2027, 8, 0);
         QTest::mouseClick(button(*setup, "alarmyes"), Qt::LeftButton);
         // The file follows only at the tenth addition since the list loaded it.
         QCOMPARE(readAlarms(s.f).alarmCount, i < 10 ? 0 : 10);
@@ -338,7 +330,7 @@ void TestSetAlarm::failedSaveKeepsTheAdditions() {
     s.list = openListFromRow(*s.p, 0);
     for (int i = 1; i <= 10; ++i) {
         AlarmSetupDialog* setup = openSetupAt(*s.p, 10);
-        setControls(setup, i, 3, 2027, 8, 0);
+        setAlarmControls(*setup, i, 3, 2027, 8, 0);
         if (i == 10) {
             s.p->dataDir = s.f.dir.filePath(QStringLiteral("gone"));
             s.f.platform.expectMessage(QStringLiteral("could not be written"), MessageAnswer::Ok);
@@ -444,7 +436,7 @@ void TestSetAlarm::editedAlarmFiresWithOthers() {
         QVERIFY(setup->isVisible());
         QTest::mouseClick(button(*setup, "bn_cancel"), Qt::LeftButton);
     } else {
-        setControls(setup, 20, 3, 2027, 8, 0);
+        setAlarmControls(*setup, 20, 3, 2027, 8, 0);
         control<QPlainTextEdit>(*setup, "alarmmessage")->setPlainText(QStringLiteral("Moved"));
         QTest::mouseClick(button(*setup, "alarmyes"), Qt::LeftButton);
         // Stored whole, with the location it had, as Set Alarm stores a new alarm there.

@@ -129,11 +129,7 @@ void setAlarm(Program& p, int row, const QDate& day, const QTime& time, const QS
     QVERIFY(setup != nullptr);
     QCOMPARE(locationChooser(*setup)->currentText(),
              QString::fromStdString(p.slotTable.slot[static_cast<std::size_t>(row)].name));
-    control<UpDownBar>(*setup, "dayscroll")->setUpDownValue(day.day());
-    control<UpDownBar>(*setup, "monthscroll")->setUpDownValue(day.month());
-    control<UpDownBar>(*setup, "yearscroll")->setUpDownValue(day.year() - 1900);
-    control<UpDownBar>(*setup, "hourscroll")->setUpDownValue(time.hour());
-    control<UpDownBar>(*setup, "minscroll")->setUpDownValue(time.minute());
+    setAlarmControls(*setup, day.day(), day.month(), day.year(), time.hour(), time.minute());
     control<QPlainTextEdit>(*setup, "alarmmessage")->setPlainText(message);
     QTest::mouseClick(button(*setup, "alarmyes"), Qt::LeftButton);
     QVERIFY2(p.alarmWindows.alarmSetup == nullptr, "Set Alarm refused the alarm");

@@ -74,11 +74,8 @@ void setAlarm(Program& p, const GivenAlarm& given) {
     QVERIFY(setup != nullptr);
     QCOMPARE(locationChooser(*setup)->currentText(), nameOfRow(given.row));
     const QDate day = given.wall.date();
-    control<UpDownBar>(*setup, "dayscroll")->setUpDownValue(day.day());
-    control<UpDownBar>(*setup, "monthscroll")->setUpDownValue(day.month());
-    control<UpDownBar>(*setup, "yearscroll")->setUpDownValue(day.year() - 1900);
-    control<UpDownBar>(*setup, "hourscroll")->setUpDownValue(given.wall.time().hour());
-    control<UpDownBar>(*setup, "minscroll")->setUpDownValue(given.wall.time().minute());
+    setAlarmControls(*setup, day.day(), day.month(), day.year(), given.wall.time().hour(),
+                     given.wall.time().minute());
     control<QPlainTextEdit>(*setup, "alarmmessage")->setPlainText(given.message);
     QTest::mouseClick(button(*setup, "alarmyes"), Qt::LeftButton);
     QVERIFY2(p.alarmWindows.alarmSetup == nullptr, "Set Alarm refused the alarm");
