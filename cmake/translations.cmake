@@ -21,9 +21,9 @@ set(ORVANT_TRANSLATION_TEMPLATE ${CMAKE_BINARY_DIR}/translations/orvant.ts)
 add_custom_command(OUTPUT ${ORVANT_TRANSLATION_TEMPLATE}
   COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/translations
   COMMAND Qt6::lupdate -silent -no-obsolete -locations none -source-language en
+          -I ${PROJECT_SOURCE_DIR}/src
           ${orvant_translated_sources} -ts ${ORVANT_TRANSLATION_TEMPLATE}
   DEPENDS ${orvant_translated_sources}
-  WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}/src
   COMMENT "The translation template"
   VERBATIM)
 add_custom_target(orvant_translation_template ALL DEPENDS ${ORVANT_TRANSLATION_TEMPLATE})

@@ -60,6 +60,40 @@ Jede Zeit, die ORVANT zeigt, stimmt so oder so; die Ortszeile wird im Menü „O
     </message>
 </context>
 <context>
+    <name>DesktopScheduler</name>
+    <message>
+        <source>%1 did not finish</source>
+        <translation>%1 wurde nicht fertig</translation>
+    </message>
+    <message>
+        <source>%1 stopped unexpectedly</source>
+        <translation>%1 brach unerwartet ab</translation>
+    </message>
+    <message>
+        <source>%1 ended with status %2</source>
+        <translation>%1 endete mit dem Status %2</translation>
+    </message>
+    <message>
+        <source>%1 is not installed</source>
+        <translation>%1 ist nicht installiert</translation>
+    </message>
+    <message>
+        <source>no user systemd is running</source>
+        <translation>kein systemd des Benutzers läuft</translation>
+    </message>
+</context>
+<context>
+    <name>LocationMenu</name>
+    <message>
+        <source>&amp;Location Setup...</source>
+        <translation>&amp;Ort einrichten...</translation>
+    </message>
+    <message>
+        <source>&amp;Alarms...</source>
+        <translation>&amp;Alarme...</translation>
+    </message>
+</context>
+<context>
     <name>LoginStart</name>
     <message>
         <source>The folder &quot;%1&quot; cannot be made.</source>
@@ -89,6 +123,36 @@ Bitte schließen Sie alle Bearbeitungsfenster</translation>
     <message>
         <source>DST Check</source>
         <translation>Sommerzeitprüfung</translation>
+    </message>
+</context>
+<context>
+    <name>UserProgram</name>
+    <message>
+        <source>The command line is empty.</source>
+        <translation>Die Befehlszeile ist leer.</translation>
+    </message>
+</context>
+<context>
+    <name>orvant::HelpWindow</name>
+    <message>
+        <source>ORVANT Help</source>
+        <translation>ORVANT Hilfe</translation>
+    </message>
+    <message>
+        <source>&amp;Contents</source>
+        <translation>&amp;Inhalt</translation>
+    </message>
+    <message>
+        <source>&amp;Back</source>
+        <translation>&amp;Zurück</translation>
+    </message>
+    <message>
+        <source>&amp;Forward</source>
+        <translation>&amp;Vor</translation>
+    </message>
+    <message>
+        <source>ORVANT Help - %1</source>
+        <translation>ORVANT Hilfe - %1</translation>
     </message>
 </context>
 </TS>

@@ -120,6 +120,7 @@ private slots:
     void chosenByLocale_data();
     void chosenByLocale();
     void germanStartSaysItInGerman();
+    void qtsOwnTextsFollow();
 };
 
 // The template is made from the code by the build; without it the test below checks nothing.
@@ -193,6 +194,13 @@ void TranslationTest::germanStartSaysItInGerman() {
     QVERIFY(f.start());
     QVERIFY(f.platform.allExpectedShown());
     QCOMPARE(f.platform.messages().back().title, QStringLiteral("ORVANT Ortszeitzone"));
+}
+
+// The buttons of the message boxes are Qt's: its own German translation comes with ORVANT's.
+void TranslationTest::qtsOwnTextsFollow() {
+    const TranslationsRemoved removed;
+    QVERIFY(installTranslation(*qApp, QLocale(QStringLiteral("de_DE"))));
+    QCOMPARE(QCoreApplication::translate("QPlatformTheme", "&Yes"), QStringLiteral("&Ja"));
 }
 
 QTEST_MAIN(TranslationTest)
