@@ -36,6 +36,13 @@ QLabel* makeRuleLabel(QWidget* parent, const char* name, int width) {
     return label;
 }
 
+// A bar with the name a screen reader gives it: a bar has no caption of its own.
+RaisingBar* makeBar(QWidget* parent, const char* name, int low, int high, const QString& spoken) {
+    auto* bar = new RaisingBar(name, low, high, parent);
+    bar->setAccessibleName(spoken);
+    return bar;
+}
+
 QFrame* makeLine(QWidget* parent, const char* name, QFrame::Shape shape) {
     auto* line = new QFrame(parent);
     line->setObjectName(QString::fromLatin1(name));
@@ -89,12 +96,12 @@ void CityListEditor::buildControls() {
     offsetHours_ = makeValueLabel(this, "timediff");
     offsetHours_->setFont(sansSerifFont(9.75, true));
     offsetHoursCaption_ = makeLabel(this, "Label2", QStringLiteral("Hours"));
-    offsetHoursBar_ = new RaisingBar("VScroll1", kHourLow, kHourHigh, this);
-    offsetHoursBar_->setAccessibleName(QStringLiteral("Time difference to GMT, hours"));
+    offsetHoursBar_ = makeBar(this, "VScroll1", kHourLow, kHourHigh,
+                              QStringLiteral("Time difference to GMT, hours"));
     offsetMinutes_ = makeValueLabel(this, "minuten");
     offsetMinutesCaption_ = makeLabel(this, "label7", QStringLiteral("Minutes"));
-    offsetMinutesBar_ = new RaisingBar("VScroll2", kMinuteLow, kMinuteHigh, this);
-    offsetMinutesBar_->setAccessibleName(QStringLiteral("Time difference to GMT, minutes"));
+    offsetMinutesBar_ = makeBar(this, "VScroll2", kMinuteLow, kMinuteHigh,
+                                QStringLiteral("Time difference to GMT, minutes"));
     // Zones lie a quarter, a half or three quarters of an hour off: a page goes there at once.
     offsetMinutesBar_->setPageStep(kMinutePage);
 
@@ -122,42 +129,37 @@ void CityListEditor::buildControls() {
 void CityListEditor::buildRuleControls() {
     summerStartCaption_ = makeLabel(this, "Label1", QStringLiteral("Summer Time starts on"));
     startMonth_ = makeRuleLabel(this, "startmon", 30);
-    startMonthBar_ = new RaisingBar("smon", 0, 12, this);
-    startMonthBar_->setAccessibleName(QStringLiteral("Summer time starts, month"));
+    startMonthBar_ = makeBar(this, "smon", 0, 12, QStringLiteral("Summer time starts, month"));
     startDay_ = makeRuleLabel(this, "startday", 20);
-    startDayBar_ = new RaisingBar("sday", 1, 31, this);
-    startDayBar_->setAccessibleName(QStringLiteral("Summer time starts, day"));
+    startDayBar_ = makeBar(this, "sday", 1, 31, QStringLiteral("Summer time starts, day"));
     startWeek_ = makeRuleLabel(this, "startweek", 84);
-    startWeekBar_ = new RaisingBar("sweek", 1, 5, this);
-    startWeekBar_->setAccessibleName(QStringLiteral("Summer time starts, Sunday of the month"));
+    startWeekBar_ =
+        makeBar(this, "sweek", 1, 5, QStringLiteral("Summer time starts, Sunday of the month"));
     startWeekMonth_ = makeRuleLabel(this, "swmonlab", 42);
-    startWeekMonthBar_ = new RaisingBar("swmon", 0, kWeekMonthCount - 1, this);
-    startWeekMonthBar_->setAccessibleName(
-        QStringLiteral("Summer time starts, month of the Sunday"));
+    startWeekMonthBar_ = makeBar(this, "swmon", 0, kWeekMonthCount - 1,
+                                 QStringLiteral("Summer time starts, month of the Sunday"));
 
     summerEndCaption_ = makeLabel(this, "Label4", QStringLiteral("Summer Time ends on"));
     endMonth_ = makeRuleLabel(this, "endmon", 30);
-    endMonthBar_ = new RaisingBar("emon", 0, 12, this);
-    endMonthBar_->setAccessibleName(QStringLiteral("Summer time ends, month"));
+    endMonthBar_ = makeBar(this, "emon", 0, 12, QStringLiteral("Summer time ends, month"));
     endDay_ = makeRuleLabel(this, "endday", 20);
-    endDayBar_ = new RaisingBar("eday", 1, 31, this);
-    endDayBar_->setAccessibleName(QStringLiteral("Summer time ends, day"));
+    endDayBar_ = makeBar(this, "eday", 1, 31, QStringLiteral("Summer time ends, day"));
     endWeek_ = makeRuleLabel(this, "endweek", 84);
-    endWeekBar_ = new RaisingBar("eweek", 1, 5, this);
-    endWeekBar_->setAccessibleName(QStringLiteral("Summer time ends, Sunday of the month"));
+    endWeekBar_ =
+        makeBar(this, "eweek", 1, 5, QStringLiteral("Summer time ends, Sunday of the month"));
     endWeekMonth_ = makeRuleLabel(this, "ewmonlab", 42);
-    endWeekMonthBar_ = new RaisingBar("ewmon", 0, kWeekMonthCount - 1, this);
-    endWeekMonthBar_->setAccessibleName(QStringLiteral("Summer time ends, month of the Sunday"));
+    endWeekMonthBar_ = makeBar(this, "ewmon", 0, kWeekMonthCount - 1,
+                               QStringLiteral("Summer time ends, month of the Sunday"));
 
     summerOffsetCaption_ =
         makeLabel(this, "Label8", QStringLiteral("Summer Time Diff. from city to GMT"));
     summerHours_ = makeRuleLabel(this, "summerhour", 20);
-    summerHoursBar_ = new RaisingBar("shour", kHourLow, kHourHigh, this);
-    summerHoursBar_->setAccessibleName(QStringLiteral("Summer time difference to GMT, hours"));
+    summerHoursBar_ = makeBar(this, "shour", kHourLow, kHourHigh,
+                              QStringLiteral("Summer time difference to GMT, hours"));
     summerHoursCaption_ = makeLabel(this, "Label9", QStringLiteral("hours"));
     summerMinutes_ = makeRuleLabel(this, "summerminute", 20);
-    summerMinutesBar_ = new RaisingBar("sminute", kMinuteLow, kMinuteHigh, this);
-    summerMinutesBar_->setAccessibleName(QStringLiteral("Summer time difference to GMT, minutes"));
+    summerMinutesBar_ = makeBar(this, "sminute", kMinuteLow, kMinuteHigh,
+                                QStringLiteral("Summer time difference to GMT, minutes"));
     summerMinutesBar_->setPageStep(kMinutePage);
     summerMinutesCaption_ = makeLabel(this, "minlab", QStringLiteral("min"));
 
