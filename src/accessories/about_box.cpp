@@ -18,11 +18,6 @@ namespace orvant {
 
 namespace {
 
-constexpr PaletteIndex kBlack = 0;
-constexpr PaletteIndex kDarkBlue = 1;
-constexpr PaletteIndex kRed = 12;
-constexpr PaletteIndex kWhite = 15;
-
 // The client area, in pixels; the pictures' places are given in twips.
 constexpr int kBoxWidth = 300;
 constexpr int kBoxHeight = 368;

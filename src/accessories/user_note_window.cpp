@@ -6,7 +6,7 @@
 #include "storage/data_file_access.h"
 #include "widgets/centre_over.h"
 #include "widgets/escape_close.h"
-#include "widgets/palette.h"
+#include "widgets/palette_color.h"
 #include "widgets/return_press.h"
 #include "widgets/ui_fonts.h"
 
@@ -20,24 +20,14 @@ namespace orvant {
 
 namespace {
 
-constexpr PaletteIndex kBlack = 0;
-constexpr PaletteIndex kLightBlue = 9;
-constexpr PaletteIndex kLightYellow = 14;
-constexpr PaletteIndex kBrightWhite = 15;
-
 const QString kCaption = QStringLiteral("User Note");
 const QString kMinimisedCaption = QStringLiteral("Orvant Note");
-
-QColor colorOf(PaletteIndex index) {
-    const Rgb rgb = paletteRgb(index);
-    return QColor(rgb.red, rgb.green, rgb.blue);
-}
 
 void paintText(QPlainTextEdit& edit, PaletteIndex text, PaletteIndex back) {
     QPalette palette = edit.palette();
     for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
-        palette.setColor(group, QPalette::Text, colorOf(text));
-        palette.setColor(group, QPalette::Base, colorOf(back));
+        palette.setColor(group, QPalette::Text, paletteColor(text));
+        palette.setColor(group, QPalette::Base, paletteColor(back));
     }
     edit.setPalette(palette);
 }
@@ -105,10 +95,10 @@ void UserNoteWindow::load() {
     const std::optional<std::string> note = read.ok ? noteFromFileBytes(read.bytes) : std::nullopt;
     if (note) {
         Text1->setPlainText(QString::fromStdString(*note));
-        paintText(*Text1, kBlack, kLightYellow);
+        paintText(*Text1, kBlack, kYellow);
     } else {
         Text1->setPlainText(QString::fromStdString(withNewlines(kNoteNotFoundText)));
-        paintText(*Text1, kBrightWhite, kLightBlue);
+        paintText(*Text1, kWhite, kBlue);
     }
     noteChanged = 0;
 }

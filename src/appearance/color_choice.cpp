@@ -78,11 +78,11 @@ void ColorChoice::showTarget() {
 }
 
 void ColorChoice::fillText(PaletteIndex color) {
-    paintColors(*textfarbe, 0, color);
+    paintColors(*textfarbe, kBlack, color);
 }
 
 void ColorChoice::fillBack(PaletteIndex color) {
-    paintColors(*hintergrund, 0, color);
+    paintColors(*hintergrund, kBlack, color);
 }
 
 } // namespace orvant

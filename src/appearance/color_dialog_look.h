@@ -1,6 +1,6 @@
 #pragma once
 // The look both colour dialogs share: a fixed window without minimise, maximise or close box,
-// bold text, black on bright white. A dialog of the main window stands for it and gets no
+// bold text, black on white. A dialog of the main window stands for it and gets no
 // taskbar entry of its own; as a tool window, it would share the main window's keys, and F1
 // there would open no help at all.
 
@@ -17,10 +17,8 @@ inline constexpr Qt::WindowFlags kColorDialogFlags =
     Qt::MSWindowsFixedSizeDialogHint;
 
 inline void lookLikeColorDialog(QWidget& dialog) {
-    constexpr PaletteIndex black = 0;
-    constexpr PaletteIndex brightWhite = 15;
     dialog.setFont(sansSerifFont(8.25, true));
-    paintColors(dialog, black, brightWhite);
+    paintColors(dialog, kBlack, kWhite);
 }
 
 // After the controls are in place: the dialog keeps the size they need.

@@ -29,11 +29,6 @@ namespace orvant {
 
 namespace {
 
-constexpr PaletteIndex kBlack = 0;
-constexpr PaletteIndex kBlue = 9;
-constexpr PaletteIndex kGrey = 8;
-constexpr PaletteIndex kBrightWhite = 15;
-
 constexpr int kItemHeight = 21;
 constexpr int kItemSpacing = 4;
 constexpr int kFrameMargin = 6;
@@ -85,7 +80,7 @@ QPixmap helpPicture(const QString& sign, PaletteIndex disc) {
     painter.setPen(Qt::NoPen);
     painter.setBrush(paletteColor(disc));
     painter.drawEllipse(1, 1, 20, 20);
-    painter.setPen(paletteColor(kBrightWhite));
+    painter.setPen(paletteColor(kWhite));
     painter.setFont(sansSerifFont(10, true));
     painter.drawText(picture.rect(), Qt::AlignCenter, sign);
     return picture;
@@ -107,7 +102,7 @@ void paintEnabledText(QWidget& widget, PaletteIndex text, PaletteIndex back) {
     for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
         palette.setColor(group, QPalette::WindowText, paletteColor(text));
     }
-    palette.setColor(QPalette::Disabled, QPalette::WindowText, paletteColor(kGrey));
+    palette.setColor(QPalette::Disabled, QPalette::WindowText, paletteColor(kDarkGrey));
     palette.setColor(QPalette::Window, paletteColor(back));
     widget.setPalette(palette);
     widget.setAutoFillBackground(true);
@@ -164,7 +159,7 @@ void ColorSetupDialog::build() {
 
     auto* buttons = new QHBoxLayout;
     help = pictureLabel(this, "help", helpPicture(QStringLiteral("?"), kBlue));
-    help2 = pictureLabel(this, "help2", helpPicture(QStringLiteral("x"), kGrey));
+    help2 = pictureLabel(this, "help2", helpPicture(QStringLiteral("x"), kDarkGrey));
     buttons->addWidget(help);
     buttons->addWidget(help2);
     buttons->addStretch(1);
@@ -252,12 +247,12 @@ QWidget* ColorSetupDialog::buildHelp() {
 void ColorSetupDialog::load() {
     showHelp(false);
     for (QLabel* line : lab) {
-        paintColors(*line, kBlack, kBrightWhite);
+        paintColors(*line, kBlack, kWhite);
     }
-    paintColors(*helpcolor, kBlue, kBrightWhite);
+    paintColors(*helpcolor, kBlue, kWhite);
     choice_->palette->fill();
     for (int i = 0; i < kColorItemCount; ++i) {
-        paintEnabledText(*stext[static_cast<std::size_t>(i)], kBlack, kBrightWhite);
+        paintEnabledText(*stext[static_cast<std::size_t>(i)], kBlack, kWhite);
         paintItem(i);
     }
     choice_->chooseBackground();
@@ -311,7 +306,7 @@ void ColorSetupDialog::paletteClicked(int color) {
         // The window's own item colours no text.
         inform(program_.platform, QStringLiteral("No Textcolor available"));
         choice_->fillText(kBlack);
-        paintEnabledText(*stext[kColorWindow], kBlack, kBrightWhite);
+        paintEnabledText(*stext[kColorWindow], kBlack, kWhite);
     }
     program_.setupChanged = 1;
 }

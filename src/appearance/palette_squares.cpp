@@ -35,7 +35,7 @@ PaletteSquares::PaletteSquares(QWidget* parent) : QWidget(parent) {
 
 void PaletteSquares::fill() {
     for (int k = 0; k < kPaletteSize; ++k) {
-        paintColors(*col[static_cast<std::size_t>(k)], 0, static_cast<PaletteIndex>(k));
+        paintColors(*col[static_cast<std::size_t>(k)], kBlack, static_cast<PaletteIndex>(k));
     }
 }
 

@@ -4,6 +4,7 @@
 #include "accessories/user_note_window.h"
 #include "mainwin/main_window.h"
 #include "storage/byte_text.h"
+#include "support/palette_rgb.h"
 #include "support/program_fixture.h"
 #include "support/raw_files.h"
 
@@ -22,11 +23,6 @@ namespace {
 const QString kNotFound = QStringLiteral("  ORVANT.NOT User Note File not found !  \n\n"
                                          "  Insert Informations and save New Text  ");
 const QString kQuestion = QStringLiteral("Text Changed ! Save Changes ?");
-
-const QColor kBlack(0, 0, 0);
-const QColor kLightYellow(255, 255, 0);
-const QColor kBrightWhite(255, 255, 255);
-const QColor kLightBlue(0, 0, 255);
 
 UserNoteWindow* openNote(Program& p) {
     p.mainWindow->userhelpmenu->trigger();
@@ -129,7 +125,7 @@ void UserNoteTest::saveAndReopen() {
 
     note = openNote(s.p());
     QCOMPARE(note->Text1->toPlainText(), QString(text).replace(QChar::Nbsp, QLatin1Char(' ')));
-    compareColors(*note, kBlack, kLightYellow);
+    compareColors(*note, expectedRgb(kBlack), expectedRgb(kYellow));
     QCOMPARE(note->noteChanged, std::int16_t{0});
     // Saved again as it was read, the file stays byte for byte the same.
     click(note->save);
@@ -172,9 +168,9 @@ void UserNoteTest::whatTheFileShows() {
     UserNoteWindow* note = openNote(s.p());
     QCOMPARE(note->Text1->toPlainText(), isNote ? shown : kNotFound);
     if (isNote) {
-        compareColors(*note, kBlack, kLightYellow);
+        compareColors(*note, expectedRgb(kBlack), expectedRgb(kYellow));
     } else {
-        compareColors(*note, kBrightWhite, kLightBlue);
+        compareColors(*note, expectedRgb(kWhite), expectedRgb(kBlue));
     }
     QCOMPARE(note->noteChanged, std::int16_t{0});
     click(note->done); // showing the text is no change: nothing is asked, nothing written
@@ -195,7 +191,7 @@ void UserNoteTest::notFoundTextSavedAsTheNote() {
     QVERIFY(closedAndGone(s.p()));
     note = openNote(s.p());
     QCOMPARE(note->Text1->toPlainText(), kNotFound);
-    compareColors(*note, kBlack, kLightYellow); // now it is the note
+    compareColors(*note, expectedRgb(kBlack), expectedRgb(kYellow)); // now it is the note
 }
 
 void UserNoteTest::closing_data() {

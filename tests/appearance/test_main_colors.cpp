@@ -22,8 +22,9 @@ using namespace orvant::test;
 namespace {
 
 // The main window's pairs on a new setup, item 0 to 7, text then background.
-constexpr int kDefaultPairs[8][2] = {{0, 7},  {0, 7},  {14, 1}, {10, 0},
-                                     {15, 3}, {15, 3}, {14, 3}, {14, 3}};
+constexpr int kDefaultPairs[8][2] = {
+    {kBlack, kLightGrey}, {kBlack, kLightGrey}, {kYellow, kDarkBlue}, {kGreen, kBlack},
+    {kWhite, kDarkCyan},  {kWhite, kDarkCyan},  {kYellow, kDarkCyan}, {kYellow, kDarkCyan}};
 
 void click(QWidget* widget) {
     QVERIFY(widget->isVisible());
@@ -80,12 +81,12 @@ void MainColorsTest::openingShowsEveryPair() {
     }
     QCOMPARE(dialog->setcol[2]->text(), "     Location");
     QCOMPARE(dialog->stext[4]->text(), "Location selected for Icon Display ");
-    QCOMPARE(backOf(dialog->Frame3), expectedBack(7));
+    QCOMPARE(backOf(dialog->Frame3), expectedBack(kLightGrey));
     for (int k = 0; k < 16; ++k) {
         QCOMPARE(backOf(dialog->col[static_cast<std::size_t>(k)]), expectedBack(k));
     }
     QCOMPARE(dialog->selectedColorItem, 0);
-    QCOMPARE(backOf(dialog->hintergrund), expectedBack(7));
+    QCOMPARE(backOf(dialog->hintergrund), expectedBack(kLightGrey));
     QCOMPARE(backOf(dialog->textfarbe), expectedBack(0));
     QCOMPARE(dialog->colorwahl->text(), "Background Color");
 
@@ -251,7 +252,7 @@ void MainColorsTest::defaultColorsShowInTheDialogOnly() {
         QCOMPARE(colorsOf(dialog->setcol[item]),
                  expectedColors(kDefaultPairs[i][0], kDefaultPairs[i][1]));
     }
-    QCOMPARE(backOf(dialog->Frame3), expectedBack(7));
+    QCOMPARE(backOf(dialog->Frame3), expectedBack(kLightGrey));
     QCOMPARE(dialog->selectedColorItem, 0);
     QCOMPARE(dialog->colorwahl->text(), "Background Color");
     QCOMPARE(p.setupChanged, std::int16_t{1});
@@ -260,7 +261,7 @@ void MainColorsTest::defaultColorsShowInTheDialogOnly() {
     QCOMPARE(backOf(p.mainWindow->centralWidget()), expectedBack(11));
     click(dialog->bn_newcolors);
     QCOMPARE(colorsOf(p.mainWindow->ort[3]), expectedColors(14, 1));
-    QCOMPARE(backOf(p.mainWindow->centralWidget()), expectedBack(7));
+    QCOMPARE(backOf(p.mainWindow->centralWidget()), expectedBack(kLightGrey));
 }
 
 void MainColorsTest::chosenColorsAreSaved() {
