@@ -4,6 +4,7 @@
 // taskbar entry of its own; as a tool window, it would share the main window's keys, and F1
 // there would open no help at all.
 
+#include "widgets/click_label.h"
 #include "widgets/palette_color.h"
 #include "widgets/ui_fonts.h"
 
@@ -24,6 +25,16 @@ inline void lookLikeColorDialog(QWidget& dialog) {
 // After the controls are in place: the dialog keeps the size they need.
 inline void fixDialogSize(QWidget& dialog) {
     dialog.layout()->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+// A square or caption of a colour dialog that is clicked as a button is.
+inline ClickLabel* pressableLabel(QWidget* parent, const QString& name,
+                                  const QString& text = QString()) {
+    auto* label = new ClickLabel(text, parent);
+    label->setObjectName(name);
+    label->setCursor(Qt::PointingHandCursor);
+    label->setFocusPolicy(Qt::StrongFocus); // Tab reaches it, Space or Return clicks
+    return label;
 }
 
 } // namespace orvant
