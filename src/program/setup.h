@@ -10,8 +10,8 @@
 namespace orvant {
 
 struct ColorPair {
-    PaletteIndex text = 0;
-    PaletteIndex back = 0;
+    PaletteIndex text = kBlack;
+    PaletteIndex back = kBlack;
     friend bool operator==(const ColorPair&, const ColorPair&) = default;
 };
 
