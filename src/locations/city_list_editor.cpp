@@ -313,7 +313,7 @@ void CityListEditor::entryPicked(int index) {
     approximateNote_->setText(followsZone
                                   ? QStringLiteral("rule approximate; times follow the zone")
                                   : QStringLiteral("summer time dates approximate"));
-    paintText(*approximateNote_, followsZone ? kNavy : kRed);
+    paintText(*approximateNote_, followsZone ? kDarkBlue : kRed);
     approximateNote_->setVisible(approximate_ && approximate_->approximate(city));
     // Values of a hand-edited file beyond the bars are shown at the bar's end; the entry is
     // written only when the user changes it.

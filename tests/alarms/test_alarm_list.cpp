@@ -7,6 +7,7 @@
 #include "list_helpers.h"
 #include "program/edit_windows.h"
 #include "storage/file_size_limit.h"
+#include "support/palette_rgb.h"
 
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -16,11 +17,6 @@ using namespace orvant;
 using namespace orvant::test;
 
 namespace {
-
-const QColor kLightRed(255, 0, 0);
-const QColor kLightGreen(0, 255, 0);
-const QColor kLightYellow(255, 255, 0);
-const QColor kWhite(255, 255, 255);
 
 const LocationSlot kBerlin{"Berlin", 1, 2, 0, 0, 0, kDstEuropean};
 const LocationSlot kNewYork{"New York", -5, -4, 0, 0, 0, kDstUs};
@@ -93,7 +89,8 @@ void TestAlarmList::opensFromRowTimeAndCloses() {
     for (int i = 0; i < kListRows; ++i) {
         const auto row = static_cast<std::size_t>(i);
         QCOMPARE(listNumber(*list, row)->text(), QString::number(i + 1));
-        QCOMPARE(background(listNumber(*list, row)), i < 2 ? kLightRed : kLightGreen);
+        QCOMPARE(background(listNumber(*list, row)),
+                 i < 2 ? expectedRgb(kRed) : expectedRgb(kGreen));
         if (i >= 2) {
             QCOMPARE(listRow(*list, row)->text(), "");
         }
@@ -136,8 +133,8 @@ void TestAlarmList::opensOnTheFirstFreePage() {
     QCOMPARE(listNumber(*list, 9)->text(), QString::number(10 * page + 10));
     for (int i = 0; i < kListRows; ++i) {
         const bool red = i < redRows;
-        QCOMPARE(background(listNumber(*list, i)), red ? kLightRed : kLightGreen);
-        QCOMPARE(background(listRow(*list, i)), kWhite);
+        QCOMPARE(background(listNumber(*list, i)), red ? expectedRgb(kRed) : expectedRgb(kGreen));
+        QCOMPARE(background(listRow(*list, i)), expectedRgb(kWhite));
         QCOMPARE(listRow(*list, i)->text().isEmpty(), !red);
     }
     if (count == 3) {
@@ -150,13 +147,13 @@ void TestAlarmList::turningPages() {
     AlarmListDialog* list = s.list;
     QCOMPARE(list->page(), 1);
     QCOMPARE(listRow(*list, 1)->text(), "12 Mar 27  08:00 Berlin");
-    QCOMPARE(background(listNumber(*list, 1)), kLightRed);
-    QCOMPARE(background(listNumber(*list, 2)), kLightGreen);
+    QCOMPARE(background(listNumber(*list, 1)), expectedRgb(kRed));
+    QCOMPARE(background(listNumber(*list, 2)), expectedRgb(kGreen));
     control<QScrollBar>(*list, "alarmscroll")->setValue(0);
     QCOMPARE(label(*list, "lab_12")->text(), "1  -  10");
     QCOMPARE(listNumber(*list, 9)->text(), "10");
     QCOMPARE(listRow(*list, 9)->text(), "10 Mar 27  08:00 Berlin");
-    QCOMPARE(background(listNumber(*list, 9)), kLightRed);
+    QCOMPARE(background(listNumber(*list, 9)), expectedRgb(kRed));
     // Holding the mouse on the page control's arrow turns one page on.
     QTest::mouseClick(control<QScrollBar>(*list, "alarmscroll"), Qt::LeftButton, {},
                       QPoint(control<QScrollBar>(*list, "alarmscroll")->width() - 4,
@@ -174,15 +171,15 @@ void TestAlarmList::localView() {
     QCOMPARE(row->text(), "15 Jul 27  14:00 New York");
     QTest::mousePress(row, Qt::LeftButton);
     QCOMPARE(row->text(), " = 15 Jul 27  20:00 Berlin");
-    QCOMPARE(background(row), kLightYellow);
+    QCOMPARE(background(row), expectedRgb(kYellow));
     QCOMPARE(listRow(*list, 1)->text(), "10 Dec 27  09:00 New York");
     QTest::mouseRelease(row, Qt::LeftButton);
     QCOMPARE(row->text(), "15 Jul 27  14:00 New York");
-    QCOMPARE(background(row), kWhite);
+    QCOMPARE(background(row), expectedRgb(kWhite));
     // Pressing an empty row changes nothing.
     QTest::mousePress(listNumber(*list, 4), Qt::LeftButton);
     QCOMPARE(listRow(*list, 4)->text(), QString());
-    QCOMPARE(background(listRow(*list, 4)), kWhite);
+    QCOMPARE(background(listRow(*list, 4)), expectedRgb(kWhite));
     QTest::mouseRelease(listNumber(*list, 4), Qt::LeftButton);
 
     QTest::mouseClick(button(*list, "bn_local"), Qt::LeftButton);
@@ -193,7 +190,7 @@ void TestAlarmList::localView() {
     QTest::mouseClick(button(*list, "bn_local"), Qt::LeftButton);
     QVERIFY(!list->listLocalView);
     QCOMPARE(listRow(*list, 1)->text(), "10 Dec 27  09:00 New York");
-    QCOMPARE(background(listRow(*list, 1)), kWhite);
+    QCOMPARE(background(listRow(*list, 1)), expectedRgb(kWhite));
     // Turning the page returns to the normal texts too.
     QTest::mouseClick(button(*list, "bn_local"), Qt::LeftButton);
     control<QScrollBar>(*list, "alarmscroll")->setValue(1);
@@ -244,8 +241,8 @@ void TestAlarmList::emptyRowSetsUpTheNextAlarm() {
     QCOMPARE(s.list->cursor().shape(), Qt::ArrowCursor);
     QCOMPARE(p.alarms.alarmCount, 4);
     QCOMPARE(listRow(*s.list, 3)->text(), "01 Apr 27  09:30 Berlin");
-    QCOMPARE(background(listNumber(*s.list, 3)), kLightRed);
-    QCOMPARE(background(listNumber(*s.list, 4)), kLightGreen);
+    QCOMPARE(background(listNumber(*s.list, 3)), expectedRgb(kRed));
+    QCOMPARE(background(listNumber(*s.list, 4)), expectedRgb(kGreen));
 }
 
 void TestAlarmList::otherCallersGiveTheirSlot() {
@@ -376,7 +373,7 @@ void TestAlarmList::missingFileAskedOncePerOpening() {
         QVERIFY(list != nullptr);
         QVERIFY(list->isVisible());
         QCOMPARE(p.alarms.alarmCount, 0);
-        QCOMPARE(background(listNumber(*list, 0)), kLightGreen);
+        QCOMPARE(background(listNumber(*list, 0)), expectedRgb(kGreen));
         QTest::mouseClick(button(*list, "bn_done"), Qt::LeftButton);
         QVERIFY(p.alarmWindows.alarmList == nullptr);
         QVERIFY(!s.f.dataFileExists(kAlarmFileName));

@@ -7,6 +7,7 @@
 #include "mainwin/main_window.h"
 #include "storage/config_file.h"
 #include "storage/setup_loader.h"
+#include "support/palette_rgb.h"
 #include "support/program_fixture.h"
 
 #include <QAction>
@@ -98,12 +99,6 @@ bool entryDoesSomething(const QString& name) {
            p.layout != layoutBefore || filesChanged;
 }
 
-// The colours of the palette by index, as the colour dialog names them.
-const QColor kPaletteColors[16] = {{0, 0, 0},       {0, 0, 128},   {0, 128, 0},   {0, 128, 128},
-                                   {128, 0, 0},     {128, 0, 128}, {128, 128, 0}, {192, 192, 192},
-                                   {128, 128, 128}, {0, 0, 255},   {0, 255, 0},   {0, 255, 255},
-                                   {255, 0, 0},     {255, 0, 255}, {255, 255, 0}, {255, 255, 255}};
-
 // Every colour item its own text and background, so that no label passes with another
 // item's colours: item k is colour 15 - k on colour k.
 void distinctColors(SlotTable&, Setup& setup) {
@@ -117,8 +112,8 @@ void distinctColors(SlotTable&, Setup& setup) {
 int colorItemOf(const QWidget* label) {
     const QPalette& palette = label->palette();
     for (int k = 0; k < kColorItemCount; ++k) {
-        if (palette.color(QPalette::WindowText) == kPaletteColors[15 - k] &&
-            palette.color(QPalette::Window) == kPaletteColors[k]) {
+        if (palette.color(QPalette::WindowText) == expectedRgb(15 - k) &&
+            palette.color(QPalette::Window) == expectedRgb(k)) {
             return k;
         }
     }
@@ -425,7 +420,7 @@ void Form1Test::windowAndHeaderColours() {
     QVERIFY(f.start());
     MainWindow& form = *f.program->mainWindow;
     // Item 0 colours the window's background only.
-    QCOMPARE(form.centralWidget()->palette().color(QPalette::Window), kPaletteColors[0]);
+    QCOMPARE(form.centralWidget()->palette().color(QPalette::Window), expectedRgb(kBlack));
     QVERIFY(form.centralWidget()->autoFillBackground());
     QCOMPARE(colorItemOf(form.systemtime), int(kColorSystemTime));
     QCOMPARE(colorItemOf(form.gmttime), int(kColorSystemTime));
