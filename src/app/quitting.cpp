@@ -2,12 +2,12 @@
 
 #include "alarms/alarm_window.h"
 #include "app/closed_alarms.h"
+#include "app/save_setup_dialog.h"
+#include "app/setup_saving.h"
 #include "mainwin/main_window.h"
 #include "program/program.h"
 #include "storage/layout_storage.h"
-#include "storage/save_setup_dialog.h"
 #include "storage/setup_loader.h"
-#include "storage/setup_saving.h"
 
 #include <QApplication>
 #include <QTimer>

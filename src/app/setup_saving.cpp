@@ -1,9 +1,9 @@
-#include "storage/setup_saving.h"
+#include "app/setup_saving.h"
 
+#include "app/save_setup_dialog.h"
 #include "platform/busy_pointer.h"
 #include "program/program.h"
 #include "storage/layout_storage.h"
-#include "storage/save_setup_dialog.h"
 #include "storage/setup_loader.h"
 
 namespace orvant {

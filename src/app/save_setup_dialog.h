@@ -20,24 +20,6 @@ class SaveSetupDialog : public QDialog {
 public:
     SaveSetupDialog(Program& program, QWidget* parent);
 
-    QLabel* Label1 = nullptr;
-    QLabel* LocalTZ = nullptr;
-    QLabel* icondisplay = nullptr;
-    QLabel* Timedisplay = nullptr;
-    QLabel* showint = nullptr;
-    QLabel* isound = nullptr;
-    QLabel* asound = nullptr;
-    QLabel* lb_top = nullptr;
-    QLabel* spos = nullptr;
-    QLabel* auto_change = nullptr;
-    QLabel* local_dst = nullptr;
-    QLabel* lb_cal = nullptr;
-    QLabel* newcol = nullptr;
-    QLabel* Label6 = nullptr;
-    QPushButton* saveyes = nullptr;
-    QPushButton* saveno = nullptr;
-    QPushButton* cancel = nullptr;
-
     // Caption, buttons and summary for how the dialog was opened (quitMode).
     void load();
     // Escape and the window manager's close count as Cancel.
@@ -46,6 +28,25 @@ public:
 private:
     void build();
     void answer(SaveAnswer answer);
+
+    // The summary's values, each beside its caption.
+    QLabel* localZoneValue = nullptr;
+    QLabel* taskbarTimeValue = nullptr;
+    QLabel* hourModeValue = nullptr;
+    QLabel* showIntervalValue = nullptr;
+    QLabel* intervalSoundValue = nullptr;
+    QLabel* alarmSoundValue = nullptr;
+    QLabel* alarmOnTopValue = nullptr;
+    QLabel* savePositionsValue = nullptr;
+    QLabel* autoChangeValue = nullptr;
+    QLabel* localDstValue = nullptr;
+    QLabel* userProgramValue = nullptr;
+    // Shown while the main window's new colours are not saved yet.
+    QLabel* newColorsNotice = nullptr;
+    QPushButton* saveButton = nullptr;
+    // Only when quitting: ends without saving.
+    QPushButton* quitButton = nullptr;
+    QPushButton* cancelButton = nullptr;
 
     Program& program_;
 };
