@@ -6,9 +6,9 @@
 #include "core/slot_table.h"
 #include "mainwin/dst_notice.h"
 #include "mainwin/main_window.h"
+#include "mainwin/main_window_place.h"
 #include "platform/busy_pointer.h"
 #include "program/program.h"
-#include "storage/window_places.h"
 
 #include <QAction>
 
@@ -37,10 +37,7 @@ void setMainWindowOnTop(Program& p, bool onTop) {
 void bringMainWindowForward(Program& p) {
     LayoutState& l = p.layout;
     l.mainWindowState = kWindowNormal;
-    l.mainTop = kArrangedMainTop;
-    l.mainLeft = kArrangedMainLeft;
-    l.mainWidth = kArrangedMainWidth;
-    l.mainHeight = kArrangedMainHeight;
+    takeArrangedMainPlace(l);
     MainWindow& form = *p.mainWindow;
     form.setWindowState(form.windowState() & ~Qt::WindowMinimized);
     applyMainGeometry(p);

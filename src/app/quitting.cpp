@@ -4,9 +4,9 @@
 #include "app/closed_alarms.h"
 #include "app/save_setup_dialog.h"
 #include "app/setup_saving.h"
+#include "app/window_layout.h"
 #include "mainwin/main_window.h"
 #include "program/program.h"
-#include "storage/layout_storage.h"
 #include "storage/setup_loader.h"
 
 #include <QApplication>

@@ -1,9 +1,9 @@
 #include "app/setup_saving.h"
 
 #include "app/save_setup_dialog.h"
+#include "app/window_layout.h"
 #include "platform/busy_pointer.h"
 #include "program/program.h"
-#include "storage/layout_storage.h"
 #include "storage/setup_loader.h"
 
 namespace orvant {
