@@ -67,7 +67,6 @@ void askToCloseEditingWindows(Program& p) {
 void dstChangeWatch(Program& p) {
     const LocationSlot& local = p.slotTable.slot[static_cast<std::size_t>(p.slotTable.localSlot)];
     const std::optional<std::int16_t> due = localDstDueOf(local);
-    p.localDstDue = due.value_or(0);
     if (!due || *due == p.setup.localDstNow) {
         settle(p);
         return;

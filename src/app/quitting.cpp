@@ -22,7 +22,7 @@ void runClosingSteps(Program& p) {
         endProgram(p);
         return;
     }
-    p.quitMode = 1;
+    p.askingToSaveOnQuit = true;
     openSaveDialog(p, [&p](SaveAnswer answer) {
         p.platform.closeHelp(); // the help may have been opened from the dialog
         switch (answer) {
@@ -45,7 +45,7 @@ void runClosingSteps(Program& p) {
 } // namespace
 
 void quitFromMenu(Program& p) {
-    p.quitMode = -1;
+    p.askingToSaveOnQuit = true;
     runClosingSteps(p);
 }
 
@@ -80,7 +80,7 @@ void endForTheSession(Program& p, bool mayAsk, const std::function<void(bool)>& 
         return;
     }
     p.platform.closeHelp();
-    p.quitMode = 1;
+    p.askingToSaveOnQuit = true;
     openSaveDialog(p, [&p, done](SaveAnswer answer) {
         p.platform.closeHelp();
         // A file that could not be written has been reported; the session waits, so that

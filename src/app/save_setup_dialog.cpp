@@ -131,7 +131,7 @@ void SaveSetupDialog::build() {
 void SaveSetupDialog::load() {
     const Program& p = program_;
     const Setup& s = p.setup;
-    const bool quitting = p.quitMode != 0;
+    const bool quitting = p.askingToSaveOnQuit;
     quitButton->setVisible(quitting);
     setWindowTitle(quitting ? QStringLiteral("ORVANT: QUIT")
                             : QStringLiteral("ORVANT: Save Setup"));
@@ -154,7 +154,6 @@ void SaveSetupDialog::load() {
 }
 
 void SaveSetupDialog::answer(SaveAnswer chosen) {
-    program_.saveAnswer = chosen;
     done(chosen);
 }
 

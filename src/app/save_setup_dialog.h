@@ -20,7 +20,7 @@ class SaveSetupDialog : public QDialog {
 public:
     SaveSetupDialog(Program& program, QWidget* parent);
 
-    // Caption, buttons and summary for how the dialog was opened (quitMode).
+    // Caption, buttons and summary for how the dialog was opened (Program::askingToSaveOnQuit).
     void load();
     // Escape and the window manager's close count as Cancel.
     void reject() override;
@@ -51,8 +51,8 @@ private:
     Program& program_;
 };
 
-// Opens the dialog for program.quitMode, above all windows and modal, and calls `done` with the
-// answer (also in program.saveAnswer) once it has closed. While one is open, another request
+// Opens the dialog for program.askingToSaveOnQuit, above all windows and modal, and calls `done`
+// with the answer once it has closed. While one is open, another request
 // brings that one forward and returns it.
 SaveSetupDialog* openSaveDialog(Program& program, std::function<void(SaveAnswer)> done);
 

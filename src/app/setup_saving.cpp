@@ -19,7 +19,7 @@ bool saveSetupAndLayout(Program& p, SaveOrder order) {
 }
 
 void saveSetupFromMenu(Program& p) {
-    p.quitMode = 0;
+    p.askingToSaveOnQuit = false;
     openSaveDialog(p, [&p](SaveAnswer answer) {
         // A file that could not be written leaves the setup marked as changed, so that
         // quitting still asks.

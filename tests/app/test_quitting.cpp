@@ -178,8 +178,12 @@ void QuittingTest::cancelKeepsRunningAndAsksAgain() {
     QVERIFY(p.saveDialog != nullptr);
     // Escape is Cancel too.
     QTest::keyClick(p.saveDialog, Qt::Key_Escape);
+    QTest::qWait(0);
+    QVERIFY(p.saveDialog == nullptr);
     QCOMPARE(f.platform.endRequests(), 0);
-    QCOMPARE(p.saveAnswer, std::int16_t{kSaveCancel});
+    QVERIFY(p.mainWindow->isVisible());
+    QCOMPARE(p.setupChanged, std::int16_t{1});
+    QCOMPARE(f.readDataFile(kConfigFileName), config);
 }
 
 void QuittingTest::saveSetupFromTheMenu() {
