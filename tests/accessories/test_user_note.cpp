@@ -3,7 +3,7 @@
 
 #include "accessories/user_note_window.h"
 #include "mainwin/main_window.h"
-#include "storage/byte_text.h"
+#include "support/printable_bytes.h"
 #include "support/program_fixture.h"
 #include "support/raw_files.h"
 

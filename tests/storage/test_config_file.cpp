@@ -1,5 +1,5 @@
-#include "byte_text.h"
 #include "storage/config_file.h"
+#include "support/printable_bytes.h"
 
 #include <QTemporaryDir>
 #include <QTest>
