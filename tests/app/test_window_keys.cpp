@@ -10,6 +10,7 @@
 #include "alarms/alarm_window.h"
 #include "alarms/list_helpers.h"
 #include "alarms/press_label.h"
+#include "app/save_setup_dialog.h"
 #include "appearance/clock_colors_dialog.h"
 #include "appearance/color_setup_dialog.h"
 #include "locations/city_list.h"
@@ -19,7 +20,6 @@
 #include "mainwin/format_dialog.h"
 #include "mainwin/main_window.h"
 #include "program/program.h"
-#include "storage/save_setup_dialog.h"
 #include "support/program_fixture.h"
 #include "widgets/click_label.h"
 
