@@ -18,8 +18,8 @@ namespace {
 
 void showRows(Program& p, bool shown) {
     for (std::size_t i = 0; i < kRowCount; ++i) {
-        p.mainWindow->ort[i]->setVisible(shown);
-        p.mainWindow->zeit[i]->setVisible(shown);
+        p.mainWindow->rowNames[i]->setVisible(shown);
+        p.mainWindow->rowTimes[i]->setVisible(shown);
     }
 }
 
@@ -100,13 +100,13 @@ void dstChangeWatch(Program& p) {
     p.setup.localDstNow = *due;
 
     const double step = dstStepHours(local, *due);
-    p.mainWindow->dst_frame->present(QString::fromStdString(stepCaption(step)));
+    p.mainWindow->summerTimeNotice->present(QString::fromStdString(stepCaption(step)));
     p.alarmsHeld = 0;
     p.dstChangePending = 0;
 }
 
 void closeDstNotice(Program& p) {
-    p.mainWindow->dst_frame->hide();
+    p.mainWindow->summerTimeNotice->hide();
     showRows(p, true);
     setMainWindowOnTop(p, false);
     p.tick.lastMinute = kForceMinute;

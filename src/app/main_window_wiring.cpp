@@ -24,7 +24,6 @@
 #include "widgets/location_menu.h"
 
 #include <QAction>
-#include <QPushButton>
 #include <QTimer>
 
 namespace orvant {
@@ -50,8 +49,9 @@ void connectClocks(Program& p) {
     MainWindow& form = *p.mainWindow;
     form.clockChosen = [&p](int n) { switchClock(p, n); };
     QObject::connect(form.arrange, &QAction::triggered, &form, [&p] { arrangeClockWindows(p); });
-    QObject::connect(form.gmttime, &ClickLabel::doubleClicked, &form, [&p] { showLocalClock(p); });
-    QObject::connect(form.systemtime, &ClickLabel::doubleClicked, &form, [&p] {
+    QObject::connect(form.gmtTimeHeader, &ClickLabel::doubleClicked, &form,
+                     [&p] { showLocalClock(p); });
+    QObject::connect(form.localTimeHeader, &ClickLabel::doubleClicked, &form, [&p] {
         p.mainWindow->setCursor(Qt::WaitCursor);
         showLocalClock(p);
         p.mainWindow->unsetCursor();
@@ -65,15 +65,15 @@ void connectClocks(Program& p) {
 
 void connectMainWindow(Program& p) {
     MainWindow& form = *p.mainWindow;
-    QObject::connect(form.Timer1, &QTimer::timeout, &form, [&p] { wakeTimer1(p); });
+    QObject::connect(form.tickTimer, &QTimer::timeout, &form, [&p] { wakeTickTimer(p); });
     for (int i = 0; i < kRowCount; ++i) {
         const auto row = static_cast<std::size_t>(i);
-        QObject::connect(form.zeit[row], &ClickLabel::doubleClicked, &form,
+        QObject::connect(form.rowTimes[row], &ClickLabel::doubleClicked, &form,
                          [&p, i] { openAlarmList(p, i); });
-        QObject::connect(form.ort[row], &ClickLabel::doubleClicked, &form,
+        QObject::connect(form.rowNames[row], &ClickLabel::doubleClicked, &form,
                          [&p, i] { chooseRowLocation(p, i); });
-        for (QWidget* label :
-             {static_cast<QWidget*>(form.ort[row]), static_cast<QWidget*>(form.zeit[row])}) {
+        for (QWidget* label : {static_cast<QWidget*>(form.rowNames[row]),
+                               static_cast<QWidget*>(form.rowTimes[row])}) {
             offerLocationMenu(label, {[&p, i] { chooseRowLocationFromMenu(p, i); },
                                       [&p, i] { openAlarmList(p, i); }});
         }
@@ -88,7 +88,7 @@ void connectMainWindow(Program& p) {
                      [&p] { toggleAlarmsWhenClosed(p); });
     QObject::connect(form.loginstart, &QAction::triggered, &form, [&p] { toggleLoginStart(p); });
     QObject::connect(form.autodst, &QAction::triggered, &form, [&p] { toggleAutoChange(p); });
-    QObject::connect(form.dst_frame->bn_okay, &QPushButton::clicked, &form,
+    QObject::connect(form.summerTimeNotice, &DstNotice::okPressed, &form,
                      [&p] { closeDstNotice(p); });
     QObject::connect(form.setupsave, &QAction::triggered, &form, [&p] { saveSetupFromMenu(p); });
     QObject::connect(form.clockende, &QAction::triggered, &form, [&p] { quitFromMenu(p); });

@@ -124,7 +124,7 @@ bool startUp(Program& p) {
     startSleepWatch(p);
 
     p.alarmsHeld = 0;
-    armTimer1(p);
+    armTickTimer(p);
     form.loading = false;
     return true;
 }

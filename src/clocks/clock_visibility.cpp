@@ -101,7 +101,7 @@ void unloadLocalClock(Program& p) {
     p.tick.lastMinute = kForceMinute;
     if (p.mainWindow != nullptr) {
         if (p.setup.gmtDisplay != 1) {
-            p.mainWindow->systemtime->setVisible(true);
+            p.mainWindow->localTimeHeader->setVisible(true);
         }
         p.mainWindow->show();
     }

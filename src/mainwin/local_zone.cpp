@@ -89,8 +89,8 @@ void applyGmtDisplay(Program& p) {
     }
     const bool gmt = p.setup.gmtDisplay == 1;
     p.mainWindow->showgmt->setChecked(gmt);
-    p.mainWindow->systemtime->setVisible(!gmt);
-    p.mainWindow->gmttime->setVisible(gmt);
+    p.mainWindow->localTimeHeader->setVisible(!gmt);
+    p.mainWindow->gmtTimeHeader->setVisible(gmt);
 }
 
 } // namespace orvant

@@ -29,8 +29,8 @@ MainWindow::MainWindow(Program& program) : program_(program) {
     setFont(sansSerifFont(9.75, false));
     buildLabels();
     buildMenus();
-    Timer1 = new QTimer(this);
-    Timer1->setObjectName(QStringLiteral("Timer1"));
+    tickTimer = new QTimer(this);
+    tickTimer->setObjectName(QStringLiteral("Timer1"));
 }
 
 void MainWindow::buildLabels() {
@@ -41,17 +41,17 @@ void MainWindow::buildLabels() {
     outer->setContentsMargins(6, 4, 6, 6);
     outer->setSpacing(4);
 
-    systemtime = new TimeLabel(central);
-    systemtime->setObjectName(QStringLiteral("systemtime"));
-    gmttime = new TimeLabel(central);
-    gmttime->setObjectName(QStringLiteral("gmttime"));
-    for (TimeLabel* header : {systemtime, gmttime}) {
+    localTimeHeader = new TimeLabel(central);
+    localTimeHeader->setObjectName(QStringLiteral("systemtime"));
+    gmtTimeHeader = new TimeLabel(central);
+    gmtTimeHeader->setObjectName(QStringLiteral("gmttime"));
+    for (TimeLabel* header : {localTimeHeader, gmtTimeHeader}) {
         header->setAutoFillBackground(true);
         header->setAlignment(Qt::AlignCenter);
         header->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
         outer->addWidget(header, 0, Qt::AlignHCenter);
     }
-    gmttime->hide();
+    gmtTimeHeader->hide();
 
     auto* grid = new QGridLayout;
     grid->setHorizontalSpacing(6);
@@ -81,13 +81,13 @@ void MainWindow::buildLabels() {
                 new QSpacerItem(0, 5, QSizePolicy::Minimum, QSizePolicy::MinimumExpanding),
                 line + 2, column);
         }
-        ort[static_cast<std::size_t>(i)] = name;
-        zeit[static_cast<std::size_t>(i)] = time;
+        rowNames[static_cast<std::size_t>(i)] = name;
+        rowTimes[static_cast<std::size_t>(i)] = time;
         connect(name, &ClickLabel::clicked, this, [this, i] { selectTaskbarRow(program_, i); });
     }
     // The summer-time notice stands where the rows are: they are hidden while it shows.
-    dst_frame = new DstNotice(central);
-    grid->addWidget(dst_frame, 0, 0, 6 * 3 - 1, 2);
+    summerTimeNotice = new DstNotice(central);
+    grid->addWidget(summerTimeNotice, 0, 0, 6 * 3 - 1, 2);
     outer->addLayout(grid);
     setCentralWidget(central);
 }

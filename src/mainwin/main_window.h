@@ -25,13 +25,15 @@ class MainWindow : public QMainWindow {
 public:
     explicit MainWindow(Program& program);
 
-    // Labels and menu entries, named as everywhere else in the program.
-    std::array<ClickLabel*, kRowCount> ort{};
-    std::array<TimeLabel*, kRowCount> zeit{};
-    TimeLabel* systemtime = nullptr;
-    TimeLabel* gmttime = nullptr;
-    QTimer* Timer1 = nullptr;
-    DstNotice* dst_frame = nullptr;
+    // The rows' name and time labels, row 0 to 11.
+    std::array<ClickLabel*, kRowCount> rowNames{};
+    std::array<TimeLabel*, kRowCount> rowTimes{};
+    // Above the rows: the local date and time, or in its place the GMT one.
+    TimeLabel* localTimeHeader = nullptr;
+    TimeLabel* gmtTimeHeader = nullptr;
+    // Wakes the tick once a second (app/tick_wake.h).
+    QTimer* tickTimer = nullptr;
+    DstNotice* summerTimeNotice = nullptr;
 
     QMenu* ende = nullptr;
     QAction* setupsave = nullptr;
@@ -69,7 +71,7 @@ public:
     QAction* logo = nullptr;
 
     // The rows' whole name captions, and the width of the widest time text (row_names.h).
-    std::array<QString, kRowCount> ortCaption{};
+    std::array<QString, kRowCount> rowCaptions{};
     int timeColumnWidth = 0;
 
     // 1 while the start-up sequence runs.

@@ -27,36 +27,36 @@ int widestColumn(const MainWindow& form) {
 } // namespace
 
 void setRowName(MainWindow& form, int row, const QString& caption) {
-    form.ortCaption[static_cast<std::size_t>(row)] = caption;
+    form.rowCaptions[static_cast<std::size_t>(row)] = caption;
     fitRowColumns(form);
 }
 
 void setRowNames(MainWindow& form, const std::function<QString(int row)>& caption) {
-    for (std::size_t i = 0; i < form.ortCaption.size(); ++i) {
-        form.ortCaption[i] = caption(static_cast<int>(i));
+    for (std::size_t i = 0; i < form.rowCaptions.size(); ++i) {
+        form.rowCaptions[i] = caption(static_cast<int>(i));
     }
     fitRowColumns(form);
 }
 
 QString rowName(const MainWindow& form, int row) {
-    return form.ortCaption[static_cast<std::size_t>(row)];
+    return form.rowCaptions[static_cast<std::size_t>(row)];
 }
 
 void fitRowColumns(MainWindow& form) {
-    const QFontMetrics names(form.ort[0]->font());
+    const QFontMetrics names(form.rowNames[0]->font());
     const int margin = names.averageCharWidth() * 2;
     int widestName = 0;
-    for (const QString& caption : form.ortCaption) {
+    for (const QString& caption : form.rowCaptions) {
         widestName = std::max(widestName, names.horizontalAdvance(caption) + margin);
     }
     widestName = std::min(widestName, names.averageCharWidth() * kNameCharacters + margin);
     const int width = std::min(std::max(form.timeColumnWidth, widestName), widestColumn(form));
-    for (std::size_t i = 0; i < form.ort.size(); ++i) {
-        ClickLabel* name = form.ort[i];
-        ClickLabel* time = form.zeit[i];
+    for (std::size_t i = 0; i < form.rowNames.size(); ++i) {
+        ClickLabel* name = form.rowNames[i];
+        ClickLabel* time = form.rowTimes[i];
         name->setFixedWidth(width);
         time->setFixedWidth(width);
-        const QString& caption = form.ortCaption[i];
+        const QString& caption = form.rowCaptions[i];
         const QString shown = names.elidedText(caption, Qt::ElideRight, width - margin);
         name->setText(shown);
         name->setToolTip(shown == caption ? QString() : caption);

@@ -351,12 +351,13 @@ void CommandLineTest::printAgreesWithTheWindow() {
     const MainWindow& form = *f.program->mainWindow;
 
     QStringList shown;
-    shown << "systemtime\t" + form.systemtime->text() << "gmttime\t" + form.gmttime->text();
+    shown << "systemtime\t" + form.localTimeHeader->text()
+          << "gmttime\t" + form.gmtTimeHeader->text();
     for (int i = 0; i < kRowCount; ++i) {
         shown << QStringLiteral("row%1\t%2\t%3")
                      .arg(i)
-                     .arg(form.ort[static_cast<std::size_t>(i)]->text(),
-                          form.zeit[static_cast<std::size_t>(i)]->text());
+                     .arg(form.rowNames[static_cast<std::size_t>(i)]->text(),
+                          form.rowTimes[static_cast<std::size_t>(i)]->text());
     }
     const Run run = runOrvant({"--data-dir", f.dir.path(), "--print", "--at", at});
     QCOMPARE(run.status, 0);

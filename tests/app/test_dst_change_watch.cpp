@@ -9,6 +9,7 @@
 #include "mainwin/main_window.h"
 #include "program/edit_windows.h"
 #include "storage/layout_file.h"
+#include "support/named_control.h"
 #include "support/program_fixture.h"
 
 #include <QAction>
@@ -119,28 +120,28 @@ void DstChangeWatchTest::notice() {
     MainWindow& form = *p.mainWindow;
     // To the last second before the change nothing happens ...
     runFor(f, 29);
-    QVERIFY(!shown(form.dst_frame));
+    QVERIFY(!shown(form.summerTimeNotice));
     QCOMPARE(p.slotTable.localOffset, change == Change::Spring ? 1.0 : 2.0);
     QCOMPARE(p.setupChanged, 0);
     // ... and in its second the local row counts by its new offset, the notice shows.
     runFor(f, 1);
     QCOMPARE(p.slotTable.localOffset, change == Change::Spring ? 2.0 : 1.0);
-    QVERIFY(form.zeit[0]->text().contains(rowTimeAfter));
+    QVERIFY(form.rowTimes[0]->text().contains(rowTimeAfter));
     QCOMPARE(p.setup.localDstNow, change == Change::Spring ? 1 : 0);
     QCOMPARE(p.setupChanged, 1);
     QCOMPARE(p.alarmsHeld, 0);
     if (autoChange == 1) {
         // Autochange takes the change without interrupting the user.
-        QVERIFY(!shown(form.dst_frame));
+        QVERIFY(!shown(form.summerTimeNotice));
         QCOMPARE(p.layout.stayOnTop[kMainWindowTopIndex], 0);
         return;
     }
-    QVERIFY(shown(form.dst_frame));
-    QVERIFY(shown(form.dst_frame->lb_dst));
-    QVERIFY(shown(form.dst_frame->lb_dst1));
-    QCOMPARE(form.dst_frame->lb_dsthour->text(), hourText);
+    QVERIFY(shown(form.summerTimeNotice));
+    QVERIFY(shown(namedControl<QLabel>(form.summerTimeNotice, "lb_dst")));
+    QVERIFY(shown(namedControl<QLabel>(form.summerTimeNotice, "lb_dst1")));
+    QCOMPARE(namedControl<QLabel>(form.summerTimeNotice, "lb_dsthour")->text(), hourText);
     for (std::size_t i = 0; i < kRowCount; ++i) {
-        QVERIFY(form.ort[i]->isHidden() && form.zeit[i]->isHidden());
+        QVERIFY(form.rowNames[i]->isHidden() && form.rowTimes[i]->isHidden());
     }
     QCOMPARE(p.layout.stayOnTop[kMainWindowTopIndex], 1);
     QVERIFY(form.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
@@ -154,11 +155,11 @@ void DstChangeWatchTest::okShowsTheRowsAndEndsStayOnTop() {
     p.layout.stayOnTop[kMainWindowTopIndex] = 1; // on top already before the notice
     passChange(f);
     MainWindow& form = *p.mainWindow;
-    QVERIFY(shown(form.dst_frame));
-    QTest::mouseClick(form.dst_frame->bn_okay, Qt::LeftButton);
-    QVERIFY(!shown(form.dst_frame));
+    QVERIFY(shown(form.summerTimeNotice));
+    QTest::mouseClick(namedControl<QPushButton>(form.summerTimeNotice, "bn_okay"), Qt::LeftButton);
+    QVERIFY(!shown(form.summerTimeNotice));
     for (std::size_t i = 0; i < kRowCount; ++i) {
-        QVERIFY(shown(form.ort[i]) && shown(form.zeit[i]));
+        QVERIFY(shown(form.rowNames[i]) && shown(form.rowTimes[i]));
     }
     QCOMPARE(p.layout.stayOnTop[kMainWindowTopIndex], 0);
     QVERIFY(!form.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
@@ -167,7 +168,7 @@ void DstChangeWatchTest::okShowsTheRowsAndEndsStayOnTop() {
     f.platform.advanceSeconds(1);
     f.tick();
     QCOMPARE(p.tickWork.hour, hourWork + 1);
-    QVERIFY(!shown(form.dst_frame));
+    QVERIFY(!shown(form.summerTimeNotice));
 }
 
 void DstChangeWatchTest::noticeRestacksEveryWindow() {
@@ -186,12 +187,12 @@ void DstChangeWatchTest::noticeRestacksEveryWindow() {
     p.layout.stayOnTop[2] = 1;
     QVERIFY(!p.clockWindows[2]->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     passChange(f);
-    QVERIFY(shown(p.mainWindow->dst_frame));
+    QVERIFY(shown(p.mainWindow->summerTimeNotice));
     QVERIFY(local->markedStayOnTop(kMainWindowTopIndex));
     QVERIFY(p.clockWindows[2]->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     QVERIFY(p.mainWindow->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
 
-    p.mainWindow->dst_frame->bn_okay->click();
+    namedControl<QPushButton>(p.mainWindow->summerTimeNotice, "bn_okay")->click();
     QVERIFY(!local->markedStayOnTop(kMainWindowTopIndex));
     QVERIFY(!p.mainWindow->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     QVERIFY(p.clockWindows[2]->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
@@ -204,7 +205,7 @@ void DstChangeWatchTest::noSummerTimeNeverNotifies() {
     f.platform.setNow(2027, 3, 28, 1, 59, 0);
     QVERIFY(f.start());
     runFor(f, 3 * 3600);
-    QVERIFY(!shown(f.program->mainWindow->dst_frame));
+    QVERIFY(!shown(f.program->mainWindow->summerTimeNotice));
     QCOMPARE(f.program->setup.localDstNow, 1);
     QCOMPARE(f.program->localDstDue, 0);
     QCOMPARE(f.program->setupChanged, 0);
@@ -220,7 +221,7 @@ void DstChangeWatchTest::localZoneChangeNeverNotifies() {
     for (std::size_t row : {3, 2, 1, 0}) {
         p.mainWindow->localEntry(row)->trigger();
         runFor(f, 3600);
-        QVERIFY(!shown(p.mainWindow->dst_frame));
+        QVERIFY(!shown(p.mainWindow->summerTimeNotice));
     }
     QCOMPARE(p.setup.localDstNow, 0);
 }
@@ -246,15 +247,15 @@ void DstChangeWatchTest::editingWindowMakesTheChangeWait() {
     // Minutes go by: no second question, no notice, no alarm.
     runFor(f, 5 * 60);
     QCOMPARE(f.platform.messages().size(), std::size_t{1});
-    QVERIFY(!shown(p.mainWindow->dst_frame));
+    QVERIFY(!shown(p.mainWindow->summerTimeNotice));
     QVERIFY(p.alarmWindows.alarmWindow.isNull());
     QCOMPARE(p.setup.localDstNow, 0);
 
     editWindowClosed(p);
     runFor(f, 30); // the same minute: nothing yet
-    QVERIFY(!shown(p.mainWindow->dst_frame));
+    QVERIFY(!shown(p.mainWindow->summerTimeNotice));
     runFor(f, 30);
-    QVERIFY(shown(p.mainWindow->dst_frame));
+    QVERIFY(shown(p.mainWindow->summerTimeNotice));
     QCOMPARE(p.dstChangePending, 0);
     QCOMPARE(p.setup.localDstNow, 1);
     // The alarm, overdue now, fires in the same minute work, after the notice.
@@ -281,7 +282,7 @@ void DstChangeWatchTest::waitingChangeGoneWithTheLocalZone() {
     QVERIFY(f.platform.allExpectedShown());
     QCOMPARE(p.dstChangePending, 0);
     QCOMPARE(p.alarmsHeld, 0);
-    QVERIFY(!shown(p.mainWindow->dst_frame));
+    QVERIFY(!shown(p.mainWindow->summerTimeNotice));
 }
 
 void DstChangeWatchTest::autochangeMenuEntry() {

@@ -167,7 +167,7 @@ void QuittingTest::cancelKeepsRunningAndAsksAgain() {
     QVERIFY(p.saveDialog == nullptr);
     QCOMPARE(f.platform.endRequests(), 0);
     QVERIFY(p.mainWindow->isVisible());
-    QVERIFY(p.mainWindow->Timer1->isActive());
+    QVERIFY(p.mainWindow->tickTimer->isActive());
     QCOMPARE(p.setupChanged, std::int16_t{1});
     QCOMPARE(p.tick.lastMinute, kForceMinute);
     QCOMPARE(f.readDataFile(kConfigFileName), config);
@@ -347,7 +347,7 @@ void QuittingTest::quitEndsWithEveryWindowOpen() {
     for (QWidget* window : QApplication::topLevelWidgets()) {
         QVERIFY2(!window->isVisible(), qPrintable(window->objectName()));
     }
-    QVERIFY(!p.mainWindow->Timer1->isActive());
+    QVERIFY(!p.mainWindow->tickTimer->isActive());
     // The alarm window's repeat no longer sounds once the program has ended.
     const std::size_t sounds = f.platform.playedWaves().size() + f.platform.beepCount();
     f.platform.advanceSeconds(60);

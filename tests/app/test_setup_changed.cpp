@@ -35,7 +35,7 @@ Action triggerEntry(QAction* MainWindow::*entry) {
 
 // The click that comes before a double-click, then the double-click, then OK on the first city.
 void chooseFirstCityForRow2(ProgramFixture& f) {
-    ClickLabel* name = f.program->mainWindow->ort[2];
+    ClickLabel* name = f.program->mainWindow->rowNames[2];
     QTest::mouseClick(name, Qt::LeftButton);
     QTest::mouseDClick(name, Qt::LeftButton);
     auto* dialog = f.program->mainWindow->findChild<LocationSetupDialog*>();
@@ -92,17 +92,17 @@ void TestSetupChanged::everyChangeMarksIt_data() {
     QTest::newRow("row city from the location setup")
         << Action(chooseFirstCityForRow2) << Reading([](const Program& p) {
                return QString::fromStdString(p.slotTable.slot[2].name) + " / " +
-                      p.mainWindow->ort[2]->text() + " / taskbar row " +
+                      p.mainWindow->rowNames[2]->text() + " / taskbar row " +
                       QString::number(p.setup.taskbarSlot);
            })
         << "Oslo / Oslo / taskbar row 1";
     QTest::newRow("local row from the Local menu") << Action([](ProgramFixture& f) {
         f.program->mainWindow->localEntry(2)->trigger();
     }) << Reading([](const Program& p) {
-        return QString::number(p.slotTable.localSlot) + " / " + p.mainWindow->ort[2]->text();
+        return QString::number(p.slotTable.localSlot) + " / " + p.mainWindow->rowNames[2]->text();
     }) << "2 / * Kolkata";
     QTest::newRow("taskbar row by a click on its name") << Action([](ProgramFixture& f) {
-        QTest::mouseClick(f.program->mainWindow->ort[4], Qt::LeftButton);
+        QTest::mouseClick(f.program->mainWindow->rowNames[4], Qt::LeftButton);
     }) << Reading([](const Program& p) { return QString::number(p.setup.taskbarSlot); })
                                                         << "4";
     QTest::newRow("GMT Display") << triggerEntry(&MainWindow::showgmt)

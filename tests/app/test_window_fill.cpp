@@ -42,7 +42,7 @@ Measured open(Program& p, const QString& window) {
     if (window == "main window") {
         MainWindow& form = *p.mainWindow;
         form.resize(twipsToPixels(kMainWidth), twipsToPixels(kMainHeight));
-        return {form.zeit[5], form.centralWidget()};
+        return {form.rowTimes[5], form.centralWidget()};
     }
     LocalClock* local = localClock(p);
     QTest::mouseDClick(local->time1, Qt::LeftButton);
@@ -98,9 +98,9 @@ void WindowFillTest::noticeLinesAreWhole() {
     QVERIFY(startWithLayout(f, {}));
     MainWindow& form = *f.program->mainWindow;
     form.resize(twipsToPixels(kMainWidth), twipsToPixels(kMainHeight));
-    form.dst_frame->present(QStringLiteral("for  + 1  hour"));
+    form.summerTimeNotice->present(QStringLiteral("for  + 1  hour"));
     QCoreApplication::processEvents();
-    auto* shown = form.dst_frame->findChild<QLabel*>(label);
+    auto* shown = form.summerTimeNotice->findChild<QLabel*>(label);
     QVERIFY(shown != nullptr && shown->isVisible());
 
     QCOMPARE(shown->text().split(QLatin1Char('\n')), lines);

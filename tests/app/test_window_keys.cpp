@@ -103,7 +103,7 @@ QWidget* openWindow(Started& s, const QString& window) {
     }
     MainWindow& form = *p.mainWindow;
     if (window == "location setup" || window == "city list editor" || window == "zone database") {
-        QTest::mouseDClick(form.ort[1], Qt::LeftButton);
+        QTest::mouseDClick(form.rowNames[1], Qt::LeftButton);
         auto* setup = form.findChild<LocationSetupDialog*>();
         if (setup == nullptr || window == "location setup") {
             return setup;

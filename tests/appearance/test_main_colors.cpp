@@ -156,8 +156,8 @@ void MainColorsTest::paletteClickChangesTheSelectedPair() {
     QFETCH(bool, refused);
     StartedWorld s;
     Program& p = s.p();
-    const QString rowBefore = colorsOf(p.mainWindow->ort[2]);
-    const QString headerBefore = colorsOf(p.mainWindow->systemtime);
+    const QString rowBefore = colorsOf(p.mainWindow->rowNames[2]);
+    const QString headerBefore = colorsOf(p.mainWindow->localTimeHeader);
     ColorSetupDialog* dialog = openFromMenu(p);
     if (refused) {
         s.f.platform.expectMessage(QStringLiteral("No Textcolor available"), MessageAnswer::Ok);
@@ -185,8 +185,8 @@ void MainColorsTest::paletteClickChangesTheSelectedPair() {
     QCOMPARE(p.setupChanged, std::int16_t{1});
     // The main window keeps its colours until "Set New Colors".
     QCOMPARE(p.newMainColors, std::int16_t{0});
-    QCOMPARE(colorsOf(p.mainWindow->ort[2]), rowBefore);
-    QCOMPARE(colorsOf(p.mainWindow->systemtime), headerBefore);
+    QCOMPARE(colorsOf(p.mainWindow->rowNames[2]), rowBefore);
+    QCOMPARE(colorsOf(p.mainWindow->localTimeHeader), headerBefore);
 }
 
 void MainColorsTest::setNewColorsPaintsTheMainWindow() {
@@ -206,16 +206,16 @@ void MainColorsTest::setNewColorsPaintsTheMainWindow() {
 
     const MainWindow& form = *p.mainWindow;
     QCOMPARE(backOf(form.centralWidget()), expectedBack(11));
-    QCOMPARE(colorsOf(form.systemtime), expectedColors(15, 4));
-    QCOMPARE(colorsOf(form.gmttime), expectedColors(15, 4));
+    QCOMPARE(colorsOf(form.localTimeHeader), expectedColors(15, 4));
+    QCOMPARE(colorsOf(form.gmtTimeHeader), expectedColors(15, 4));
     for (int row = 2; row < 12; ++row) {
-        QCOMPARE(colorsOf(form.ort[static_cast<std::size_t>(row)]), expectedColors(12, 1));
-        QCOMPARE(colorsOf(form.zeit[static_cast<std::size_t>(row)]), expectedColors(10, 8));
+        QCOMPARE(colorsOf(form.rowNames[static_cast<std::size_t>(row)]), expectedColors(12, 1));
+        QCOMPARE(colorsOf(form.rowTimes[static_cast<std::size_t>(row)]), expectedColors(10, 8));
     }
-    QCOMPARE(colorsOf(form.ort[0]), expectedColors(14, 13));
-    QCOMPARE(colorsOf(form.zeit[0]), expectedColors(0, 3));
-    QCOMPARE(colorsOf(form.ort[1]), expectedColors(15, 5));
-    QCOMPARE(colorsOf(form.zeit[1]), expectedColors(15, 3));
+    QCOMPARE(colorsOf(form.rowNames[0]), expectedColors(14, 13));
+    QCOMPARE(colorsOf(form.rowTimes[0]), expectedColors(0, 3));
+    QCOMPARE(colorsOf(form.rowNames[1]), expectedColors(15, 5));
+    QCOMPARE(colorsOf(form.rowTimes[1]), expectedColors(15, 3));
 
     // The save dialog notes the new colours.
     p.mainWindow->setupsave->trigger();
@@ -256,10 +256,10 @@ void MainColorsTest::defaultColorsShowInTheDialogOnly() {
     QCOMPARE(dialog->colorwahl->text(), "Background Color");
     QCOMPARE(p.setupChanged, std::int16_t{1});
     // The main window keeps the colours last set.
-    QCOMPARE(colorsOf(p.mainWindow->ort[3]), expectedColors(12, 1));
+    QCOMPARE(colorsOf(p.mainWindow->rowNames[3]), expectedColors(12, 1));
     QCOMPARE(backOf(p.mainWindow->centralWidget()), expectedBack(11));
     click(dialog->bn_newcolors);
-    QCOMPARE(colorsOf(p.mainWindow->ort[3]), expectedColors(14, 1));
+    QCOMPARE(colorsOf(p.mainWindow->rowNames[3]), expectedColors(14, 1));
     QCOMPARE(backOf(p.mainWindow->centralWidget()), expectedBack(7));
 }
 
@@ -287,8 +287,8 @@ void MainColorsTest::chosenColorsAreSaved() {
 
     s.f.program = std::make_unique<Program>(s.f.platform, s.f.dir.path());
     QVERIFY(s.f.start());
-    QCOMPARE(colorsOf(s.f.program->mainWindow->ort[2]), expectedColors(12, 1));
-    QCOMPARE(colorsOf(s.f.program->mainWindow->zeit[2]), expectedColors(10, 9));
+    QCOMPARE(colorsOf(s.f.program->mainWindow->rowNames[2]), expectedColors(12, 1));
+    QCOMPARE(colorsOf(s.f.program->mainWindow->rowTimes[2]), expectedColors(10, 9));
 }
 
 QTEST_MAIN(MainColorsTest)

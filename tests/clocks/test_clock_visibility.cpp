@@ -200,7 +200,7 @@ void ClockVisibilityTest::unloadHidesLocalClock() {
     QTest::mouseDClick(local->time1, Qt::LeftButton);
     QTest::mouseClick(local->bn_close, Qt::LeftButton);
     QVERIFY(p.mainWindow->isVisible());
-    QVERIFY(p.mainWindow->systemtime->isVisible());
+    QVERIFY(p.mainWindow->localTimeHeader->isVisible());
     QCOMPARE(p.layout.clockShown[0], 0);
     QVERIFY(p.clockWindows[0] == nullptr);
     QCOMPARE(p.tick.lastMinute, kForceMinute);
@@ -349,7 +349,8 @@ void ClockVisibilityTest::doubleClickOnMainTimeShowsLocalClock() {
     }));
     Program& p = *f.program;
     QVERIFY(p.clockWindows[0] == nullptr);
-    QTest::mouseDClick(gmtDisplay == 1 ? p.mainWindow->gmttime : p.mainWindow->systemtime,
+    QTest::mouseDClick(gmtDisplay == 1 ? p.mainWindow->gmtTimeHeader
+                                       : p.mainWindow->localTimeHeader,
                        Qt::LeftButton);
     QVERIFY(localClock(p) != nullptr && localClock(p)->isVisible());
     QCOMPARE(p.layout.clockShown[0], 1);

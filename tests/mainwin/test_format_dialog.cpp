@@ -114,7 +114,7 @@ void TestTdFormat::eachChoiceShowsAtOnce_data() {
     QTest::addColumn<int>("value");
     QTest::addColumn<QString>("berlin");  // row 0
     QTest::addColumn<QString>("kolkata"); // row 2
-    QTest::addColumn<QString>("header");  // systemtime
+    QTest::addColumn<QString>("header");  // the local time above the rows
     QTest::addColumn<QString>("tokyo");   // clock 2
     const QString row0 = "07 Jan  09:05", row2 = "07 Jan  13:35";
     const QString header = "Thu  07 Jan 27   09:05", clock = "07 Jan  17:05";
@@ -180,7 +180,7 @@ void TestTdFormat::eachChoiceShowsAtOnce() {
     QVERIFY(f.start());
     Program& p = *f.program;
     // Kolkata is GMT+5:30: 13:35 while Berlin shows 09:05.
-    QCOMPARE(p.mainWindow->zeit[2]->text(), "07 Jan  13:35");
+    QCOMPARE(p.mainWindow->rowTimes[2]->text(), "07 Jan  13:35");
     const Setup before = p.setup;
     FormatDialog* dialog = openDialog(p);
     click(dialog->findChild<QAbstractButton*>(control));
@@ -191,14 +191,14 @@ void TestTdFormat::eachChoiceShowsAtOnce() {
     QCOMPARE(p.setupChanged, 1);
     // Shown at once, without Done.
     QVERIFY(dialog->isVisible());
-    QCOMPARE(p.mainWindow->zeit[0]->text(), berlin);
-    QCOMPARE(p.mainWindow->zeit[2]->text(), kolkata);
-    QCOMPARE(p.mainWindow->systemtime->text(), header);
+    QCOMPARE(p.mainWindow->rowTimes[0]->text(), berlin);
+    QCOMPARE(p.mainWindow->rowTimes[2]->text(), kolkata);
+    QCOMPARE(p.mainWindow->localTimeHeader->text(), header);
     QCOMPARE(
         QString::fromStdString(separateClockTimeText(p.patterns, p.slotTable, 2, p.systemTime())),
         tokyo);
-    QCOMPARE(p.mainWindow->ort[0]->font().bold(), field == "mainBold");
-    QCOMPARE(p.mainWindow->zeit[11]->font().bold(), field == "mainBold");
+    QCOMPARE(p.mainWindow->rowNames[0]->font().bold(), field == "mainBold");
+    QCOMPARE(p.mainWindow->rowTimes[11]->font().bold(), field == "mainBold");
     // The clock windows follow at the next tick, which does the second's and minute's work.
     QCOMPARE(p.tick.lastSecond, kForceSecond);
     QCOMPARE(p.tick.lastMinute, kForceMinute);
@@ -230,15 +230,15 @@ void TestTdFormat::twelveHoursAroundNoonAndMidnight() {
     dialog->SSTab1->setCurrentIndex(2);
     click(dialog->opt_12);
     click(dialog->opt_t1);
-    QCOMPARE(p.mainWindow->zeit[0]->text(), "07 Jan  " + row);
+    QCOMPARE(p.mainWindow->rowTimes[0]->text(), "07 Jan  " + row);
     // The taskbar row (New York, six hours behind) in the caption of the minimised window.
     p.mainWindow->setWindowState(Qt::WindowMinimized);
     QVERIFY(
         p.mainWindow->windowTitle().endsWith(QLatin1String(hour >= 6 && hour < 18 ? " a" : " p")));
     click(dialog->opt_24);
     QCOMPARE(p.setup.hourMode, -1);
-    QVERIFY(!p.mainWindow->zeit[0]->text().endsWith(QLatin1String(" a")));
-    QVERIFY(!p.mainWindow->zeit[0]->text().endsWith(QLatin1String(" p")));
+    QVERIFY(!p.mainWindow->rowTimes[0]->text().endsWith(QLatin1String(" a")));
+    QVERIFY(!p.mainWindow->rowTimes[0]->text().endsWith(QLatin1String(" p")));
 }
 
 void TestTdFormat::boldReachesTheClocksKeepingTheirSize() {
@@ -263,7 +263,7 @@ void TestTdFormat::boldReachesTheClocksKeepingTheirSize() {
         QCOMPARE(label("time1")->font().bold(), bold);
         QCOMPARE(label("time1")->font().pointSizeF(), points);
         QCOMPARE(clock->size(), size);
-        QVERIFY(!p.mainWindow->zeit[0]->font().bold()); // the rows keep their own
+        QVERIFY(!p.mainWindow->rowTimes[0]->font().bold()); // the rows keep their own
     }
 }
 
@@ -318,9 +318,9 @@ void TestTdFormat::choicesAreKeptWithTheSetup() {
     atSevenJanuary(again);
     QVERIFY(again.start());
     Program& q = *again.program;
-    QCOMPARE(q.mainWindow->zeit[0]->text(), "  9:05 a");
-    QCOMPARE(q.mainWindow->systemtime->text(), "Thu  7 Jan 27   9:05:32 a");
-    QVERIFY(q.mainWindow->ort[0]->font().bold());
+    QCOMPARE(q.mainWindow->rowTimes[0]->text(), "  9:05 a");
+    QCOMPARE(q.mainWindow->localTimeHeader->text(), "Thu  7 Jan 27   9:05:32 a");
+    QVERIFY(q.mainWindow->rowNames[0]->font().bold());
     FormatDialog* shown = openDialog(q);
     QVERIFY(shown->opt_12->isChecked() && shown->opt_t1->isChecked() &&
             shown->opt_d_no->isChecked() && shown->opt_fm1->isChecked() &&
@@ -338,8 +338,8 @@ void TestTdFormat::formatPastItsChoicesStillShowsTimes() {
     atSevenJanuary(f);
     QVERIFY(f.start());
     Program& p = *f.program;
-    QCOMPARE(p.mainWindow->zeit[0]->text(), "  9:05:32");
-    QCOMPARE(p.mainWindow->systemtime->text(), "Thu  7 Jan 27   9:05");
+    QCOMPARE(p.mainWindow->rowTimes[0]->text(), "  9:05:32");
+    QCOMPARE(p.mainWindow->localTimeHeader->text(), "Thu  7 Jan 27   9:05");
     QVERIFY(openDialog(p)->opt_t3->isChecked());
 }
 

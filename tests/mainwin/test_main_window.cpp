@@ -7,6 +7,7 @@
 #include "mainwin/main_window.h"
 #include "storage/config_file.h"
 #include "storage/setup_loader.h"
+#include "support/named_control.h"
 #include "support/program_fixture.h"
 
 #include <QAction>
@@ -173,19 +174,19 @@ void Form1Test::firstStartOffersDefaultsAndWritesThem() {
     QVERIFY(f.dataFileExists(kConfigFileName));
     QVERIFY(!f.dataFileExists("orvant.cfg.damaged")); // nothing was there to keep
     MainWindow& form = *f.program->mainWindow;
-    QCOMPARE(text(form.ort[0]), "* London");
-    QCOMPARE(text(form.ort[7]), "London");
+    QCOMPARE(text(form.rowNames[0]), "* London");
+    QCOMPARE(text(form.rowNames[7]), "London");
     QCOMPARE(form.windowTitle(), "ORVANT");
     QCOMPARE(f.program->setupChanged, 0);
     QCOMPARE(f.platform.busyDepth(), 0);
-    QVERIFY(form.Timer1->isActive());
+    QVERIFY(form.tickTimer->isActive());
     // The fake clock's second turns at its half: the first wake is 20 ms after that.
-    QVERIFY(form.Timer1->isSingleShot());
-    QCOMPARE(form.Timer1->interval(), 520);
+    QVERIFY(form.tickTimer->isSingleShot());
+    QCOMPARE(form.tickTimer->interval(), 520);
     // Defaults show the GMT label, 12-hour clock.
-    QVERIFY(form.gmttime->isVisible());
-    QVERIFY(!form.systemtime->isVisible());
-    QCOMPARE(text(form.zeit[3]), "15 Jan  09:30 a");
+    QVERIFY(form.gmtTimeHeader->isVisible());
+    QVERIFY(!form.localTimeHeader->isVisible());
+    QCOMPARE(text(form.rowTimes[3]), "15 Jan  09:30 a");
 
     // The file written is read on the next start without a question.
     ProgramFixture again;
@@ -212,7 +213,7 @@ void Form1Test::damagedFileIsKeptBeforeDefaults() {
     f.platform.expectMessage(kConfigMessage, MessageAnswer::Ok);
     QVERIFY(f.start());
     QCOMPARE(f.readDataFile("orvant.cfg.damaged"), damaged);
-    QCOMPARE(text(f.program->mainWindow->ort[0]), "* London");
+    QCOMPARE(text(f.program->mainWindow->rowNames[0]), "* London");
     SlotTable table;
     Setup setup;
     readConfigBytes(f.readDataFile(kConfigFileName), table, setup);
@@ -271,8 +272,8 @@ void Form1Test::menuBarHasEveryEntry() {
                                                        : " is disabled but does something")));
     }
     QCOMPARE(form.objectName(), "Form1");
-    QCOMPARE(form.ort[11]->objectName(), "ort11");
-    QCOMPARE(form.zeit[11]->objectName(), "zeit11");
+    QCOMPARE(form.rowNames[11]->objectName(), "ort11");
+    QCOMPARE(form.rowTimes[11]->objectName(), "zeit11");
 }
 
 void Form1Test::rowsShowTheirZonesTimes() {
@@ -281,13 +282,13 @@ void Form1Test::rowsShowTheirZonesTimes() {
     f.platform.setNow(2026, 1, 15, 9, 30, 0); // Berlin winter: GMT 08:30
     QVERIFY(f.start());
     MainWindow& form = *f.program->mainWindow;
-    QCOMPARE(text(form.ort[0]), "* Berlin");
-    QCOMPARE(text(form.zeit[0]), "15 Jan  09:30");
-    QCOMPARE(text(form.zeit[1]), "15 Jan  03:30");
-    QCOMPARE(text(form.zeit[2]), "15 Jan  14:00");
-    QCOMPARE(text(form.zeit[3]), "15 Jan  08:30");
-    QCOMPARE(text(form.systemtime), "Thu  15 Jan 26   09:30");
-    QCOMPARE(text(form.gmttime), "GMT :  15 Jan 26   08:30");
+    QCOMPARE(text(form.rowNames[0]), "* Berlin");
+    QCOMPARE(text(form.rowTimes[0]), "15 Jan  09:30");
+    QCOMPARE(text(form.rowTimes[1]), "15 Jan  03:30");
+    QCOMPARE(text(form.rowTimes[2]), "15 Jan  14:00");
+    QCOMPARE(text(form.rowTimes[3]), "15 Jan  08:30");
+    QCOMPARE(text(form.localTimeHeader), "Thu  15 Jan 26   09:30");
+    QCOMPARE(text(form.gmtTimeHeader), "GMT :  15 Jan 26   08:30");
 }
 
 void Form1Test::summerTimeFollowsTheDate() {
@@ -298,21 +299,21 @@ void Form1Test::summerTimeFollowsTheDate() {
     f.platform.setNow(2026, 3, 20, 12, 0, 0);
     QVERIFY(f.start());
     MainWindow& form = *f.program->mainWindow;
-    QCOMPARE(text(form.zeit[1]), "20 Mar  07:00");
-    QCOMPARE(text(form.zeit[3]), "20 Mar  11:00");
+    QCOMPARE(text(form.rowTimes[1]), "20 Mar  07:00");
+    QCOMPARE(text(form.rowTimes[3]), "20 Mar  11:00");
     // Through the night of 29 March the tick brings Europe onto summer time.
     f.platform.setNow(2026, 3, 29, 1, 59, 10);
     f.tick();
-    QCOMPARE(text(form.zeit[3]), "29 Mar  00:59");
+    QCOMPARE(text(form.rowTimes[3]), "29 Mar  00:59");
     f.platform.setNow(2026, 3, 29, 3, 0, 11); // the local clock was set forward at 02:00
     f.tick();
-    QCOMPARE(text(form.zeit[0]), "29 Mar  03:00");
-    QCOMPARE(text(form.gmttime), "GMT :  29 Mar 26   01:00");
+    QCOMPARE(text(form.rowTimes[0]), "29 Mar  03:00");
+    QCOMPARE(text(form.gmtTimeHeader), "GMT :  29 Mar 26   01:00");
     // The UK changes at 01:00 GMT, the moment Europe does, not at 02:00 of its own time.
-    QCOMPARE(text(form.zeit[3]), "29 Mar  02:00");
+    QCOMPARE(text(form.rowTimes[3]), "29 Mar  02:00");
     f.platform.setNow(2026, 3, 29, 4, 1, 12);
     f.tick();
-    QCOMPARE(text(form.zeit[3]), "29 Mar  03:01");
+    QCOMPARE(text(form.rowTimes[3]), "29 Mar  03:01");
 }
 
 void Form1Test::localChange_data() {
@@ -341,9 +342,9 @@ void Form1Test::localChange() {
     MainWindow& form = *p.mainWindow;
     // Start-up noticed the change. From the winter state again, to see what choosing a zone
     // does to it.
-    QVERIFY(form.dst_frame->isVisible());
+    QVERIFY(form.summerTimeNotice->isVisible());
     QCOMPARE(p.setup.localDstNow, 1);
-    form.dst_frame->bn_okay->click();
+    namedControl<QPushButton>(form.summerTimeNotice, "bn_okay")->click();
     p.setup.localDstNow = 0;
     p.setupChanged = 0;
     p.alarms.alarmCount = static_cast<std::int16_t>(alarms);
@@ -364,15 +365,15 @@ void Form1Test::localChange() {
     }
     const int local = changes ? row : 0;
     QCOMPARE(p.slotTable.localSlot, local);
-    QCOMPARE(text(form.ort[static_cast<std::size_t>(local)]),
+    QCOMPARE(text(form.rowNames[static_cast<std::size_t>(local)]),
              local == 0 ? "* Berlin" : "* New York");
-    QCOMPARE(text(form.ort[static_cast<std::size_t>(1 - local)]),
+    QCOMPARE(text(form.rowNames[static_cast<std::size_t>(1 - local)]),
              local == 0 ? "New York" : "Berlin");
     for (int i = 0; i < 2; ++i) {
         QCOMPARE(form.localEntry(static_cast<std::size_t>(i))->isChecked(), i == local);
     }
-    QCOMPARE(text(form.zeit[0]), "01 Jul  12:00");
-    QCOMPARE(text(form.zeit[1]), "01 Jul  06:00");
+    QCOMPARE(text(form.rowTimes[0]), "01 Jul  12:00");
+    QCOMPARE(text(form.rowTimes[1]), "01 Jul  06:00");
     QCOMPARE(p.setupChanged, changes ? 1 : 0);
     // A chosen zone is taken in its present summer-time state; Cancel keeps the stored one.
     QCOMPARE(p.setup.localDstNow, changes ? 1 : 0);
@@ -395,16 +396,17 @@ void Form1Test::rowClickChoosesTaskbarRow() {
                              : i == 0     ? kColorLocalName
                                           : kColorRowName;
             const auto row = static_cast<std::size_t>(i);
-            QVERIFY2(colorItemOf(form.ort[row]) == name, qPrintable(form.ort[row]->objectName()));
-            QVERIFY2(colorItemOf(form.zeit[row]) == name + 1,
-                     qPrintable(form.zeit[row]->objectName()));
+            QVERIFY2(colorItemOf(form.rowNames[row]) == name,
+                     qPrintable(form.rowNames[row]->objectName()));
+            QVERIFY2(colorItemOf(form.rowTimes[row]) == name + 1,
+                     qPrintable(form.rowTimes[row]->objectName()));
         }
     };
     checkRows(1);
     if (QTest::currentTestFailed()) {
         return;
     }
-    QTest::mouseClick(form.ort[4], Qt::LeftButton);
+    QTest::mouseClick(form.rowNames[4], Qt::LeftButton);
     QCOMPARE(p.setup.taskbarSlot, 4);
     QCOMPARE(p.previousTaskbarSlot, 1);
     QCOMPARE(p.taskbarRowCaption, std::string("Greenwich"));
@@ -414,7 +416,7 @@ void Form1Test::rowClickChoosesTaskbarRow() {
         return;
     }
     // The local row as taskbar row too shows the taskbar colours, and keeps its mark.
-    QTest::mouseClick(form.ort[0], Qt::LeftButton);
+    QTest::mouseClick(form.rowNames[0], Qt::LeftButton);
     checkRows(0);
     QCOMPARE(p.taskbarRowCaption, std::string("* Berlin"));
 }
@@ -427,8 +429,8 @@ void Form1Test::windowAndHeaderColours() {
     // Item 0 colours the window's background only.
     QCOMPARE(form.centralWidget()->palette().color(QPalette::Window), kPaletteColors[0]);
     QVERIFY(form.centralWidget()->autoFillBackground());
-    QCOMPARE(colorItemOf(form.systemtime), int(kColorSystemTime));
-    QCOMPARE(colorItemOf(form.gmttime), int(kColorSystemTime));
+    QCOMPARE(colorItemOf(form.localTimeHeader), int(kColorSystemTime));
+    QCOMPARE(colorItemOf(form.gmtTimeHeader), int(kColorSystemTime));
 }
 
 void Form1Test::rowFontsFollowMainBold_data() {
@@ -447,15 +449,15 @@ void Form1Test::rowFontsFollowMainBold() {
     MainWindow& form = *f.program->mainWindow;
     for (int i = 0; i < kRowCount; ++i) {
         const auto row = static_cast<std::size_t>(i);
-        QCOMPARE(form.ort[row]->font().bold(), mainBold != 0);
-        QCOMPARE(form.zeit[row]->font().bold(), mainBold != 0);
-        QCOMPARE(form.ort[row]->font().pointSizeF(), 8.25);
+        QCOMPARE(form.rowNames[row]->font().bold(), mainBold != 0);
+        QCOMPARE(form.rowTimes[row]->font().bold(), mainBold != 0);
+        QCOMPARE(form.rowNames[row]->font().pointSizeF(), 8.25);
     }
     // The format dialog rebuilds the patterns, and the fonts with them.
     f.program->setup.mainBold = static_cast<std::int16_t>(1 - mainBold);
     buildFormatPatterns(*f.program);
-    QCOMPARE(form.ort[5]->font().bold(), mainBold == 0);
-    QCOMPARE(form.zeit[11]->font().bold(), mainBold == 0);
+    QCOMPARE(form.rowNames[5]->font().bold(), mainBold == 0);
+    QCOMPARE(form.rowTimes[11]->font().bold(), mainBold == 0);
 }
 
 void Form1Test::gmtDisplaySwitchesLabels() {
@@ -464,19 +466,19 @@ void Form1Test::gmtDisplaySwitchesLabels() {
     QVERIFY(f.start());
     Program& p = *f.program;
     MainWindow& form = *p.mainWindow;
-    QVERIFY(form.systemtime->isVisible());
-    QVERIFY(!form.gmttime->isVisible());
+    QVERIFY(form.localTimeHeader->isVisible());
+    QVERIFY(!form.gmtTimeHeader->isVisible());
     form.showgmt->trigger();
     QCOMPARE(p.setup.gmtDisplay, 1);
     QVERIFY(form.showgmt->isChecked());
-    QVERIFY(form.gmttime->isVisible());
-    QVERIFY(!form.systemtime->isVisible());
+    QVERIFY(form.gmtTimeHeader->isVisible());
+    QVERIFY(!form.localTimeHeader->isVisible());
     p.setupChanged = 0;
     form.showgmt->trigger();
     QCOMPARE(p.setup.gmtDisplay, 0);
     QCOMPARE(p.setupChanged, 1);
-    QVERIFY(form.systemtime->isVisible());
-    QVERIFY(!form.gmttime->isVisible());
+    QVERIFY(form.localTimeHeader->isVisible());
+    QVERIFY(!form.gmtTimeHeader->isVisible());
 }
 
 void Form1Test::taskbarCaptionWhileMinimised() {
@@ -537,8 +539,8 @@ void Form1Test::secondsAreDrawnEverySecond() {
     f.tick(); // the minute work once more after the first day work
     f.platform.advanceSeconds(1);
     f.tick(); // a new second within the same minute
-    QCOMPARE(text(f.program->mainWindow->zeit[0]), row);
-    QCOMPARE(text(f.program->mainWindow->systemtime), header);
+    QCOMPARE(text(f.program->mainWindow->rowTimes[0]), row);
+    QCOMPARE(text(f.program->mainWindow->localTimeHeader), header);
 }
 
 void Form1Test::startUpNoticesAChangeWhileNotRunning_data() {
@@ -562,12 +564,13 @@ void Form1Test::startUpNoticesAChangeWhileNotRunning() {
     f.platform.setNow(2026, month, 1, 12, 0, 0);
     QVERIFY(f.start());
     MainWindow& form = *f.program->mainWindow;
-    QVERIFY(form.dst_frame->isVisible());
-    QVERIFY(form.zeit[0]->isHidden());
+    QVERIFY(form.summerTimeNotice->isVisible());
+    QVERIFY(form.rowTimes[0]->isHidden());
     QCOMPARE(f.program->setup.localDstNow, 1 - localDstNow);
     QCOMPARE(f.program->setupChanged, 1);
     // The rows show the zone's present offset all the same.
-    QCOMPARE(text(f.program->mainWindow->zeit[3]), month == 7 ? "01 Jul  11:00" : "01 Dec  11:00");
+    QCOMPARE(text(f.program->mainWindow->rowTimes[3]),
+             month == 7 ? "01 Jul  11:00" : "01 Dec  11:00");
 }
 
 void Form1Test::tickDoesWorkOnlyWhenUnitsChange() {
@@ -595,12 +598,12 @@ void Form1Test::tickDoesWorkOnlyWhenUnitsChange() {
     QCOMPARE(p.tickWork.second, 3);
     QCOMPARE(p.tickWork.minute, 2);
     // Minutes are redrawn without seconds in the rows only at the new minute.
-    const QString before = p.mainWindow->zeit[0]->text();
+    const QString before = p.mainWindow->rowTimes[0]->text();
     f.platform.setNow(2026, 1, 15, 9, 31, 0);
     f.tick();
     QCOMPARE(p.tickWork.minute, 3);
     QCOMPARE(p.tickWork.hour, 1);
-    QVERIFY(p.mainWindow->zeit[0]->text() != before);
+    QVERIFY(p.mainWindow->rowTimes[0]->text() != before);
     f.platform.setNow(2026, 1, 15, 10, 0, 1);
     f.tick();
     QCOMPARE(p.tickWork.hour, 2);
@@ -632,7 +635,7 @@ void Form1Test::dayChangeRunsMinuteWorkTwice() {
     f.tick();
     QCOMPARE(p.tickWork.minute, before.minute + 2);
     QCOMPARE(p.tick.lastMinute, 0);
-    QCOMPARE(p.mainWindow->zeit[0]->text(), "01 Jan  00:00");
+    QCOMPARE(p.mainWindow->rowTimes[0]->text(), "01 Jan  00:00");
 }
 
 void Form1Test::failedSaveIsReported() {
@@ -691,11 +694,11 @@ void Form1Test::timeLabelsFitTheWidestText() {
         }
         return label->width() == widest + metrics.averageCharWidth() * 2;
     };
-    QVERIFY(check(p.mainWindow->zeit[5],
+    QVERIFY(check(p.mainWindow->rowTimes[5],
                   [&](SerialDate t) { return rowTimeText(p.patterns, gmt, 0, t); }));
-    QVERIFY(check(p.mainWindow->systemtime,
+    QVERIFY(check(p.mainWindow->localTimeHeader,
                   [&](SerialDate t) { return systemTimeText(p.patterns, t); }));
-    QVERIFY(check(p.mainWindow->gmttime,
+    QVERIFY(check(p.mainWindow->gmtTimeHeader,
                   [&](SerialDate t) { return gmtTimeText(p.patterns, gmt, t); }));
 }
 

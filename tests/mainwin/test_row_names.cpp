@@ -42,24 +42,24 @@ void TestRowNames::everyBarHasOneWidth() {
     QVERIFY(f.start());
     MainWindow& form = *f.program->mainWindow;
     form.adjustSize();
-    const int width = form.zeit[0]->width();
+    const int width = form.rowTimes[0]->width();
     for (std::size_t i = 0; i < kRowCount; ++i) {
-        QCOMPARE(form.ort[i]->width(), width);
-        QCOMPARE(form.zeit[i]->width(), width);
+        QCOMPARE(form.rowNames[i]->width(), width);
+        QCOMPARE(form.rowTimes[i]->width(), width);
         // Both columns line up.
-        QCOMPARE(form.ort[i]->x(), form.zeit[i]->x());
-        QCOMPARE(form.ort[i]->x(), form.ort[i < 6 ? 0 : 6]->x());
+        QCOMPARE(form.rowNames[i]->x(), form.rowTimes[i]->x());
+        QCOMPARE(form.rowNames[i]->x(), form.rowNames[i < 6 ? 0 : 6]->x());
     }
-    const QFontMetrics metrics(form.ort[7]->font());
-    QVERIFY(metrics.horizontalAdvance(form.ort[7]->text()) <= width);
+    const QFontMetrics metrics(form.rowNames[7]->font());
+    QVERIFY(metrics.horizontalAdvance(form.rowNames[7]->text()) <= width);
     // The name as shown: whole when it fits, else cut with an ellipsis, the whole one its tip.
     if (elided) {
-        QVERIFY(form.ort[7]->text().endsWith(QChar(0x2026)));
-        QVERIFY(name.startsWith(form.ort[7]->text().chopped(1)));
-        QCOMPARE(form.ort[7]->toolTip(), name);
+        QVERIFY(form.rowNames[7]->text().endsWith(QChar(0x2026)));
+        QVERIFY(name.startsWith(form.rowNames[7]->text().chopped(1)));
+        QCOMPARE(form.rowNames[7]->toolTip(), name);
     } else {
-        QCOMPARE(form.ort[7]->text(), name);
-        QVERIFY(form.ort[7]->toolTip().isEmpty());
+        QCOMPARE(form.rowNames[7]->text(), name);
+        QVERIFY(form.rowNames[7]->toolTip().isEmpty());
     }
     QCOMPARE(rowName(form, 7), name);
     const QRect screen = form.screen()->availableGeometry();
@@ -69,9 +69,9 @@ void TestRowNames::everyBarHasOneWidth() {
 
     // A shorter name takes its place whole; the bars stay one width.
     setRowName(form, 7, QStringLiteral("Rome"));
-    QCOMPARE(form.ort[7]->text(), "Rome");
-    QVERIFY(form.ort[7]->toolTip().isEmpty());
-    QCOMPARE(form.ort[7]->width(), form.zeit[3]->width());
+    QCOMPARE(form.rowNames[7]->text(), "Rome");
+    QVERIFY(form.rowNames[7]->toolTip().isEmpty());
+    QCOMPARE(form.rowNames[7]->width(), form.rowTimes[3]->width());
 }
 
 void TestRowNames::taskbarCaptionKeepsTheWholeName() {
@@ -84,7 +84,7 @@ void TestRowNames::taskbarCaptionKeepsTheWholeName() {
     f.platform.setNow(2027, 3, 10, 9, 0, 0);
     QVERIFY(f.start());
     MainWindow& form = *f.program->mainWindow;
-    QVERIFY(form.ort[1]->text() != name);
+    QVERIFY(form.rowNames[1]->text() != name);
     form.setWindowState(Qt::WindowMinimized);
     QCOMPARE(form.windowTitle(), name + QStringLiteral("  03:00"));
 }
