@@ -115,7 +115,7 @@ void closeDstNotice(Program& p) {
 
 void toggleAutoChange(Program& p) {
     p.setupChanged = 1;
-    p.setup.autoChange = p.mainWindow->autodst->isChecked() ? 1 : 0;
+    p.setup.autoChange = p.mainWindow->autoChangeEntry->isChecked() ? 1 : 0;
     p.tick.lastDay = kForceDay;
     p.tick.lastMinute = kForceMinute;
 }

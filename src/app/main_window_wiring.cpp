@@ -48,7 +48,8 @@ void exitOrvant(Program& p) {
 void connectClocks(Program& p) {
     MainWindow& form = *p.mainWindow;
     form.clockChosen = [&p](int n) { switchClock(p, n); };
-    QObject::connect(form.arrange, &QAction::triggered, &form, [&p] { arrangeClockWindows(p); });
+    QObject::connect(form.arrangeEntry, &QAction::triggered, &form,
+                     [&p] { arrangeClockWindows(p); });
     QObject::connect(form.gmtTimeHeader, &ClickLabel::doubleClicked, &form,
                      [&p] { showLocalClock(p); });
     QObject::connect(form.localTimeHeader, &ClickLabel::doubleClicked, &form, [&p] {
@@ -78,22 +79,30 @@ void connectMainWindow(Program& p) {
                                       [&p, i] { openAlarmList(p, i); }});
         }
     }
-    QObject::connect(form.farben, &QAction::triggered, &form, [&p] { openMainColors(p); });
-    QObject::connect(form.sfarben, &QAction::triggered, &form, [&p] { openClockColorDialog(p); });
-    QObject::connect(form.mn_cal, &QAction::triggered, &form, [&p] { setUserProgram(p); });
-    QObject::connect(form.al_sound, &QAction::triggered, &form, [&p] { toggleAlarmSound(p); });
-    QObject::connect(form.al_top, &QAction::triggered, &form, [&p] { toggleAlarmOnTop(p); });
-    QObject::connect(form.al_list, &QAction::triggered, &form, [&p] { openAllAlarms(p); });
-    QObject::connect(form.al_closed, &QAction::triggered, &form,
+    QObject::connect(form.mainColoursEntry, &QAction::triggered, &form,
+                     [&p] { openMainColors(p); });
+    QObject::connect(form.clockColoursEntry, &QAction::triggered, &form,
+                     [&p] { openClockColorDialog(p); });
+    QObject::connect(form.userProgramEntry, &QAction::triggered, &form,
+                     [&p] { setUserProgram(p); });
+    QObject::connect(form.alarmSoundEntry, &QAction::triggered, &form,
+                     [&p] { toggleAlarmSound(p); });
+    QObject::connect(form.alarmOnTopEntry, &QAction::triggered, &form,
+                     [&p] { toggleAlarmOnTop(p); });
+    QObject::connect(form.allAlarmsEntry, &QAction::triggered, &form, [&p] { openAllAlarms(p); });
+    QObject::connect(form.alarmsWhenClosedEntry, &QAction::triggered, &form,
                      [&p] { toggleAlarmsWhenClosed(p); });
-    QObject::connect(form.loginstart, &QAction::triggered, &form, [&p] { toggleLoginStart(p); });
-    QObject::connect(form.autodst, &QAction::triggered, &form, [&p] { toggleAutoChange(p); });
+    QObject::connect(form.startAtLoginEntry, &QAction::triggered, &form,
+                     [&p] { toggleLoginStart(p); });
+    QObject::connect(form.autoChangeEntry, &QAction::triggered, &form,
+                     [&p] { toggleAutoChange(p); });
     QObject::connect(form.summerTimeNotice, &DstNotice::okPressed, &form,
                      [&p] { closeDstNotice(p); });
-    QObject::connect(form.setupsave, &QAction::triggered, &form, [&p] { saveSetupFromMenu(p); });
-    QObject::connect(form.clockende, &QAction::triggered, &form, [&p] { quitFromMenu(p); });
-    QObject::connect(form.userhelpmenu, &QAction::triggered, &form, [&p] { openUserNote(p); });
-    QObject::connect(form.logo, &QAction::triggered, &form, [&p] { openAboutBox(p); });
+    QObject::connect(form.saveSetupEntry, &QAction::triggered, &form,
+                     [&p] { saveSetupFromMenu(p); });
+    QObject::connect(form.quitEntry, &QAction::triggered, &form, [&p] { quitFromMenu(p); });
+    QObject::connect(form.userNoteEntry, &QAction::triggered, &form, [&p] { openUserNote(p); });
+    QObject::connect(form.aboutEntry, &QAction::triggered, &form, [&p] { openAboutBox(p); });
     connectClocks(p);
     form.closing = [&p] {
         closeMainWindow(p);

@@ -56,9 +56,12 @@ void showMainWindow(Program& p) {
 void markSettings(Program& p) {
     const Setup& s = p.setup;
     const std::pair<QAction*, std::int16_t> marks[] = {
-        {p.mainWindow->al_sound, s.alarmSound},     {p.mainWindow->al_top, s.alarmOnTop},
-        {p.mainWindow->hoursound, s.intervalSound}, {p.mainWindow->ic_time, s.taskbarTime},
-        {p.mainWindow->clock_pos, s.savePositions}, {p.mainWindow->autodst, s.autoChange},
+        {p.mainWindow->alarmSoundEntry, s.alarmSound},
+        {p.mainWindow->alarmOnTopEntry, s.alarmOnTop},
+        {p.mainWindow->intervalSoundEntry, s.intervalSound},
+        {p.mainWindow->taskbarTimeEntry, s.taskbarTime},
+        {p.mainWindow->savePositionsEntry, s.savePositions},
+        {p.mainWindow->autoChangeEntry, s.autoChange},
     };
     for (const auto& [entry, value] : marks) {
         entry->setChecked(value == 1);

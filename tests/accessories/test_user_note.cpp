@@ -29,7 +29,7 @@ const QColor kBrightWhite(255, 255, 255);
 const QColor kLightBlue(0, 0, 255);
 
 UserNoteWindow* openNote(Program& p) {
-    p.mainWindow->userhelpmenu->trigger();
+    p.mainWindow->userNoteEntry->trigger();
     return p.userNote;
 }
 
@@ -73,7 +73,7 @@ private slots:
 
 void UserNoteTest::theWindow() {
     StartedWorld s;
-    QVERIFY(s.p().mainWindow->userhelpmenu->isEnabled());
+    QVERIFY(s.p().mainWindow->userNoteEntry->isEnabled());
     UserNoteWindow* note = openNote(s.p());
     QVERIFY(note != nullptr);
     QVERIFY(note->isVisible());

@@ -794,17 +794,17 @@ void TestAlarmWatch::menuSwitches() {
     writeZoneConfig(f);
     QVERIFY(f.start());
     Program& p = *f.program;
-    QVERIFY(!p.mainWindow->al_sound->isChecked());
-    p.mainWindow->al_sound->trigger();
+    QVERIFY(!p.mainWindow->alarmSoundEntry->isChecked());
+    p.mainWindow->alarmSoundEntry->trigger();
     QCOMPARE(p.setup.alarmSound, 1);
     QCOMPARE(p.setupChanged, 1);
     p.setupChanged = 0;
-    p.mainWindow->al_sound->trigger();
+    p.mainWindow->alarmSoundEntry->trigger();
     QCOMPARE(p.setup.alarmSound, 0);
     QCOMPARE(p.setupChanged, 1);
-    p.mainWindow->al_top->trigger();
+    p.mainWindow->alarmOnTopEntry->trigger();
     QCOMPARE(p.setup.alarmOnTop, 1);
-    QVERIFY(p.mainWindow->al_top->isChecked());
+    QVERIFY(p.mainWindow->alarmOnTopEntry->isChecked());
 }
 
 void TestAlarmWatch::closeUnloadsTheWindow() {

@@ -288,7 +288,7 @@ void DstChangeWatchTest::waitingChangeGoneWithTheLocalZone() {
 void DstChangeWatchTest::autochangeMenuEntry() {
     StartedWorld world;
     Program& p = world.p();
-    QAction* entry = p.mainWindow->autodst;
+    QAction* entry = p.mainWindow->autoChangeEntry;
     QVERIFY(entry->isEnabled() && entry->isCheckable() && !entry->isChecked());
     entry->trigger();
     QCOMPARE(p.setup.autoChange, 1);

@@ -44,7 +44,7 @@ Setup readSetup(const ProgramFixture& f) {
 }
 
 void changeSomething(Program& p) {
-    p.mainWindow->showgmt->trigger(); // "GMT Display" on
+    p.mainWindow->gmtDisplayEntry->trigger(); // "GMT Display" on
     QCOMPARE(p.setupChanged, std::int16_t{1});
     QCOMPARE(p.setup.gmtDisplay, std::int16_t{1});
 }
@@ -58,7 +58,7 @@ enum class Way { Menu, CloseBox };
 
 void quit(Program& p, Way way) {
     if (way == Way::Menu) {
-        p.mainWindow->clockende->trigger();
+        p.mainWindow->quitEntry->trigger();
     } else {
         p.mainWindow->close();
     }
@@ -188,7 +188,7 @@ void QuittingTest::saveSetupFromTheMenu() {
     changeSomething(p);
     const std::string config = f.readDataFile(kConfigFileName);
 
-    p.mainWindow->setupsave->trigger();
+    p.mainWindow->saveSetupEntry->trigger();
     QCOMPARE(p.saveDialog->windowTitle(), "ORVANT: Save Setup");
     QVERIFY(!p.saveDialog->saveno->isVisible());
     click(p.saveDialog->cancel);
@@ -198,7 +198,7 @@ void QuittingTest::saveSetupFromTheMenu() {
 
     QFile::remove(f.dir.filePath(QString::fromLatin1(kLayoutFileName)));
     p.newMainColors = 1;
-    p.mainWindow->setupsave->trigger();
+    p.mainWindow->saveSetupEntry->trigger();
     QVERIFY(p.saveDialog->newcol->isVisible());
     QTest::keyClick(p.saveDialog, Qt::Key_Return); // Save is the default button
     QCOMPARE(readSetup(f).gmtDisplay, std::int16_t{1});
@@ -292,7 +292,7 @@ void QuittingTest::summaryShowsTheSetup() {
             }
         }
     }
-    p.mainWindow->setupsave->trigger();
+    p.mainWindow->saveSetupEntry->trigger();
     const QLabel* value = p.saveDialog->findChild<QLabel*>(label);
     QVERIFY(value != nullptr);
     QCOMPARE(value->text(), shown);
@@ -386,7 +386,7 @@ void QuittingTest::mainWindowOpensWhereItWasLeft() {
              QGuiApplication::primaryScreen()->availableGeometry().topLeft() + expected);
 
     // Quitting stores the place as it is; a negative one survives the file.
-    form.clockende->trigger();
+    form.quitEntry->trigger();
     const std::string bytes = f.readDataFile(kLayoutFileName);
     QCOMPARE(bytes.size(), std::size_t{188});
     QCOMPARE(field(bytes, 0), form.pos().y() * 15);
@@ -404,7 +404,7 @@ void QuittingTest::savingWhileMinimised() {
     p.mainWindow->showMinimized();
     QCOMPARE(p.layout.mainWindowState, kWindowMinimised);
     changeSomething(p);
-    p.mainWindow->setupsave->trigger();
+    p.mainWindow->saveSetupEntry->trigger();
     click(p.saveDialog->saveyes);
     const std::string bytes = f.readDataFile(kLayoutFileName);
     QCOMPARE(field(bytes, 8), 1);
@@ -509,7 +509,7 @@ void QuittingTest::unreadableLayoutIsNeverReplaced() {
     // Saving later is refused with a word, and the program goes on.
     changeSomething(*f.program);
     f.platform.expectMessage(QStringLiteral("orvant.ini"), MessageAnswer::Ok);
-    f.program->mainWindow->setupsave->trigger();
+    f.program->mainWindow->saveSetupEntry->trigger();
     click(f.program->saveDialog->saveyes);
     QVERIFY(f.platform.allExpectedShown());
     QVERIFY(QFileInfo(layoutPath).isDir());

@@ -53,7 +53,7 @@ std::int16_t writtenGmtDisplay(const ProgramFixture& f) {
 void startChanged(ProgramFixture& f) {
     tokyoAlarmWorld(f);
     QVERIFY(f.start());
-    f.program->mainWindow->showgmt->trigger(); // "GMT Display" on
+    f.program->mainWindow->gmtDisplayEntry->trigger(); // "GMT Display" on
     QCOMPARE(f.program->setupChanged, std::int16_t{1});
     QFile::remove(f.dir.filePath(QString::fromLatin1(kLayoutFileName)));
 }

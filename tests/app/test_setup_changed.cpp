@@ -46,7 +46,7 @@ void chooseFirstCityForRow2(ProgramFixture& f) {
 void enterUserProgram(ProgramFixture& f) {
     f.platform.expectInput(QStringLiteral("calendar.exe year.cal"));
     f.platform.expectMessage(QStringLiteral("calendar.exe year.cal"), MessageAnswer::Yes);
-    f.program->mainWindow->mn_cal->trigger();
+    f.program->mainWindow->userProgramEntry->trigger();
 }
 
 // Berlin local on row 0, New York the taskbar row, Kolkata on row 2; system-time label, time at
@@ -105,34 +105,34 @@ void TestSetupChanged::everyChangeMarksIt_data() {
         QTest::mouseClick(f.program->mainWindow->rowNames[4], Qt::LeftButton);
     }) << Reading([](const Program& p) { return QString::number(p.setup.taskbarSlot); })
                                                         << "4";
-    QTest::newRow("GMT Display") << triggerEntry(&MainWindow::showgmt)
+    QTest::newRow("GMT Display") << triggerEntry(&MainWindow::gmtDisplayEntry)
                                  << Reading([](const Program& p) {
                                         return flagWithMark(p.setup.gmtDisplay,
-                                                            p.mainWindow->showgmt);
+                                                            p.mainWindow->gmtDisplayEntry);
                                     })
                                  << "1 checked";
     QTest::newRow("Time at Taskbar")
-        << triggerEntry(&MainWindow::ic_time) << Reading([](const Program& p) {
-               return flagWithMark(p.setup.taskbarTime, p.mainWindow->ic_time);
+        << triggerEntry(&MainWindow::taskbarTimeEntry) << Reading([](const Program& p) {
+               return flagWithMark(p.setup.taskbarTime, p.mainWindow->taskbarTimeEntry);
            })
         << "0 unchecked";
-    QTest::newRow("Alarm Sound") << triggerEntry(&MainWindow::al_sound)
+    QTest::newRow("Alarm Sound") << triggerEntry(&MainWindow::alarmSoundEntry)
                                  << Reading([](const Program& p) {
                                         return flagWithMark(p.setup.alarmSound,
-                                                            p.mainWindow->al_sound);
+                                                            p.mainWindow->alarmSoundEntry);
                                     })
                                  << "1 checked";
     QTest::newRow("Alarm always top")
-        << triggerEntry(&MainWindow::al_top) << Reading([](const Program& p) {
-               return flagWithMark(p.setup.alarmOnTop, p.mainWindow->al_top);
+        << triggerEntry(&MainWindow::alarmOnTopEntry) << Reading([](const Program& p) {
+               return flagWithMark(p.setup.alarmOnTop, p.mainWindow->alarmOnTopEntry);
            })
         << "1 checked";
     QTest::newRow("User Program") << Action(enterUserProgram) << Reading([](const Program& p) {
         return QString::fromStdString(p.setup.userProgram);
     }) << "calendar.exe year.cal";
     QTest::newRow("Save Positions")
-        << triggerEntry(&MainWindow::clock_pos) << Reading([](const Program& p) {
-               return flagWithMark(p.setup.savePositions, p.mainWindow->clock_pos);
+        << triggerEntry(&MainWindow::savePositionsEntry) << Reading([](const Program& p) {
+               return flagWithMark(p.setup.savePositions, p.mainWindow->savePositionsEntry);
            })
         << "0 unchecked";
 }

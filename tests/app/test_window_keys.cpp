@@ -20,6 +20,7 @@
 #include "mainwin/main_window.h"
 #include "program/program.h"
 #include "storage/save_setup_dialog.h"
+#include "support/named_control.h"
 #include "support/program_fixture.h"
 #include "widgets/click_label.h"
 
@@ -124,26 +125,26 @@ QWidget* openWindow(Started& s, const QString& window) {
         return openSetupAt(p, 1);
     }
     if (window == "save setup") {
-        form.setupsave->trigger();
+        form.saveSetupEntry->trigger();
         return p.saveDialog.data();
     }
     if (window == "main colours") {
-        form.farben->trigger();
+        form.mainColoursEntry->trigger();
         return p.colorSetup.data();
     }
     if (window == "clock colours") {
-        form.sfarben->trigger();
+        form.clockColoursEntry->trigger();
         return form.findChild<ClockColorsDialog*>();
     }
     if (window == "time format") {
-        form.setdisplay24->trigger();
+        namedControl<QAction>(&form, "setdisplay24")->trigger();
         return p.formatDialog.data();
     }
     if (window == "user note") {
-        form.userhelpmenu->trigger();
+        form.userNoteEntry->trigger();
         return p.userNote.data();
     }
-    form.logo->trigger();
+    form.aboutEntry->trigger();
     return p.aboutBox.data();
 }
 

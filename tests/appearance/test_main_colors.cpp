@@ -31,7 +31,7 @@ void click(QWidget* widget) {
 }
 
 ColorSetupDialog* openFromMenu(Program& p) {
-    p.mainWindow->farben->trigger();
+    p.mainWindow->mainColoursEntry->trigger();
     return p.colorSetup;
 }
 
@@ -60,7 +60,7 @@ private slots:
 void MainColorsTest::openingShowsEveryPair() {
     StartedWorld s;
     Program& p = s.p();
-    QVERIFY(p.mainWindow->farben->isEnabled());
+    QVERIFY(p.mainWindow->mainColoursEntry->isEnabled());
     ColorSetupDialog* dialog = openFromMenu(p);
     QVERIFY(dialog != nullptr);
     QCOMPARE(dialog->objectName(), "colors");
@@ -218,7 +218,7 @@ void MainColorsTest::setNewColorsPaintsTheMainWindow() {
     QCOMPARE(colorsOf(form.rowTimes[1]), expectedColors(15, 3));
 
     // The save dialog notes the new colours.
-    p.mainWindow->setupsave->trigger();
+    p.mainWindow->saveSetupEntry->trigger();
     QVERIFY(p.saveDialog != nullptr);
     QVERIFY(p.saveDialog->newcol->isVisible());
     click(p.saveDialog->cancel);
@@ -272,7 +272,7 @@ void MainColorsTest::chosenColorsAreSaved() {
     click(dialog->done); // the pairs stay chosen; quitting asks to save them
     QTest::qWait(0);
     QCOMPARE(p.setupChanged, std::int16_t{1});
-    p.mainWindow->clockende->trigger();
+    p.mainWindow->quitEntry->trigger();
     QVERIFY(p.saveDialog != nullptr);
     click(p.saveDialog->saveyes);
     QCOMPARE(s.f.platform.endRequests(), 1);

@@ -110,7 +110,7 @@ void ClockVisibilityTest::arrangePlacesWindows() {
     ProgramFixture f;
     QVERIFY(startWithLayout(f, enable({0, 1, 8})));
     Program& p = *f.program;
-    p.mainWindow->arrange->trigger();
+    p.mainWindow->arrangeEntry->trigger();
     QCOMPARE(separateClock(p, 8)->pos(), QPoint(px(100), px(5500)));
     QCOMPARE(separateClock(p, 1)->pos(), QPoint(px(100), px(1300)));
     QCOMPARE(localClock(p)->pos(), QPoint(px(6500), px(50)));

@@ -7,6 +7,7 @@
 #include "mainwin/main_window.h"
 #include "storage/config_file.h"
 #include "storage/setup_saving.h"
+#include "support/named_control.h"
 #include "support/program_fixture.h"
 
 #include <QAction>
@@ -31,7 +32,7 @@ void atSevenJanuary(ProgramFixture& f, int hour = 9, int minute = 5) {
 }
 
 FormatDialog* openDialog(Program& p) {
-    p.mainWindow->setdisplay24->trigger();
+    namedControl<QAction>(p.mainWindow, "setdisplay24")->trigger();
     return p.formatDialog.data();
 }
 
@@ -81,7 +82,7 @@ void TestTdFormat::opensShowingTheSettings() {
     atSevenJanuary(f);
     QVERIFY(f.start());
     Program& p = *f.program;
-    QVERIFY(p.mainWindow->setdisplay24->isEnabled());
+    QVERIFY(namedControl<QAction>(p.mainWindow, "setdisplay24")->isEnabled());
     FormatDialog* dialog = openDialog(p);
     QVERIFY(dialog != nullptr);
     QCOMPARE(dialog->objectName(), "td_format");

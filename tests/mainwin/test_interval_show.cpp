@@ -296,17 +296,17 @@ void TestIntervalShow::minimisedWindowsComeBack() {
 void TestIntervalShow::menuEntriesAreKeptWithTheSetup() {
     ChimeWorld w(0, 0);
     MainWindow& form = *w.p().mainWindow;
-    QVERIFY(form.s_interval.at(0)->isChecked());
+    QVERIFY(form.intervalEntries.at(0)->isChecked());
     w.p().setupChanged = 0;
-    form.s_interval.at(15)->trigger();
+    form.intervalEntries.at(15)->trigger();
     QCOMPARE(w.p().setup.showInterval, 15);
     QCOMPARE(w.p().setupChanged, 1);
-    form.s_interval.at(15)->trigger(); // choosing it again keeps its mark
-    QVERIFY(form.s_interval.at(15)->isChecked());
+    form.intervalEntries.at(15)->trigger(); // choosing it again keeps its mark
+    QVERIFY(form.intervalEntries.at(15)->isChecked());
     for (int minutes : {0, 30, 60}) {
-        QVERIFY(!form.s_interval.at(minutes)->isChecked());
+        QVERIFY(!form.intervalEntries.at(minutes)->isChecked());
     }
-    form.hoursound->trigger();
+    form.intervalSoundEntry->trigger();
     QCOMPARE(w.p().setup.intervalSound, 1);
     QVERIFY(saveSetupAndLayout(w.p(), SaveOrder::ConfigurationFirst));
 
@@ -317,9 +317,9 @@ void TestIntervalShow::menuEntriesAreKeptWithTheSetup() {
     const Program& p = *again.program;
     QCOMPARE(p.setup.showInterval, 15);
     QCOMPARE(p.setup.intervalSound, 1);
-    QVERIFY(p.mainWindow->s_interval.at(15)->isChecked());
-    QVERIFY(!p.mainWindow->s_interval.at(0)->isChecked());
-    QVERIFY(p.mainWindow->hoursound->isChecked());
+    QVERIFY(p.mainWindow->intervalEntries.at(15)->isChecked());
+    QVERIFY(!p.mainWindow->intervalEntries.at(0)->isChecked());
+    QVERIFY(p.mainWindow->intervalSoundEntry->isChecked());
     QCOMPARE(p.setupChanged, 0);
 }
 

@@ -83,8 +83,8 @@ bool entryDoesSomething(const QString& name) {
     const LayoutState layoutBefore = p.layout;
     const std::map<QString, QByteArray> filesBefore = filesUnder(f.dir.path());
     // These two menus make their entries when they open.
-    emit p.mainWindow->localset->aboutToShow();
-    emit p.mainWindow->clockmainmenu->aboutToShow();
+    emit namedControl<QMenu>(p.mainWindow, "localset")->aboutToShow();
+    emit namedControl<QMenu>(p.mainWindow, "clockmainmenu")->aboutToShow();
     QAction* entry = p.mainWindow->findChild<QAction*>(name);
     entry->setEnabled(true);
     entry->trigger();
@@ -231,30 +231,34 @@ void Form1Test::menuBarHasEveryEntry() {
     }
     // No title carries blanks of its own: they would widen the bar and be read out.
     QCOMPARE(menus, QStringList({"E&xit", "&Settings", "&Clocks", "&Help"}));
-    QCOMPARE(entryCaptions(form.ende), QStringList({"&Save Setup", "-", "&Quit"}));
-    QCOMPARE(entryCaptions(form.clocksetup),
+    QCOMPARE(entryCaptions(namedControl<QMenu>(&form, "ende")),
+             QStringList({"&Save Setup", "-", "&Quit"}));
+    QCOMPARE(entryCaptions(namedControl<QMenu>(&form, "clocksetup")),
              QStringList({"&Local", "&Colors", "Show&interval", "-", "&Time Format",
                           "&User Program", "-", "&GMT Display", "&Time at Taskbar",
                           "Save &Positions", "All Alar&ms...", "Alarm &Sound", "Alarm al&ways top",
                           "Alarms &when closed", "Sta&rt at login", "&Autochange"}));
-    QCOMPARE(entryCaptions(form.xfarben), QStringList({"Main Window", "Separate Clocks"}));
-    QCOMPARE(entryCaptions(form.orvantinterval),
+    QCOMPARE(entryCaptions(namedControl<QMenu>(&form, "xfarben")),
+             QStringList({"Main Window", "Separate Clocks"}));
+    QCOMPARE(entryCaptions(namedControl<QMenu>(&form, "orvantinterval")),
              QStringList({"  &0 min", " &15 min", " &30 min", " &60 min", "-", "&Sound"}));
-    QCOMPARE(form.al_list->shortcut(), QKeySequence(QStringLiteral("Ctrl+L")));
-    QCOMPARE(entryCaptions(form.help),
+    QCOMPARE(form.allAlarmsEntry->shortcut(), QKeySequence(QStringLiteral("Ctrl+L")));
+    QCOMPARE(entryCaptions(namedControl<QMenu>(&form, "help")),
              QStringList({"ORVANT &Help", "&User Note", "-", "&About..."}));
     // The Clocks menu and the Local submenu make their entries when they first open, and
     // carry the slot names.
-    QCOMPARE(entryCaptions(form.clockmainmenu), QStringList({"-", "&Arrange"}));
-    QVERIFY(form.localset->actions().isEmpty() && form.ortmenu[0] == nullptr);
-    emit form.clockmainmenu->aboutToShow();
-    emit form.localset->aboutToShow();
-    const QStringList clocks = entryCaptions(form.clockmainmenu);
+    QCOMPARE(entryCaptions(namedControl<QMenu>(&form, "clockmainmenu")),
+             QStringList({"-", "&Arrange"}));
+    QVERIFY(namedControl<QMenu>(&form, "localset")->actions().isEmpty() &&
+            form.findChild<QAction*>("ortmenu0") == nullptr);
+    emit namedControl<QMenu>(&form, "clockmainmenu")->aboutToShow();
+    emit namedControl<QMenu>(&form, "localset")->aboutToShow();
+    const QStringList clocks = entryCaptions(namedControl<QMenu>(&form, "clockmainmenu"));
     QCOMPARE(clocks.size(), 10);
     QCOMPARE(clocks[1], "Tokyo");
     QCOMPARE(clocks[8], "-");
     QCOMPARE(clocks[9], "&Arrange");
-    QCOMPARE(entryCaptions(form.localset).mid(0, 3),
+    QCOMPARE(entryCaptions(namedControl<QMenu>(&form, "localset")).mid(0, 3),
              QStringList({"Berlin", "New York", "Kolkata"}));
     QVERIFY(form.localEntry(0)->isChecked());
     QVERIFY(!form.localEntry(1)->isChecked());
@@ -264,7 +268,7 @@ void Form1Test::menuBarHasEveryEntry() {
     for (QAction* menu : form.menuBar()->actions()) {
         collectEntries(menu->menu(), entries);
     }
-    QVERIFY(entries.contains(form.clockende) && entries.contains(form.localEntry(11)));
+    QVERIFY(entries.contains(form.quitEntry) && entries.contains(form.localEntry(11)));
     for (QAction* entry : entries) {
         QVERIFY2(entryDoesSomething(entry->objectName()) == entry->isEnabled(),
                  qPrintable(entry->objectName() + (entry->isEnabled()
@@ -468,13 +472,13 @@ void Form1Test::gmtDisplaySwitchesLabels() {
     MainWindow& form = *p.mainWindow;
     QVERIFY(form.localTimeHeader->isVisible());
     QVERIFY(!form.gmtTimeHeader->isVisible());
-    form.showgmt->trigger();
+    form.gmtDisplayEntry->trigger();
     QCOMPARE(p.setup.gmtDisplay, 1);
-    QVERIFY(form.showgmt->isChecked());
+    QVERIFY(form.gmtDisplayEntry->isChecked());
     QVERIFY(form.gmtTimeHeader->isVisible());
     QVERIFY(!form.localTimeHeader->isVisible());
     p.setupChanged = 0;
-    form.showgmt->trigger();
+    form.gmtDisplayEntry->trigger();
     QCOMPARE(p.setup.gmtDisplay, 0);
     QCOMPARE(p.setupChanged, 1);
     QVERIFY(form.localTimeHeader->isVisible());
@@ -489,7 +493,7 @@ void Form1Test::taskbarCaptionWhileMinimised() {
     Program& p = *f.program;
     MainWindow& form = *p.mainWindow;
     f.tick();
-    QVERIFY(form.ic_time->isChecked()); // taskbarTime defaults to on
+    QVERIFY(form.taskbarTimeEntry->isChecked()); // taskbarTime defaults to on
 
     form.setWindowState(Qt::WindowMinimized);
     QCOMPARE(p.layout.mainWindowState, kWindowMinimised);
@@ -505,7 +509,7 @@ void Form1Test::taskbarCaptionWhileMinimised() {
     f.tick();
     QCOMPARE(form.windowTitle(), "ORVANT");
 
-    form.ic_time->trigger(); // off
+    form.taskbarTimeEntry->trigger(); // off
     QCOMPARE(p.setup.taskbarTime, 0);
     form.setWindowState(Qt::WindowMinimized);
     QCOMPARE(form.windowTitle(), "ORVANT");
