@@ -232,8 +232,8 @@ void DarkThemeTest::optionMarksCanBeSeen() {
     FormatDialog* dialog = f.program->formatDialog.data();
     QVERIFY(dialog != nullptr);
     QVERIFY(QTest::qWaitForWindowExposed(dialog));
-    QRadioButton* chosen = dialog->opt_t0;
-    QRadioButton* empty = dialog->opt_t1;
+    QRadioButton* chosen = namedControl<QRadioButton>(dialog, "opt_t0");
+    QRadioButton* empty = namedControl<QRadioButton>(dialog, "opt_t1");
     chosen->setChecked(true);
     QVERIFY(!empty->isChecked());
 

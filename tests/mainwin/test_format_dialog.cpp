@@ -40,6 +40,15 @@ void click(QAbstractButton* control) {
     control->click();
 }
 
+// The dialog's controls by their names.
+QRadioButton* option(const QWidget* dialog, const char* name) {
+    return namedControl<QRadioButton>(dialog, QString::fromLatin1(name));
+}
+
+QCheckBox* box(const QWidget* dialog, const char* name) {
+    return namedControl<QCheckBox>(dialog, QString::fromLatin1(name));
+}
+
 const std::map<QString, std::int16_t Setup::*> kFields = {
     {"mainTimeFormat", &Setup::mainTimeFormat},
     {"mainDateFormat", &Setup::mainDateFormat},
@@ -90,21 +99,22 @@ void TestTdFormat::opensShowingTheSettings() {
     QVERIFY(dialog->isVisible());
     QVERIFY(!dialog->isModal());
     QVERIFY(dialog->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
-    QCOMPARE(dialog->SSTab1->count(), 3);
-    QCOMPARE(dialog->SSTab1->tabText(0), "Main Clocks");
-    QCOMPARE(dialog->SSTab1->tabText(1), "Separate Clocks");
-    QCOMPARE(dialog->SSTab1->tabText(2), "General");
-    QCOMPARE(dialog->SSTab1->currentIndex(), 1);
-    QCOMPARE(dialog->ok_bn->text(), "Done");
-    QVERIFY(dialog->opt_12->isChecked());
-    QVERIFY(dialog->opt_t3->isChecked());
-    QVERIFY(dialog->opt_d->isChecked());
-    QVERIFY(dialog->opt_fm1->isChecked());
-    QVERIFY(dialog->opt_ts2->isChecked());
-    QVERIFY(dialog->opt_ds_no->isChecked());
-    QVERIFY(dialog->opt_fs0->isChecked());
-    QVERIFY(dialog->chk_sec_loc->isChecked());
-    QVERIFY(!dialog->chk_sec1->isChecked());
+    const QTabWidget* tabs = namedControl<QTabWidget>(dialog, "SSTab1");
+    QCOMPARE(tabs->count(), 3);
+    QCOMPARE(tabs->tabText(0), "Main Clocks");
+    QCOMPARE(tabs->tabText(1), "Separate Clocks");
+    QCOMPARE(tabs->tabText(2), "General");
+    QCOMPARE(tabs->currentIndex(), 1);
+    QCOMPARE(namedControl<QPushButton>(dialog, "ok_bn")->text(), "Done");
+    QVERIFY(option(dialog, "opt_12")->isChecked());
+    QVERIFY(option(dialog, "opt_t3")->isChecked());
+    QVERIFY(option(dialog, "opt_d")->isChecked());
+    QVERIFY(option(dialog, "opt_fm1")->isChecked());
+    QVERIFY(option(dialog, "opt_ts2")->isChecked());
+    QVERIFY(option(dialog, "opt_ds_no")->isChecked());
+    QVERIFY(option(dialog, "opt_fs0")->isChecked());
+    QVERIFY(box(dialog, "chk_sec_loc")->isChecked());
+    QVERIFY(!box(dialog, "chk_sec1")->isChecked());
     QCOMPARE(p.setupChanged, 0);     // opening changes nothing
     QCOMPARE(openDialog(p), dialog); // one at a time
 }
@@ -184,7 +194,7 @@ void TestTdFormat::eachChoiceShowsAtOnce() {
     QCOMPARE(p.mainWindow->rowTimes[2]->text(), "07 Jan  13:35");
     const Setup before = p.setup;
     FormatDialog* dialog = openDialog(p);
-    click(dialog->findChild<QAbstractButton*>(control));
+    click(namedControl<QAbstractButton>(dialog, control));
     // The setting, and nothing else, changed, and counts as a change to save.
     Setup expected = before;
     expected.*kFields.at(field) = std::int16_t(value);
@@ -228,15 +238,15 @@ void TestTdFormat::twelveHoursAroundNoonAndMidnight() {
     QVERIFY(f.start());
     Program& p = *f.program;
     FormatDialog* dialog = openDialog(p);
-    dialog->SSTab1->setCurrentIndex(2);
-    click(dialog->opt_12);
-    click(dialog->opt_t1);
+    namedControl<QTabWidget>(dialog, "SSTab1")->setCurrentIndex(2);
+    click(option(dialog, "opt_12"));
+    click(option(dialog, "opt_t1"));
     QCOMPARE(p.mainWindow->rowTimes[0]->text(), "07 Jan  " + row);
     // The taskbar row (New York, six hours behind) in the caption of the minimised window.
     p.mainWindow->setWindowState(Qt::WindowMinimized);
     QVERIFY(
         p.mainWindow->windowTitle().endsWith(QLatin1String(hour >= 6 && hour < 18 ? " a" : " p")));
-    click(dialog->opt_24);
+    click(option(dialog, "opt_24"));
     QCOMPARE(p.setup.hourMode, -1);
     QVERIFY(!p.mainWindow->rowTimes[0]->text().endsWith(QLatin1String(" a")));
     QVERIFY(!p.mainWindow->rowTimes[0]->text().endsWith(QLatin1String(" p")));
@@ -258,7 +268,7 @@ void TestTdFormat::boldReachesTheClocksKeepingTheirSize() {
     const QSize size = clock->size();
     FormatDialog* dialog = openDialog(p);
     for (bool bold : {true, false}) {
-        click(bold ? dialog->opt_fs1 : dialog->opt_fs0);
+        click(bold ? option(dialog, "opt_fs1") : option(dialog, "opt_fs0"));
         QCOMPARE(p.setup.clockBold, bold ? 1 : 0);
         QCOMPARE(label("c_label")->font().bold(), bold);
         QCOMPARE(label("time1")->font().bold(), bold);
@@ -276,7 +286,7 @@ void TestTdFormat::doneClosesAndForcesTheTick() {
     Program& p = *f.program;
     f.tick();
     QPointer<FormatDialog> dialog = openDialog(p);
-    QTest::mouseClick(dialog->ok_bn, Qt::LeftButton);
+    QTest::mouseClick(namedControl<QPushButton>(dialog, "ok_bn"), Qt::LeftButton);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(dialog.isNull());
     QCOMPARE(p.tick.lastMinute, kForceMinute);
@@ -293,8 +303,9 @@ void TestTdFormat::choicesAreKeptWithTheSetup() {
     Program& p = *f.program;
     FormatDialog* dialog = openDialog(p);
     for (QAbstractButton* control : std::initializer_list<QAbstractButton*>{
-             dialog->opt_12, dialog->opt_t1, dialog->opt_d_no, dialog->opt_fm1, dialog->opt_ts3,
-             dialog->opt_ds, dialog->opt_fs1, dialog->chk_sec1, dialog->chk_sec_loc}) {
+             option(dialog, "opt_12"), option(dialog, "opt_t1"), option(dialog, "opt_d_no"),
+             option(dialog, "opt_fm1"), option(dialog, "opt_ts3"), option(dialog, "opt_ds"),
+             option(dialog, "opt_fs1"), box(dialog, "chk_sec1"), box(dialog, "chk_sec_loc")}) {
         click(control);
     }
     QCOMPARE(p.setupChanged, 1); // quitting asks to save them
@@ -323,11 +334,11 @@ void TestTdFormat::choicesAreKeptWithTheSetup() {
     QCOMPARE(q.mainWindow->localTimeHeader->text(), "Thu  7 Jan 27   9:05:32 a");
     QVERIFY(q.mainWindow->rowNames[0]->font().bold());
     FormatDialog* shown = openDialog(q);
-    QVERIFY(shown->opt_12->isChecked() && shown->opt_t1->isChecked() &&
-            shown->opt_d_no->isChecked() && shown->opt_fm1->isChecked() &&
-            shown->opt_ts3->isChecked() && shown->opt_ds->isChecked() &&
-            shown->opt_fs1->isChecked() && shown->chk_sec1->isChecked() &&
-            shown->chk_sec_loc->isChecked());
+    QVERIFY(option(shown, "opt_12")->isChecked() && option(shown, "opt_t1")->isChecked() &&
+            option(shown, "opt_d_no")->isChecked() && option(shown, "opt_fm1")->isChecked() &&
+            option(shown, "opt_ts3")->isChecked() && option(shown, "opt_ds")->isChecked() &&
+            option(shown, "opt_fs1")->isChecked() && box(shown, "chk_sec1")->isChecked() &&
+            box(shown, "chk_sec_loc")->isChecked());
 }
 
 void TestTdFormat::formatPastItsChoicesStillShowsTimes() {
@@ -341,7 +352,7 @@ void TestTdFormat::formatPastItsChoicesStillShowsTimes() {
     Program& p = *f.program;
     QCOMPARE(p.mainWindow->rowTimes[0]->text(), "  9:05:32");
     QCOMPARE(p.mainWindow->localTimeHeader->text(), "Thu  7 Jan 27   9:05");
-    QVERIFY(openDialog(p)->opt_t3->isChecked());
+    QVERIFY(option(openDialog(p), "opt_t3")->isChecked());
 }
 
 QTEST_MAIN(TestTdFormat)
