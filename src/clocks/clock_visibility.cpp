@@ -10,7 +10,6 @@
 #include "program/program.h"
 #include "storage/window_places.h"
 
-#include <QCheckBox>
 
 namespace orvant {
 
@@ -112,7 +111,7 @@ void unloadLocalClock(Program& p) {
 void arrangeClockWindows(Program& p) {
     arrangeWindows(p);
     if (LocalClock* local = localClockWindow(p)) {
-        local->staytop1->setChecked(true);
+        local->keepOnTop();
     }
     applyStayOnTop(p);
 }

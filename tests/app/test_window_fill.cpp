@@ -45,12 +45,14 @@ Measured open(Program& p, const QString& window) {
         return {form.rowTimes[5], form.centralWidget()};
     }
     LocalClock* local = localClock(p);
-    QTest::mouseDClick(local->time1, Qt::LeftButton);
+    QTest::mouseDClick(namedControl<TimeLabel>(local, "time1"), Qt::LeftButton);
     if (window == "local clock panel") {
-        return {local->bn_exit, local->controlframe};
+        return {namedControl<QPushButton>(local, "bn_exit"),
+                namedControl<QFrame>(local, "controlframe")};
     }
-    QTest::mouseClick(local->bn_clocks, Qt::LeftButton);
-    return {local->bn_done, local->clockframe};
+    QTest::mouseClick(namedControl<QPushButton>(local, "bn_clocks"), Qt::LeftButton);
+    return {namedControl<QPushButton>(local, "bn_done"),
+            namedControl<QGroupBox>(local, "clockframe")};
 }
 
 } // namespace
