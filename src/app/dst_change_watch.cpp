@@ -41,12 +41,12 @@ void bringMainWindowForward(Program& p) {
     l.mainLeft = kArrangedMainLeft;
     l.mainWidth = kArrangedMainWidth;
     l.mainHeight = kArrangedMainHeight;
-    MainWindow& form = *p.mainWindow;
-    form.setWindowState(form.windowState() & ~Qt::WindowMinimized);
+    MainWindow& mainWindow = *p.mainWindow;
+    mainWindow.setWindowState(mainWindow.windowState() & ~Qt::WindowMinimized);
     applyMainGeometry(p);
-    form.show();
+    mainWindow.show();
     setMainWindowOnTop(p, true);
-    form.raise();
+    mainWindow.raise();
 }
 
 // A change that no longer holds (the local zone was changed meanwhile) stops waiting.

@@ -46,13 +46,13 @@ void exitOrvant(Program& p) {
 }
 
 void connectClocks(Program& p) {
-    MainWindow& form = *p.mainWindow;
-    form.clockChosen = [&p](int n) { switchClock(p, n); };
-    QObject::connect(form.arrangeEntry, &QAction::triggered, &form,
+    MainWindow& mainWindow = *p.mainWindow;
+    mainWindow.clockChosen = [&p](int n) { switchClock(p, n); };
+    QObject::connect(mainWindow.arrangeEntry, &QAction::triggered, &mainWindow,
                      [&p] { arrangeClockWindows(p); });
-    QObject::connect(form.gmtTimeHeader, &ClickLabel::doubleClicked, &form,
+    QObject::connect(mainWindow.gmtTimeHeader, &ClickLabel::doubleClicked, &mainWindow,
                      [&p] { showLocalClock(p); });
-    QObject::connect(form.localTimeHeader, &ClickLabel::doubleClicked, &form, [&p] {
+    QObject::connect(mainWindow.localTimeHeader, &ClickLabel::doubleClicked, &mainWindow, [&p] {
         p.mainWindow->setCursor(Qt::WaitCursor);
         showLocalClock(p);
         p.mainWindow->unsetCursor();
@@ -65,46 +65,51 @@ void connectClocks(Program& p) {
 } // namespace
 
 void connectMainWindow(Program& p) {
-    MainWindow& form = *p.mainWindow;
-    QObject::connect(form.tickTimer, &QTimer::timeout, &form, [&p] { wakeTickTimer(p); });
+    MainWindow& mainWindow = *p.mainWindow;
+    QObject::connect(mainWindow.tickTimer, &QTimer::timeout, &mainWindow,
+                     [&p] { wakeTickTimer(p); });
     for (int i = 0; i < kRowCount; ++i) {
         const auto row = static_cast<std::size_t>(i);
-        QObject::connect(form.rowTimes[row], &ClickLabel::doubleClicked, &form,
+        QObject::connect(mainWindow.rowTimes[row], &ClickLabel::doubleClicked, &mainWindow,
                          [&p, i] { openAlarmList(p, i); });
-        QObject::connect(form.rowNames[row], &ClickLabel::doubleClicked, &form,
+        QObject::connect(mainWindow.rowNames[row], &ClickLabel::doubleClicked, &mainWindow,
                          [&p, i] { chooseRowLocation(p, i); });
-        for (QWidget* label : {static_cast<QWidget*>(form.rowNames[row]),
-                               static_cast<QWidget*>(form.rowTimes[row])}) {
+        for (QWidget* label : {static_cast<QWidget*>(mainWindow.rowNames[row]),
+                               static_cast<QWidget*>(mainWindow.rowTimes[row])}) {
             offerLocationMenu(label, {[&p, i] { chooseRowLocationFromMenu(p, i); },
                                       [&p, i] { openAlarmList(p, i); }});
         }
     }
-    QObject::connect(form.mainColoursEntry, &QAction::triggered, &form,
+    QObject::connect(mainWindow.mainColoursEntry, &QAction::triggered, &mainWindow,
                      [&p] { openMainColors(p); });
-    QObject::connect(form.clockColoursEntry, &QAction::triggered, &form,
+    QObject::connect(mainWindow.clockColoursEntry, &QAction::triggered, &mainWindow,
                      [&p] { openClockColorDialog(p); });
-    QObject::connect(form.userProgramEntry, &QAction::triggered, &form,
+    QObject::connect(mainWindow.userProgramEntry, &QAction::triggered, &mainWindow,
                      [&p] { setUserProgram(p); });
-    QObject::connect(form.alarmSoundEntry, &QAction::triggered, &form,
+    QObject::connect(mainWindow.alarmSoundEntry, &QAction::triggered, &mainWindow,
                      [&p] { toggleAlarmSound(p); });
-    QObject::connect(form.alarmOnTopEntry, &QAction::triggered, &form,
+    QObject::connect(mainWindow.alarmOnTopEntry, &QAction::triggered, &mainWindow,
                      [&p] { toggleAlarmOnTop(p); });
-    QObject::connect(form.allAlarmsEntry, &QAction::triggered, &form, [&p] { openAllAlarms(p); });
-    QObject::connect(form.alarmsWhenClosedEntry, &QAction::triggered, &form,
+    QObject::connect(mainWindow.allAlarmsEntry, &QAction::triggered, &mainWindow,
+                     [&p] { openAllAlarms(p); });
+    QObject::connect(mainWindow.alarmsWhenClosedEntry, &QAction::triggered, &mainWindow,
                      [&p] { toggleAlarmsWhenClosed(p); });
-    QObject::connect(form.startAtLoginEntry, &QAction::triggered, &form,
+    QObject::connect(mainWindow.startAtLoginEntry, &QAction::triggered, &mainWindow,
                      [&p] { toggleLoginStart(p); });
-    QObject::connect(form.autoChangeEntry, &QAction::triggered, &form,
+    QObject::connect(mainWindow.autoChangeEntry, &QAction::triggered, &mainWindow,
                      [&p] { toggleAutoChange(p); });
-    QObject::connect(form.summerTimeNotice, &DstNotice::okPressed, &form,
+    QObject::connect(mainWindow.summerTimeNotice, &DstNotice::okPressed, &mainWindow,
                      [&p] { closeDstNotice(p); });
-    QObject::connect(form.saveSetupEntry, &QAction::triggered, &form,
+    QObject::connect(mainWindow.saveSetupEntry, &QAction::triggered, &mainWindow,
                      [&p] { saveSetupFromMenu(p); });
-    QObject::connect(form.quitEntry, &QAction::triggered, &form, [&p] { quitFromMenu(p); });
-    QObject::connect(form.userNoteEntry, &QAction::triggered, &form, [&p] { openUserNote(p); });
-    QObject::connect(form.aboutEntry, &QAction::triggered, &form, [&p] { openAboutBox(p); });
+    QObject::connect(mainWindow.quitEntry, &QAction::triggered, &mainWindow,
+                     [&p] { quitFromMenu(p); });
+    QObject::connect(mainWindow.userNoteEntry, &QAction::triggered, &mainWindow,
+                     [&p] { openUserNote(p); });
+    QObject::connect(mainWindow.aboutEntry, &QAction::triggered, &mainWindow,
+                     [&p] { openAboutBox(p); });
     connectClocks(p);
-    form.closing = [&p] {
+    mainWindow.closing = [&p] {
         closeMainWindow(p);
         return false; // the program ends by itself once the user has answered
     };

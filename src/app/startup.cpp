@@ -77,9 +77,9 @@ bool startUp(Program& p) {
     BusyPointer busy(p.platform);
     p.mainWindow = new MainWindow(p);
     p.adoptWindow(p.mainWindow);
-    MainWindow& form = *p.mainWindow;
+    MainWindow& mainWindow = *p.mainWindow;
     connectMainWindow(p);
-    form.loading = true;
+    mainWindow.loading = true;
 
     // A new user starts in a world made from the computer's zone database. The files a first
     // start writes (the world and the layout) are put in place together once all are made,
@@ -128,7 +128,7 @@ bool startUp(Program& p) {
 
     p.alarmsHeld = 0;
     armTickTimer(p);
-    form.loading = false;
+    mainWindow.loading = false;
     return true;
 }
 

@@ -65,20 +65,20 @@ template <typename TextAt> QSize fixedSizeFor(const QLabel* label, TextAt textAt
 
 // Sizes the time labels for the widest text the present formats and fonts can produce.
 void fitTimeLabels(Program& p) {
-    MainWindow& form = *p.mainWindow;
+    MainWindow& mainWindow = *p.mainWindow;
     const SlotTable gmt; // a table at offset 0: its texts are as wide as any
-    form.localTimeHeader->setFixedSize(fixedSizeFor(
-        form.localTimeHeader, [&](SerialDate t) { return systemTimeText(p.patterns, t); }));
-    form.gmtTimeHeader->setFixedSize(fixedSizeFor(
-        form.gmtTimeHeader, [&](SerialDate t) { return gmtTimeText(p.patterns, gmt, t); }));
+    mainWindow.localTimeHeader->setFixedSize(fixedSizeFor(
+        mainWindow.localTimeHeader, [&](SerialDate t) { return systemTimeText(p.patterns, t); }));
+    mainWindow.gmtTimeHeader->setFixedSize(fixedSizeFor(
+        mainWindow.gmtTimeHeader, [&](SerialDate t) { return gmtTimeText(p.patterns, gmt, t); }));
     // All rows share one font and one pattern.
     const QSize row = fixedSizeFor(
-        form.rowTimes[0], [&](SerialDate t) { return rowTimeText(p.patterns, gmt, 0, t); });
-    for (ClickLabel* time : form.rowTimes) {
+        mainWindow.rowTimes[0], [&](SerialDate t) { return rowTimeText(p.patterns, gmt, 0, t); });
+    for (ClickLabel* time : mainWindow.rowTimes) {
         time->setFixedHeight(row.height());
     }
-    form.timeColumnWidth = row.width();
-    fitRowColumns(form);
+    mainWindow.timeColumnWidth = row.width();
+    fitRowColumns(mainWindow);
 }
 
 } // namespace
@@ -91,16 +91,17 @@ void buildFormatPatterns(Program& p) {
 
 void drawMainTimes(Program& p) {
     drawLocalClock(p);
-    MainWindow& form = *p.mainWindow;
+    MainWindow& mainWindow = *p.mainWindow;
     const SerialDate now = p.systemTime();
     const FormatPatterns& patterns = p.patterns;
     const SlotTable& table = p.slotTable;
-    showTime(*form.localTimeHeader, patterns, now, [&] { return systemTimeText(patterns, now); });
-    showTime(*form.gmtTimeHeader, patterns, gmtNow(table, now),
+    showTime(*mainWindow.localTimeHeader, patterns, now,
+             [&] { return systemTimeText(patterns, now); });
+    showTime(*mainWindow.gmtTimeHeader, patterns, gmtNow(table, now),
              [&] { return gmtTimeText(patterns, table, now); });
     for (int i = 0; i < kRowCount; ++i) {
-        showTime(*form.rowTimes[static_cast<std::size_t>(i)], patterns, slotTime(table, i, now),
-                 [&] { return rowTimeText(patterns, table, i, now); });
+        showTime(*mainWindow.rowTimes[static_cast<std::size_t>(i)], patterns,
+                 slotTime(table, i, now), [&] { return rowTimeText(patterns, table, i, now); });
     }
 }
 

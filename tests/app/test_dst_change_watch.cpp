@@ -117,35 +117,35 @@ void DstChangeWatchTest::notice() {
     ProgramFixture f;
     startBeforeChange(f, change, static_cast<std::int16_t>(autoChange), computerZone);
     Program& p = *f.program;
-    MainWindow& form = *p.mainWindow;
+    MainWindow& mainWindow = *p.mainWindow;
     // To the last second before the change nothing happens ...
     runFor(f, 29);
-    QVERIFY(!shown(form.summerTimeNotice));
+    QVERIFY(!shown(mainWindow.summerTimeNotice));
     QCOMPARE(p.slotTable.localOffset, change == Change::Spring ? 1.0 : 2.0);
     QCOMPARE(p.setupChanged, 0);
     // ... and in its second the local row counts by its new offset, the notice shows.
     runFor(f, 1);
     QCOMPARE(p.slotTable.localOffset, change == Change::Spring ? 2.0 : 1.0);
-    QVERIFY(form.rowTimes[0]->text().contains(rowTimeAfter));
+    QVERIFY(mainWindow.rowTimes[0]->text().contains(rowTimeAfter));
     QCOMPARE(p.setup.localDstNow, change == Change::Spring ? 1 : 0);
     QCOMPARE(p.setupChanged, 1);
     QCOMPARE(p.alarmsHeld, 0);
     if (autoChange == 1) {
         // Autochange takes the change without interrupting the user.
-        QVERIFY(!shown(form.summerTimeNotice));
+        QVERIFY(!shown(mainWindow.summerTimeNotice));
         QCOMPARE(p.layout.stayOnTop[kMainWindowTopIndex], 0);
         return;
     }
-    QVERIFY(shown(form.summerTimeNotice));
-    QVERIFY(shown(namedControl<QLabel>(form.summerTimeNotice, "lb_dst")));
-    QVERIFY(shown(namedControl<QLabel>(form.summerTimeNotice, "lb_dst1")));
-    QCOMPARE(namedControl<QLabel>(form.summerTimeNotice, "lb_dsthour")->text(), hourText);
+    QVERIFY(shown(mainWindow.summerTimeNotice));
+    QVERIFY(shown(namedControl<QLabel>(mainWindow.summerTimeNotice, "lb_dst")));
+    QVERIFY(shown(namedControl<QLabel>(mainWindow.summerTimeNotice, "lb_dst1")));
+    QCOMPARE(namedControl<QLabel>(mainWindow.summerTimeNotice, "lb_dsthour")->text(), hourText);
     for (std::size_t i = 0; i < kRowCount; ++i) {
-        QVERIFY(form.rowNames[i]->isHidden() && form.rowTimes[i]->isHidden());
+        QVERIFY(mainWindow.rowNames[i]->isHidden() && mainWindow.rowTimes[i]->isHidden());
     }
     QCOMPARE(p.layout.stayOnTop[kMainWindowTopIndex], 1);
-    QVERIFY(form.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
-    QCOMPARE(form.size(), QSize(qRound(4000 / 15.0), qRound(4725 / 15.0)));
+    QVERIFY(mainWindow.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    QCOMPARE(mainWindow.size(), QSize(qRound(4000 / 15.0), qRound(4725 / 15.0)));
 }
 
 void DstChangeWatchTest::okShowsTheRowsAndEndsStayOnTop() {
@@ -154,21 +154,22 @@ void DstChangeWatchTest::okShowsTheRowsAndEndsStayOnTop() {
     Program& p = *f.program;
     p.layout.stayOnTop[kMainWindowTopIndex] = 1; // on top already before the notice
     passChange(f);
-    MainWindow& form = *p.mainWindow;
-    QVERIFY(shown(form.summerTimeNotice));
-    QTest::mouseClick(namedControl<QPushButton>(form.summerTimeNotice, "bn_okay"), Qt::LeftButton);
-    QVERIFY(!shown(form.summerTimeNotice));
+    MainWindow& mainWindow = *p.mainWindow;
+    QVERIFY(shown(mainWindow.summerTimeNotice));
+    QTest::mouseClick(namedControl<QPushButton>(mainWindow.summerTimeNotice, "bn_okay"),
+                      Qt::LeftButton);
+    QVERIFY(!shown(mainWindow.summerTimeNotice));
     for (std::size_t i = 0; i < kRowCount; ++i) {
-        QVERIFY(shown(form.rowNames[i]) && shown(form.rowTimes[i]));
+        QVERIFY(shown(mainWindow.rowNames[i]) && shown(mainWindow.rowTimes[i]));
     }
     QCOMPARE(p.layout.stayOnTop[kMainWindowTopIndex], 0);
-    QVERIFY(!form.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    QVERIFY(!mainWindow.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     // The next new second does the minute and hour work again.
     const long hourWork = p.tickWork.hour;
     f.platform.advanceSeconds(1);
     f.tick();
     QCOMPARE(p.tickWork.hour, hourWork + 1);
-    QVERIFY(!shown(form.summerTimeNotice));
+    QVERIFY(!shown(mainWindow.summerTimeNotice));
 }
 
 void DstChangeWatchTest::noticeRestacksEveryWindow() {

@@ -380,17 +380,17 @@ void QuittingTest::mainWindowOpensWhereItWasLeft() {
     layout.mainHeight = 5010;
     f.writeDataFile(kLayoutFileName, layoutFileBytes(layout, ""));
     QVERIFY(f.start());
-    MainWindow& form = *f.program->mainWindow;
-    QCOMPARE(form.size(), QSize(300, 334));
-    QCOMPARE(form.pos(),
+    MainWindow& mainWindow = *f.program->mainWindow;
+    QCOMPARE(mainWindow.size(), QSize(300, 334));
+    QCOMPARE(mainWindow.pos(),
              QGuiApplication::primaryScreen()->availableGeometry().topLeft() + expected);
 
     // Quitting stores the place as it is; a negative one survives the file.
-    form.quitEntry->trigger();
+    mainWindow.quitEntry->trigger();
     const std::string bytes = f.readDataFile(kLayoutFileName);
     QCOMPARE(bytes.size(), std::size_t{188});
-    QCOMPARE(field(bytes, 0), form.pos().y() * 15);
-    QCOMPARE(field(bytes, 2), form.pos().x() * 15);
+    QCOMPARE(field(bytes, 0), mainWindow.pos().y() * 15);
+    QCOMPARE(field(bytes, 2), mainWindow.pos().x() * 15);
     QCOMPARE(field(bytes, 4), 4500);
     QCOMPARE(field(bytes, 6), 5010);
 }
@@ -490,8 +490,8 @@ void QuittingTest::layoutQuestion() {
     for (std::size_t reserved : {12u, 40u, 58u, 61u, 79u}) {
         QCOMPARE(bytes[reserved], '\0');
     }
-    const MainWindow& form = *f.program->mainWindow;
-    QCOMPARE(form.pos(), QPoint(157, 87)); // 2350 and 1300 twips
+    const MainWindow& mainWindow = *f.program->mainWindow;
+    QCOMPARE(mainWindow.pos(), QPoint(157, 87)); // 2350 and 1300 twips
 }
 
 void QuittingTest::unreadableLayoutIsNeverReplaced() {

@@ -40,9 +40,9 @@ struct Measured {
 
 Measured open(Program& p, const QString& window) {
     if (window == "main window") {
-        MainWindow& form = *p.mainWindow;
-        form.resize(twipsToPixels(kMainWidth), twipsToPixels(kMainHeight));
-        return {form.rowTimes[5], form.centralWidget()};
+        MainWindow& mainWindow = *p.mainWindow;
+        mainWindow.resize(twipsToPixels(kMainWidth), twipsToPixels(kMainHeight));
+        return {mainWindow.rowTimes[5], mainWindow.centralWidget()};
     }
     LocalClock* local = localClock(p);
     QTest::mouseDClick(namedControl<TimeLabel>(local, "time1"), Qt::LeftButton);
@@ -98,11 +98,11 @@ void WindowFillTest::noticeLinesAreWhole() {
     QFETCH(QStringList, lines);
     ProgramFixture f;
     QVERIFY(startWithLayout(f, {}));
-    MainWindow& form = *f.program->mainWindow;
-    form.resize(twipsToPixels(kMainWidth), twipsToPixels(kMainHeight));
-    form.summerTimeNotice->present(QStringLiteral("for  + 1  hour"));
+    MainWindow& mainWindow = *f.program->mainWindow;
+    mainWindow.resize(twipsToPixels(kMainWidth), twipsToPixels(kMainHeight));
+    mainWindow.summerTimeNotice->present(QStringLiteral("for  + 1  hour"));
     QCoreApplication::processEvents();
-    auto* shown = form.summerTimeNotice->findChild<QLabel*>(label);
+    auto* shown = mainWindow.summerTimeNotice->findChild<QLabel*>(label);
     QVERIFY(shown != nullptr && shown->isVisible());
 
     QCOMPARE(shown->text().split(QLatin1Char('\n')), lines);

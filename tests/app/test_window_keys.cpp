@@ -102,10 +102,10 @@ QWidget* openWindow(Started& s, const QString& window) {
     if (window == "alarm window") {
         return fireAlarm(s);
     }
-    MainWindow& form = *p.mainWindow;
+    MainWindow& mainWindow = *p.mainWindow;
     if (window == "location setup" || window == "city list editor" || window == "zone database") {
-        QTest::mouseDClick(form.rowNames[1], Qt::LeftButton);
-        auto* setup = form.findChild<LocationSetupDialog*>();
+        QTest::mouseDClick(mainWindow.rowNames[1], Qt::LeftButton);
+        auto* setup = mainWindow.findChild<LocationSetupDialog*>();
         if (setup == nullptr || window == "location setup") {
             return setup;
         }
@@ -125,26 +125,26 @@ QWidget* openWindow(Started& s, const QString& window) {
         return openSetupAt(p, 1);
     }
     if (window == "save setup") {
-        form.saveSetupEntry->trigger();
+        mainWindow.saveSetupEntry->trigger();
         return p.saveDialog.data();
     }
     if (window == "main colours") {
-        form.mainColoursEntry->trigger();
+        mainWindow.mainColoursEntry->trigger();
         return p.colorSetup.data();
     }
     if (window == "clock colours") {
-        form.clockColoursEntry->trigger();
-        return form.findChild<ClockColorsDialog*>();
+        mainWindow.clockColoursEntry->trigger();
+        return mainWindow.findChild<ClockColorsDialog*>();
     }
     if (window == "time format") {
-        namedControl<QAction>(&form, "setdisplay24")->trigger();
+        namedControl<QAction>(&mainWindow, "setdisplay24")->trigger();
         return p.formatDialog.data();
     }
     if (window == "user note") {
-        form.userNoteEntry->trigger();
+        mainWindow.userNoteEntry->trigger();
         return p.userNote.data();
     }
-    form.aboutEntry->trigger();
+    mainWindow.aboutEntry->trigger();
     return p.aboutBox.data();
 }
 

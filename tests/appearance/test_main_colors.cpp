@@ -204,18 +204,20 @@ void MainColorsTest::setNewColorsPaintsTheMainWindow() {
     click(dialog->bn_newcolors);
     QCOMPARE(p.newMainColors, std::int16_t{1});
 
-    const MainWindow& form = *p.mainWindow;
-    QCOMPARE(backOf(form.centralWidget()), expectedBack(11));
-    QCOMPARE(colorsOf(form.localTimeHeader), expectedColors(15, 4));
-    QCOMPARE(colorsOf(form.gmtTimeHeader), expectedColors(15, 4));
+    const MainWindow& mainWindow = *p.mainWindow;
+    QCOMPARE(backOf(mainWindow.centralWidget()), expectedBack(11));
+    QCOMPARE(colorsOf(mainWindow.localTimeHeader), expectedColors(15, 4));
+    QCOMPARE(colorsOf(mainWindow.gmtTimeHeader), expectedColors(15, 4));
     for (int row = 2; row < 12; ++row) {
-        QCOMPARE(colorsOf(form.rowNames[static_cast<std::size_t>(row)]), expectedColors(12, 1));
-        QCOMPARE(colorsOf(form.rowTimes[static_cast<std::size_t>(row)]), expectedColors(10, 8));
+        QCOMPARE(colorsOf(mainWindow.rowNames[static_cast<std::size_t>(row)]),
+                 expectedColors(12, 1));
+        QCOMPARE(colorsOf(mainWindow.rowTimes[static_cast<std::size_t>(row)]),
+                 expectedColors(10, 8));
     }
-    QCOMPARE(colorsOf(form.rowNames[0]), expectedColors(14, 13));
-    QCOMPARE(colorsOf(form.rowTimes[0]), expectedColors(0, 3));
-    QCOMPARE(colorsOf(form.rowNames[1]), expectedColors(15, 5));
-    QCOMPARE(colorsOf(form.rowTimes[1]), expectedColors(15, 3));
+    QCOMPARE(colorsOf(mainWindow.rowNames[0]), expectedColors(14, 13));
+    QCOMPARE(colorsOf(mainWindow.rowTimes[0]), expectedColors(0, 3));
+    QCOMPARE(colorsOf(mainWindow.rowNames[1]), expectedColors(15, 5));
+    QCOMPARE(colorsOf(mainWindow.rowTimes[1]), expectedColors(15, 3));
 
     // The save dialog notes the new colours.
     p.mainWindow->saveSetupEntry->trigger();

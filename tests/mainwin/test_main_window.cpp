@@ -173,20 +173,20 @@ void Form1Test::firstStartOffersDefaultsAndWritesThem() {
     QVERIFY(f.platform.allExpectedShown());
     QVERIFY(f.dataFileExists(kConfigFileName));
     QVERIFY(!f.dataFileExists("orvant.cfg.damaged")); // nothing was there to keep
-    MainWindow& form = *f.program->mainWindow;
-    QCOMPARE(text(form.rowNames[0]), "* London");
-    QCOMPARE(text(form.rowNames[7]), "London");
-    QCOMPARE(form.windowTitle(), "ORVANT");
+    MainWindow& mainWindow = *f.program->mainWindow;
+    QCOMPARE(text(mainWindow.rowNames[0]), "* London");
+    QCOMPARE(text(mainWindow.rowNames[7]), "London");
+    QCOMPARE(mainWindow.windowTitle(), "ORVANT");
     QCOMPARE(f.program->setupChanged, 0);
     QCOMPARE(f.platform.busyDepth(), 0);
-    QVERIFY(form.tickTimer->isActive());
+    QVERIFY(mainWindow.tickTimer->isActive());
     // The fake clock's second turns at its half: the first wake is 20 ms after that.
-    QVERIFY(form.tickTimer->isSingleShot());
-    QCOMPARE(form.tickTimer->interval(), 520);
+    QVERIFY(mainWindow.tickTimer->isSingleShot());
+    QCOMPARE(mainWindow.tickTimer->interval(), 520);
     // Defaults show the GMT label, 12-hour clock.
-    QVERIFY(form.gmtTimeHeader->isVisible());
-    QVERIFY(!form.localTimeHeader->isVisible());
-    QCOMPARE(text(form.rowTimes[3]), "15 Jan  09:30 a");
+    QVERIFY(mainWindow.gmtTimeHeader->isVisible());
+    QVERIFY(!mainWindow.localTimeHeader->isVisible());
+    QCOMPARE(text(mainWindow.rowTimes[3]), "15 Jan  09:30 a");
 
     // The file written is read on the next start without a question.
     ProgramFixture again;
@@ -224,60 +224,60 @@ void Form1Test::menuBarHasEveryEntry() {
     ProgramFixture f;
     writeWorldConfig(f);
     QVERIFY(f.start());
-    MainWindow& form = *f.program->mainWindow;
+    MainWindow& mainWindow = *f.program->mainWindow;
     QStringList menus;
-    for (QAction* a : form.menuBar()->actions()) {
+    for (QAction* a : mainWindow.menuBar()->actions()) {
         menus << a->text();
     }
     // No title carries blanks of its own: they would widen the bar and be read out.
     QCOMPARE(menus, QStringList({"E&xit", "&Settings", "&Clocks", "&Help"}));
-    QCOMPARE(entryCaptions(namedControl<QMenu>(&form, "ende")),
+    QCOMPARE(entryCaptions(namedControl<QMenu>(&mainWindow, "ende")),
              QStringList({"&Save Setup", "-", "&Quit"}));
-    QCOMPARE(entryCaptions(namedControl<QMenu>(&form, "clocksetup")),
+    QCOMPARE(entryCaptions(namedControl<QMenu>(&mainWindow, "clocksetup")),
              QStringList({"&Local", "&Colors", "Show&interval", "-", "&Time Format",
                           "&User Program", "-", "&GMT Display", "&Time at Taskbar",
                           "Save &Positions", "All Alar&ms...", "Alarm &Sound", "Alarm al&ways top",
                           "Alarms &when closed", "Sta&rt at login", "&Autochange"}));
-    QCOMPARE(entryCaptions(namedControl<QMenu>(&form, "xfarben")),
+    QCOMPARE(entryCaptions(namedControl<QMenu>(&mainWindow, "xfarben")),
              QStringList({"Main Window", "Separate Clocks"}));
-    QCOMPARE(entryCaptions(namedControl<QMenu>(&form, "orvantinterval")),
+    QCOMPARE(entryCaptions(namedControl<QMenu>(&mainWindow, "orvantinterval")),
              QStringList({"  &0 min", " &15 min", " &30 min", " &60 min", "-", "&Sound"}));
-    QCOMPARE(form.allAlarmsEntry->shortcut(), QKeySequence(QStringLiteral("Ctrl+L")));
-    QCOMPARE(entryCaptions(namedControl<QMenu>(&form, "help")),
+    QCOMPARE(mainWindow.allAlarmsEntry->shortcut(), QKeySequence(QStringLiteral("Ctrl+L")));
+    QCOMPARE(entryCaptions(namedControl<QMenu>(&mainWindow, "help")),
              QStringList({"ORVANT &Help", "&User Note", "-", "&About..."}));
     // The Clocks menu and the Local submenu make their entries when they first open, and
     // carry the slot names.
-    QCOMPARE(entryCaptions(namedControl<QMenu>(&form, "clockmainmenu")),
+    QCOMPARE(entryCaptions(namedControl<QMenu>(&mainWindow, "clockmainmenu")),
              QStringList({"-", "&Arrange"}));
-    QVERIFY(namedControl<QMenu>(&form, "localset")->actions().isEmpty() &&
-            form.findChild<QAction*>("ortmenu0") == nullptr);
-    emit namedControl<QMenu>(&form, "clockmainmenu")->aboutToShow();
-    emit namedControl<QMenu>(&form, "localset")->aboutToShow();
-    const QStringList clocks = entryCaptions(namedControl<QMenu>(&form, "clockmainmenu"));
+    QVERIFY(namedControl<QMenu>(&mainWindow, "localset")->actions().isEmpty() &&
+            mainWindow.findChild<QAction*>("ortmenu0") == nullptr);
+    emit namedControl<QMenu>(&mainWindow, "clockmainmenu")->aboutToShow();
+    emit namedControl<QMenu>(&mainWindow, "localset")->aboutToShow();
+    const QStringList clocks = entryCaptions(namedControl<QMenu>(&mainWindow, "clockmainmenu"));
     QCOMPARE(clocks.size(), 10);
     QCOMPARE(clocks[1], "Tokyo");
     QCOMPARE(clocks[8], "-");
     QCOMPARE(clocks[9], "&Arrange");
-    QCOMPARE(entryCaptions(namedControl<QMenu>(&form, "localset")).mid(0, 3),
+    QCOMPARE(entryCaptions(namedControl<QMenu>(&mainWindow, "localset")).mid(0, 3),
              QStringList({"Berlin", "New York", "Kolkata"}));
-    QVERIFY(form.localEntry(0)->isChecked());
-    QVERIFY(!form.localEntry(1)->isChecked());
+    QVERIFY(mainWindow.localEntry(0)->isChecked());
+    QVERIFY(!mainWindow.localEntry(1)->isChecked());
     // An entry is enabled exactly when something stands behind it; the others belong to
     // windows not built yet.
     QList<QAction*> entries;
-    for (QAction* menu : form.menuBar()->actions()) {
+    for (QAction* menu : mainWindow.menuBar()->actions()) {
         collectEntries(menu->menu(), entries);
     }
-    QVERIFY(entries.contains(form.quitEntry) && entries.contains(form.localEntry(11)));
+    QVERIFY(entries.contains(mainWindow.quitEntry) && entries.contains(mainWindow.localEntry(11)));
     for (QAction* entry : entries) {
         QVERIFY2(entryDoesSomething(entry->objectName()) == entry->isEnabled(),
                  qPrintable(entry->objectName() + (entry->isEnabled()
                                                        ? " is enabled but does nothing"
                                                        : " is disabled but does something")));
     }
-    QCOMPARE(form.objectName(), "Form1");
-    QCOMPARE(form.rowNames[11]->objectName(), "ort11");
-    QCOMPARE(form.rowTimes[11]->objectName(), "zeit11");
+    QCOMPARE(mainWindow.objectName(), "Form1");
+    QCOMPARE(mainWindow.rowNames[11]->objectName(), "ort11");
+    QCOMPARE(mainWindow.rowTimes[11]->objectName(), "zeit11");
 }
 
 void Form1Test::rowsShowTheirZonesTimes() {
@@ -285,14 +285,14 @@ void Form1Test::rowsShowTheirZonesTimes() {
     writeWorldConfig(f);
     f.platform.setNow(2026, 1, 15, 9, 30, 0); // Berlin winter: GMT 08:30
     QVERIFY(f.start());
-    MainWindow& form = *f.program->mainWindow;
-    QCOMPARE(text(form.rowNames[0]), "* Berlin");
-    QCOMPARE(text(form.rowTimes[0]), "15 Jan  09:30");
-    QCOMPARE(text(form.rowTimes[1]), "15 Jan  03:30");
-    QCOMPARE(text(form.rowTimes[2]), "15 Jan  14:00");
-    QCOMPARE(text(form.rowTimes[3]), "15 Jan  08:30");
-    QCOMPARE(text(form.localTimeHeader), "Thu  15 Jan 26   09:30");
-    QCOMPARE(text(form.gmtTimeHeader), "GMT :  15 Jan 26   08:30");
+    MainWindow& mainWindow = *f.program->mainWindow;
+    QCOMPARE(text(mainWindow.rowNames[0]), "* Berlin");
+    QCOMPARE(text(mainWindow.rowTimes[0]), "15 Jan  09:30");
+    QCOMPARE(text(mainWindow.rowTimes[1]), "15 Jan  03:30");
+    QCOMPARE(text(mainWindow.rowTimes[2]), "15 Jan  14:00");
+    QCOMPARE(text(mainWindow.rowTimes[3]), "15 Jan  08:30");
+    QCOMPARE(text(mainWindow.localTimeHeader), "Thu  15 Jan 26   09:30");
+    QCOMPARE(text(mainWindow.gmtTimeHeader), "GMT :  15 Jan 26   08:30");
 }
 
 void Form1Test::summerTimeFollowsTheDate() {
@@ -302,22 +302,22 @@ void Form1Test::summerTimeFollowsTheDate() {
     // London not yet (last Sunday of March).
     f.platform.setNow(2026, 3, 20, 12, 0, 0);
     QVERIFY(f.start());
-    MainWindow& form = *f.program->mainWindow;
-    QCOMPARE(text(form.rowTimes[1]), "20 Mar  07:00");
-    QCOMPARE(text(form.rowTimes[3]), "20 Mar  11:00");
+    MainWindow& mainWindow = *f.program->mainWindow;
+    QCOMPARE(text(mainWindow.rowTimes[1]), "20 Mar  07:00");
+    QCOMPARE(text(mainWindow.rowTimes[3]), "20 Mar  11:00");
     // Through the night of 29 March the tick brings Europe onto summer time.
     f.platform.setNow(2026, 3, 29, 1, 59, 10);
     f.tick();
-    QCOMPARE(text(form.rowTimes[3]), "29 Mar  00:59");
+    QCOMPARE(text(mainWindow.rowTimes[3]), "29 Mar  00:59");
     f.platform.setNow(2026, 3, 29, 3, 0, 11); // the local clock was set forward at 02:00
     f.tick();
-    QCOMPARE(text(form.rowTimes[0]), "29 Mar  03:00");
-    QCOMPARE(text(form.gmtTimeHeader), "GMT :  29 Mar 26   01:00");
+    QCOMPARE(text(mainWindow.rowTimes[0]), "29 Mar  03:00");
+    QCOMPARE(text(mainWindow.gmtTimeHeader), "GMT :  29 Mar 26   01:00");
     // The UK changes at 01:00 GMT, the moment Europe does, not at 02:00 of its own time.
-    QCOMPARE(text(form.rowTimes[3]), "29 Mar  02:00");
+    QCOMPARE(text(mainWindow.rowTimes[3]), "29 Mar  02:00");
     f.platform.setNow(2026, 3, 29, 4, 1, 12);
     f.tick();
-    QCOMPARE(text(form.rowTimes[3]), "29 Mar  03:01");
+    QCOMPARE(text(mainWindow.rowTimes[3]), "29 Mar  03:01");
 }
 
 void Form1Test::localChange_data() {
@@ -343,12 +343,12 @@ void Form1Test::localChange() {
     f.platform.setNow(2026, 7, 1, 12, 0, 0); // Berlin summer: GMT 10:00
     QVERIFY(f.start());
     Program& p = *f.program;
-    MainWindow& form = *p.mainWindow;
+    MainWindow& mainWindow = *p.mainWindow;
     // Start-up noticed the change. From the winter state again, to see what choosing a zone
     // does to it.
-    QVERIFY(form.summerTimeNotice->isVisible());
+    QVERIFY(mainWindow.summerTimeNotice->isVisible());
     QCOMPARE(p.setup.localDstNow, 1);
-    namedControl<QPushButton>(form.summerTimeNotice, "bn_okay")->click();
+    namedControl<QPushButton>(mainWindow.summerTimeNotice, "bn_okay")->click();
     p.setup.localDstNow = 0;
     p.setupChanged = 0;
     p.alarms.alarmCount = static_cast<std::int16_t>(alarms);
@@ -358,7 +358,7 @@ void Form1Test::localChange() {
                                  askOk ? MessageAnswer::Ok : MessageAnswer::Cancel);
     }
     // Another local row moves no location's time: they all come from the UTC clock.
-    form.localEntry(static_cast<std::size_t>(row))->trigger();
+    mainWindow.localEntry(static_cast<std::size_t>(row))->trigger();
     QVERIFY(f.platform.allExpectedShown());
     if (alarms != 0) {
         const MessageRequest& asked = f.platform.messages().back();
@@ -369,15 +369,15 @@ void Form1Test::localChange() {
     }
     const int local = changes ? row : 0;
     QCOMPARE(p.slotTable.localSlot, local);
-    QCOMPARE(text(form.rowNames[static_cast<std::size_t>(local)]),
+    QCOMPARE(text(mainWindow.rowNames[static_cast<std::size_t>(local)]),
              local == 0 ? "* Berlin" : "* New York");
-    QCOMPARE(text(form.rowNames[static_cast<std::size_t>(1 - local)]),
+    QCOMPARE(text(mainWindow.rowNames[static_cast<std::size_t>(1 - local)]),
              local == 0 ? "New York" : "Berlin");
     for (int i = 0; i < 2; ++i) {
-        QCOMPARE(form.localEntry(static_cast<std::size_t>(i))->isChecked(), i == local);
+        QCOMPARE(mainWindow.localEntry(static_cast<std::size_t>(i))->isChecked(), i == local);
     }
-    QCOMPARE(text(form.rowTimes[0]), "01 Jul  12:00");
-    QCOMPARE(text(form.rowTimes[1]), "01 Jul  06:00");
+    QCOMPARE(text(mainWindow.rowTimes[0]), "01 Jul  12:00");
+    QCOMPARE(text(mainWindow.rowTimes[1]), "01 Jul  06:00");
     QCOMPARE(p.setupChanged, changes ? 1 : 0);
     // A chosen zone is taken in its present summer-time state; Cancel keeps the stored one.
     QCOMPARE(p.setup.localDstNow, changes ? 1 : 0);
@@ -391,7 +391,7 @@ void Form1Test::rowClickChoosesTaskbarRow() {
     writeWorldConfig(f, 0, distinctColors);
     QVERIFY(f.start());
     Program& p = *f.program;
-    MainWindow& form = *p.mainWindow;
+    MainWindow& mainWindow = *p.mainWindow;
     // Each row's name and time take their items: the taskbar row's, the local row's or the
     // ordinary ones.
     auto checkRows = [&](int taskbar) {
@@ -400,17 +400,17 @@ void Form1Test::rowClickChoosesTaskbarRow() {
                              : i == 0     ? kColorLocalName
                                           : kColorRowName;
             const auto row = static_cast<std::size_t>(i);
-            QVERIFY2(colorItemOf(form.rowNames[row]) == name,
-                     qPrintable(form.rowNames[row]->objectName()));
-            QVERIFY2(colorItemOf(form.rowTimes[row]) == name + 1,
-                     qPrintable(form.rowTimes[row]->objectName()));
+            QVERIFY2(colorItemOf(mainWindow.rowNames[row]) == name,
+                     qPrintable(mainWindow.rowNames[row]->objectName()));
+            QVERIFY2(colorItemOf(mainWindow.rowTimes[row]) == name + 1,
+                     qPrintable(mainWindow.rowTimes[row]->objectName()));
         }
     };
     checkRows(1);
     if (QTest::currentTestFailed()) {
         return;
     }
-    QTest::mouseClick(form.rowNames[4], Qt::LeftButton);
+    QTest::mouseClick(mainWindow.rowNames[4], Qt::LeftButton);
     QCOMPARE(p.setup.taskbarSlot, 4);
     QCOMPARE(p.previousTaskbarSlot, 1);
     QCOMPARE(p.taskbarRowCaption, std::string("Greenwich"));
@@ -420,7 +420,7 @@ void Form1Test::rowClickChoosesTaskbarRow() {
         return;
     }
     // The local row as taskbar row too shows the taskbar colours, and keeps its mark.
-    QTest::mouseClick(form.rowNames[0], Qt::LeftButton);
+    QTest::mouseClick(mainWindow.rowNames[0], Qt::LeftButton);
     checkRows(0);
     QCOMPARE(p.taskbarRowCaption, std::string("* Berlin"));
 }
@@ -429,12 +429,12 @@ void Form1Test::windowAndHeaderColours() {
     ProgramFixture f;
     writeWorldConfig(f, 0, distinctColors);
     QVERIFY(f.start());
-    MainWindow& form = *f.program->mainWindow;
+    MainWindow& mainWindow = *f.program->mainWindow;
     // Item 0 colours the window's background only.
-    QCOMPARE(form.centralWidget()->palette().color(QPalette::Window), kPaletteColors[0]);
-    QVERIFY(form.centralWidget()->autoFillBackground());
-    QCOMPARE(colorItemOf(form.localTimeHeader), int(kColorSystemTime));
-    QCOMPARE(colorItemOf(form.gmtTimeHeader), int(kColorSystemTime));
+    QCOMPARE(mainWindow.centralWidget()->palette().color(QPalette::Window), kPaletteColors[0]);
+    QVERIFY(mainWindow.centralWidget()->autoFillBackground());
+    QCOMPARE(colorItemOf(mainWindow.localTimeHeader), int(kColorSystemTime));
+    QCOMPARE(colorItemOf(mainWindow.gmtTimeHeader), int(kColorSystemTime));
 }
 
 void Form1Test::rowFontsFollowMainBold_data() {
@@ -450,18 +450,18 @@ void Form1Test::rowFontsFollowMainBold() {
         setup.mainBold = static_cast<std::int16_t>(mainBold);
     });
     QVERIFY(f.start());
-    MainWindow& form = *f.program->mainWindow;
+    MainWindow& mainWindow = *f.program->mainWindow;
     for (int i = 0; i < kRowCount; ++i) {
         const auto row = static_cast<std::size_t>(i);
-        QCOMPARE(form.rowNames[row]->font().bold(), mainBold != 0);
-        QCOMPARE(form.rowTimes[row]->font().bold(), mainBold != 0);
-        QCOMPARE(form.rowNames[row]->font().pointSizeF(), 8.25);
+        QCOMPARE(mainWindow.rowNames[row]->font().bold(), mainBold != 0);
+        QCOMPARE(mainWindow.rowTimes[row]->font().bold(), mainBold != 0);
+        QCOMPARE(mainWindow.rowNames[row]->font().pointSizeF(), 8.25);
     }
     // The format dialog rebuilds the patterns, and the fonts with them.
     f.program->setup.mainBold = static_cast<std::int16_t>(1 - mainBold);
     buildFormatPatterns(*f.program);
-    QCOMPARE(form.rowNames[5]->font().bold(), mainBold == 0);
-    QCOMPARE(form.rowTimes[11]->font().bold(), mainBold == 0);
+    QCOMPARE(mainWindow.rowNames[5]->font().bold(), mainBold == 0);
+    QCOMPARE(mainWindow.rowTimes[11]->font().bold(), mainBold == 0);
 }
 
 void Form1Test::gmtDisplaySwitchesLabels() {
@@ -469,20 +469,20 @@ void Form1Test::gmtDisplaySwitchesLabels() {
     writeWorldConfig(f);
     QVERIFY(f.start());
     Program& p = *f.program;
-    MainWindow& form = *p.mainWindow;
-    QVERIFY(form.localTimeHeader->isVisible());
-    QVERIFY(!form.gmtTimeHeader->isVisible());
-    form.gmtDisplayEntry->trigger();
+    MainWindow& mainWindow = *p.mainWindow;
+    QVERIFY(mainWindow.localTimeHeader->isVisible());
+    QVERIFY(!mainWindow.gmtTimeHeader->isVisible());
+    mainWindow.gmtDisplayEntry->trigger();
     QCOMPARE(p.setup.gmtDisplay, 1);
-    QVERIFY(form.gmtDisplayEntry->isChecked());
-    QVERIFY(form.gmtTimeHeader->isVisible());
-    QVERIFY(!form.localTimeHeader->isVisible());
+    QVERIFY(mainWindow.gmtDisplayEntry->isChecked());
+    QVERIFY(mainWindow.gmtTimeHeader->isVisible());
+    QVERIFY(!mainWindow.localTimeHeader->isVisible());
     p.setupChanged = 0;
-    form.gmtDisplayEntry->trigger();
+    mainWindow.gmtDisplayEntry->trigger();
     QCOMPARE(p.setup.gmtDisplay, 0);
     QCOMPARE(p.setupChanged, 1);
-    QVERIFY(form.localTimeHeader->isVisible());
-    QVERIFY(!form.gmtTimeHeader->isVisible());
+    QVERIFY(mainWindow.localTimeHeader->isVisible());
+    QVERIFY(!mainWindow.gmtTimeHeader->isVisible());
 }
 
 void Form1Test::taskbarCaptionWhileMinimised() {
@@ -491,28 +491,28 @@ void Form1Test::taskbarCaptionWhileMinimised() {
     f.platform.setNow(2026, 1, 15, 9, 30, 20);
     QVERIFY(f.start());
     Program& p = *f.program;
-    MainWindow& form = *p.mainWindow;
+    MainWindow& mainWindow = *p.mainWindow;
     f.tick();
-    QVERIFY(form.taskbarTimeEntry->isChecked()); // taskbarTime defaults to on
+    QVERIFY(mainWindow.taskbarTimeEntry->isChecked()); // taskbarTime defaults to on
 
-    form.setWindowState(Qt::WindowMinimized);
+    mainWindow.setWindowState(Qt::WindowMinimized);
     QCOMPARE(p.layout.mainWindowState, kWindowMinimised);
-    QCOMPARE(form.windowTitle(), "New York  03:30");
+    QCOMPARE(mainWindow.windowTitle(), "New York  03:30");
     f.platform.advanceSeconds(40); // a new minute while minimised
     f.tick();
-    QCOMPARE(form.windowTitle(), "New York  03:31");
+    QCOMPARE(mainWindow.windowTitle(), "New York  03:31");
 
-    form.setWindowState(Qt::WindowNoState);
+    mainWindow.setWindowState(Qt::WindowNoState);
     QCOMPARE(p.layout.mainWindowState, kWindowNormal);
-    QCOMPARE(form.windowTitle(), "ORVANT");
+    QCOMPARE(mainWindow.windowTitle(), "ORVANT");
     f.platform.advanceSeconds(60);
     f.tick();
-    QCOMPARE(form.windowTitle(), "ORVANT");
+    QCOMPARE(mainWindow.windowTitle(), "ORVANT");
 
-    form.taskbarTimeEntry->trigger(); // off
+    mainWindow.taskbarTimeEntry->trigger(); // off
     QCOMPARE(p.setup.taskbarTime, 0);
-    form.setWindowState(Qt::WindowMinimized);
-    QCOMPARE(form.windowTitle(), "ORVANT");
+    mainWindow.setWindowState(Qt::WindowMinimized);
+    QCOMPARE(mainWindow.windowTitle(), "ORVANT");
 }
 
 void Form1Test::secondsAreDrawnEverySecond_data() {
@@ -567,9 +567,9 @@ void Form1Test::startUpNoticesAChangeWhileNotRunning() {
     });
     f.platform.setNow(2026, month, 1, 12, 0, 0);
     QVERIFY(f.start());
-    MainWindow& form = *f.program->mainWindow;
-    QVERIFY(form.summerTimeNotice->isVisible());
-    QVERIFY(form.rowTimes[0]->isHidden());
+    MainWindow& mainWindow = *f.program->mainWindow;
+    QVERIFY(mainWindow.summerTimeNotice->isVisible());
+    QVERIFY(mainWindow.rowTimes[0]->isHidden());
     QCOMPARE(f.program->setup.localDstNow, 1 - localDstNow);
     QCOMPARE(f.program->setupChanged, 1);
     // The rows show the zone's present offset all the same.
