@@ -88,4 +88,6 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # with the first sound (the versions are the oldest with every function it uses).
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
     "qt6-qpa-plugins, libsndfile1 (>= 1.0.20), libasound2 (>= 1.0.16)")
+# The buttons of the message boxes and Qt's other texts in the user's language.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n")
 include(CPack)

@@ -20,7 +20,9 @@ namespace orvant {
 
 namespace {
 
-const QString kCaption = QStringLiteral("Alarms &when closed");
+QString entryCaption() {
+    return QCoreApplication::translate("ClosedAlarms", "Alarms &when closed");
+}
 
 bool saveWake(Program& p) {
     return writeDataFile(p, p.dataPath(kWakeFileName), wakeFileBytes(p.wake));
@@ -30,7 +32,7 @@ void readWake(Program& p) {
     readOwnFile(
         p, p.dataPath(kWakeFileName),
         [&p](std::string_view bytes) { p.wake = readWakeBytes(bytes); },
-        QStringLiteral("\"Alarms when closed\" is off."));
+        QCoreApplication::translate("ClosedAlarms", "\"Alarms when closed\" is off."));
 }
 
 // The alarms the next start will find: the file, less those rung in this run.
@@ -93,19 +95,20 @@ void startClosedAlarms(Program& p) {
     QAction* entry = p.mainWindow->alarmsWhenClosedEntry;
     entry->setEnabled(check.available);
     entry->setChecked(check.available && w.alarmsWhenClosed == 1);
-    entry->setText(check.available ? kCaption
-                                   : kCaption + QStringLiteral(" (%1)").arg(check.reason));
+    entry->setText(check.available ? entryCaption()
+                                   : entryCaption() + QStringLiteral(" (%1)").arg(check.reason));
     if (!check.available || w.timerUnit.empty()) {
         return;
     }
     const QString unit = QString::fromStdString(w.timerUnit);
     const SchedulerResult taken = p.platform.cancelStart(unit);
     if (!taken.done) {
-        sayProblem(p,
-                   QStringLiteral("The timer \"%1\" that was to start ORVANT could not be removed:"
-                                  "\r\n%2\r\n\r\nIf it starts ORVANT once more, ORVANT only comes "
-                                  "forward.")
-                       .arg(unit, taken.error));
+        sayProblem(p, QCoreApplication::translate(
+                          "ClosedAlarms",
+                          "The timer \"%1\" that was to start ORVANT could not be removed:"
+                          "\r\n%2\r\n\r\nIf it starts ORVANT once more, ORVANT only comes "
+                          "forward.")
+                          .arg(unit, taken.error));
     }
     w.takenBackUnit = w.timerUnit;
     w.timerUnit.clear();
@@ -129,10 +132,11 @@ bool handOverNextAlarm(Program& p) {
     }
     const std::optional<AlarmState> alarms = alarmsInFile(p);
     if (!alarms) {
-        return endWithoutTimer(
-            p, QStringLiteral("The next alarm could not be handed to the desktop: the file "
-                              "\"%1\" cannot be read.")
-                   .arg(QString::fromStdString(p.dataPath(kAlarmFileName))));
+        return endWithoutTimer(p, QCoreApplication::translate(
+                                      "ClosedAlarms",
+                                      "The next alarm could not be handed to the desktop: the file "
+                                      "\"%1\" cannot be read.")
+                                      .arg(QString::fromStdString(p.dataPath(kAlarmFileName))));
     }
     const std::optional<SerialDate> next = nextAlarmMoment(*alarms);
     if (!next) {
@@ -152,7 +156,8 @@ bool handOverNextAlarm(Program& p) {
     const SchedulerResult set = p.platform.scheduleStart(start);
     if (!set.done) {
         return endWithoutTimer(
-            p, QStringLiteral("The alarm \"%1\" could not be handed to the desktop:\r\n%2")
+            p, QCoreApplication::translate(
+                   "ClosedAlarms", "The alarm \"%1\" could not be handed to the desktop:\r\n%2")
                    .arg(shownMoment(*alarms, *next).trimmed(), set.error));
     }
     p.wake.timerUnit = unit.toStdString();

@@ -14,6 +14,7 @@
 #include "storage/file_messages.h"
 #include "storage/record_line.h"
 
+#include <QCoreApplication>
 #include <cmath>
 
 namespace orvant {
@@ -122,14 +123,15 @@ bool askToMakeLocal(Program& p, const std::string& zone, double computerOffset,
                     const std::string& cityName) {
     const LocationSlot& local = p.slotTable.slot[static_cast<std::size_t>(p.slotTable.localSlot)];
     MessageRequest request;
-    request.title = QStringLiteral("ORVANT Local Zone");
-    request.text =
-        QStringLiteral("The computer is set to the time zone %1, at %2 now; the local row "
+    request.title = QCoreApplication::translate("ComputerZoneCheck", "ORVANT Local Zone");
+    request.text = QCoreApplication::translate(
+                       "ComputerZoneCheck",
+                       "The computer is set to the time zone %1, at %2 now; the local row "
                        "%3 is at %4.\r\n\r\nEvery time ORVANT shows is right either way.\r\n\r\n"
                        "Make %5 the local row ?")
-            .arg(QString::fromStdString(zone), offsetText(computerOffset),
-                 QString::fromStdString(local.name), offsetText(local.currentOffset),
-                 QString::fromStdString(cityName));
+                       .arg(QString::fromStdString(zone), offsetText(computerOffset),
+                            QString::fromStdString(local.name), offsetText(local.currentOffset),
+                            QString::fromStdString(cityName));
     request.buttons = MessageButtons::YesNo;
     request.icon = MessageIcon::Question;
     return p.platform.messageBox(request) == MessageAnswer::Yes;
@@ -138,12 +140,14 @@ bool askToMakeLocal(Program& p, const std::string& zone, double computerOffset,
 void sayOffsetDiffers(Program& p, double computerOffset) {
     const LocationSlot& local = p.slotTable.slot[static_cast<std::size_t>(p.slotTable.localSlot)];
     MessageRequest request;
-    request.title = QStringLiteral("ORVANT Local Zone");
-    request.text = QStringLiteral("The computer's clock is set to %1; the local row %2 is at "
-                                  "%3.\r\n\r\nEvery time ORVANT shows is right either way; the "
-                                  "local row is chosen in the Local menu.")
-                       .arg(offsetText(computerOffset), QString::fromStdString(local.name),
-                            offsetText(local.currentOffset));
+    request.title = QCoreApplication::translate("ComputerZoneCheck", "ORVANT Local Zone");
+    request.text =
+        QCoreApplication::translate("ComputerZoneCheck",
+                                    "The computer's clock is set to %1; the local row %2 is at "
+                                    "%3.\r\n\r\nEvery time ORVANT shows is right either way; the "
+                                    "local row is chosen in the Local menu.")
+            .arg(offsetText(computerOffset), QString::fromStdString(local.name),
+                 offsetText(local.currentOffset));
     request.icon = MessageIcon::Information;
     p.platform.messageBox(request);
 }

@@ -11,6 +11,7 @@
 #include "storage/window_places.h"
 
 #include <QAction>
+#include <QCoreApplication>
 
 namespace orvant {
 
@@ -59,9 +60,10 @@ void settle(Program& p) {
 
 void askToCloseEditingWindows(Program& p) {
     MessageRequest request;
-    request.text = QStringLiteral("Daylight Savings Time has changed\r\n\r\n"
-                                  "Please close all editing windows");
-    request.title = QStringLiteral("DST Check");
+    request.text =
+        QCoreApplication::translate("SummerTimeWatch", "Daylight Savings Time has changed\r\n\r\n"
+                                                       "Please close all editing windows");
+    request.title = QCoreApplication::translate("SummerTimeWatch", "DST Check");
     p.platform.messageBox(request);
 }
 

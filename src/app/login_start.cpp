@@ -20,17 +20,19 @@ namespace {
 bool writeLoginEntry(Program& p, const QString& path) {
     const QString folder = QFileInfo(path).absolutePath();
     if (!QDir().mkpath(folder)) {
-        sayProblem(p, QStringLiteral("The folder \"%1\" cannot be made.").arg(folder));
+        sayProblem(p, QCoreApplication::translate("LoginStart", "The folder \"%1\" cannot be made.")
+                          .arg(folder));
         return false;
     }
     const std::optional<std::string> text =
         autostartEntryText(QCoreApplication::applicationFilePath().toStdString(),
                            QDir(p.dataDir).absolutePath().toStdString());
     if (!text) {
-        sayProblem(p,
-                   QStringLiteral("A start at login cannot be written for the data folder \"%1\": "
-                                  "its name holds a line break or a control character.")
-                       .arg(p.dataDir));
+        sayProblem(p, QCoreApplication::translate(
+                          "LoginStart",
+                          "A start at login cannot be written for the data folder \"%1\": "
+                          "its name holds a line break or a control character.")
+                          .arg(p.dataDir));
         return false;
     }
     return reportWriteFailure(p, path.toStdString(),
@@ -42,8 +44,9 @@ bool removeLoginEntry(Program& p, const QString& path) {
     if (!file.exists() || file.remove()) {
         return true;
     }
-    sayProblem(p, QStringLiteral("The file \"%1\" could not be removed:\r\n%2")
-                      .arg(path, file.errorString()));
+    sayProblem(
+        p, QCoreApplication::translate("LoginStart", "The file \"%1\" could not be removed:\r\n%2")
+               .arg(path, file.errorString()));
     return false;
 }
 

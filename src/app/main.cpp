@@ -5,6 +5,7 @@
 #include "app/session_end.h"
 #include "app/single_instance.h"
 #include "app/startup.h"
+#include "app/translation.h"
 #include "core/system_clock.h"
 #include "mainwin/main_window.h"
 #include "platform/desktop_platform.h"
@@ -142,6 +143,7 @@ int main(int argc, char** argv) {
     // The program ends through its own quitting, not when some last window closes: an alarm
     // window may outlive the main window.
     QApplication::setQuitOnLastWindowClosed(false);
+    orvant::installTranslation(app, QLocale::system());
     orvant::fitIndicatorsToPalette();
 
     // Before the data folder is held: a signal from now on ends the program as Exit Orvant does,

@@ -1,6 +1,7 @@
 #include "platform/desktop_platform.h"
 #include "platform/systemd_timer.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
@@ -30,15 +31,20 @@ Finished runToEnd(const QString& program, const QStringList& arguments) {
     if (!process.waitForFinished(kCommandWaitMs)) {
         process.kill();
         process.waitForFinished(kCommandWaitMs);
-        return {false, -1, QStringLiteral("%1 did not finish").arg(program)};
+        return {false, -1,
+                QCoreApplication::translate("DesktopScheduler", "%1 did not finish").arg(program)};
     }
     const QString said = QString::fromLocal8Bit(process.readAllStandardError()).trimmed();
     if (process.exitStatus() != QProcess::NormalExit) {
-        return {false, -1, QStringLiteral("%1 stopped unexpectedly").arg(program)};
+        return {false, -1,
+                QCoreApplication::translate("DesktopScheduler", "%1 stopped unexpectedly")
+                    .arg(program)};
     }
     return {true, process.exitCode(),
             said.isEmpty()
-                ? QStringLiteral("%1 ended with status %2").arg(program).arg(process.exitCode())
+                ? QCoreApplication::translate("DesktopScheduler", "%1 ended with status %2")
+                      .arg(program)
+                      .arg(process.exitCode())
                 : said};
 }
 
@@ -47,14 +53,16 @@ Finished runToEnd(const QString& program, const QStringList& arguments) {
 SchedulerCheck DesktopPlatform::userScheduler() {
     for (const char* tool : {"systemd-run", "systemctl"}) {
         if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty()) {
-            return {false, QStringLiteral("%1 is not installed").arg(QString::fromLatin1(tool))};
+            return {false, QCoreApplication::translate("DesktopScheduler", "%1 is not installed")
+                               .arg(QString::fromLatin1(tool))};
         }
     }
     // The user's systemd listens on this socket while it runs; asking it would cost a process
     // at every start.
     const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
     if (runtime.isEmpty() || !QFileInfo::exists(runtime + QStringLiteral("/systemd/private"))) {
-        return {false, QStringLiteral("no user systemd is running")};
+        return {false,
+                QCoreApplication::translate("DesktopScheduler", "no user systemd is running")};
     }
     return {true, {}};
 }

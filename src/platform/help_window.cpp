@@ -18,7 +18,7 @@ namespace orvant {
 
 HelpWindow::HelpWindow() : QWidget(nullptr, Qt::Window) {
     setObjectName(QStringLiteral("orvanthelp"));
-    setWindowTitle(QStringLiteral("ORVANT Help"));
+    setWindowTitle(tr("ORVANT Help"));
     resize(640, 560);
     setProperty(kPlaceClearWhenShown, true);
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
@@ -27,9 +27,9 @@ HelpWindow::HelpWindow() : QWidget(nullptr, Qt::Window) {
 
     auto* layout = new QVBoxLayout(this);
     auto* buttons = new QHBoxLayout;
-    contents = new QPushButton(QStringLiteral("&Contents"), this);
-    back = new QPushButton(QStringLiteral("&Back"), this);
-    forward = new QPushButton(QStringLiteral("&Forward"), this);
+    contents = new QPushButton(tr("&Contents"), this);
+    back = new QPushButton(tr("&Back"), this);
+    forward = new QPushButton(tr("&Forward"), this);
     for (QPushButton* button : {contents, back, forward}) {
         // Outside a dialog a button answers Return only when told to.
         button->setAutoDefault(true);
@@ -51,9 +51,8 @@ HelpWindow::HelpWindow() : QWidget(nullptr, Qt::Window) {
     connect(forward, &QPushButton::clicked, browser, &QTextBrowser::forward);
     connect(browser, &QTextBrowser::backwardAvailable, back, &QPushButton::setEnabled);
     connect(browser, &QTextBrowser::forwardAvailable, forward, &QPushButton::setEnabled);
-    connect(browser, &QTextBrowser::sourceChanged, this, [this] {
-        setWindowTitle(QStringLiteral("ORVANT Help - %1").arg(browser->documentTitle()));
-    });
+    connect(browser, &QTextBrowser::sourceChanged, this,
+            [this] { setWindowTitle(tr("ORVANT Help - %1").arg(browser->documentTitle())); });
 }
 
 void HelpWindow::colourPages() {

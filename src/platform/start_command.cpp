@@ -1,12 +1,13 @@
 #include "platform/desktop_platform.h"
 
+#include <QCoreApplication>
 #include <QProcess>
 
 namespace orvant {
 
 CommandResult DesktopPlatform::startCommand(const QStringList& words) {
     if (words.isEmpty()) {
-        return {false, QStringLiteral("The command line is empty.")};
+        return {false, QCoreApplication::translate("UserProgram", "The command line is empty.")};
     }
     QProcess process;
     process.setProgram(words.first());

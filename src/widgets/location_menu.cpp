@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPointer>
@@ -42,9 +43,11 @@ private:
         auto* menu = new QMenu(widget_);
         menu->setObjectName(QStringLiteral("locationmenu"));
         menu->setAttribute(Qt::WA_DeleteOnClose);
-        addEntry(*menu, "menulocation", QStringLiteral("&Location Setup..."),
+        addEntry(*menu, "menulocation",
+                 QCoreApplication::translate("LocationMenu", "&Location Setup..."),
                  entries_.locationSetup);
-        addEntry(*menu, "menualarms", QStringLiteral("&Alarms..."), entries_.alarmList);
+        addEntry(*menu, "menualarms", QCoreApplication::translate("LocationMenu", "&Alarms..."),
+                 entries_.alarmList);
         menu->popup(at);
     }
 

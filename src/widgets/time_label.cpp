@@ -1,7 +1,9 @@
 #include "widgets/time_label.h"
 
+#include "widgets/seconds_digits.h"
+#include "widgets/time_text.h"
+
 #include <QFontMetricsF>
-#include <QHash>
 #include <QPaintEngine>
 #include <QPaintEvent>
 #include <QPainter>
@@ -9,67 +11,10 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <cstring>
 
 namespace orvant {
 
-// "00" to "59" laid out in one font, with their advances.
-struct SecondsTexts {
-    explicit SecondsTexts(const QFont& font, const QPaintDevice* device) {
-        const QFontMetricsF metrics(font, device);
-        for (int s = 0; s < 60; ++s) {
-            const QString digits = QStringLiteral("%1").arg(s, 2, 10, QLatin1Char('0'));
-            text[static_cast<std::size_t>(s)].setTextFormat(Qt::PlainText);
-            text[static_cast<std::size_t>(s)].setText(digits);
-            advance[static_cast<std::size_t>(s)] = metrics.horizontalAdvance(digits);
-            ink[static_cast<std::size_t>(s)] = metrics.boundingRect(digits);
-        }
-    }
-    std::array<QStaticText, 60> text;
-    std::array<qreal, 60> advance{};
-    std::array<QRectF, 60> ink;
-};
-
-// Each second as it looks in one font, colour and place of the digits, on one kind of target,
-// drawn the first time it is shown.
-struct SecondsPictures {
-    std::array<QImage, 60> picture;
-};
-
 namespace {
-
-// The labels of one font share one set. Only weak references are kept here, so the texts go
-// with the last label that uses them, while the application still runs.
-std::shared_ptr<SecondsTexts> sharedSeconds(const QFont& font, const QPaintDevice* device) {
-    static QHash<QString, std::weak_ptr<SecondsTexts>> byFont;
-    const QString key = font.key();
-    std::shared_ptr<SecondsTexts> texts = byFont.value(key).lock();
-    if (!texts) {
-        texts = std::make_shared<SecondsTexts>(font, device);
-        byFont.insert(key, texts);
-    }
-    return texts;
-}
-
-// Only weak references here too: the pictures go with the last label that shows them.
-std::shared_ptr<SecondsPictures> sharedPictures(const QString& key) {
-    static QHash<QString, std::weak_ptr<SecondsPictures>> byLook;
-    std::shared_ptr<SecondsPictures> pictures = byLook.value(key).lock();
-    if (!pictures) {
-        pictures = std::make_shared<SecondsPictures>();
-        byLook.insert(key, pictures);
-    }
-    return pictures;
-}
-
-bool isDigit(QChar c) {
-    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
-}
-
-// The number the two digits at `at` make.
-int twoDigits(QStringView text, qsizetype at) {
-    return (text[at].unicode() - '0') * 10 + (text[at + 1].unicode() - '0');
-}
 
 QStaticText staticText(const QString& text) {
     QStaticText laid(text);
@@ -78,17 +23,6 @@ QStaticText staticText(const QString& text) {
 }
 
 } // namespace
-
-int secondsPosition(const QString& text) {
-    for (qsizetype i = text.size() - 2; i >= 4; --i) {
-        if (isDigit(text[i]) && isDigit(text[i + 1]) && text[i - 1] == QLatin1Char(':') &&
-            isDigit(text[i - 2]) && isDigit(text[i - 3]) && text[i - 4] == QLatin1Char(':') &&
-            twoDigits(text, i) < 60) {
-            return static_cast<int>(i);
-        }
-    }
-    return -1;
-}
 
 TimeLabel::TimeLabel(QWidget* parent) : ClickLabel(parent) {
     setTextFormat(Qt::PlainText);
@@ -280,7 +214,7 @@ QRect TimeLabel::digitsChange(const QString& text) {
     const QStringView after(text);
     const qsizetype minutesAt = secondsAt_ - 3;
     const auto twoDigitsAt = [&](qsizetype at) {
-        return isDigit(after[at]) && isDigit(after[at + 1]) && twoDigits(after, at) < 60;
+        return isAsciiDigit(after[at]) && isAsciiDigit(after[at + 1]) && twoDigits(after, at) < 60;
     };
     if (before.left(minutesAt) != after.left(minutesAt) ||
         before[secondsAt_ - 1] != after[secondsAt_ - 1] ||
@@ -312,68 +246,6 @@ QRect TimeLabel::digitsChange(const QString& text) {
     return QRect(ink.left() - 1, laidRect_.top(), ink.width() + 2, laidRect_.height()) & laidRect_;
 }
 
-void TimeLabel::choosePictures(const QImage& target) {
-    picturesChosen_ = true;
-    picturesFormat_ = static_cast<int>(target.format());
-    picturesRatio_ = target.devicePixelRatio();
-    pictures_.reset();
-    // Dropped unless the look is the same again.
-    const std::shared_ptr<SecondsPictures> kept = std::move(keptPictures_);
-    picturesArea_ = QRect();
-    const QBrush background = palette().brush(backgroundRole());
-    const QBrush foreground = palette().brush(foregroundRole());
-    // Copied pixels equal drawn ones only where whole device pixels separate the places, and
-    // where neither colour depends on the place.
-    if (secondsAt_ < 0 || !testAttribute(Qt::WA_OpaquePaintEvent) ||
-        background.style() != Qt::SolidPattern || foreground.style() != Qt::SolidPattern ||
-        picturesRatio_ != std::floor(picturesRatio_) || target.isNull()) {
-        return;
-    }
-    QRectF digits;
-    for (int s = 0; s < 60; ++s) {
-        digits = digits.united(secondsRect(s));
-    }
-    const QRect ink = digits.toAlignedRect().adjusted(-1, -1, 1, 1) & laidRect_;
-    const QRect column(ink.left(), laidRect_.top(), ink.width(), laidRect_.height());
-    // The colon is drawn in every repaint of the seconds, the head and the tail only when
-    // the area reaches their ink, and their texts change: the pictures leave them out.
-    if (ink.isEmpty() || column.intersects(headInk_) || column.intersects(tailInk_)) {
-        return;
-    }
-    picturesArea_ = ink;
-    const QPointF digitsAt = origin_ + QPointF(secondsX_, 0) - QPointF(ink.topLeft());
-    const PicturesLook look{font(),
-                            foreground.color().rgba64(),
-                            background.color().rgba64(),
-                            picturesFormat_,
-                            picturesRatio_,
-                            logicalDpiX() * 1000 + logicalDpiY(),
-                            ink,
-                            digitsAt.x(),
-                            digitsAt.y(),
-                            colonX_ - secondsX_};
-    if (kept && look == keptLook_) {
-        pictures_ = kept;
-        keptPictures_ = kept;
-        return;
-    }
-    const QString key = QStringLiteral("%1|%2|%3|%4|%5|%6|%7x%8|%9,%10|%11")
-                            .arg(look.font.key())
-                            .arg(look.foreground)
-                            .arg(look.background)
-                            .arg(look.format)
-                            .arg(look.ratio)
-                            .arg(look.dpi)
-                            .arg(ink.width())
-                            .arg(ink.height())
-                            .arg(look.digitsX, 0, 'g', 17)
-                            .arg(look.digitsY, 0, 'g', 17)
-                            .arg(look.colonOffset, 0, 'g', 17);
-    pictures_ = sharedPictures(key);
-    keptLook_ = look;
-    keptPictures_ = pictures_;
-}
-
 void TimeLabel::drawText(QPainter& painter, const QRegion& area) {
     if (testAttribute(Qt::WA_OpaquePaintEvent)) {
         painter.fillRect(area.boundingRect(), palette().brush(backgroundRole()));
@@ -396,100 +268,6 @@ void TimeLabel::drawText(QPainter& painter, const QRegion& area) {
     if (area.intersects(tailInk_)) {
         painter.drawStaticText(origin_ + QPointF(tailX_, 0), tail_);
     }
-}
-
-QImage TimeLabel::pictureOfSecond(const QImage& target) {
-    // Drawn with a margin on the left that puts the colon's origin at a positive place, as
-    // on the label: a glyph at a negative place is rounded the other way.
-    const int margin =
-        std::max(0, picturesArea_.left() - static_cast<int>(std::floor(origin_.x() + colonX_))) + 2;
-    const QRect drawn = picturesArea_.adjusted(-margin, 0, 0, 0);
-    QImage picture(drawn.size() * picturesRatio_, target.format());
-    picture.setDevicePixelRatio(picturesRatio_);
-    // The font takes its pixel size from the device's resolution: the label's own.
-    picture.setDotsPerMeterX(qRound(logicalDpiX() / 0.0254));
-    picture.setDotsPerMeterY(qRound(logicalDpiY() / 0.0254));
-    {
-        QPainter painter(&picture);
-        painter.setFont(font());
-        painter.translate(-QPointF(drawn.topLeft()));
-        drawText(painter, QRegion(picturesArea_));
-    }
-    const auto ratio = static_cast<int>(picturesRatio_);
-    QImage kept = picture.copy(margin * ratio, 0, picturesArea_.width() * ratio,
-                               picturesArea_.height() * ratio);
-    kept.setDevicePixelRatio(picturesRatio_);
-    return kept;
-}
-
-namespace {
-
-// Copies the part of `picture` (placed at `at` on the label) that `area` holds into `target`,
-// byte for byte, as an opaque drawing would. `toTarget` takes a label point to the target's.
-// Copies nothing and says so when the formats differ or a part would fall outside the target.
-bool copyPicture(QImage& target, QPoint toTarget, const QRegion& area, const QImage& picture,
-                 QPoint at) {
-    const auto ratio = static_cast<int>(picture.devicePixelRatio());
-    const int depth = picture.depth();
-    if (picture.format() != target.format() || depth < 8 || depth % 8 != 0 || ratio < 1 ||
-        target.devicePixelRatio() != picture.devicePixelRatio()) {
-        return false;
-    }
-    const QRect placed(at, picture.size() / ratio);
-    const auto onTarget = [&](const QRect& part) {
-        return QRect((part.topLeft() + toTarget) * ratio, part.size() * ratio);
-    };
-    for (const QRect& rect : area) {
-        const QRect part = rect & placed;
-        if (!part.isEmpty() && !target.rect().contains(onTarget(part))) {
-            return false;
-        }
-    }
-    const int pixelBytes = depth / 8;
-    // Once for all rows: each scanLine() would check again whether the image is shared.
-    uchar* const into = target.bits();
-    const uchar* const source = picture.constBits();
-    const qsizetype intoLine = target.bytesPerLine();
-    const qsizetype sourceLine = picture.bytesPerLine();
-    for (const QRect& rect : area) {
-        const QRect part = rect & placed;
-        if (part.isEmpty()) {
-            continue;
-        }
-        const QRect to = onTarget(part);
-        const QPoint from = (part.topLeft() - at) * ratio;
-        const auto bytes = static_cast<std::size_t>(to.width() * pixelBytes);
-        for (int y = 0; y < to.height(); ++y) {
-            std::memcpy(into + (to.top() + y) * intoLine + to.left() * pixelBytes,
-                        source + (from.y() + y) * sourceLine + from.x() * pixelBytes, bytes);
-        }
-    }
-    return true;
-}
-
-} // namespace
-
-bool TimeLabel::copyKeptSecond(const QRect& asked, const QRegion& area) {
-    // The backing store Qt paints the window into, and where the label sits on it; none when
-    // Qt paints through a painter of its own.
-    QPoint redirection;
-    QPaintDevice* device = redirected(&redirection);
-    if (device == nullptr || device->devType() != QInternal::Image || sharedPainter() != nullptr) {
-        return false;
-    }
-    QImage& target = *static_cast<QImage*>(device);
-    if (!picturesChosen_ || picturesFormat_ != static_cast<int>(target.format()) ||
-        picturesRatio_ != target.devicePixelRatio()) {
-        choosePictures(target);
-    }
-    if (!pictures_ || !picturesArea_.contains(asked)) {
-        return false;
-    }
-    QImage& picture = pictures_->picture[static_cast<std::size_t>(second_)];
-    if (picture.isNull()) {
-        picture = pictureOfSecond(target);
-    }
-    return copyPicture(target, -redirection, area, picture, picturesArea_.topLeft());
 }
 
 void TimeLabel::paintEvent(QPaintEvent* event) {

@@ -135,8 +135,4 @@ private:
     std::shared_ptr<SecondsPictures> keptPictures_;
 };
 
-// Where the two seconds digits of a time text ("... 09:15:32 a") begin: after the last
-// "h:mm:" followed by two digits; -1 when the text shows no seconds.
-int secondsPosition(const QString& text);
-
 } // namespace orvant

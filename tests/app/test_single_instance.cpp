@@ -246,11 +246,28 @@ void SingleInstanceTest::badLockFileNeverBlocksTheProgram() {
     makeBadLock(kind, dir.filePath("orvant.lock"));
     giveToTheUser(dir, prefix);
     auto orvant = startOrvant(dir, prefix);
-    QVERIFY(holdsFolder(*orvant, dir));
+    // The bad lock is there before the program starts, so its being there says nothing: wait
+    // until the program has taken it over (it names the program's process) or said why not.
+    QString said;
+    const QByteArray pid = QByteArray::number(orvant->processId());
+    QVERIFY(QTest::qWaitFor(
+        [&] {
+            said += QString::fromUtf8(orvant->readAllStandardError());
+            if (orvant->state() != QProcess::Running) {
+                return true;
+            }
+            if (!reason.isEmpty()) {
+                return said.contains(reason);
+            }
+            QFile lock(dir.filePath("orvant.lock"));
+            return lock.open(QIODevice::ReadOnly) && lock.readLine().trimmed() == pid;
+        },
+        20000));
+    QVERIFY2(holdsFolder(*orvant, dir), qPrintable(said));
     stop(*orvant, SIGTERM);
     QFile::setPermissions(dir.path(),
                           QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    const QString said = QString::fromUtf8(orvant->readAllStandardError());
+    said += QString::fromUtf8(orvant->readAllStandardError());
     QVERIFY2(!said.contains("already running"), qPrintable(said));
     if (!reason.isEmpty()) {
         QVERIFY2(said.contains(dir.filePath("orvant.lock")) && said.contains(reason),

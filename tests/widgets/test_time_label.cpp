@@ -2,6 +2,7 @@
 // alignment, also after it repainted only its seconds.
 
 #include "widgets/time_label.h"
+#include "widgets/time_text.h"
 #include "widgets/ui_fonts.h"
 
 #include <QApplication>
