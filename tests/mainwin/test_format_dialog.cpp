@@ -63,7 +63,7 @@ const std::map<QString, std::int16_t Setup::*> kFields = {
 
 } // namespace
 
-class TestTdFormat : public QObject {
+class FormatDialogTest : public QObject {
     Q_OBJECT
 private slots:
     void opensShowingTheSettings();
@@ -77,7 +77,7 @@ private slots:
     void formatPastItsChoicesStillShowsTimes();
 };
 
-void TestTdFormat::opensShowingTheSettings() {
+void FormatDialogTest::opensShowingTheSettings() {
     ProgramFixture f;
     writeWorldConfig(f, 0, [](SlotTable&, Setup& s) {
         s.hourMode = 0;
@@ -119,7 +119,7 @@ void TestTdFormat::opensShowingTheSettings() {
     QCOMPARE(openDialog(p), dialog); // one at a time
 }
 
-void TestTdFormat::eachChoiceShowsAtOnce_data() {
+void FormatDialogTest::eachChoiceShowsAtOnce_data() {
     QTest::addColumn<QString>("control");
     QTest::addColumn<QString>("field");
     QTest::addColumn<int>("value");
@@ -177,7 +177,7 @@ void TestTdFormat::eachChoiceShowsAtOnce_data() {
         << "localClockSeconds" << 1 << row0 << row2 << header << clock;
 }
 
-void TestTdFormat::eachChoiceShowsAtOnce() {
+void FormatDialogTest::eachChoiceShowsAtOnce() {
     QFETCH(QString, control);
     QFETCH(QString, field);
     QFETCH(int, value);
@@ -215,7 +215,7 @@ void TestTdFormat::eachChoiceShowsAtOnce() {
     QCOMPARE(p.tick.lastMinute, kForceMinute);
 }
 
-void TestTdFormat::twelveHoursAroundNoonAndMidnight_data() {
+void FormatDialogTest::twelveHoursAroundNoonAndMidnight_data() {
     QTest::addColumn<int>("hour");
     QTest::addColumn<int>("minute");
     QTest::addColumn<QString>("row");
@@ -228,7 +228,7 @@ void TestTdFormat::twelveHoursAroundNoonAndMidnight_data() {
     QTest::newRow("a minute to midnight") << 23 << 59 << "11:59 p";
 }
 
-void TestTdFormat::twelveHoursAroundNoonAndMidnight() {
+void FormatDialogTest::twelveHoursAroundNoonAndMidnight() {
     QFETCH(int, hour);
     QFETCH(int, minute);
     QFETCH(QString, row);
@@ -252,7 +252,7 @@ void TestTdFormat::twelveHoursAroundNoonAndMidnight() {
     QVERIFY(!p.mainWindow->rowTimes[0]->text().endsWith(QLatin1String(" p")));
 }
 
-void TestTdFormat::boldReachesTheClocksKeepingTheirSize() {
+void FormatDialogTest::boldReachesTheClocksKeepingTheirSize() {
     ProgramFixture f;
     writeWorldConfig(f);
     atSevenJanuary(f);
@@ -278,7 +278,7 @@ void TestTdFormat::boldReachesTheClocksKeepingTheirSize() {
     }
 }
 
-void TestTdFormat::doneClosesAndForcesTheTick() {
+void FormatDialogTest::doneClosesAndForcesTheTick() {
     ProgramFixture f;
     writeWorldConfig(f);
     atSevenJanuary(f);
@@ -295,7 +295,7 @@ void TestTdFormat::doneClosesAndForcesTheTick() {
     QVERIFY(openDialog(p) != nullptr); // opens again
 }
 
-void TestTdFormat::choicesAreKeptWithTheSetup() {
+void FormatDialogTest::choicesAreKeptWithTheSetup() {
     ProgramFixture f;
     writeWorldConfig(f);
     atSevenJanuary(f);
@@ -341,7 +341,7 @@ void TestTdFormat::choicesAreKeptWithTheSetup() {
             box(shown, "chk_sec_loc")->isChecked());
 }
 
-void TestTdFormat::formatPastItsChoicesStillShowsTimes() {
+void FormatDialogTest::formatPastItsChoicesStillShowsTimes() {
     ProgramFixture f;
     writeWorldConfig(f, 0, [](SlotTable&, Setup& s) {
         s.mainTimeFormat = 99;
@@ -355,5 +355,5 @@ void TestTdFormat::formatPastItsChoicesStillShowsTimes() {
     QVERIFY(option(openDialog(p), "opt_t3")->isChecked());
 }
 
-QTEST_MAIN(TestTdFormat)
+QTEST_MAIN(FormatDialogTest)
 #include "test_format_dialog.moc"

@@ -136,7 +136,7 @@ QStringList entryCaptions(QMenu* menu) {
 
 } // namespace
 
-class Form1Test : public QObject {
+class MainWindowTest : public QObject {
     Q_OBJECT
 private slots:
     void shownAtItsFinalSize();
@@ -165,7 +165,7 @@ private slots:
     void failedSaveIsReported();
 };
 
-void Form1Test::firstStartOffersDefaultsAndWritesThem() {
+void MainWindowTest::firstStartOffersDefaultsAndWritesThem() {
     ProgramFixture f;
     f.platform.setNow(2026, 1, 15, 9, 30, 0);
     f.platform.expectMessage(kConfigMessage, MessageAnswer::Ok);
@@ -196,7 +196,7 @@ void Form1Test::firstStartOffersDefaultsAndWritesThem() {
     QVERIFY(again.platform.messages().empty());
 }
 
-void Form1Test::cancelEndsWithoutWriting() {
+void MainWindowTest::cancelEndsWithoutWriting() {
     ProgramFixture f;
     f.writeDataFile(kConfigFileName, "\"Berlin\",1,2\r\n");
     f.platform.expectMessage(kConfigMessage, MessageAnswer::Cancel);
@@ -206,7 +206,7 @@ void Form1Test::cancelEndsWithoutWriting() {
     QCOMPARE(f.platform.busyDepth(), 0);
 }
 
-void Form1Test::damagedFileIsKeptBeforeDefaults() {
+void MainWindowTest::damagedFileIsKeptBeforeDefaults() {
     ProgramFixture f;
     const std::string damaged = "\"Berlin\",1,2,0,0,1\r\n\"Paris\",x\r\n";
     f.writeDataFile(kConfigFileName, damaged);
@@ -220,7 +220,7 @@ void Form1Test::damagedFileIsKeptBeforeDefaults() {
     QCOMPARE(table.slot[0].name, std::string("London"));
 }
 
-void Form1Test::menuBarHasEveryEntry() {
+void MainWindowTest::menuBarHasEveryEntry() {
     ProgramFixture f;
     writeWorldConfig(f);
     QVERIFY(f.start());
@@ -280,7 +280,7 @@ void Form1Test::menuBarHasEveryEntry() {
     QCOMPARE(mainWindow.rowTimes[11]->objectName(), "zeit11");
 }
 
-void Form1Test::rowsShowTheirZonesTimes() {
+void MainWindowTest::rowsShowTheirZonesTimes() {
     ProgramFixture f;
     writeWorldConfig(f);
     f.platform.setNow(2026, 1, 15, 9, 30, 0); // Berlin winter: GMT 08:30
@@ -295,7 +295,7 @@ void Form1Test::rowsShowTheirZonesTimes() {
     QCOMPARE(text(mainWindow.gmtTimeHeader), "GMT :  15 Jan 26   08:30");
 }
 
-void Form1Test::summerTimeFollowsTheDate() {
+void MainWindowTest::summerTimeFollowsTheDate() {
     ProgramFixture f;
     writeWorldConfig(f);
     // 20 March 2026: New York is already on summer time (second Sunday of March), Berlin and
@@ -320,7 +320,7 @@ void Form1Test::summerTimeFollowsTheDate() {
     QCOMPARE(text(mainWindow.rowTimes[3]), "29 Mar  03:01");
 }
 
-void Form1Test::localChange_data() {
+void MainWindowTest::localChange_data() {
     QTest::addColumn<int>("row");
     QTest::addColumn<int>("alarms");
     QTest::addColumn<bool>("askOk");
@@ -332,7 +332,7 @@ void Form1Test::localChange_data() {
     QTest::newRow("the local row again, alarms, Cancel") << 0 << 3 << false << false;
 }
 
-void Form1Test::localChange() {
+void MainWindowTest::localChange() {
     QFETCH(int, row);
     QFETCH(int, alarms);
     QFETCH(bool, askOk);
@@ -386,7 +386,7 @@ void Form1Test::localChange() {
     }
 }
 
-void Form1Test::rowClickChoosesTaskbarRow() {
+void MainWindowTest::rowClickChoosesTaskbarRow() {
     ProgramFixture f;
     writeWorldConfig(f, 0, distinctColors);
     QVERIFY(f.start());
@@ -425,7 +425,7 @@ void Form1Test::rowClickChoosesTaskbarRow() {
     QCOMPARE(p.taskbarRowCaption, std::string("* Berlin"));
 }
 
-void Form1Test::windowAndHeaderColours() {
+void MainWindowTest::windowAndHeaderColours() {
     ProgramFixture f;
     writeWorldConfig(f, 0, distinctColors);
     QVERIFY(f.start());
@@ -437,13 +437,13 @@ void Form1Test::windowAndHeaderColours() {
     QCOMPARE(colorItemOf(mainWindow.gmtTimeHeader), int(kColorSystemTime));
 }
 
-void Form1Test::rowFontsFollowMainBold_data() {
+void MainWindowTest::rowFontsFollowMainBold_data() {
     QTest::addColumn<int>("mainBold");
     QTest::newRow("bold") << 1;
     QTest::newRow("normal") << 0;
 }
 
-void Form1Test::rowFontsFollowMainBold() {
+void MainWindowTest::rowFontsFollowMainBold() {
     QFETCH(int, mainBold);
     ProgramFixture f;
     writeWorldConfig(f, 0, [mainBold](SlotTable&, Setup& setup) {
@@ -464,7 +464,7 @@ void Form1Test::rowFontsFollowMainBold() {
     QCOMPARE(mainWindow.rowTimes[11]->font().bold(), mainBold == 0);
 }
 
-void Form1Test::gmtDisplaySwitchesLabels() {
+void MainWindowTest::gmtDisplaySwitchesLabels() {
     ProgramFixture f;
     writeWorldConfig(f);
     QVERIFY(f.start());
@@ -485,7 +485,7 @@ void Form1Test::gmtDisplaySwitchesLabels() {
     QVERIFY(!mainWindow.gmtTimeHeader->isVisible());
 }
 
-void Form1Test::taskbarCaptionWhileMinimised() {
+void MainWindowTest::taskbarCaptionWhileMinimised() {
     ProgramFixture f;
     writeWorldConfig(f);
     f.platform.setNow(2026, 1, 15, 9, 30, 20);
@@ -515,7 +515,7 @@ void Form1Test::taskbarCaptionWhileMinimised() {
     QCOMPARE(mainWindow.windowTitle(), "ORVANT");
 }
 
-void Form1Test::secondsAreDrawnEverySecond_data() {
+void MainWindowTest::secondsAreDrawnEverySecond_data() {
     QTest::addColumn<int>("mainTimeFormat");
     QTest::addColumn<int>("mainLocalSeconds");
     QTest::addColumn<QString>("row");
@@ -526,7 +526,7 @@ void Form1Test::secondsAreDrawnEverySecond_data() {
                                            << "Thu  15 Jan 26   09:30:22";
 }
 
-void Form1Test::secondsAreDrawnEverySecond() {
+void MainWindowTest::secondsAreDrawnEverySecond() {
     QFETCH(int, mainTimeFormat);
     QFETCH(int, mainLocalSeconds);
     QFETCH(QString, row);
@@ -547,7 +547,7 @@ void Form1Test::secondsAreDrawnEverySecond() {
     QCOMPARE(text(f.program->mainWindow->localTimeHeader), header);
 }
 
-void Form1Test::startUpNoticesAChangeWhileNotRunning_data() {
+void MainWindowTest::startUpNoticesAChangeWhileNotRunning_data() {
     QTest::addColumn<int>("localDstNow");
     QTest::addColumn<int>("month");
     // The summer-time watch compares the stored state with the zone's present one; choosing
@@ -556,7 +556,7 @@ void Form1Test::startUpNoticesAChangeWhileNotRunning_data() {
     QTest::newRow("saved in winter, started in summer") << 0 << 7;
 }
 
-void Form1Test::startUpNoticesAChangeWhileNotRunning() {
+void MainWindowTest::startUpNoticesAChangeWhileNotRunning() {
     QFETCH(int, localDstNow);
     QFETCH(int, month);
     ProgramFixture f;
@@ -577,7 +577,7 @@ void Form1Test::startUpNoticesAChangeWhileNotRunning() {
              month == 7 ? "01 Jul  11:00" : "01 Dec  11:00");
 }
 
-void Form1Test::tickDoesWorkOnlyWhenUnitsChange() {
+void MainWindowTest::tickDoesWorkOnlyWhenUnitsChange() {
     ProgramFixture f;
     writeWorldConfig(f);
     f.platform.setNow(2026, 1, 15, 9, 30, 20);
@@ -619,7 +619,7 @@ void Form1Test::tickDoesWorkOnlyWhenUnitsChange() {
     QCOMPARE(p.tickWork.day, 2);
 }
 
-void Form1Test::dayChangeRunsMinuteWorkTwice() {
+void MainWindowTest::dayChangeRunsMinuteWorkTwice() {
     ProgramFixture f;
     writeWorldConfig(f);
     f.platform.setNow(2026, 12, 31, 23, 59, 58);
@@ -642,7 +642,7 @@ void Form1Test::dayChangeRunsMinuteWorkTwice() {
     QCOMPARE(p.mainWindow->rowTimes[0]->text(), "01 Jan  00:00");
 }
 
-void Form1Test::failedSaveIsReported() {
+void MainWindowTest::failedSaveIsReported() {
     ProgramFixture f;
     writeWorldConfig(f);
     QVERIFY(f.start());
@@ -655,7 +655,7 @@ void Form1Test::failedSaveIsReported() {
     QVERIFY2(shown.contains(QStringLiteral("No such file")), qPrintable(shown));
 }
 
-void Form1Test::timeLabelsFitTheWidestText_data() {
+void MainWindowTest::timeLabelsFitTheWidestText_data() {
     QTest::addColumn<int>("hourMode");
     QTest::addColumn<int>("timeFormat");
     QTest::addColumn<int>("dateFormat");
@@ -667,7 +667,7 @@ void Form1Test::timeLabelsFitTheWidestText_data() {
 
 // Each time label is as wide as the widest text of any month, weekday and hour, measured here
 // one by one, plus its margin: never narrower, so no text is cut, and no wider.
-void Form1Test::timeLabelsFitTheWidestText() {
+void MainWindowTest::timeLabelsFitTheWidestText() {
     QFETCH(int, hourMode);
     QFETCH(int, timeFormat);
     QFETCH(int, dateFormat);
@@ -726,7 +726,7 @@ protected:
 
 // The window is shown at least as large as its rows need: the time labels are fitted before, so
 // the window is not grown once it is on the screen.
-void Form1Test::shownAtItsFinalSize() {
+void MainWindowTest::shownAtItsFinalSize() {
     ProgramFixture f;
     writeWorldConfig(f, 0, [](SlotTable&, Setup& s) {
         s.mainTimeFormat = 2;
@@ -749,5 +749,5 @@ void Form1Test::shownAtItsFinalSize() {
                             .arg(least.height())));
 }
 
-QTEST_MAIN(Form1Test)
+QTEST_MAIN(MainWindowTest)
 #include "test_main_window.moc"
