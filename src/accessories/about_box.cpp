@@ -18,11 +18,6 @@ namespace orvant {
 
 namespace {
 
-constexpr PaletteIndex kBlack = 0;
-constexpr PaletteIndex kDarkBlue = 1;
-constexpr PaletteIndex kRed = 12;
-constexpr PaletteIndex kWhite = 15;
-
 // The client area, in pixels; the pictures' places are given in twips.
 constexpr int kBoxWidth = 300;
 constexpr int kBoxHeight = 368;
@@ -79,43 +74,38 @@ void AboutBox::build() {
     setFont(sansSerifFont(8.25, true));
     paintWindow(*this, kBlack, kWhite);
 
-    Label3 = centredLabel(this, "Label3", productLine(), QRect(10, 62, 280, 24));
-    Label3->setFont(sansSerifFont(9.75, true));
-    paintText(*Label3, kDarkBlue);
-    Label4 = centredLabel(this, "Label4", kNotice, QRect(10, 90, 280, 20));
-    qtversion = centredLabel(this, "qtversion", qtLine(), QRect(10, 110, 280, 20));
-    qtversion->setFont(sansSerifFont(8.25, false));
-    presented =
+    QLabel* product = centredLabel(this, "Label3", productLine(), QRect(10, 62, 280, 24));
+    product->setFont(sansSerifFont(9.75, true));
+    paintText(*product, kDarkBlue);
+    centredLabel(this, "Label4", kNotice, QRect(10, 90, 280, 20));
+    QLabel* qtVersion = centredLabel(this, "qtversion", qtLine(), QRect(10, 110, 280, 20));
+    qtVersion->setFont(sansSerifFont(8.25, false));
+    QLabel* presented =
         centredLabel(this, "presented", QStringLiteral("Presented by"), QRect(10, 140, 280, 20));
     paintText(*presented, kDarkBlue);
-    adresse = centredLabel(this, "adresse", QString(), QRect(20, 164, 260, 144));
-    adresse->setFrameShape(QFrame::Box);
-    adresse->setFont(sansSerifFont(8.25, false));
-    paintText(*adresse, kRed);
+    contactBox_ = centredLabel(this, "adresse", QString(), QRect(20, 164, 260, 144));
+    contactBox_->setFrameShape(QFrame::Box);
+    contactBox_->setFont(sansSerifFont(8.25, false));
+    paintText(*contactBox_, kRed);
 
     const char* names[kPictureCount] = {"Picture1", "Picture2", "Picture3", "Picture4", "Picture5"};
-    for (int i = 0; i < kPictureCount; ++i) {
+    for (std::size_t i = 0; i < pictures_.size(); ++i) {
         auto* picture = new ClickLabel(this);
         picture->setObjectName(QString::fromLatin1(names[i]));
-        picture->setPixmap(aboutPicture(i + 1));
+        picture->setPixmap(aboutPicture(static_cast<AboutPicture>(i)));
         picture->setFixedSize(kAboutPictureSize, kAboutPictureSize);
-        pictures_[static_cast<std::size_t>(i)] = picture;
+        pictures_[i] = picture;
     }
-    Picture1 = pictures_[0];
-    Picture2 = pictures_[1];
-    Picture3 = pictures_[2];
-    Picture4 = pictures_[3];
-    Picture5 = pictures_[4];
-    // Picture1 and Picture2 only stand about.
-    connect(Picture3, &ClickLabel::clicked, this, &QWidget::close);
-    connect(Picture4, &ClickLabel::clicked, this, &AboutBox::movingPictureClicked);
-    connect(Picture5, &ClickLabel::clicked, this, &AboutBox::movingPictureClicked);
+    // The globe and the bell only stand about.
+    connect(pictures_[kClosingPicture], &ClickLabel::clicked, this, &QWidget::close);
+    connect(pictures_[kMovingClock], &ClickLabel::clicked, this, &AboutBox::movingPictureClicked);
+    connect(pictures_[kStandInClock], &ClickLabel::clicked, this, &AboutBox::movingPictureClicked);
 }
 
 void AboutBox::load() {
     editWindowOpened(program_);
-    adresse->setText(kContactLines);
-    adresse->show();
+    contactBox_->setText(kContactLines);
+    contactBox_->show();
     if (program_.mainWindow != nullptr) {
         program_.mainWindow->hide();
     }
@@ -128,11 +118,11 @@ void AboutBox::showLayout(const PictureLayout& layout) {
         pictures_[i]->move(pixelsOf(layout.place[i]));
         pictures_[i]->setVisible(layout.shown[i]);
     }
-    Picture3->setEnabled(layout.picture3Enabled);
+    pictures_[kClosingPicture]->setEnabled(layout.closingPictureEnabled);
 }
 
 void AboutBox::movingPictureClicked() {
-    if (layout_.place[3] == PicturePlace::Bottom && program_.mainWindow != nullptr) {
+    if (layout_.place[kMovingClock] == PicturePlace::Bottom && program_.mainWindow != nullptr) {
         program_.mainWindow->hide();
     }
     showLayout(afterMovingPictureClick(layout_));

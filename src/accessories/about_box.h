@@ -1,7 +1,8 @@
 #pragma once
 // The about box: the product and its version, the Qt it runs on, a notice of the project, and a
-// small game of five pictures that change places when clicked. Picture3, in the middle of the
-// opening layout, closes the box; Escape and the window manager's close do so at any moment.
+// small game of five pictures that change places when clicked. The closing picture, in the
+// middle of the opening layout, closes the box; Escape and the window manager's close do so at
+// any moment.
 // The main window is hidden while the box is open.
 
 #include "accessories/about_game.h"
@@ -21,17 +22,6 @@ class AboutBox : public QWidget {
 public:
     explicit AboutBox(Program& program);
 
-    QLabel* Label3 = nullptr;
-    QLabel* Label4 = nullptr;
-    QLabel* qtversion = nullptr;
-    QLabel* presented = nullptr;
-    QLabel* adresse = nullptr;
-    ClickLabel* Picture1 = nullptr;
-    ClickLabel* Picture2 = nullptr;
-    ClickLabel* Picture3 = nullptr;
-    ClickLabel* Picture4 = nullptr;
-    ClickLabel* Picture5 = nullptr;
-
     // The opening steps: the main window goes, the pictures take their opening places.
     void load();
 
@@ -45,6 +35,9 @@ private:
     void movingPictureClicked();
 
     Program& program_;
+    // Where to report a problem, filled in when the box opens.
+    QLabel* contactBox_ = nullptr;
+    // Indexed by AboutPicture.
     std::array<ClickLabel*, kPictureCount> pictures_{};
     PictureLayout layout_;
 };

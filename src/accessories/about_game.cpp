@@ -24,14 +24,14 @@ PictureLayout openingLayout() {
 }
 
 PictureLayout afterMovingPictureClick(const PictureLayout& layout) {
-    const PicturePlace picture5 = layout.place[4];
-    switch (layout.place[3]) {
+    const PicturePlace standIn = layout.place[kStandInClock];
+    switch (layout.place[kMovingClock]) {
     case Bottom:
         return PictureLayout{
-            {Right, Middle, Bottom, Left, picture5}, {true, true, true, true, false}, false};
+            {Right, Middle, Bottom, Left, standIn}, {true, true, true, true, false}, false};
     case Left:
-        return PictureLayout{{Bottom, Middle, Left, Right, picture5},
-                             {true, true, true, true, layout.shown[4]},
+        return PictureLayout{{Bottom, Middle, Left, Right, standIn},
+                             {true, true, true, true, layout.shown[kStandInClock]},
                              false};
     case Right:
         return PictureLayout{
@@ -39,7 +39,7 @@ PictureLayout afterMovingPictureClick(const PictureLayout& layout) {
     case Middle:
         break;
     }
-    return layout; // Picture4 never stands in the middle
+    return layout; // the moving clock never stands in the middle
 }
 
 } // namespace orvant

@@ -1,14 +1,24 @@
 #pragma once
 // The about box's game of five pictures: where each stands, which are shown, and whether the
-// closing picture (Picture3) answers clicks. A click on the moving picture (Picture4, or
-// Picture5 standing in for it) moves them on; three clicks lead back to the opening layout.
+// closing picture answers clicks. A click on the moving clock (or the clock standing in for it)
+// moves them on; three clicks lead back to the opening layout.
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 namespace orvant {
 
 enum class PicturePlace : std::uint8_t { Left, Middle, Right, Bottom };
+
+// The five pictures, as a layout indexes them; their objectNames are Picture1 to Picture5.
+enum AboutPicture : std::size_t {
+    kGlobePicture = 0,   // only stands about
+    kBellPicture = 1,    // only stands about
+    kClosingPicture = 2, // closes the box while it is enabled
+    kMovingClock = 3,    // moves the pictures on
+    kStandInClock = 4,   // the moving clock with its hands moved on, standing in for it
+};
 
 struct TwipsPoint {
     int left = 0;
@@ -21,16 +31,17 @@ TwipsPoint placeTwips(PicturePlace place);
 inline constexpr int kPictureCount = 5;
 
 struct PictureLayout {
-    // Indexed 0 to 4 for Picture1 to Picture5.
+    // Indexed by AboutPicture.
     std::array<PicturePlace, kPictureCount> place{};
     std::array<bool, kPictureCount> shown{};
-    bool picture3Enabled = false;
+    bool closingPictureEnabled = false;
 };
 
-// Picture1 left, Picture3 middle (enabled), Picture2 right, Picture4 and Picture5 at the
-// bottom with Picture5 hidden.
+// The globe left, the closing picture in the middle (enabled), the bell right, both clocks at
+// the bottom with the stand-in hidden.
 PictureLayout openingLayout();
-// The layout after a click on Picture4 or Picture5, chosen by where Picture4 stands.
+// The layout after a click on the moving clock or its stand-in, chosen by where the moving
+// clock stands.
 PictureLayout afterMovingPictureClick(const PictureLayout& layout);
 
 } // namespace orvant

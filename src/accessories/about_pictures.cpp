@@ -72,25 +72,25 @@ void drawClock(QPainter& painter, const QColor& face, double hourHand, double mi
 
 } // namespace
 
-QPixmap aboutPicture(int number) {
+QPixmap aboutPicture(AboutPicture picture) {
     QPixmap pixmap(kAboutPictureSize, kAboutPictureSize);
     pixmap.fill(Qt::transparent);
     QPainter painter(&pixmap);
     painter.setRenderHint(QPainter::Antialiasing);
-    switch (number) {
-    case 1:
+    switch (picture) {
+    case kGlobePicture:
         drawGlobe(painter);
         break;
-    case 2:
+    case kBellPicture:
         drawBell(painter);
         break;
-    case 3:
+    case kClosingPicture:
         drawClosingButton(painter);
         break;
-    case 4:
+    case kMovingClock:
         drawClock(painter, Qt::white, 10, 2); // ten past ten
         break;
-    default:
+    case kStandInClock:
         drawClock(painter, QColor(255, 255, 160), 2.5, 6); // half past two
         break;
     }

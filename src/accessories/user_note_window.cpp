@@ -6,7 +6,7 @@
 #include "storage/data_file_access.h"
 #include "widgets/centre_over.h"
 #include "widgets/escape_close.h"
-#include "widgets/palette.h"
+#include "widgets/palette_color.h"
 #include "widgets/return_press.h"
 #include "widgets/ui_fonts.h"
 
@@ -20,24 +20,14 @@ namespace orvant {
 
 namespace {
 
-constexpr PaletteIndex kBlack = 0;
-constexpr PaletteIndex kLightBlue = 9;
-constexpr PaletteIndex kLightYellow = 14;
-constexpr PaletteIndex kBrightWhite = 15;
-
 const QString kCaption = QStringLiteral("User Note");
 const QString kMinimisedCaption = QStringLiteral("Orvant Note");
-
-QColor colorOf(PaletteIndex index) {
-    const Rgb rgb = paletteRgb(index);
-    return QColor(rgb.red, rgb.green, rgb.blue);
-}
 
 void paintText(QPlainTextEdit& edit, PaletteIndex text, PaletteIndex back) {
     QPalette palette = edit.palette();
     for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
-        palette.setColor(group, QPalette::Text, colorOf(text));
-        palette.setColor(group, QPalette::Base, colorOf(back));
+        palette.setColor(group, QPalette::Text, paletteColor(text));
+        palette.setColor(group, QPalette::Base, paletteColor(back));
     }
     edit.setPalette(palette);
 }
@@ -66,58 +56,59 @@ UserNoteWindow::UserNoteWindow(Program& program, QWidget* parent)
 
 void UserNoteWindow::build() {
     setFont(sansSerifFont(8.25, false));
-    Text1 = new QPlainTextEdit(this);
-    Text1->setObjectName(QStringLiteral("Text1"));
-    Text1->setFont(sansSerifFont(9.75, false));
-    Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    Text1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    Text1->setTabChangesFocus(true); // Tab goes on to the buttons, as in every other window
-    Text1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    Text1->setFixedSize(420, 260);
-    connect(Text1, &QPlainTextEdit::textChanged, this, [this] { noteChanged = 1; });
+    noteText_ = new QPlainTextEdit(this);
+    noteText_->setObjectName(QStringLiteral("Text1"));
+    noteText_->setFont(sansSerifFont(9.75, false));
+    noteText_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    noteText_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    noteText_->setTabChangesFocus(true); // Tab goes on to the buttons, as in every other window
+    noteText_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    noteText_->setFixedSize(420, 260);
+    connect(noteText_, &QPlainTextEdit::textChanged, this, [this] { unsavedChanges_ = true; });
 
-    save = new QPushButton(QStringLiteral("Save NewText"), this);
-    save->setObjectName(QStringLiteral("save"));
-    done = new QPushButton(QStringLiteral("Done"), this);
-    done->setObjectName(QStringLiteral("done"));
-    for (QPushButton* button : {save, done}) {
+    saveButton_ = new QPushButton(QStringLiteral("Save NewText"), this);
+    saveButton_->setObjectName(QStringLiteral("save"));
+    doneButton_ = new QPushButton(QStringLiteral("Done"), this);
+    doneButton_->setObjectName(QStringLiteral("done"));
+    for (QPushButton* button : {saveButton_, doneButton_}) {
         pressOnReturn(button);
     }
-    connect(save, &QPushButton::clicked, this, [this] { saveNote(); });
-    connect(done, &QPushButton::clicked, this, &QWidget::close);
+    connect(saveButton_, &QPushButton::clicked, this, [this] { saveNote(); });
+    connect(doneButton_, &QPushButton::clicked, this, &QWidget::close);
 
     auto* outer = new QVBoxLayout(this);
     outer->setSizeConstraint(QLayout::SetFixedSize);
     outer->setContentsMargins(8, 8, 8, 8);
-    outer->addWidget(Text1);
+    outer->addWidget(noteText_);
     auto* buttons = new QHBoxLayout;
-    buttons->addWidget(save);
+    buttons->addWidget(saveButton_);
     buttons->addStretch(1);
-    buttons->addWidget(done);
+    buttons->addWidget(doneButton_);
     outer->addLayout(buttons);
 }
 
 void UserNoteWindow::load() {
-    noteChanged = 0;
+    unsavedChanges_ = false;
     // A file that is no regular file or too large to be a note shows no note either; it is
     // then not replaced in this run, and a save says why.
     const ReadResult read = readDataFile(program_, program_.dataPath(kNoteFileName));
     const std::optional<std::string> note = read.ok ? noteFromFileBytes(read.bytes) : std::nullopt;
     if (note) {
-        Text1->setPlainText(QString::fromStdString(*note));
-        paintText(*Text1, kBlack, kLightYellow);
+        noteText_->setPlainText(QString::fromStdString(*note));
+        paintText(*noteText_, kBlack, kYellow);
     } else {
-        Text1->setPlainText(QString::fromStdString(withNewlines(kNoteNotFoundText)));
-        paintText(*Text1, kBrightWhite, kLightBlue);
+        noteText_->setPlainText(QString::fromStdString(withNewlines(kNoteNotFoundText)));
+        paintText(*noteText_, kWhite, kBlue);
     }
-    noteChanged = 0;
+    unsavedChanges_ = false;
 }
 
 bool UserNoteWindow::saveNote() {
-    if (!writeDataFile(program_, program_.dataPath(kNoteFileName), noteFileBytes(textOf(*Text1)))) {
+    if (!writeDataFile(program_, program_.dataPath(kNoteFileName),
+                       noteFileBytes(textOf(*noteText_)))) {
         return false;
     }
-    noteChanged = 0;
+    unsavedChanges_ = false;
     return true;
 }
 
@@ -129,7 +120,7 @@ void UserNoteWindow::changeEvent(QEvent* event) {
 }
 
 void UserNoteWindow::closeEvent(QCloseEvent* event) {
-    if (noteChanged == 1) {
+    if (unsavedChanges_) {
         MessageRequest question;
         question.text = QStringLiteral("Text Changed ! Save Changes ?");
         question.buttons = MessageButtons::YesNo;

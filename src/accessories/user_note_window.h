@@ -3,7 +3,6 @@
 // saved with "Save NewText"; closing with unsaved changes asks whether to save them.
 
 #include <QWidget>
-#include <cstdint>
 
 class QPlainTextEdit;
 class QPushButton;
@@ -17,18 +16,13 @@ class UserNoteWindow : public QWidget {
 public:
     UserNoteWindow(Program& program, QWidget* parent);
 
-    QPlainTextEdit* Text1 = nullptr;
-    QPushButton* save = nullptr;
-    QPushButton* done = nullptr;
-
-    // 1 when the text changed since it was shown or saved.
-    std::int16_t noteChanged = 0;
-
     // Shows the note of the file, or the not-found text when it holds none.
     void load();
     // Writes the text as the note; false when that failed (the user has been told why), and
-    // noteChanged stays as it was.
+    // hasUnsavedChanges() stays as it was.
     bool saveNote();
+    // Whether the text changed since it was shown or saved.
+    bool hasUnsavedChanges() const { return unsavedChanges_; }
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -40,6 +34,10 @@ private:
     void build();
 
     Program& program_;
+    bool unsavedChanges_ = false;
+    QPlainTextEdit* noteText_ = nullptr;
+    QPushButton* saveButton_ = nullptr;
+    QPushButton* doneButton_ = nullptr;
 };
 
 // Opens the note window, modeless; while one is open, brings that one forward.

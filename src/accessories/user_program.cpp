@@ -32,32 +32,22 @@ bool isExecutableFile(const std::string& path) {
 }
 
 UserProgramState checkByExtension(const std::string& userProgram) {
-    UserProgramState s;
-    s.userProgramStatus = 0;
+    UserProgramState state; // refused, without a caption
     const std::string name = lastPathPart(userProgram);
     const auto point = name.find('.');
-    std::string extension;
     if (point == std::string::npos) {
-        s.userProgramCaption.clear();
-        s.userProgramStatus = 2;
-    } else {
-        extension = name.substr(point + 1, 3);
-        s.userProgramCaption = upper(name.substr(0, point));
-        if (point == 0) {
-            s.userProgramStatus = 2;
-        }
+        return state;
     }
     constexpr std::array<const char*, 4> kAccepted{"EXE", "COM", "PIF", "BAT"};
-    const std::string wanted = upper(extension);
+    const std::string extension = upper(name.substr(point + 1, 3));
     for (const char* accepted : kAccepted) {
-        if (wanted == accepted) {
-            ++s.userProgramStatus;
-            return s;
+        if (extension == accepted) {
+            state.userProgramCaption = upper(name.substr(0, point));
+            state.userProgramStatus = point == 0 ? kUserProgramNoName : kUserProgramAccepted;
+            return state;
         }
     }
-    s.userProgramCaption.clear();
-    s.userProgramStatus = kUserProgramRefused;
-    return s;
+    return state;
 }
 
 // A file name without its last extension; a leading point starts no extension.
@@ -93,16 +83,16 @@ std::string findExecutable(const std::string& word, const std::string& pathVaria
 }
 
 UserProgramState checkUserProgram(const std::string& userProgram, const std::string& pathVariable) {
-    UserProgramState s = checkByExtension(userProgram);
-    if (s.userProgramStatus == kUserProgramAccepted) {
-        return s;
+    UserProgramState state = checkByExtension(userProgram);
+    if (state.userProgramStatus == kUserProgramAccepted) {
+        return state;
     }
     const std::optional<std::vector<std::string>> words = splitCommandLine(userProgram);
     if (words && !words->empty() && !findExecutable(words->front(), pathVariable).empty()) {
-        s.userProgramCaption = upper(withoutExtension(lastPathPart(words->front())));
-        s.userProgramStatus = kUserProgramAccepted;
+        state.userProgramCaption = upper(withoutExtension(lastPathPart(words->front())));
+        state.userProgramStatus = kUserProgramAccepted;
     }
-    return s;
+    return state;
 }
 
 } // namespace orvant

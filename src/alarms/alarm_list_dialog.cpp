@@ -30,11 +30,6 @@ namespace orvant {
 
 namespace {
 
-constexpr PaletteIndex kLightRed = 12;
-constexpr PaletteIndex kLightGreen = 10;
-constexpr PaletteIndex kLightYellow = 14;
-constexpr PaletteIndex kBrightWhite = 15;
-
 void setBackground(QWidget* widget, PaletteIndex index) {
     const Rgb rgb = paletteRgb(index);
     QPalette palette = widget->palette();
@@ -64,7 +59,7 @@ AlarmListDialog::AlarmListDialog(Program& program, QWidget* parent)
                    Qt::WindowCloseButtonHint);
     setFont(sansSerifFont(8.25, false));
     setAutoFillBackground(true);
-    setBackground(this, kBrightWhite);
+    setBackground(this, kWhite);
     buildRows();
     setFixedSize(sizeHint());
 }
@@ -160,8 +155,7 @@ bool AlarmListDialog::holdsAlarm(int row) const {
 
 void AlarmListDialog::colourRows() {
     for (int i = 1; i <= kListRows; ++i) {
-        setBackground(alarmx[static_cast<std::size_t>(i - 1)],
-                      holdsAlarm(i) ? kLightRed : kLightGreen);
+        setBackground(alarmx[static_cast<std::size_t>(i - 1)], holdsAlarm(i) ? kRed : kGreen);
     }
 }
 
@@ -169,7 +163,7 @@ void AlarmListDialog::writeRowTexts() {
     AlarmState& a = program_.alarms;
     for (int i = 1; i <= kListRows; ++i) {
         PressLabel* row = alxlab[static_cast<std::size_t>(i - 1)];
-        setBackground(row, kBrightWhite);
+        setBackground(row, kWhite);
         if (holdsAlarm(i)) {
             const AlarmRecord& r = alarmAt(a, 10 * page() + i);
             row->setText(text(alarmListText(r.alarmTime, r.locationName) +
@@ -191,7 +185,7 @@ void AlarmListDialog::writeLocalTexts(int first, int last) {
         const AlarmRecord& r = alarmAt(a, 10 * page() + i);
         a.localOffsetAtAlarm = localOffsetAtMoment(p.slotTable, p.zoneLaws, r.gmtTime);
         PressLabel* row = alxlab[static_cast<std::size_t>(i - 1)];
-        setBackground(row, kLightYellow);
+        setBackground(row, kYellow);
         row->setText(text(alarmListLocalText(r.gmtTime, a.localOffsetAtAlarm, local.name)));
     }
 }
@@ -228,7 +222,7 @@ void AlarmListDialog::pressRow(int row) {
 
 void AlarmListDialog::releaseRow(int row) {
     PressLabel* label = alxlab[static_cast<std::size_t>(row - 1)];
-    setBackground(label, kBrightWhite);
+    setBackground(label, kWhite);
     if (holdsAlarm(row)) {
         const AlarmRecord& r = alarmAt(program_.alarms, 10 * page() + row);
         label->setText(text(alarmListText(r.alarmTime, r.locationName)));

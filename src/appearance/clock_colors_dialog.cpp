@@ -3,7 +3,6 @@
 #include "appearance/color_choice.h"
 #include "appearance/color_dialog_look.h"
 #include "appearance/color_setup_dialog.h"
-#include "appearance/palette_squares.h"
 #include "program/edit_windows.h"
 #include "program/program.h"
 #include "widgets/centre_over.h"
@@ -44,36 +43,29 @@ ClockColorsDialog::ClockColorsDialog(Program& program, ClockColorApplier applyCl
 
 void ClockColorsDialog::build() {
     auto* outer = new QVBoxLayout(this);
-    Label1 = namedLabel(this, "Label1",
-                        QStringLiteral("1. Select Clock    2. Set Text and Background  Color"));
-    outer->addWidget(Label1);
+    outer->addWidget(namedLabel(
+        this, "Label1", QStringLiteral("1. Select Clock    2. Set Text and Background  Color")));
     outer->addWidget(buildClockLabels());
     outer->addWidget(buildPreview());
-
-    stext7 = namedLabel(this, "stext7",
-                        QStringLiteral("Date and Time Text         Date and Time Background"));
-    outer->addWidget(stext7);
+    outer->addWidget(namedLabel(
+        this, "stext7", QStringLiteral("Date and Time Text         Date and Time Background")));
 
     choice_ = new ColorChoice(program_.paletteTarget, this);
-    hintergrund = choice_->hintergrund;
-    textfarbe = choice_->textfarbe;
-    colorwahl = choice_->colorwahl;
-    col = choice_->palette->col;
     outer->addWidget(choice_);
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    setcolors = namedButton(this, "setcolors", QStringLiteral("Set Colors"));
-    done = namedButton(this, "done", QStringLiteral("Done"));
-    done->setDefault(true);
-    buttons->addWidget(setcolors);
-    buttons->addWidget(done);
+    setClockButton_ = namedButton(this, "setcolors", QStringLiteral("Set Colors"));
+    doneButton_ = namedButton(this, "done", QStringLiteral("Done"));
+    doneButton_->setDefault(true);
+    buttons->addWidget(setClockButton_);
+    buttons->addWidget(doneButton_);
     outer->addLayout(buttons);
 
-    connect(choice_->palette, &PaletteSquares::squareClicked, this,
-            &ClockColorsDialog::paletteClicked);
-    connect(setcolors, &QPushButton::clicked, this, [this] { applyClockColors_(selectedClock); });
-    connect(done, &QPushButton::clicked, this, &ClockColorsDialog::finish);
+    connect(choice_, &ColorChoice::paletteClicked, this, &ClockColorsDialog::paletteClicked);
+    connect(setClockButton_, &QPushButton::clicked, this,
+            [this] { applyClockColors_(selectedClock_); });
+    connect(doneButton_, &QPushButton::clicked, this, &ClockColorsDialog::finish);
 }
 
 QWidget* ClockColorsDialog::buildClockLabels() {
@@ -82,16 +74,14 @@ QWidget* ClockColorsDialog::buildClockLabels() {
     line->setContentsMargins(0, 0, 0, 0);
     line->setSpacing(4);
     for (int i = 0; i < kClockWindowCount; ++i) {
-        auto* label = new ClickLabel(i == 0 ? QStringLiteral(" Local") : QString::number(i), row);
-        label->setObjectName(QStringLiteral("fm_clock%1").arg(i));
+        ClickLabel* label = pressableLabel(row, QStringLiteral("fm_clock%1").arg(i),
+                                           i == 0 ? QStringLiteral(" Local") : QString::number(i));
         label->setAlignment(Qt::AlignCenter);
         label->setFrameShape(QFrame::Box);
         label->setFixedSize(i == 0 ? 48 : 26, 22);
-        label->setCursor(Qt::PointingHandCursor);
-        label->setFocusPolicy(Qt::StrongFocus); // Tab reaches it, Space or Return clicks
         line->addWidget(label);
         connect(label, &ClickLabel::clicked, this, [this, i] { selectClock(i); });
-        fm_clock[at(i)] = label;
+        clockLabels_[at(i)] = label;
     }
     line->addStretch(1);
     return row;
@@ -101,37 +91,37 @@ QWidget* ClockColorsDialog::buildPreview() {
     auto* row = new QWidget(this);
     auto* line = new QHBoxLayout(row);
     line->setContentsMargins(0, 0, 0, 0);
-    Label2 = namedLabel(row, "Label2", QStringLiteral("Clock"));
-    clnummer = namedLabel(row, "clnummer", QString());
-    clnummer->setAlignment(Qt::AlignCenter);
-    clnummer->setFrameShape(QFrame::Box);
-    clnummer->setFixedSize(26, 22);
-    line->addWidget(Label2);
-    line->addWidget(clnummer);
+    QLabel* caption = namedLabel(row, "Label2", QStringLiteral("Clock"));
+    clockNumber_ = namedLabel(row, "clnummer", QString());
+    clockNumber_->setAlignment(Qt::AlignCenter);
+    clockNumber_->setFrameShape(QFrame::Box);
+    clockNumber_->setFixedSize(26, 22);
+    line->addWidget(caption);
+    line->addWidget(clockNumber_);
     line->addSpacing(16);
 
-    c_frame = new QFrame(row);
-    c_frame->setObjectName(QStringLiteral("c_frame"));
-    c_frame->setFrameShape(QFrame::Box);
-    auto* inside = new QVBoxLayout(c_frame);
+    previewFrame_ = new QFrame(row);
+    previewFrame_->setObjectName(QStringLiteral("c_frame"));
+    previewFrame_->setFrameShape(QFrame::Box);
+    auto* inside = new QVBoxLayout(previewFrame_);
     inside->setContentsMargins(6, 3, 6, 3);
     inside->setSpacing(1);
-    ortlabel = namedLabel(c_frame, "ortlabel", QStringLiteral("Location"));
-    displaylabel = namedLabel(c_frame, "displaylabel", QStringLiteral("   Date    Time"));
-    for (QLabel* label : {ortlabel, displaylabel}) {
+    previewLocation_ = namedLabel(previewFrame_, "ortlabel", QStringLiteral("Location"));
+    previewDateTime_ = namedLabel(previewFrame_, "displaylabel", QStringLiteral("   Date    Time"));
+    for (QLabel* label : {previewLocation_, previewDateTime_}) {
         label->setAlignment(Qt::AlignCenter);
         inside->addWidget(label);
     }
-    c_frame->setFixedWidth(170);
-    line->addWidget(c_frame);
+    previewFrame_->setFixedWidth(170);
+    line->addWidget(previewFrame_);
     line->addStretch(1);
     return row;
 }
 
 void ClockColorsDialog::load() {
-    choice_->palette->fill();
+    choice_->fillPalette();
     for (int i = 0; i < kClockWindowCount; ++i) {
-        paintColors(*fm_clock[at(i)], program_.layout.clockTextColor[at(i)],
+        paintColors(*clockLabels_[at(i)], program_.layout.clockTextColor[at(i)],
                     program_.layout.clockBackColor[at(i)]);
     }
     selectClock(0);
@@ -140,29 +130,30 @@ void ClockColorsDialog::load() {
 }
 
 void ClockColorsDialog::paintPreview(PaletteIndex text, PaletteIndex back) {
-    for (QWidget* preview : {static_cast<QWidget*>(displaylabel), static_cast<QWidget*>(ortlabel),
-                             static_cast<QWidget*>(c_frame)}) {
+    for (QWidget* preview :
+         {static_cast<QWidget*>(previewDateTime_), static_cast<QWidget*>(previewLocation_),
+          static_cast<QWidget*>(previewFrame_)}) {
         paintColors(*preview, text, back);
     }
 }
 
 void ClockColorsDialog::selectClock(int clock) {
-    selectedClock = clock;
-    clnummer->setText(QString::number(clock));
-    setcolors->setText(QStringLiteral("Set Clock %1").arg(clock));
+    selectedClock_ = clock;
+    clockNumber_->setText(QString::number(clock));
+    setClockButton_->setText(QStringLiteral("Set Clock %1").arg(clock));
     const PaletteIndex text = program_.layout.clockTextColor[at(clock)];
     const PaletteIndex back = program_.layout.clockBackColor[at(clock)];
     paintPreview(text, back);
     choice_->fillText(text);
     choice_->fillBack(back);
     const int slot = clock == 0 ? program_.slotTable.localSlot : kRowCount - 1 + clock;
-    ortlabel->setText(QString::fromStdString(program_.slotTable.slot[at(slot)].name));
+    previewLocation_->setText(QString::fromStdString(program_.slotTable.slot[at(slot)].name));
 }
 
 void ClockColorsDialog::paletteClicked(int color) {
     const auto k = static_cast<PaletteIndex>(color);
-    PaletteIndex& text = program_.layout.clockTextColor[at(selectedClock)];
-    PaletteIndex& back = program_.layout.clockBackColor[at(selectedClock)];
+    PaletteIndex& text = program_.layout.clockTextColor[at(selectedClock_)];
+    PaletteIndex& back = program_.layout.clockBackColor[at(selectedClock_)];
     if (choice_->textChosen()) {
         choice_->fillText(k);
         text = k;
@@ -171,7 +162,7 @@ void ClockColorsDialog::paletteClicked(int color) {
         back = k;
     }
     paintPreview(text, back);
-    paintColors(*fm_clock[at(selectedClock)], text, back);
+    paintColors(*clockLabels_[at(selectedClock_)], text, back);
     // The colours are kept in the layout file, which quitting writes only when asked to save.
     program_.setupChanged = 1;
 }

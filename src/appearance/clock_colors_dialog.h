@@ -3,6 +3,7 @@
 // chosen from the palette. Every click is stored at once; a clock window takes its colours only
 // from "Set Clock" (that clock) or "Done" (all nine), through the applier the dialog is given.
 
+#include "program/layout_state.h"
 #include "program/setup.h"
 
 #include <QDialog>
@@ -27,26 +28,10 @@ class ClockColorsDialog : public QDialog {
 public:
     ClockColorsDialog(Program& program, ClockColorApplier applyClockColors, QWidget* parent);
 
-    QLabel* Label1 = nullptr;
-    std::array<ClickLabel*, 9> fm_clock{};
-    QLabel* Label2 = nullptr;
-    QLabel* clnummer = nullptr;
-    QFrame* c_frame = nullptr;
-    QLabel* ortlabel = nullptr;
-    QLabel* displaylabel = nullptr;
-    QLabel* stext7 = nullptr;
-    ClickLabel* hintergrund = nullptr;
-    ClickLabel* textfarbe = nullptr;
-    QLabel* colorwahl = nullptr;
-    std::array<ClickLabel*, kPaletteSize> col{};
-    QPushButton* setcolors = nullptr;
-    QPushButton* done = nullptr;
-
-    // The clock being edited, 0 to 8.
-    int selectedClock = 0;
-
     // The opening steps: every clock label in its colours, the local clock selected.
     void load();
+    // The clock being edited, 0 to 8.
+    int selectedClock() const { return selectedClock_; }
     void selectClock(int clock);
     void paletteClicked(int color);
     // "Done": every clock takes its colours, then the dialog closes.
@@ -62,7 +47,18 @@ private:
 
     Program& program_;
     ClockColorApplier applyClockColors_;
+    int selectedClock_ = 0;
+
+    // One label a clock in its colours, clicked to edit that clock: " Local", 1 to 8.
+    std::array<ClickLabel*, kClockWindowCount> clockLabels_{};
+    QLabel* clockNumber_ = nullptr;
+    // The selected clock as its window shows it: the location's name over date and time.
+    QFrame* previewFrame_ = nullptr;
+    QLabel* previewLocation_ = nullptr;
+    QLabel* previewDateTime_ = nullptr;
     ColorChoice* choice_ = nullptr;
+    QPushButton* setClockButton_ = nullptr;
+    QPushButton* doneButton_ = nullptr;
 };
 
 // "Separate Clocks" under "Colors", and the local clock's "Colors" button: raises

@@ -1,5 +1,6 @@
 #include "appearance/color_choice.h"
 
+#include "appearance/color_dialog_look.h"
 #include "appearance/palette_squares.h"
 #include "widgets/click_label.h"
 #include "widgets/palette_color.h"
@@ -26,41 +27,37 @@ ColorChoice::ColorChoice(std::int16_t& paletteTarget, QWidget* parent)
     auto* squares = new QWidget(this);
     squares->setFixedSize(kBackSquare, kBackSquare);
     // Side by side rather than nested: a click on the small square must not reach the large one.
-    hintergrund = new ClickLabel(squares);
-    hintergrund->setObjectName(QStringLiteral("hintergrund"));
-    hintergrund->setGeometry(0, 0, kBackSquare, kBackSquare);
-    hintergrund->setFrameShape(QFrame::Box);
-    textfarbe = new ClickLabel(squares);
-    textfarbe->setObjectName(QStringLiteral("textfarbe"));
+    backgroundSquare_ = pressableLabel(squares, QStringLiteral("hintergrund"));
+    backgroundSquare_->setGeometry(0, 0, kBackSquare, kBackSquare);
+    backgroundSquare_->setFrameShape(QFrame::Box);
+    textSquare_ = pressableLabel(squares, QStringLiteral("textfarbe"));
     const int inset = (kBackSquare - kTextSquare) / 2;
-    textfarbe->setGeometry(inset, inset, kTextSquare, kTextSquare);
-    textfarbe->setFrameShape(QFrame::Box);
-    textfarbe->raise();
-    for (ClickLabel* square : {hintergrund, textfarbe}) {
-        square->setCursor(Qt::PointingHandCursor);
-        square->setFocusPolicy(Qt::StrongFocus); // Tab reaches it, Space or Return clicks
-    }
+    textSquare_->setGeometry(inset, inset, kTextSquare, kTextSquare);
+    textSquare_->setFrameShape(QFrame::Box);
+    textSquare_->raise();
 
-    colorwahl = new QLabel(kBackPrompt, this);
-    colorwahl->setObjectName(QStringLiteral("colorwahl"));
-    colorwahl->setAlignment(Qt::AlignCenter);
+    targetPrompt_ = new QLabel(kBackPrompt, this);
+    targetPrompt_->setObjectName(QStringLiteral("colorwahl"));
+    targetPrompt_->setAlignment(Qt::AlignCenter);
     // Wide enough for either prompt, so that the dialog keeps its layout.
-    colorwahl->setMinimumWidth(colorwahl->fontMetrics().horizontalAdvance(kBackPrompt) + 12);
+    targetPrompt_->setMinimumWidth(targetPrompt_->fontMetrics().horizontalAdvance(kBackPrompt) +
+                                   12);
 
-    palette = new PaletteSquares(this);
+    paletteSquares_ = new PaletteSquares(this);
 
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
     auto* column = new QVBoxLayout;
     column->addWidget(squares, 0, Qt::AlignHCenter);
-    column->addWidget(colorwahl);
+    column->addWidget(targetPrompt_);
     row->addLayout(column);
     row->addSpacing(12);
-    row->addWidget(palette, 0, Qt::AlignVCenter);
+    row->addWidget(paletteSquares_, 0, Qt::AlignVCenter);
     row->addStretch(1);
 
-    connect(textfarbe, &ClickLabel::clicked, this, &ColorChoice::chooseText);
-    connect(hintergrund, &ClickLabel::clicked, this, &ColorChoice::chooseBackground);
+    connect(textSquare_, &ClickLabel::clicked, this, &ColorChoice::chooseText);
+    connect(backgroundSquare_, &ClickLabel::clicked, this, &ColorChoice::chooseBackground);
+    connect(paletteSquares_, &PaletteSquares::squareClicked, this, &ColorChoice::paletteClicked);
 }
 
 void ColorChoice::chooseText() {
@@ -74,15 +71,19 @@ void ColorChoice::chooseBackground() {
 }
 
 void ColorChoice::showTarget() {
-    colorwahl->setText(textChosen() ? kTextPrompt : kBackPrompt);
+    targetPrompt_->setText(textChosen() ? kTextPrompt : kBackPrompt);
 }
 
 void ColorChoice::fillText(PaletteIndex color) {
-    paintColors(*textfarbe, 0, color);
+    paintColors(*textSquare_, kBlack, color);
 }
 
 void ColorChoice::fillBack(PaletteIndex color) {
-    paintColors(*hintergrund, 0, color);
+    paintColors(*backgroundSquare_, kBlack, color);
+}
+
+void ColorChoice::fillPalette() {
+    paletteSquares_->fill();
 }
 
 } // namespace orvant

@@ -5,7 +5,7 @@
 // colour, one around it the background; the choice is the program's paletteTarget, which both
 // colour dialogs share.
 
-#include "program/setup.h"
+#include "program/palette_colours.h"
 
 #include <QWidget>
 #include <cstdint>
@@ -22,11 +22,6 @@ class ColorChoice : public QWidget {
 public:
     ColorChoice(std::int16_t& paletteTarget, QWidget* parent);
 
-    ClickLabel* hintergrund = nullptr;
-    ClickLabel* textfarbe = nullptr;
-    QLabel* colorwahl = nullptr;
-    PaletteSquares* palette = nullptr;
-
     void chooseText();
     void chooseBackground();
     // The prompt after paletteTarget, which the other colour dialog may have changed.
@@ -36,9 +31,19 @@ public:
 
     void fillText(PaletteIndex color);
     void fillBack(PaletteIndex color);
+    // Every palette square in its colour.
+    void fillPalette();
+
+signals:
+    // Palette square `color` was clicked.
+    void paletteClicked(int color);
 
 private:
     std::int16_t& paletteTarget_;
+    ClickLabel* backgroundSquare_ = nullptr;
+    ClickLabel* textSquare_ = nullptr;
+    QLabel* targetPrompt_ = nullptr;
+    PaletteSquares* paletteSquares_ = nullptr;
 };
 
 } // namespace orvant

@@ -2,7 +2,6 @@
 
 #include "appearance/color_choice.h"
 #include "appearance/color_dialog_look.h"
-#include "appearance/palette_squares.h"
 #include "mainwin/main_display.h"
 #include "mainwin/main_window.h"
 #include "program/program.h"
@@ -28,11 +27,6 @@
 namespace orvant {
 
 namespace {
-
-constexpr PaletteIndex kBlack = 0;
-constexpr PaletteIndex kBlue = 9;
-constexpr PaletteIndex kGrey = 8;
-constexpr PaletteIndex kBrightWhite = 15;
 
 constexpr int kItemHeight = 21;
 constexpr int kItemSpacing = 4;
@@ -85,19 +79,16 @@ QPixmap helpPicture(const QString& sign, PaletteIndex disc) {
     painter.setPen(Qt::NoPen);
     painter.setBrush(paletteColor(disc));
     painter.drawEllipse(1, 1, 20, 20);
-    painter.setPen(paletteColor(kBrightWhite));
+    painter.setPen(paletteColor(kWhite));
     painter.setFont(sansSerifFont(10, true));
     painter.drawText(picture.rect(), Qt::AlignCenter, sign);
     return picture;
 }
 
 ClickLabel* pictureLabel(QWidget* parent, const char* name, const QPixmap& picture) {
-    auto* label = new ClickLabel(parent);
-    label->setObjectName(QString::fromLatin1(name));
+    ClickLabel* label = pressableLabel(parent, QString::fromLatin1(name));
     label->setPixmap(picture);
     label->setFixedSize(picture.size());
-    label->setCursor(Qt::PointingHandCursor);
-    label->setFocusPolicy(Qt::StrongFocus); // Tab reaches it, Space or Return clicks
     return label;
 }
 
@@ -107,7 +98,7 @@ void paintEnabledText(QWidget& widget, PaletteIndex text, PaletteIndex back) {
     for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
         palette.setColor(group, QPalette::WindowText, paletteColor(text));
     }
-    palette.setColor(QPalette::Disabled, QPalette::WindowText, paletteColor(kGrey));
+    palette.setColor(QPalette::Disabled, QPalette::WindowText, paletteColor(kDarkGrey));
     palette.setColor(QPalette::Window, paletteColor(back));
     widget.setPalette(palette);
     widget.setAutoFillBackground(true);
@@ -156,34 +147,29 @@ void ColorSetupDialog::build() {
     outer->addWidget(buildItems());
 
     choice_ = new ColorChoice(program_.paletteTarget, this);
-    hintergrund = choice_->hintergrund;
-    textfarbe = choice_->textfarbe;
-    colorwahl = choice_->colorwahl;
-    col = choice_->palette->col;
     outer->addWidget(choice_);
 
     auto* buttons = new QHBoxLayout;
-    help = pictureLabel(this, "help", helpPicture(QStringLiteral("?"), kBlue));
-    help2 = pictureLabel(this, "help2", helpPicture(QStringLiteral("x"), kGrey));
-    buttons->addWidget(help);
-    buttons->addWidget(help2);
+    openHelpButton_ = pictureLabel(this, "help", helpPicture(QStringLiteral("?"), kBlue));
+    closeHelpButton_ = pictureLabel(this, "help2", helpPicture(QStringLiteral("x"), kDarkGrey));
+    buttons->addWidget(openHelpButton_);
+    buttons->addWidget(closeHelpButton_);
     buttons->addStretch(1);
-    setdefault = namedButton(this, "setdefault", QStringLiteral("Set Default Colors"));
-    bn_newcolors = namedButton(this, "bn_newcolors", QStringLiteral("Set New Colors"));
-    done = namedButton(this, "done", QStringLiteral("Done"));
-    done->setDefault(true);
-    for (QPushButton* button : {setdefault, bn_newcolors, done}) {
+    defaultColorsButton_ = namedButton(this, "setdefault", QStringLiteral("Set Default Colors"));
+    setNewColorsButton_ = namedButton(this, "bn_newcolors", QStringLiteral("Set New Colors"));
+    doneButton_ = namedButton(this, "done", QStringLiteral("Done"));
+    doneButton_->setDefault(true);
+    for (QPushButton* button : {defaultColorsButton_, setNewColorsButton_, doneButton_}) {
         buttons->addWidget(button);
     }
     outer->addLayout(buttons);
 
-    connect(choice_->palette, &PaletteSquares::squareClicked, this,
-            &ColorSetupDialog::paletteClicked);
-    connect(setdefault, &QPushButton::clicked, this, &ColorSetupDialog::setDefaultColors);
-    connect(bn_newcolors, &QPushButton::clicked, this, &ColorSetupDialog::setNewColors);
-    connect(done, &QPushButton::clicked, this, &QWidget::close);
-    connect(help, &ClickLabel::clicked, this, [this] { showHelp(true); });
-    connect(help2, &ClickLabel::clicked, this, [this] { showHelp(false); });
+    connect(choice_, &ColorChoice::paletteClicked, this, &ColorSetupDialog::paletteClicked);
+    connect(defaultColorsButton_, &QPushButton::clicked, this, &ColorSetupDialog::setDefaultColors);
+    connect(setNewColorsButton_, &QPushButton::clicked, this, &ColorSetupDialog::setNewColors);
+    connect(doneButton_, &QPushButton::clicked, this, &QWidget::close);
+    connect(openHelpButton_, &ClickLabel::clicked, this, [this] { showHelp(true); });
+    connect(closeHelpButton_, &ClickLabel::clicked, this, [this] { showHelp(false); });
 }
 
 // The eight item labels in their frame, each beside its description; the help lies over the
@@ -194,10 +180,10 @@ QWidget* ColorSetupDialog::buildItems() {
     grid->setContentsMargins(0, 0, 0, 0);
     grid->setHorizontalSpacing(10);
 
-    Frame3 = new QFrame(area);
-    Frame3->setObjectName(QStringLiteral("Frame3"));
-    Frame3->setFrameShape(QFrame::Box);
-    auto* items = new QVBoxLayout(Frame3);
+    itemFrame_ = new QFrame(area);
+    itemFrame_->setObjectName(QStringLiteral("Frame3"));
+    itemFrame_->setFrameShape(QFrame::Box);
+    auto* items = new QVBoxLayout(itemFrame_);
     items->setContentsMargins(kFrameMargin, kFrameMargin, kFrameMargin, kFrameMargin);
     items->setSpacing(kItemSpacing);
 
@@ -208,56 +194,54 @@ QWidget* ColorSetupDialog::buildItems() {
 
     for (int i = 0; i < kColorItemCount; ++i) {
         const auto item = static_cast<std::size_t>(i);
-        auto* label = new ClickLabel(QString::fromLatin1(kItemCaptions[i]), Frame3);
-        label->setObjectName(QStringLiteral("setcol%1").arg(i));
+        ClickLabel* label = pressableLabel(itemFrame_, QStringLiteral("setcol%1").arg(i),
+                                           QString::fromLatin1(kItemCaptions[i]));
         label->setFixedSize(120, kItemHeight);
-        label->setCursor(Qt::PointingHandCursor);
-        label->setFocusPolicy(Qt::StrongFocus); // Tab reaches it, Space or Return clicks
         items->addWidget(label);
         connect(label, &ClickLabel::clicked, this, [this, i] { selectItem(i); });
-        setcol[item] = label;
+        itemLabels_[item] = label;
 
         auto* description = new QLabel(QString::fromLatin1(kItemDescriptions[i]), descriptions);
         description->setObjectName(QStringLiteral("stext%1").arg(i));
         description->setFixedHeight(kItemHeight);
         texts->addWidget(description);
-        stext[item] = description;
+        itemDescriptions_[item] = description;
     }
-    grid->addWidget(Frame3, 0, 0);
+    grid->addWidget(itemFrame_, 0, 0);
     grid->addWidget(descriptions, 0, 1);
     grid->addWidget(buildHelp(), 0, 1);
     return area;
 }
 
 QWidget* ColorSetupDialog::buildHelp() {
-    helpcolor = new QGroupBox(QStringLiteral("HELP"), this);
-    helpcolor->setObjectName(QStringLiteral("helpcolor"));
-    auto* lines = new QVBoxLayout(helpcolor);
+    helpBox_ = new QGroupBox(QStringLiteral("HELP"), this);
+    helpBox_->setObjectName(QStringLiteral("helpcolor"));
+    auto* lines = new QVBoxLayout(helpBox_);
     lines->setSpacing(2);
-    for (std::size_t i = 0; i < lab.size(); ++i) {
-        auto* line = new QLabel(QString::fromLatin1(kHelpLines[i]), helpcolor);
+    for (std::size_t i = 0; i < helpLines_.size(); ++i) {
+        auto* line = new QLabel(QString::fromLatin1(kHelpLines[i]), helpBox_);
         line->setObjectName(QStringLiteral("lab%1").arg(i));
         line->setWordWrap(true);
         line->setFont(sansSerifFont(8.25, false));
         lines->addWidget(line);
-        lab[i] = line;
+        helpLines_[i] = line;
     }
     lines->addStretch(1);
     // Its place is the descriptions': it keeps the dialog's size when it opens.
-    helpcolor->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
-    helpcolor->hide();
-    return helpcolor;
+    helpBox_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+    helpBox_->hide();
+    return helpBox_;
 }
 
 void ColorSetupDialog::load() {
     showHelp(false);
-    for (QLabel* line : lab) {
-        paintColors(*line, kBlack, kBrightWhite);
+    for (QLabel* line : helpLines_) {
+        paintColors(*line, kBlack, kWhite);
     }
-    paintColors(*helpcolor, kBlue, kBrightWhite);
-    choice_->palette->fill();
+    paintColors(*helpBox_, kBlue, kWhite);
+    choice_->fillPalette();
     for (int i = 0; i < kColorItemCount; ++i) {
-        paintEnabledText(*stext[static_cast<std::size_t>(i)], kBlack, kBrightWhite);
+        paintEnabledText(*itemDescriptions_[static_cast<std::size_t>(i)], kBlack, kWhite);
         paintItem(i);
     }
     choice_->chooseBackground();
@@ -266,27 +250,27 @@ void ColorSetupDialog::load() {
 
 void ColorSetupDialog::paintItem(int item) {
     const ColorPair& pair = program_.setup.colorTable[static_cast<std::size_t>(item)];
-    paintColors(*setcol[static_cast<std::size_t>(item)], pair.text, pair.back);
+    paintColors(*itemLabels_[static_cast<std::size_t>(item)], pair.text, pair.back);
     if (item == kColorWindow) {
-        paintColors(*Frame3, kBlack, pair.back);
+        paintColors(*itemFrame_, kBlack, pair.back);
     }
 }
 
 void ColorSetupDialog::showHelp(bool shown) {
-    helpcolor->setVisible(shown);
+    helpBox_->setVisible(shown);
     if (shown) {
-        helpcolor->raise();
+        helpBox_->raise();
     }
-    help->setVisible(!shown);
-    help2->setVisible(shown);
+    openHelpButton_->setVisible(!shown);
+    closeHelpButton_->setVisible(shown);
 }
 
 void ColorSetupDialog::selectItem(int item) {
-    selectedColorItem = item;
-    for (QLabel* description : stext) {
+    selectedItem_ = item;
+    for (QLabel* description : itemDescriptions_) {
         description->setEnabled(false);
     }
-    stext[static_cast<std::size_t>(item)]->setEnabled(true);
+    itemDescriptions_[static_cast<std::size_t>(item)]->setEnabled(true);
     const ColorPair& pair = program_.setup.colorTable[static_cast<std::size_t>(item)];
     choice_->fillText(pair.text);
     choice_->fillBack(pair.back);
@@ -298,20 +282,20 @@ void ColorSetupDialog::showPaletteTarget() {
 
 void ColorSetupDialog::paletteClicked(int color) {
     const auto k = static_cast<PaletteIndex>(color);
-    ColorPair& pair = program_.setup.colorTable[static_cast<std::size_t>(selectedColorItem)];
+    ColorPair& pair = program_.setup.colorTable[static_cast<std::size_t>(selectedItem_)];
     if (!choice_->textChosen()) {
         choice_->fillBack(k);
         pair.back = k;
-        paintItem(selectedColorItem);
-    } else if (selectedColorItem != kColorWindow) {
+        paintItem(selectedItem_);
+    } else if (selectedItem_ != kColorWindow) {
         choice_->fillText(k);
         pair.text = k;
-        paintItem(selectedColorItem);
+        paintItem(selectedItem_);
     } else {
         // The window's own item colours no text.
         inform(program_.platform, QStringLiteral("No Textcolor available"));
         choice_->fillText(kBlack);
-        paintEnabledText(*stext[kColorWindow], kBlack, kBrightWhite);
+        paintEnabledText(*itemDescriptions_[kColorWindow], kBlack, kWhite);
     }
     program_.setupChanged = 1;
 }

@@ -24,26 +24,10 @@ class ColorSetupDialog : public QDialog {
 public:
     explicit ColorSetupDialog(Program& program, QWidget* parent);
 
-    QFrame* Frame3 = nullptr;
-    std::array<ClickLabel*, kColorItemCount> setcol{};
-    std::array<QLabel*, kColorItemCount> stext{};
-    ClickLabel* hintergrund = nullptr;
-    ClickLabel* textfarbe = nullptr;
-    QLabel* colorwahl = nullptr;
-    std::array<ClickLabel*, kPaletteSize> col{};
-    QPushButton* setdefault = nullptr;
-    QPushButton* bn_newcolors = nullptr;
-    QPushButton* done = nullptr;
-    ClickLabel* help = nullptr;
-    ClickLabel* help2 = nullptr;
-    QGroupBox* helpcolor = nullptr;
-    std::array<QLabel*, 6> lab{};
-
-    // The item being edited, 0 to 7.
-    int selectedColorItem = 0;
-
     // The opening steps: every item in its colours, background chosen, item 0 selected.
     void load();
+    // The item being edited, 0 to 7.
+    int selectedItem() const { return selectedItem_; }
     void selectItem(int item);
     void paletteClicked(int color);
     void setNewColors();
@@ -60,7 +44,23 @@ private:
     void paintItem(int item);
 
     Program& program_;
+    int selectedItem_ = 0;
+
+    // The frame around the item labels takes the window's background colour.
+    QFrame* itemFrame_ = nullptr;
+    // Each item's caption in its own colours, clicked to edit the item.
+    std::array<ClickLabel*, kColorItemCount> itemLabels_{};
+    // What each item colours, enabled for the item being edited.
+    std::array<QLabel*, kColorItemCount> itemDescriptions_{};
     ColorChoice* choice_ = nullptr;
+    QPushButton* defaultColorsButton_ = nullptr;
+    QPushButton* setNewColorsButton_ = nullptr;
+    QPushButton* doneButton_ = nullptr;
+    // The question mark that opens the help, and the cross that closes it.
+    ClickLabel* openHelpButton_ = nullptr;
+    ClickLabel* closeHelpButton_ = nullptr;
+    QGroupBox* helpBox_ = nullptr;
+    std::array<QLabel*, 6> helpLines_{};
 };
 
 // "Main Window" under "Colors": opens the dialog, modeless and above all windows; while one is

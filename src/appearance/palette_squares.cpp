@@ -1,5 +1,6 @@
 #include "appearance/palette_squares.h"
 
+#include "appearance/color_dialog_look.h"
 #include "widgets/click_label.h"
 #include "widgets/palette_color.h"
 
@@ -20,22 +21,19 @@ PaletteSquares::PaletteSquares(QWidget* parent) : QWidget(parent) {
     grid->setContentsMargins(0, 0, 0, 0);
     grid->setSpacing(3);
     for (int k = 0; k < kPaletteSize; ++k) {
-        auto* square = new ClickLabel(this);
-        square->setObjectName(QStringLiteral("col%1").arg(k));
+        ClickLabel* square = pressableLabel(this, QStringLiteral("col%1").arg(k));
         square->setFixedSize(kSquareSize, kSquareSize);
         square->setFrameShape(QFrame::Box);
-        square->setCursor(Qt::PointingHandCursor);
-        square->setFocusPolicy(Qt::StrongFocus); // Tab reaches it, Space or Return clicks
         grid->addWidget(square, k / kSquaresPerRow, k % kSquaresPerRow);
         connect(square, &ClickLabel::clicked, this, [this, k] { emit squareClicked(k); });
-        col[static_cast<std::size_t>(k)] = square;
+        squares_[static_cast<std::size_t>(k)] = square;
     }
     fill();
 }
 
 void PaletteSquares::fill() {
     for (int k = 0; k < kPaletteSize; ++k) {
-        paintColors(*col[static_cast<std::size_t>(k)], 0, static_cast<PaletteIndex>(k));
+        paintColors(*squares_[static_cast<std::size_t>(k)], kBlack, static_cast<PaletteIndex>(k));
     }
 }
 

@@ -2,7 +2,7 @@
 // The sixteen squares of the colour palette, in two rows of eight, as both colour dialogs show
 // them; a click on square k chooses palette colour k.
 
-#include "program/setup.h"
+#include "program/palette_colours.h"
 
 #include <QWidget>
 #include <array>
@@ -16,14 +16,15 @@ class PaletteSquares : public QWidget {
 public:
     explicit PaletteSquares(QWidget* parent);
 
-    // col[k] is filled with palette colour k.
-    std::array<ClickLabel*, kPaletteSize> col{};
-
     // Fills every square with its colour.
     void fill();
 
 signals:
     void squareClicked(int index);
+
+private:
+    // squares_[k] is filled with palette colour k.
+    std::array<ClickLabel*, kPaletteSize> squares_{};
 };
 
 } // namespace orvant

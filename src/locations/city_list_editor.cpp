@@ -311,7 +311,7 @@ void CityListEditor::entryPicked(int index) {
     // the zone is not known.
     dstNote->setText(followsZone ? QStringLiteral("rule approximate; times follow the zone")
                                  : QStringLiteral("summer time dates approximate"));
-    paintText(*dstNote, followsZone ? kNavy : kRed);
+    paintText(*dstNote, followsZone ? kDarkBlue : kRed);
     dstNote->setVisible(approximate_ && approximate_->approximate(city));
     // Values of a hand-edited file beyond the bars are shown at the bar's end; the entry is
     // written only when the user changes it.

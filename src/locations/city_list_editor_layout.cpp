@@ -25,7 +25,7 @@ constexpr int kMinutePage = 15;
 
 QLabel* makeStepLabel(QWidget* parent, const char* name, const QString& text) {
     QLabel* label = makeLabel(parent, name, text);
-    paintText(*label, kNavy);
+    paintText(*label, kDarkBlue);
     return label;
 }
 

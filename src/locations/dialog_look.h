@@ -10,12 +10,6 @@ class QWidget;
 
 namespace orvant {
 
-inline constexpr PaletteIndex kBlack = 0;
-inline constexpr PaletteIndex kNavy = 1;
-inline constexpr PaletteIndex kRed = 12;
-inline constexpr PaletteIndex kYellow = 14;
-inline constexpr PaletteIndex kWhite = 15;
-
 // A fixed dialog without minimise, maximise or close box, on white, in bold 8.25 point text.
 void lookLikeLocationWindow(QWidget& window);
 // A control that comes and goes keeps its place, so the window does not change its layout.

@@ -1,19 +1,17 @@
 #pragma once
 // The settings record kept in the configuration file, beside the slot table.
 
+#include "program/palette_colours.h"
+
 #include <array>
 #include <cstdint>
 #include <string>
 
 namespace orvant {
 
-// A colour number 0..15 of the fixed 16-colour palette.
-using PaletteIndex = std::int16_t;
-inline constexpr int kPaletteSize = 16;
-
 struct ColorPair {
-    PaletteIndex text = 0;
-    PaletteIndex back = 0;
+    PaletteIndex text = kBlack;
+    PaletteIndex back = kBlack;
     friend bool operator==(const ColorPair&, const ColorPair&) = default;
 };
 

@@ -26,14 +26,14 @@ WriteResult writeConfigFile(const std::string& path, const SlotTable& slots, con
 
 // The colour pair each ColorTable item starts with and returns to.
 inline constexpr ColorTable kDefaultColors = {{
-    {0, 7},  // window background
-    {0, 7},  // system-time label
-    {14, 1}, // row names
-    {10, 0}, // row times
-    {15, 3}, // taskbar row name
-    {15, 3}, // taskbar row time
-    {14, 3}, // local row name
-    {14, 3}, // local row time
+    {kBlack, kLightGrey}, // window background
+    {kBlack, kLightGrey}, // system-time label
+    {kYellow, kDarkBlue}, // row names
+    {kGreen, kBlack},     // row times
+    {kWhite, kDarkCyan},  // taskbar row name
+    {kWhite, kDarkCyan},  // taskbar row time
+    {kYellow, kDarkCyan}, // local row name
+    {kYellow, kDarkCyan}, // local row time
 }};
 
 // The default values of the fields that have defaults; the others are kept.

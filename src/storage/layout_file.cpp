@@ -1,5 +1,7 @@
 #include "storage/layout_file.h"
 
+#include "program/palette_colours.h"
+
 #include <cstdint>
 
 namespace orvant {
@@ -16,9 +18,8 @@ constexpr std::size_t kLocalClockCityOffset = 59;
 constexpr std::size_t kClockGroupsOffset = 80;
 constexpr std::size_t kClockGroupSize = 12;
 
-constexpr std::int16_t kDefaultClockText = 0;
-constexpr std::int16_t kDefaultClockBack = 7;
-constexpr int kPaletteColors = 16;
+constexpr PaletteIndex kDefaultClockText = kBlack;
+constexpr PaletteIndex kDefaultClockBack = kLightGrey;
 
 constexpr std::size_t groupOffset(int clock) {
     return kClockGroupsOffset + kClockGroupSize * static_cast<std::size_t>(clock);
@@ -41,7 +42,7 @@ void writeField(std::string& bytes, std::size_t offset, std::int16_t value) {
 }
 
 std::int16_t colourOrDefault(std::int16_t colour, std::int16_t fallback) {
-    return colour >= 0 && colour < kPaletteColors ? colour : fallback;
+    return colour >= 0 && colour < kPaletteSize ? colour : fallback;
 }
 
 // Calls visit(offset, field) for every field of the file; `Layout` is LayoutState or its const.

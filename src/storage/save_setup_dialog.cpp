@@ -22,10 +22,6 @@ namespace orvant {
 
 namespace {
 
-constexpr PaletteIndex kBlack = 0;
-constexpr PaletteIndex kYellow = 14;
-constexpr PaletteIndex kWhite = 15;
-
 QString onOff(std::int16_t value) {
     return value == 1 ? QStringLiteral(" on ") : QStringLiteral(" off ");
 }

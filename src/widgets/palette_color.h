@@ -2,7 +2,7 @@
 // Palette colours on widgets: a PaletteIndex as a QColor, and a widget's text and background
 // painted from the palette.
 
-#include "program/setup.h"
+#include "program/palette_colours.h"
 
 #include <QColor>
 

@@ -4,6 +4,8 @@
 #include "accessories/about_box.h"
 #include "mainwin/main_window.h"
 #include "storage/save_setup_dialog.h"
+#include "support/find_control.h"
+#include "support/palette_rgb.h"
 #include "support/program_fixture.h"
 #include "widgets/click_label.h"
 
@@ -38,8 +40,17 @@ AboutBox* openBox(Program& p) {
     return p.aboutBox;
 }
 
+// Picture `number`, 1 to 5, by its name.
+ClickLabel* picture(const AboutBox& box, int number) {
+    return control<ClickLabel>(&box, QStringLiteral("Picture%1").arg(number));
+}
+
 std::array<ClickLabel*, 5> picturesOf(const AboutBox& box) {
-    return {box.Picture1, box.Picture2, box.Picture3, box.Picture4, box.Picture5};
+    return {picture(box, 1), picture(box, 2), picture(box, 3), picture(box, 4), picture(box, 5)};
+}
+
+QLabel* label(const AboutBox* box, const char* name) {
+    return control<QLabel>(box, QString::fromLatin1(name));
 }
 
 void click(QWidget* widget) {
@@ -48,7 +59,7 @@ void click(QWidget* widget) {
 }
 
 // `places` gives Picture1 to Picture5 as L, M, R or B; `shown` marks the visible ones with 1.
-void checkLayout(const AboutBox& box, const char* places, const char* shown, bool picture3Enabled) {
+void checkLayout(const AboutBox& box, const char* places, const char* shown, bool closingEnabled) {
     const auto pictures = picturesOf(box);
     for (std::size_t i = 0; i < pictures.size(); ++i) {
         const QString name = pictures[i]->objectName();
@@ -56,7 +67,7 @@ void checkLayout(const AboutBox& box, const char* places, const char* shown, boo
         QCOMPARE(pictures[i]->size(), QSize(32, 32));
         QVERIFY2(pictures[i]->isVisible() == (shown[i] == '1'), qPrintable(name));
     }
-    QCOMPARE(box.Picture3->isEnabled(), picture3Enabled);
+    QCOMPARE(picture(box, 3)->isEnabled(), closingEnabled);
 }
 
 void checkOpeningLayout(const AboutBox& box, bool standIn) {
@@ -65,7 +76,7 @@ void checkOpeningLayout(const AboutBox& box, bool standIn) {
 
 // Clicks the moving picture, whichever stands for it now.
 void clickMovingPicture(AboutBox& box) {
-    click(box.Picture4->isVisible() ? static_cast<QWidget*>(box.Picture4) : box.Picture5);
+    click(picture(box, 4)->isVisible() ? picture(box, 4) : picture(box, 5));
 }
 
 bool boxGone(Program& p) {
@@ -103,20 +114,25 @@ void AboutBoxTest::theBox() {
     QVERIFY(flags & Qt::WindowCloseButtonHint);       // a way out at any moment
     QCOMPARE(box->minimumSize(), box->maximumSize()); // a fixed border
 
-    QCOMPARE(box->Label3->text(), QStringLiteral("ORVANT  Vers. ") +
-                                      QStringLiteral(ORVANT_VERSION) +
-                                      QStringLiteral("  for Linux"));
-    QCOMPARE(box->Label3->palette().color(QPalette::WindowText), QColor(0, 0, 128));
-    QVERIFY(box->qtversion->text().contains(QString::fromLatin1(qVersion())));
-    QVERIFY(box->qtversion->text().contains(QStringLiteral("built with Qt " QT_VERSION_STR)));
-    QVERIFY(!box->Label4->text().isEmpty());
-    QCOMPARE(box->presented->text(), "Presented by");
-    QCOMPARE(box->presented->palette().color(QPalette::WindowText), QColor(0, 0, 128));
-    QVERIFY(box->adresse->isVisible());
-    QCOMPARE(box->adresse->frameShape(), QFrame::Box);
-    QCOMPARE(box->adresse->palette().color(QPalette::WindowText), QColor(255, 0, 0));
-    QVERIFY(box->adresse->text().contains(QStringLiteral("see the README that comes with ORVANT")));
-    for (QLabel* centred : {box->Label3, box->Label4, box->presented, box->adresse}) {
+    QCOMPARE(label(box, "Label3")->text(), QStringLiteral("ORVANT  Vers. ") +
+                                               QStringLiteral(ORVANT_VERSION) +
+                                               QStringLiteral("  for Linux"));
+    QCOMPARE(label(box, "Label3")->palette().color(QPalette::WindowText), expectedRgb(kDarkBlue));
+    QVERIFY(label(box, "qtversion")->text().contains(QString::fromLatin1(qVersion())));
+    QVERIFY(
+        label(box, "qtversion")->text().contains(QStringLiteral("built with Qt " QT_VERSION_STR)));
+    QVERIFY(!label(box, "Label4")->text().isEmpty());
+    QCOMPARE(label(box, "presented")->text(), "Presented by");
+    QCOMPARE(label(box, "presented")->palette().color(QPalette::WindowText),
+             expectedRgb(kDarkBlue));
+    QVERIFY(label(box, "adresse")->isVisible());
+    QCOMPARE(label(box, "adresse")->frameShape(), QFrame::Box);
+    QCOMPARE(label(box, "adresse")->palette().color(QPalette::WindowText), expectedRgb(kRed));
+    QVERIFY(label(box, "adresse")
+                ->text()
+                .contains(QStringLiteral("see the README that comes with ORVANT")));
+    for (QLabel* centred : {label(box, "Label3"), label(box, "Label4"), label(box, "presented"),
+                            label(box, "adresse")}) {
         QVERIFY2(centred->alignment() & Qt::AlignHCenter, qPrintable(centred->objectName()));
     }
     // Every picture is drawn: none is a blank square.
@@ -150,30 +166,30 @@ void AboutBoxTest::pictureGame() {
     Program& p = s.p();
     AboutBox* box = openBox(p);
     // Pictures 1 and 2 never do anything.
-    click(box->Picture1);
-    click(box->Picture2);
+    click(picture(*box, 1));
+    click(picture(*box, 2));
     checkOpeningLayout(*box, false);
 
-    click(box->Picture4);
+    click(picture(*box, 4));
     checkLayout(*box, "RMBLB", "11110", false);
-    click(box->Picture3); // disabled: nothing
-    click(box->Picture1);
-    click(box->Picture2);
+    click(picture(*box, 3)); // disabled: nothing
+    click(picture(*box, 1));
+    click(picture(*box, 2));
     checkLayout(*box, "RMBLB", "11110", false);
 
-    click(box->Picture4);
+    click(picture(*box, 4));
     checkLayout(*box, "BMLRB", "11110", false);
-    click(box->Picture3);
-    click(box->Picture1);
-    click(box->Picture2);
+    click(picture(*box, 3));
+    click(picture(*box, 1));
+    click(picture(*box, 2));
     checkLayout(*box, "BMLRB", "11110", false);
 
-    click(box->Picture4);
+    click(picture(*box, 4));
     checkOpeningLayout(*box, true); // Picture5 stands in for Picture4
-    click(box->Picture5);
+    click(picture(*box, 5));
     checkLayout(*box, "RMBLB", "11110", false);
-    click(box->Picture4);
-    click(box->Picture4);
+    click(picture(*box, 4));
+    click(picture(*box, 4));
     checkOpeningLayout(*box, true);
 
     QVERIFY(box->isVisible());
@@ -199,7 +215,7 @@ void AboutBoxTest::closesOnlyInTheOpeningLayout() {
         clickMovingPicture(*box);
     }
     p.tick.lastMinute = 5;
-    click(box->Picture3);
+    click(picture(*box, 3));
     if (movingClicks % 3 != 0) {
         QVERIFY(!boxGone(p));
         QVERIFY(box->isVisible());
@@ -237,7 +253,7 @@ void AboutBoxTest::closesAtAnyMoment() {
     for (int i = 0; i < movingClicks; ++i) {
         clickMovingPicture(*box);
     }
-    QCOMPARE(box->Picture3->isEnabled(), movingClicks % 3 == 0);
+    QCOMPARE(picture(*box, 3)->isEnabled(), movingClicks % 3 == 0);
     QVERIFY(!p.mainWindow->isVisible());
     p.tick.lastMinute = 5;
     if (escape) {
@@ -266,7 +282,7 @@ void AboutBoxTest::quittingWhileOpen() {
     StartedWorld s;
     Program& p = s.p();
     AboutBox* box = openBox(p);
-    click(box->Picture4); // in a layout that does not close
+    click(picture(*box, 4)); // in a layout that does not close
     if (changed) {
         p.mainWindow->gmtDisplayEntry->trigger();
     }

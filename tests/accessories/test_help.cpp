@@ -16,7 +16,7 @@
 #include "mainwin/main_window.h"
 #include "platform/help_window.h"
 #include "storage/save_setup_dialog.h"
-#include "support/named_control.h"
+#include "support/find_control.h"
 #include "support/program_fixture.h"
 #include "widgets/help_key.h"
 
@@ -250,8 +250,8 @@ void HelpTest::menuAndEditorButtonOpenTheHelp() {
     f.writeDataFile(kCityListFileName, cityListFileBytes(defaultCityList()));
     QVERIFY(f.start());
     Program& p = *f.program;
-    QVERIFY(namedControl<QAction>(p.mainWindow, "gethelp")->isEnabled());
-    namedControl<QAction>(p.mainWindow, "gethelp")->trigger();
+    QVERIFY(control<QAction>(p.mainWindow, "gethelp")->isEnabled());
+    control<QAction>(p.mainWindow, "gethelp")->trigger();
     std::unique_ptr<CityListEditor> editor(openListEditor(p, nullptr, [](bool) {}));
     QVERIFY(editor->bn_Help->isEnabled());
     QTest::mouseClick(editor->bn_Help, Qt::LeftButton);

@@ -4,6 +4,8 @@
 #include "accessories/user_note_window.h"
 #include "mainwin/main_window.h"
 #include "storage/byte_text.h"
+#include "support/find_control.h"
+#include "support/palette_rgb.h"
 #include "support/program_fixture.h"
 #include "support/raw_files.h"
 
@@ -22,11 +24,6 @@ namespace {
 const QString kNotFound = QStringLiteral("  ORVANT.NOT User Note File not found !  \n\n"
                                          "  Insert Informations and save New Text  ");
 const QString kQuestion = QStringLiteral("Text Changed ! Save Changes ?");
-
-const QColor kBlack(0, 0, 0);
-const QColor kLightYellow(255, 255, 0);
-const QColor kBrightWhite(255, 255, 255);
-const QColor kLightBlue(0, 0, 255);
 
 UserNoteWindow* openNote(Program& p) {
     p.mainWindow->userNoteEntry->trigger();
@@ -48,9 +45,22 @@ bool closedAndGone(Program& p) {
     return p.userNote == nullptr;
 }
 
+// The window's controls by their names.
+QPlainTextEdit* noteText(const UserNoteWindow* note) {
+    return control<QPlainTextEdit>(note, QStringLiteral("Text1"));
+}
+
+QPushButton* saveButton(const UserNoteWindow* note) {
+    return control<QPushButton>(note, QStringLiteral("save"));
+}
+
+QPushButton* doneButton(const UserNoteWindow* note) {
+    return control<QPushButton>(note, QStringLiteral("done"));
+}
+
 void compareColors(const UserNoteWindow& note, const QColor& text, const QColor& back) {
-    QCOMPARE(note.Text1->palette().color(QPalette::Text), text);
-    QCOMPARE(note.Text1->palette().color(QPalette::Base), back);
+    QCOMPARE(noteText(&note)->palette().color(QPalette::Text), text);
+    QCOMPARE(noteText(&note)->palette().color(QPalette::Base), back);
 }
 
 } // namespace
@@ -80,9 +90,9 @@ void UserNoteTest::theWindow() {
     QVERIFY(!note->isModal());
     QCOMPARE(note->objectName(), "userhelp");
     QCOMPARE(note->windowTitle(), "User Note");
-    QCOMPARE(note->save->text(), "Save NewText");
-    QCOMPARE(note->done->text(), "Done");
-    QCOMPARE(note->Text1->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    QCOMPARE(saveButton(note)->text(), "Save NewText");
+    QCOMPARE(doneButton(note)->text(), "Done");
+    QCOMPARE(noteText(note)->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
     const Qt::WindowFlags flags = note->windowFlags();
     QCOMPARE(flags & Qt::WindowType_Mask, Qt::Tool); // no taskbar entry
     QVERIFY(flags & Qt::WindowMinimizeButtonHint);
@@ -119,20 +129,20 @@ void UserNoteTest::saveAndReopen() {
     QFETCH(QByteArray, file);
     StartedWorld s;
     UserNoteWindow* note = openNote(s.p());
-    note->Text1->setPlainText(text);
-    QCOMPARE(note->noteChanged, std::int16_t{1});
-    click(note->save);
-    QCOMPARE(note->noteChanged, std::int16_t{0});
+    noteText(note)->setPlainText(text);
+    QVERIFY(note->hasUnsavedChanges());
+    click(saveButton(note));
+    QVERIFY(!note->hasUnsavedChanges());
     QCOMPARE(noteFile(s.f), file);
-    click(note->done); // saved: nothing to ask
+    click(doneButton(note)); // saved: nothing to ask
     QVERIFY(closedAndGone(s.p()));
 
     note = openNote(s.p());
-    QCOMPARE(note->Text1->toPlainText(), QString(text).replace(QChar::Nbsp, QLatin1Char(' ')));
-    compareColors(*note, kBlack, kLightYellow);
-    QCOMPARE(note->noteChanged, std::int16_t{0});
+    QCOMPARE(noteText(note)->toPlainText(), QString(text).replace(QChar::Nbsp, QLatin1Char(' ')));
+    compareColors(*note, expectedRgb(kBlack), expectedRgb(kYellow));
+    QVERIFY(!note->hasUnsavedChanges());
     // Saved again as it was read, the file stays byte for byte the same.
-    click(note->save);
+    click(saveButton(note));
     QCOMPARE(noteFile(s.f), file);
 }
 
@@ -170,14 +180,14 @@ void UserNoteTest::whatTheFileShows() {
         s.f.writeDataFile("orvant.not", toStd(file));
     }
     UserNoteWindow* note = openNote(s.p());
-    QCOMPARE(note->Text1->toPlainText(), isNote ? shown : kNotFound);
+    QCOMPARE(noteText(note)->toPlainText(), isNote ? shown : kNotFound);
     if (isNote) {
-        compareColors(*note, kBlack, kLightYellow);
+        compareColors(*note, expectedRgb(kBlack), expectedRgb(kYellow));
     } else {
-        compareColors(*note, kBrightWhite, kLightBlue);
+        compareColors(*note, expectedRgb(kWhite), expectedRgb(kBlue));
     }
-    QCOMPARE(note->noteChanged, std::int16_t{0});
-    click(note->done); // showing the text is no change: nothing is asked, nothing written
+    QVERIFY(!note->hasUnsavedChanges());
+    click(doneButton(note)); // showing the text is no change: nothing is asked, nothing written
     QVERIFY(closedAndGone(s.p()));
     QCOMPARE(s.f.dataFileExists("orvant.not"), exists);
     if (exists) {
@@ -188,14 +198,14 @@ void UserNoteTest::whatTheFileShows() {
 void UserNoteTest::notFoundTextSavedAsTheNote() {
     StartedWorld s;
     UserNoteWindow* note = openNote(s.p());
-    click(note->save);
+    click(saveButton(note));
     QCOMPARE(noteFile(s.f), QByteArray("\"  ORVANT.NOT User Note File not found !  \r\n\r\n"
                                        "  Insert Informations and save New Text  \"\r\n"));
-    click(note->done);
+    click(doneButton(note));
     QVERIFY(closedAndGone(s.p()));
     note = openNote(s.p());
-    QCOMPARE(note->Text1->toPlainText(), kNotFound);
-    compareColors(*note, kBlack, kLightYellow); // now it is the note
+    QCOMPARE(noteText(note)->toPlainText(), kNotFound);
+    compareColors(*note, expectedRgb(kBlack), expectedRgb(kYellow)); // now it is the note
 }
 
 void UserNoteTest::closing_data() {
@@ -221,13 +231,13 @@ void UserNoteTest::closing() {
     s.f.writeDataFile("orvant.not", toStd(before));
     UserNoteWindow* note = openNote(s.p());
     if (typed) {
-        note->Text1->moveCursor(QTextCursor::End);
-        QTest::keyClicks(note->Text1, " and new");
-        QCOMPARE(note->noteChanged, std::int16_t{1});
+        noteText(note)->moveCursor(QTextCursor::End);
+        QTest::keyClicks(noteText(note), " and new");
+        QVERIFY(note->hasUnsavedChanges());
         s.f.platform.expectMessage(kQuestion, static_cast<MessageAnswer>(answer));
     }
     if (byDone) {
-        click(note->done);
+        click(doneButton(note));
     } else {
         note->close();
     }
@@ -246,31 +256,31 @@ void UserNoteTest::failedSaveKeepsTheText() {
     StartedWorld s;
     Program& p = s.p();
     UserNoteWindow* note = openNote(p);
-    note->Text1->setPlainText(QStringLiteral("keep me"));
+    noteText(note)->setPlainText(QStringLiteral("keep me"));
     const QString dataDir = p.dataDir;
     p.dataDir = s.f.dir.filePath(QStringLiteral("gone")); // nothing can be written there
     const QString failed = QStringLiteral("orvant.not\" could not be written");
 
     s.f.platform.expectMessage(failed, MessageAnswer::Ok);
-    click(note->save);
-    QCOMPARE(note->noteChanged, std::int16_t{1});
+    click(saveButton(note));
+    QVERIFY(note->hasUnsavedChanges());
 
     // Yes to the question, and the save fails: the window stays with its text.
     s.f.platform.expectMessage(kQuestion, MessageAnswer::Yes);
     s.f.platform.expectMessage(failed, MessageAnswer::Ok);
-    click(note->done);
+    click(doneButton(note));
     QVERIFY(s.f.platform.allExpectedShown());
     QTest::qWait(0);
     QVERIFY(p.userNote == note);
     QVERIFY(note->isVisible());
-    QCOMPARE(note->noteChanged, std::int16_t{1});
-    QCOMPARE(note->Text1->toPlainText(), "keep me");
+    QVERIFY(note->hasUnsavedChanges());
+    QCOMPARE(noteText(note)->toPlainText(), "keep me");
     QVERIFY(!s.f.dataFileExists("orvant.not"));
 
     // Once the folder is back, the same question saves it.
     p.dataDir = dataDir;
     s.f.platform.expectMessage(kQuestion, MessageAnswer::Yes);
-    click(note->done);
+    click(doneButton(note));
     QVERIFY(closedAndGone(p));
     QCOMPARE(noteFile(s.f), QByteArray("\"keep me\"\r\n"));
 }
@@ -280,13 +290,13 @@ void UserNoteTest::unreadableFileIsNotReplaced() {
     const QString path = s.f.dir.filePath(QStringLiteral("orvant.not"));
     QVERIFY(::mkfifo(encoded(path).constData(), 0600) == 0);
     UserNoteWindow* note = openNote(s.p()); // a FIFO is not waited on
-    QCOMPARE(note->Text1->toPlainText(), kNotFound);
-    QTest::keyClicks(note->Text1, "new");
+    QCOMPARE(noteText(note)->toPlainText(), kNotFound);
+    QTest::keyClicks(noteText(note), "new");
     s.f.platform.expectMessage(QStringLiteral("is left as it was and not replaced"),
                                MessageAnswer::Ok);
-    click(note->save);
+    click(saveButton(note));
     QVERIFY(s.f.platform.allExpectedShown());
-    QCOMPARE(note->noteChanged, std::int16_t{1});
+    QVERIFY(note->hasUnsavedChanges());
     struct stat after {};
     QVERIFY(::lstat(encoded(path).constData(), &after) == 0);
     QVERIFY(S_ISFIFO(after.st_mode));
@@ -296,12 +306,12 @@ void UserNoteTest::oneWindowAtATime() {
     StartedWorld s;
     Program& p = s.p();
     UserNoteWindow* note = openNote(p);
-    note->Text1->setPlainText(QStringLiteral("unsaved"));
+    noteText(note)->setPlainText(QStringLiteral("unsaved"));
     note->setWindowState(Qt::WindowMinimized);
     QCOMPARE(openNote(p), note);
     QVERIFY(!note->isMinimized());
     QCOMPARE(note->windowTitle(), "User Note");
-    QCOMPARE(note->Text1->toPlainText(), "unsaved"); // not read again
+    QCOMPARE(noteText(note)->toPlainText(), "unsaved"); // not read again
     int windows = 0;
     for (QWidget* window : QApplication::topLevelWidgets()) {
         windows += window->objectName() == "userhelp" ? 1 : 0;

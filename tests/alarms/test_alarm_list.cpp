@@ -7,6 +7,7 @@
 #include "list_helpers.h"
 #include "program/edit_windows.h"
 #include "storage/file_size_limit.h"
+#include "support/palette_rgb.h"
 
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -16,11 +17,6 @@ using namespace orvant;
 using namespace orvant::test;
 
 namespace {
-
-const QColor kLightRed(255, 0, 0);
-const QColor kLightGreen(0, 255, 0);
-const QColor kLightYellow(255, 255, 0);
-const QColor kWhite(255, 255, 255);
 
 const LocationSlot kBerlin{"Berlin", 1, 2, 0, 0, 0, kDstEuropean};
 const LocationSlot kNewYork{"New York", -5, -4, 0, 0, 0, kDstUs};
@@ -93,7 +89,7 @@ void TestAlarmList::opensFromRowTimeAndCloses() {
     for (int i = 0; i < kListRows; ++i) {
         const auto row = static_cast<std::size_t>(i);
         QCOMPARE(list->alarmx[row]->text(), QString::number(i + 1));
-        QCOMPARE(background(list->alarmx[row]), i < 2 ? kLightRed : kLightGreen);
+        QCOMPARE(background(list->alarmx[row]), i < 2 ? expectedRgb(kRed) : expectedRgb(kGreen));
         if (i >= 2) {
             QCOMPARE(list->alxlab[row]->text(), "");
         }
@@ -137,8 +133,8 @@ void TestAlarmList::opensOnTheFirstFreePage() {
     for (int i = 0; i < kListRows; ++i) {
         const bool red = i < redRows;
         QCOMPARE(background(list->alarmx[static_cast<std::size_t>(i)]),
-                 red ? kLightRed : kLightGreen);
-        QCOMPARE(background(list->alxlab[static_cast<std::size_t>(i)]), kWhite);
+                 red ? expectedRgb(kRed) : expectedRgb(kGreen));
+        QCOMPARE(background(list->alxlab[static_cast<std::size_t>(i)]), expectedRgb(kWhite));
         QCOMPARE(list->alxlab[static_cast<std::size_t>(i)]->text().isEmpty(), !red);
     }
     if (count == 3) {
@@ -151,13 +147,13 @@ void TestAlarmList::turningPages() {
     AlarmListDialog* list = s.list;
     QCOMPARE(list->page(), 1);
     QCOMPARE(list->alxlab[1]->text(), "12 Mar 27  08:00 Berlin");
-    QCOMPARE(background(list->alarmx[1]), kLightRed);
-    QCOMPARE(background(list->alarmx[2]), kLightGreen);
+    QCOMPARE(background(list->alarmx[1]), expectedRgb(kRed));
+    QCOMPARE(background(list->alarmx[2]), expectedRgb(kGreen));
     list->alarmscroll->setValue(0);
     QCOMPARE(list->lab_12->text(), "1  -  10");
     QCOMPARE(list->alarmx[9]->text(), "10");
     QCOMPARE(list->alxlab[9]->text(), "10 Mar 27  08:00 Berlin");
-    QCOMPARE(background(list->alarmx[9]), kLightRed);
+    QCOMPARE(background(list->alarmx[9]), expectedRgb(kRed));
     // Holding the mouse on the page control's arrow turns one page on.
     QTest::mouseClick(list->alarmscroll, Qt::LeftButton, {},
                       QPoint(list->alarmscroll->width() - 4, list->alarmscroll->height() / 2));
@@ -174,15 +170,15 @@ void TestAlarmList::localView() {
     QCOMPARE(row->text(), "15 Jul 27  14:00 New York");
     QTest::mousePress(row, Qt::LeftButton);
     QCOMPARE(row->text(), " = 15 Jul 27  20:00 Berlin");
-    QCOMPARE(background(row), kLightYellow);
+    QCOMPARE(background(row), expectedRgb(kYellow));
     QCOMPARE(list->alxlab[1]->text(), "10 Dec 27  09:00 New York");
     QTest::mouseRelease(row, Qt::LeftButton);
     QCOMPARE(row->text(), "15 Jul 27  14:00 New York");
-    QCOMPARE(background(row), kWhite);
+    QCOMPARE(background(row), expectedRgb(kWhite));
     // Pressing an empty row changes nothing.
     QTest::mousePress(list->alarmx[4], Qt::LeftButton);
     QCOMPARE(list->alxlab[4]->text(), QString());
-    QCOMPARE(background(list->alxlab[4]), kWhite);
+    QCOMPARE(background(list->alxlab[4]), expectedRgb(kWhite));
     QTest::mouseRelease(list->alarmx[4], Qt::LeftButton);
 
     QTest::mouseClick(list->bn_local, Qt::LeftButton);
@@ -193,7 +189,7 @@ void TestAlarmList::localView() {
     QTest::mouseClick(list->bn_local, Qt::LeftButton);
     QVERIFY(!list->listLocalView);
     QCOMPARE(list->alxlab[1]->text(), "10 Dec 27  09:00 New York");
-    QCOMPARE(background(list->alxlab[1]), kWhite);
+    QCOMPARE(background(list->alxlab[1]), expectedRgb(kWhite));
     // Turning the page returns to the normal texts too.
     QTest::mouseClick(list->bn_local, Qt::LeftButton);
     list->alarmscroll->setValue(1);
@@ -244,8 +240,8 @@ void TestAlarmList::emptyRowSetsUpTheNextAlarm() {
     QCOMPARE(s.list->cursor().shape(), Qt::ArrowCursor);
     QCOMPARE(p.alarms.alarmCount, 4);
     QCOMPARE(s.list->alxlab[3]->text(), "01 Apr 27  09:30 Berlin");
-    QCOMPARE(background(s.list->alarmx[3]), kLightRed);
-    QCOMPARE(background(s.list->alarmx[4]), kLightGreen);
+    QCOMPARE(background(s.list->alarmx[3]), expectedRgb(kRed));
+    QCOMPARE(background(s.list->alarmx[4]), expectedRgb(kGreen));
 }
 
 void TestAlarmList::otherCallersGiveTheirSlot() {
@@ -376,7 +372,7 @@ void TestAlarmList::missingFileAskedOncePerOpening() {
         QVERIFY(list != nullptr);
         QVERIFY(list->isVisible());
         QCOMPARE(p.alarms.alarmCount, 0);
-        QCOMPARE(background(list->alarmx[0]), kLightGreen);
+        QCOMPARE(background(list->alarmx[0]), expectedRgb(kGreen));
         QTest::mouseClick(list->bn_done, Qt::LeftButton);
         QVERIFY(p.alarmWindows.alarmList == nullptr);
         QVERIFY(!s.f.dataFileExists(kAlarmFileName));

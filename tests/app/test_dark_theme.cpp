@@ -6,7 +6,7 @@
 #include "mainwin/main_window.h"
 #include "platform/help_window.h"
 #include "storage/save_setup_dialog.h"
-#include "support/named_control.h"
+#include "support/find_control.h"
 #include "support/program_fixture.h"
 #include "widgets/indicator_marks.h"
 
@@ -228,12 +228,12 @@ void DarkThemeTest::optionMarksCanBeSeen() {
     ProgramFixture f;
     writeWorldConfig(f);
     QVERIFY(f.start());
-    namedControl<QAction>(f.program->mainWindow, "setdisplay24")->trigger();
+    control<QAction>(f.program->mainWindow, "setdisplay24")->trigger();
     FormatDialog* dialog = f.program->formatDialog.data();
     QVERIFY(dialog != nullptr);
     QVERIFY(QTest::qWaitForWindowExposed(dialog));
-    QRadioButton* chosen = namedControl<QRadioButton>(dialog, "opt_t0");
-    QRadioButton* empty = namedControl<QRadioButton>(dialog, "opt_t1");
+    QRadioButton* chosen = control<QRadioButton>(dialog, "opt_t0");
+    QRadioButton* empty = control<QRadioButton>(dialog, "opt_t1");
     chosen->setChecked(true);
     QVERIFY(!empty->isChecked());
 

@@ -9,7 +9,7 @@
 #include "mainwin/main_window.h"
 #include "program/edit_windows.h"
 #include "storage/layout_file.h"
-#include "support/named_control.h"
+#include "support/find_control.h"
 #include "support/program_fixture.h"
 
 #include <QAction>
@@ -137,9 +137,9 @@ void DstChangeWatchTest::notice() {
         return;
     }
     QVERIFY(shown(mainWindow.summerTimeNotice));
-    QVERIFY(shown(namedControl<QLabel>(mainWindow.summerTimeNotice, "lb_dst")));
-    QVERIFY(shown(namedControl<QLabel>(mainWindow.summerTimeNotice, "lb_dst1")));
-    QCOMPARE(namedControl<QLabel>(mainWindow.summerTimeNotice, "lb_dsthour")->text(), hourText);
+    QVERIFY(shown(control<QLabel>(mainWindow.summerTimeNotice, "lb_dst")));
+    QVERIFY(shown(control<QLabel>(mainWindow.summerTimeNotice, "lb_dst1")));
+    QCOMPARE(control<QLabel>(mainWindow.summerTimeNotice, "lb_dsthour")->text(), hourText);
     for (std::size_t i = 0; i < kRowCount; ++i) {
         QVERIFY(mainWindow.rowNames[i]->isHidden() && mainWindow.rowTimes[i]->isHidden());
     }
@@ -156,8 +156,7 @@ void DstChangeWatchTest::okShowsTheRowsAndEndsStayOnTop() {
     passChange(f);
     MainWindow& mainWindow = *p.mainWindow;
     QVERIFY(shown(mainWindow.summerTimeNotice));
-    QTest::mouseClick(namedControl<QPushButton>(mainWindow.summerTimeNotice, "bn_okay"),
-                      Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(mainWindow.summerTimeNotice, "bn_okay"), Qt::LeftButton);
     QVERIFY(!shown(mainWindow.summerTimeNotice));
     for (std::size_t i = 0; i < kRowCount; ++i) {
         QVERIFY(shown(mainWindow.rowNames[i]) && shown(mainWindow.rowTimes[i]));
@@ -193,7 +192,7 @@ void DstChangeWatchTest::noticeRestacksEveryWindow() {
     QVERIFY(p.clockWindows[2]->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     QVERIFY(p.mainWindow->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
 
-    namedControl<QPushButton>(p.mainWindow->summerTimeNotice, "bn_okay")->click();
+    control<QPushButton>(p.mainWindow->summerTimeNotice, "bn_okay")->click();
     QVERIFY(!local->markedStayOnTop(kMainWindowTopIndex));
     QVERIFY(!p.mainWindow->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     QVERIFY(p.clockWindows[2]->windowFlags().testFlag(Qt::WindowStaysOnTopHint));

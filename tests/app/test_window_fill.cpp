@@ -45,14 +45,12 @@ Measured open(Program& p, const QString& window) {
         return {mainWindow.rowTimes[5], mainWindow.centralWidget()};
     }
     LocalClock* local = localClock(p);
-    QTest::mouseDClick(namedControl<TimeLabel>(local, "time1"), Qt::LeftButton);
+    QTest::mouseDClick(control<TimeLabel>(local, "time1"), Qt::LeftButton);
     if (window == "local clock panel") {
-        return {namedControl<QPushButton>(local, "bn_exit"),
-                namedControl<QFrame>(local, "controlframe")};
+        return {control<QPushButton>(local, "bn_exit"), control<QFrame>(local, "controlframe")};
     }
-    QTest::mouseClick(namedControl<QPushButton>(local, "bn_clocks"), Qt::LeftButton);
-    return {namedControl<QPushButton>(local, "bn_done"),
-            namedControl<QGroupBox>(local, "clockframe")};
+    QTest::mouseClick(control<QPushButton>(local, "bn_clocks"), Qt::LeftButton);
+    return {control<QPushButton>(local, "bn_done"), control<QGroupBox>(local, "clockframe")};
 }
 
 } // namespace

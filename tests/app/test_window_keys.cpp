@@ -20,7 +20,7 @@
 #include "mainwin/main_window.h"
 #include "program/program.h"
 #include "storage/save_setup_dialog.h"
-#include "support/named_control.h"
+#include "support/find_control.h"
 #include "support/program_fixture.h"
 #include "widgets/click_label.h"
 
@@ -137,7 +137,7 @@ QWidget* openWindow(Started& s, const QString& window) {
         return mainWindow.findChild<ClockColorsDialog*>();
     }
     if (window == "time format") {
-        namedControl<QAction>(&mainWindow, "setdisplay24")->trigger();
+        control<QAction>(&mainWindow, "setdisplay24")->trigger();
         return p.formatDialog.data();
     }
     if (window == "user note") {

@@ -1,34 +1,15 @@
 #pragma once
-// The palette as written down once more, number by number, so that the colours a widget shows
-// are checked against it rather than against the program's own table; and how a widget's
-// colours read.
+// How a widget's colours read, and the same reading for palette numbers through the palette as
+// the tests write it down (support/palette_rgb.h).
+
+#include "support/palette_rgb.h"
 
 #include <QColor>
 #include <QPalette>
 #include <QString>
 #include <QWidget>
-#include <array>
 
 namespace orvant::test {
-
-inline const std::array<QColor, 16> kExpectedRgb{{
-    {0, 0, 0},
-    {0, 0, 128},
-    {0, 128, 0},
-    {0, 128, 128},
-    {128, 0, 0},
-    {128, 0, 128},
-    {128, 128, 0},
-    {192, 192, 192},
-    {128, 128, 128},
-    {0, 0, 255},
-    {0, 255, 0},
-    {0, 255, 255},
-    {255, 0, 0},
-    {255, 0, 255},
-    {255, 255, 0},
-    {255, 255, 255},
-}};
 
 inline QString rgbName(const QColor& color) {
     return QStringLiteral("%1,%2,%3").arg(color.red()).arg(color.green()).arg(color.blue());
@@ -47,12 +28,11 @@ inline QString backOf(const QWidget* widget) {
 
 // The same reading for palette numbers, through the written-down table.
 inline QString expectedColors(int text, int back) {
-    return rgbName(kExpectedRgb.at(static_cast<std::size_t>(text))) + " on " +
-           rgbName(kExpectedRgb.at(static_cast<std::size_t>(back)));
+    return rgbName(expectedRgb(text)) + " on " + rgbName(expectedRgb(back));
 }
 
 inline QString expectedBack(int back) {
-    return rgbName(kExpectedRgb.at(static_cast<std::size_t>(back)));
+    return rgbName(expectedRgb(back));
 }
 
 } // namespace orvant::test

@@ -5,6 +5,7 @@
 
 #include "appearance/clock_colors_dialog.h"
 #include "appearance/color_setup_dialog.h"
+#include "color_choice_controls.h"
 #include "colour_reading.h"
 #include "mainwin/main_window.h"
 #include "storage/layout_file.h"
@@ -25,6 +26,24 @@ namespace {
 void click(QWidget* widget) {
     QVERIFY(widget->isVisible());
     QTest::mouseClick(widget, Qt::LeftButton);
+}
+
+// The dialog's controls by their names.
+ClickLabel* clockLabel(const ClockColorsDialog* dialog, int clock) {
+    return control<ClickLabel>(dialog, QStringLiteral("fm_clock%1").arg(clock));
+}
+
+QLabel* label(const ClockColorsDialog* dialog, const char* name) {
+    return control<QLabel>(dialog, QString::fromLatin1(name));
+}
+
+QPushButton* button(const ClockColorsDialog* dialog, const char* name) {
+    return control<QPushButton>(dialog, QString::fromLatin1(name));
+}
+
+// The preview of the selected clock: its frame, the location and the date and time in it.
+QWidget* previewFrame(const ClockColorsDialog* dialog) {
+    return control(dialog, QStringLiteral("c_frame"));
 }
 
 // The 16-bit little-endian field at `offset` of a file's bytes.
@@ -86,8 +105,8 @@ void ClockColorsTest::menuEntryOpensTheDialog() {
     QVERIFY(dialog->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     QCOMPARE(p.editWindowOpen, std::int16_t{1});
     // No clock window exists here: "Done" stores and closes all the same.
-    click(dialog->col[12]);
-    click(dialog->done);
+    click(paletteSquare(dialog, 12));
+    click(button(dialog, "done"));
     QVERIFY(!dialog->isVisible());
     QCOMPARE(p.editWindowOpen, std::int16_t{0});
     QCOMPARE(p.layout.clockBackColor[0], 12);
@@ -97,28 +116,26 @@ void ClockColorsTest::openingSelectsTheLocalClock() {
     ClockWorld w;
     w.p().paletteTarget = 0;
     ClockColorsDialog* dialog = w.open();
-    QCOMPARE(dialog->selectedClock, 0);
-    QCOMPARE(dialog->clnummer->text(), "0");
-    QCOMPARE(dialog->setcolors->text(), "Set Clock 0");
-    QCOMPARE(dialog->fm_clock[0]->text(), " Local");
-    QCOMPARE(dialog->fm_clock[8]->text(), "8");
-    QCOMPARE(dialog->ortlabel->text(), "Berlin");
-    QCOMPARE(dialog->displaylabel->text(), "   Date    Time");
-    for (QWidget* preview :
-         {static_cast<QWidget*>(dialog->ortlabel), static_cast<QWidget*>(dialog->displaylabel),
-          static_cast<QWidget*>(dialog->c_frame)}) {
+    QCOMPARE(dialog->selectedClock(), 0);
+    QCOMPARE(label(dialog, "clnummer")->text(), "0");
+    QCOMPARE(button(dialog, "setcolors")->text(), "Set Clock 0");
+    QCOMPARE(clockLabel(dialog, 0)->text(), " Local");
+    QCOMPARE(clockLabel(dialog, 8)->text(), "8");
+    QCOMPARE(label(dialog, "ortlabel")->text(), "Berlin");
+    QCOMPARE(label(dialog, "displaylabel")->text(), "   Date    Time");
+    for (QWidget* preview : std::initializer_list<QWidget*>{
+             label(dialog, "ortlabel"), label(dialog, "displaylabel"), previewFrame(dialog)}) {
         QCOMPARE(colorsOf(preview), expectedColors(0, 15));
     }
-    QCOMPARE(backOf(dialog->textfarbe), expectedBack(0));
-    QCOMPARE(backOf(dialog->hintergrund), expectedBack(15));
+    QCOMPARE(backOf(textSquare(dialog)), expectedBack(0));
+    QCOMPARE(backOf(backgroundSquare(dialog)), expectedBack(15));
     for (int i = 0; i < 9; ++i) {
-        QCOMPARE(colorsOf(dialog->fm_clock[static_cast<std::size_t>(i)]),
-                 expectedColors(i, 15 - i));
+        QCOMPARE(colorsOf(clockLabel(dialog, i)), expectedColors(i, 15 - i));
     }
     for (int k = 0; k < 16; ++k) {
-        QCOMPARE(backOf(dialog->col[static_cast<std::size_t>(k)]), expectedBack(k));
+        QCOMPARE(backOf(paletteSquare(dialog, k)), expectedBack(k));
     }
-    QCOMPARE(dialog->colorwahl->text(), "Background Color");
+    QCOMPARE(targetPrompt(dialog), "Background Color");
     QVERIFY(w.applied.empty());
 }
 
@@ -136,16 +153,16 @@ void ClockColorsTest::selectingAClockPreviewsIt() {
     QFETCH(QString, location);
     ClockWorld w;
     ClockColorsDialog* dialog = w.open();
-    click(dialog->fm_clock[3]);
-    click(dialog->fm_clock[static_cast<std::size_t>(clock)]);
-    QCOMPARE(dialog->selectedClock, clock);
-    QCOMPARE(dialog->clnummer->text(), QString::number(clock));
-    QCOMPARE(dialog->setcolors->text(), QStringLiteral("Set Clock %1").arg(clock));
-    QCOMPARE(dialog->ortlabel->text(), location);
-    QCOMPARE(colorsOf(dialog->displaylabel), expectedColors(clock, 15 - clock));
-    QCOMPARE(colorsOf(dialog->c_frame), expectedColors(clock, 15 - clock));
-    QCOMPARE(backOf(dialog->textfarbe), expectedBack(clock));
-    QCOMPARE(backOf(dialog->hintergrund), expectedBack(15 - clock));
+    click(clockLabel(dialog, 3));
+    click(clockLabel(dialog, clock));
+    QCOMPARE(dialog->selectedClock(), clock);
+    QCOMPARE(label(dialog, "clnummer")->text(), QString::number(clock));
+    QCOMPARE(button(dialog, "setcolors")->text(), QStringLiteral("Set Clock %1").arg(clock));
+    QCOMPARE(label(dialog, "ortlabel")->text(), location);
+    QCOMPARE(colorsOf(label(dialog, "displaylabel")), expectedColors(clock, 15 - clock));
+    QCOMPARE(colorsOf(previewFrame(dialog)), expectedColors(clock, 15 - clock));
+    QCOMPARE(backOf(textSquare(dialog)), expectedBack(clock));
+    QCOMPARE(backOf(backgroundSquare(dialog)), expectedBack(15 - clock));
 }
 
 void ClockColorsTest::paletteClickIsStoredButNotApplied_data() {
@@ -165,11 +182,11 @@ void ClockColorsTest::paletteClickIsStoredButNotApplied() {
     ClockWorld w;
     Program& p = w.p();
     ClockColorsDialog* dialog = w.open();
-    click(dialog->fm_clock[static_cast<std::size_t>(clock)]);
-    click(text ? dialog->textfarbe : dialog->hintergrund);
-    QCOMPARE(dialog->colorwahl->text(), text ? "Text Color" : "Background Color");
+    click(clockLabel(dialog, clock));
+    click(text ? textSquare(dialog) : backgroundSquare(dialog));
+    QCOMPARE(targetPrompt(dialog), text ? "Text Color" : "Background Color");
     QCOMPARE(int{p.paletteTarget}, text ? 1 : 0);
-    click(dialog->col[static_cast<std::size_t>(square)]);
+    click(paletteSquare(dialog, square));
 
     const int newText = text ? square : clock;
     const int newBack = text ? 15 - clock : square;
@@ -177,18 +194,18 @@ void ClockColorsTest::paletteClickIsStoredButNotApplied() {
         const auto at = static_cast<std::size_t>(i);
         QCOMPARE(p.layout.clockTextColor[at], i == clock ? newText : i);
         QCOMPARE(p.layout.clockBackColor[at], i == clock ? newBack : 15 - i);
-        QCOMPARE(colorsOf(dialog->fm_clock[at]),
+        QCOMPARE(colorsOf(clockLabel(dialog, i)),
                  i == clock ? expectedColors(newText, newBack) : expectedColors(i, 15 - i));
     }
-    QCOMPARE(colorsOf(dialog->ortlabel), expectedColors(newText, newBack));
-    QCOMPARE(colorsOf(dialog->displaylabel), expectedColors(newText, newBack));
-    QCOMPARE(colorsOf(dialog->c_frame), expectedColors(newText, newBack));
-    QCOMPARE(backOf(text ? dialog->textfarbe : dialog->hintergrund), expectedBack(square));
+    QCOMPARE(colorsOf(label(dialog, "ortlabel")), expectedColors(newText, newBack));
+    QCOMPARE(colorsOf(label(dialog, "displaylabel")), expectedColors(newText, newBack));
+    QCOMPARE(colorsOf(previewFrame(dialog)), expectedColors(newText, newBack));
+    QCOMPARE(backOf(text ? textSquare(dialog) : backgroundSquare(dialog)), expectedBack(square));
     // Quitting now asks to save: the colours live in the layout file.
     QCOMPARE(p.setupChanged, std::int16_t{1});
     // The clock window itself changes only by the buttons.
     QVERIFY(w.applied.empty());
-    click(dialog->setcolors);
+    click(button(dialog, "setcolors"));
     QCOMPARE(w.applied, std::vector<int>{clock});
     QVERIFY(dialog->isVisible());
 }
@@ -206,12 +223,12 @@ void ClockColorsTest::closingAppliesEveryClock() {
     p.tick.lastMinute = 7;
     ClockColorsDialog* dialog = w.open();
     QCOMPARE(p.editWindowOpen, std::int16_t{1});
-    click(dialog->fm_clock[4]);
-    click(dialog->setcolors);
+    click(clockLabel(dialog, 4));
+    click(button(dialog, "setcolors"));
     if (escape) {
         QTest::keyClick(dialog, Qt::Key_Escape);
     } else {
-        click(dialog->done);
+        click(button(dialog, "done"));
     }
     QCOMPARE(w.applied, (std::vector<int>{4, 0, 1, 2, 3, 4, 5, 6, 7, 8}));
     QVERIFY(!dialog->isVisible());
@@ -225,21 +242,21 @@ void ClockColorsTest::textOrBackgroundCarriesOverBetweenTheDialogs() {
     p.mainWindow->mainColoursEntry->trigger();
     ColorSetupDialog* mainColors = p.colorSetup;
     QVERIFY(mainColors != nullptr);
-    click(mainColors->textfarbe);
+    click(textSquare(mainColors));
 
     // Text chosen in "Color Setup" is the choice here too.
     ClockColorsDialog* dialog = w.open();
-    QCOMPARE(dialog->colorwahl->text(), "Text Color");
-    click(dialog->col[12]);
+    QCOMPARE(targetPrompt(dialog), "Text Color");
+    click(paletteSquare(dialog, 12));
     QCOMPARE(p.layout.clockTextColor[0], 12);
     QCOMPARE(p.layout.clockBackColor[0], 15);
 
     // Background chosen here is the choice there after this dialog has closed.
-    click(dialog->hintergrund);
-    click(dialog->done);
-    QCOMPARE(mainColors->colorwahl->text(), "Background Color");
-    click(mainColors->setcol[3]);
-    click(mainColors->col[9]);
+    click(backgroundSquare(dialog));
+    click(button(dialog, "done"));
+    QCOMPARE(targetPrompt(mainColors), "Background Color");
+    click(control<ClickLabel>(mainColors, QStringLiteral("setcol3")));
+    click(paletteSquare(mainColors, 9));
     QCOMPARE(p.setup.colorTable[3].back, 9);
     QCOMPARE(p.setup.colorTable[3].text, 10);
 }
@@ -249,12 +266,12 @@ void ClockColorsTest::chosenColorsAreSaved() {
     Program& p = w.p();
     p.setup.savePositions = 0; // only the save writes the layout
     ClockColorsDialog* dialog = w.open();
-    click(dialog->fm_clock[5]);
-    click(dialog->textfarbe);
-    click(dialog->col[12]);
-    click(dialog->hintergrund);
-    click(dialog->col[14]);
-    click(dialog->done);
+    click(clockLabel(dialog, 5));
+    click(textSquare(dialog));
+    click(paletteSquare(dialog, 12));
+    click(backgroundSquare(dialog));
+    click(paletteSquare(dialog, 14));
+    click(button(dialog, "done"));
     QTest::qWait(0);
 
     p.mainWindow->quitEntry->trigger();

@@ -4,6 +4,7 @@
 // the saved configuration.
 
 #include "appearance/color_setup_dialog.h"
+#include "color_choice_controls.h"
 #include "colour_reading.h"
 #include "mainwin/main_window.h"
 #include "storage/config_file.h"
@@ -22,12 +23,30 @@ using namespace orvant::test;
 namespace {
 
 // The main window's pairs on a new setup, item 0 to 7, text then background.
-constexpr int kDefaultPairs[8][2] = {{0, 7},  {0, 7},  {14, 1}, {10, 0},
-                                     {15, 3}, {15, 3}, {14, 3}, {14, 3}};
+constexpr int kDefaultPairs[8][2] = {
+    {kBlack, kLightGrey}, {kBlack, kLightGrey}, {kYellow, kDarkBlue}, {kGreen, kBlack},
+    {kWhite, kDarkCyan},  {kWhite, kDarkCyan},  {kYellow, kDarkCyan}, {kYellow, kDarkCyan}};
 
 void click(QWidget* widget) {
     QVERIFY(widget->isVisible());
     QTest::mouseClick(widget, Qt::LeftButton);
+}
+
+// The dialog's controls by their names.
+ClickLabel* itemLabel(const ColorSetupDialog* dialog, int item) {
+    return control<ClickLabel>(dialog, QStringLiteral("setcol%1").arg(item));
+}
+
+QLabel* itemDescription(const ColorSetupDialog* dialog, int item) {
+    return control<QLabel>(dialog, QStringLiteral("stext%1").arg(item));
+}
+
+QWidget* itemFrame(const ColorSetupDialog* dialog) {
+    return control(dialog, QStringLiteral("Frame3"));
+}
+
+QPushButton* button(const ColorSetupDialog* dialog, const char* name) {
+    return control<QPushButton>(dialog, QString::fromLatin1(name));
 }
 
 ColorSetupDialog* openFromMenu(Program& p) {
@@ -37,9 +56,9 @@ ColorSetupDialog* openFromMenu(Program& p) {
 
 // Item `item`, then the text or the background square, then palette square `square`.
 void choose(ColorSetupDialog& dialog, int item, bool text, int square) {
-    click(dialog.setcol[static_cast<std::size_t>(item)]);
-    click(text ? dialog.textfarbe : dialog.hintergrund);
-    click(dialog.col[static_cast<std::size_t>(square)]);
+    click(itemLabel(&dialog, item));
+    click(text ? textSquare(&dialog) : backgroundSquare(&dialog));
+    click(paletteSquare(&dialog, square));
 }
 
 } // namespace
@@ -73,21 +92,20 @@ void MainColorsTest::openingShowsEveryPair() {
     QCOMPARE(p.editWindowOpen, std::int16_t{0});
 
     for (int i = 0; i < 8; ++i) {
-        const auto item = static_cast<std::size_t>(i);
-        QCOMPARE(colorsOf(dialog->setcol[item]),
+        QCOMPARE(colorsOf(itemLabel(dialog, i)),
                  expectedColors(kDefaultPairs[i][0], kDefaultPairs[i][1]));
-        QCOMPARE(dialog->stext[item]->isEnabled(), i == 0);
+        QCOMPARE(itemDescription(dialog, i)->isEnabled(), i == 0);
     }
-    QCOMPARE(dialog->setcol[2]->text(), "     Location");
-    QCOMPARE(dialog->stext[4]->text(), "Location selected for Icon Display ");
-    QCOMPARE(backOf(dialog->Frame3), expectedBack(7));
+    QCOMPARE(itemLabel(dialog, 2)->text(), "     Location");
+    QCOMPARE(itemDescription(dialog, 4)->text(), "Location selected for Icon Display ");
+    QCOMPARE(backOf(itemFrame(dialog)), expectedBack(kLightGrey));
     for (int k = 0; k < 16; ++k) {
-        QCOMPARE(backOf(dialog->col[static_cast<std::size_t>(k)]), expectedBack(k));
+        QCOMPARE(backOf(paletteSquare(dialog, k)), expectedBack(k));
     }
-    QCOMPARE(dialog->selectedColorItem, 0);
-    QCOMPARE(backOf(dialog->hintergrund), expectedBack(7));
-    QCOMPARE(backOf(dialog->textfarbe), expectedBack(0));
-    QCOMPARE(dialog->colorwahl->text(), "Background Color");
+    QCOMPARE(dialog->selectedItem(), 0);
+    QCOMPARE(backOf(backgroundSquare(dialog)), expectedBack(kLightGrey));
+    QCOMPARE(backOf(textSquare(dialog)), expectedBack(kBlack));
+    QCOMPARE(targetPrompt(dialog), "Background Color");
 
     // A second request brings the open dialog forward.
     QCOMPARE(openFromMenu(p), dialog);
@@ -97,38 +115,42 @@ void MainColorsTest::reopeningStartsWithBackgroundAndItem0() {
     StartedWorld s;
     Program& p = s.p();
     ColorSetupDialog* first = openFromMenu(p);
-    click(first->setcol[3]);
-    click(first->textfarbe);
+    click(itemLabel(first, 3));
+    click(textSquare(first));
     QCOMPARE(p.paletteTarget, std::int16_t{1});
-    QCOMPARE(first->colorwahl->text(), "Text Color");
-    QVERIFY(!first->stext[0]->isEnabled() && first->stext[3]->isEnabled());
-    click(first->done);
+    QCOMPARE(targetPrompt(first), "Text Color");
+    QVERIFY(!itemDescription(first, 0)->isEnabled() && itemDescription(first, 3)->isEnabled());
+    click(button(first, "done"));
     QTest::qWait(0);
     QVERIFY(p.colorSetup == nullptr);
 
     ColorSetupDialog* again = openFromMenu(p);
     QVERIFY(again != nullptr);
-    QCOMPARE(again->selectedColorItem, 0);
+    QCOMPARE(again->selectedItem(), 0);
     QCOMPARE(p.paletteTarget, std::int16_t{0});
-    QCOMPARE(again->colorwahl->text(), "Background Color");
-    QVERIFY(again->stext[0]->isEnabled() && !again->stext[3]->isEnabled());
+    QCOMPARE(targetPrompt(again), "Background Color");
+    QVERIFY(itemDescription(again, 0)->isEnabled() && !itemDescription(again, 3)->isEnabled());
 }
 
 void MainColorsTest::helpOpensAndCloses() {
     StartedWorld s;
     ColorSetupDialog* dialog = openFromMenu(s.p());
-    QVERIFY(!dialog->helpcolor->isVisible());
-    QVERIFY(!dialog->help2->isVisible());
+    auto* help = control<QGroupBox>(dialog, QStringLiteral("helpcolor"));
+    auto* openHelp = control<ClickLabel>(dialog, QStringLiteral("help"));
+    auto* closeHelp = control<ClickLabel>(dialog, QStringLiteral("help2"));
+    QVERIFY(!help->isVisible());
+    QVERIFY(!closeHelp->isVisible());
     const QSize size = dialog->size();
-    click(dialog->help);
-    QVERIFY(dialog->helpcolor->isVisible());
-    QCOMPARE(dialog->helpcolor->title(), "HELP");
-    QCOMPARE(dialog->lab[4]->text(), "Done only closes color setup window");
-    QVERIFY(!dialog->help->isVisible());
+    click(openHelp);
+    QVERIFY(help->isVisible());
+    QCOMPARE(help->title(), "HELP");
+    QCOMPARE(control<QLabel>(help, QStringLiteral("lab4"))->text(),
+             "Done only closes color setup window");
+    QVERIFY(!openHelp->isVisible());
     QCOMPARE(dialog->size(), size);
-    click(dialog->help2);
-    QVERIFY(!dialog->helpcolor->isVisible());
-    QVERIFY(dialog->help->isVisible());
+    click(closeHelp);
+    QVERIFY(!help->isVisible());
+    QVERIFY(openHelp->isVisible());
 }
 
 void MainColorsTest::paletteClickChangesTheSelectedPair_data() {
@@ -172,11 +194,10 @@ void MainColorsTest::paletteClickChangesTheSelectedPair() {
                                   static_cast<PaletteIndex>(kDefaultPairs[i][1])};
         QCOMPARE(p.setup.colorTable[static_cast<std::size_t>(i)], i == item ? expected : untouched);
     }
-    const auto at = static_cast<std::size_t>(item);
-    QCOMPARE(colorsOf(dialog->setcol[at]), expectedColors(newText, newBack));
-    QCOMPARE(backOf(dialog->hintergrund), expectedBack(newBack));
-    QCOMPARE(backOf(dialog->textfarbe), expectedBack(newText));
-    QCOMPARE(backOf(dialog->Frame3), expectedBack(item == 0 ? newBack : 7));
+    QCOMPARE(colorsOf(itemLabel(dialog, item)), expectedColors(newText, newBack));
+    QCOMPARE(backOf(backgroundSquare(dialog)), expectedBack(newBack));
+    QCOMPARE(backOf(textSquare(dialog)), expectedBack(newText));
+    QCOMPARE(backOf(itemFrame(dialog)), expectedBack(item == 0 ? newBack : kLightGrey));
     if (refused) {
         const MessageRequest& shown = s.f.platform.messages().back();
         QCOMPARE(shown.title, "Color Setup");
@@ -201,7 +222,7 @@ void MainColorsTest::setNewColorsPaintsTheMainWindow() {
     choose(*dialog, 4, false, 5);  // taskbar name on magenta
     choose(*dialog, 6, false, 13); // local name on light magenta
     choose(*dialog, 7, true, 0);   // local time in black
-    click(dialog->bn_newcolors);
+    click(button(dialog, "bn_newcolors"));
     QCOMPARE(p.newMainColors, std::int16_t{1});
 
     const MainWindow& mainWindow = *p.mainWindow;
@@ -232,13 +253,13 @@ void MainColorsTest::defaultColorsShowInTheDialogOnly() {
     ColorSetupDialog* dialog = openFromMenu(p);
     choose(*dialog, 2, true, 12);
     choose(*dialog, 0, false, 11);
-    click(dialog->bn_newcolors);
-    click(dialog->setcol[2]);
-    click(dialog->textfarbe);
+    click(button(dialog, "bn_newcolors"));
+    click(itemLabel(dialog, 2));
+    click(textSquare(dialog));
     p.setupChanged = 0;
 
     s.f.platform.expectMessage(QStringLiteral("default colors"), MessageAnswer::Ok);
-    click(dialog->setdefault);
+    click(button(dialog, "setdefault"));
     QVERIFY(s.f.platform.allExpectedShown());
     const MessageRequest& shown = s.f.platform.messages().back();
     QCOMPARE(shown.text, "Shows ORVANT's default colors in Color Setup Window only !\n\r\n\r"
@@ -250,19 +271,19 @@ void MainColorsTest::defaultColorsShowInTheDialogOnly() {
         const auto item = static_cast<std::size_t>(i);
         QCOMPARE(p.setup.colorTable[item].text, kDefaultPairs[i][0]);
         QCOMPARE(p.setup.colorTable[item].back, kDefaultPairs[i][1]);
-        QCOMPARE(colorsOf(dialog->setcol[item]),
+        QCOMPARE(colorsOf(itemLabel(dialog, i)),
                  expectedColors(kDefaultPairs[i][0], kDefaultPairs[i][1]));
     }
-    QCOMPARE(backOf(dialog->Frame3), expectedBack(7));
-    QCOMPARE(dialog->selectedColorItem, 0);
-    QCOMPARE(dialog->colorwahl->text(), "Background Color");
+    QCOMPARE(backOf(itemFrame(dialog)), expectedBack(kLightGrey));
+    QCOMPARE(dialog->selectedItem(), 0);
+    QCOMPARE(targetPrompt(dialog), "Background Color");
     QCOMPARE(p.setupChanged, std::int16_t{1});
     // The main window keeps the colours last set.
     QCOMPARE(colorsOf(p.mainWindow->rowNames[3]), expectedColors(12, 1));
     QCOMPARE(backOf(p.mainWindow->centralWidget()), expectedBack(11));
-    click(dialog->bn_newcolors);
+    click(button(dialog, "bn_newcolors"));
     QCOMPARE(colorsOf(p.mainWindow->rowNames[3]), expectedColors(14, 1));
-    QCOMPARE(backOf(p.mainWindow->centralWidget()), expectedBack(7));
+    QCOMPARE(backOf(p.mainWindow->centralWidget()), expectedBack(kLightGrey));
 }
 
 void MainColorsTest::chosenColorsAreSaved() {
@@ -271,7 +292,7 @@ void MainColorsTest::chosenColorsAreSaved() {
     ColorSetupDialog* dialog = openFromMenu(p);
     choose(*dialog, 2, true, 12);
     choose(*dialog, 3, false, 9);
-    click(dialog->done); // the pairs stay chosen; quitting asks to save them
+    click(button(dialog, "done")); // the pairs stay chosen; quitting asks to save them
     QTest::qWait(0);
     QCOMPARE(p.setupChanged, std::int16_t{1});
     p.mainWindow->quitEntry->trigger();

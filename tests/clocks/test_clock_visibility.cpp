@@ -77,7 +77,7 @@ void ClockVisibilityTest::menuEntrySwitchesClock() {
     QCOMPARE(p.layout.clockTop[4], (px(3000) + 21) * 15);
     entry->trigger();
     QCOMPARE(separateClock(p, 4)->pos(), QPoint(px(9000) + 33, px(3000) + 21));
-    QCOMPARE(namedControl<ClickLabel>(separateClock(p, 4), "c_label")->text(), "Greenwich");
+    QCOMPARE(control<ClickLabel>(separateClock(p, 4), "c_label")->text(), "Greenwich");
 }
 
 void ClockVisibilityTest::enableClocksLabelSwitchesClock() {
@@ -85,23 +85,23 @@ void ClockVisibilityTest::enableClocksLabelSwitchesClock() {
     QVERIFY(startWithLayout(f, enable({0, 6})));
     Program& p = *f.program;
     LocalClock* local = localClock(p);
-    QTest::mouseDClick(namedControl<TimeLabel>(local, "time1"), Qt::LeftButton);
-    QTest::mouseClick(namedControl<QPushButton>(local, "bn_clocks"), Qt::LeftButton);
-    QCOMPARE(namedControl<ClickLabel>(local, "sclocks2")->text(), "Tokyo");
+    QTest::mouseDClick(control<TimeLabel>(local, "time1"), Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(local, "bn_clocks"), Qt::LeftButton);
+    QCOMPARE(control<ClickLabel>(local, "sclocks2")->text(), "Tokyo");
     QVERIFY(local->clockMarkedEnabled(6));
     QVERIFY(!local->clockMarkedEnabled(2));
-    QCOMPARE(namedControl<ClickLabel>(local, "sclocks2")->palette().color(QPalette::WindowText),
+    QCOMPARE(control<ClickLabel>(local, "sclocks2")->palette().color(QPalette::WindowText),
              QColor(0x80, 0x80, 0x80));
-    QTest::mouseClick(namedControl<ClickLabel>(local, "sclocks2"), Qt::LeftButton);
+    QTest::mouseClick(control<ClickLabel>(local, "sclocks2"), Qt::LeftButton);
     QVERIFY(local->clockMarkedEnabled(2));
-    QCOMPARE(namedControl<ClickLabel>(local, "sclocks2")->palette().color(QPalette::WindowText),
+    QCOMPARE(control<ClickLabel>(local, "sclocks2")->palette().color(QPalette::WindowText),
              QColor(0, 0, 0));
     QVERIFY(separateClock(p, 2) != nullptr && separateClock(p, 2)->isVisible());
     QVERIFY(p.mainWindow->clockEntry(2)->isChecked());
-    QCOMPARE(namedControl<ClickLabel>(separateClock(p, 2), "c_label")->text(), "Tokyo");
+    QCOMPARE(control<ClickLabel>(separateClock(p, 2), "c_label")->text(), "Tokyo");
     const QPoint dragged = separateClock(p, 6)->pos() + QPoint(-7, 12);
     separateClock(p, 6)->move(dragged);
-    QTest::mouseClick(namedControl<ClickLabel>(local, "sclocks6"), Qt::LeftButton);
+    QTest::mouseClick(control<ClickLabel>(local, "sclocks6"), Qt::LeftButton);
     QVERIFY(!local->clockMarkedEnabled(6));
     QVERIFY(p.clockWindows[6] == nullptr);
     QVERIFY(!p.mainWindow->clockEntry(6)->isChecked());
@@ -118,7 +118,7 @@ void ClockVisibilityTest::arrangePlacesWindows() {
     QCOMPARE(localClock(p)->pos(), QPoint(px(6500), px(50)));
     QCOMPARE(p.mainWindow->pos(), QPoint(px(2350), px(1300)));
     QCOMPARE(p.mainWindow->size(), QSize(px(4000), px(4725)));
-    QVERIFY(namedControl<QCheckBox>(localClock(p), "staytop1")->isChecked());
+    QVERIFY(control<QCheckBox>(localClock(p), "staytop1")->isChecked());
     QCOMPARE(p.layout.stayOnTop[0], 1);
     QVERIFY(staysOnTop(localClock(p)));
     // A disabled clock keeps its stored place and comes back there.
@@ -143,24 +143,24 @@ void ClockVisibilityTest::stayOnTopMarks() {
     QVERIFY(staysOnTop(separateClock(p, 1)));
     QVERIFY(!staysOnTop(separateClock(p, 2)));
     QVERIFY(!staysOnTop(p.mainWindow));
-    QTest::mouseDClick(namedControl<TimeLabel>(local, "time1"), Qt::LeftButton);
-    QTest::mouseClick(namedControl<QPushButton>(local, "bn_clocks"), Qt::LeftButton);
-    QCOMPARE(namedControl<ClickLabel>(local, "xstay1")->text(), "X");
-    QCOMPARE(namedControl<ClickLabel>(local, "xstay2")->text(), "");
+    QTest::mouseDClick(control<TimeLabel>(local, "time1"), Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(local, "bn_clocks"), Qt::LeftButton);
+    QCOMPARE(control<ClickLabel>(local, "xstay1")->text(), "X");
+    QCOMPARE(control<ClickLabel>(local, "xstay2")->text(), "");
     const QRect before = separateClock(p, 2)->geometry();
-    QTest::mouseClick(namedControl<ClickLabel>(local, "xstay2"), Qt::LeftButton);
-    QCOMPARE(namedControl<ClickLabel>(local, "xstay2")->text(), "X");
+    QTest::mouseClick(control<ClickLabel>(local, "xstay2"), Qt::LeftButton);
+    QCOMPARE(control<ClickLabel>(local, "xstay2")->text(), "X");
     QCOMPARE(p.layout.stayOnTop[2], 1);
     QVERIFY(staysOnTop(separateClock(p, 2)));
     QCOMPARE(separateClock(p, 2)->geometry(), before);
     QVERIFY(separateClock(p, 2)->isVisible());
     QVERIFY(QApplication::activeWindow() != separateClock(p, 2));
-    QTest::mouseClick(namedControl<ClickLabel>(local, "xstay9"), Qt::LeftButton); // the main window
+    QTest::mouseClick(control<ClickLabel>(local, "xstay9"), Qt::LeftButton); // the main window
     QCOMPARE(p.layout.stayOnTop[kMainWindowTopIndex], 1);
     QVERIFY(staysOnTop(p.mainWindow));
-    QTest::mouseClick(namedControl<ClickLabel>(local, "xstay1"), Qt::LeftButton);
+    QTest::mouseClick(control<ClickLabel>(local, "xstay1"), Qt::LeftButton);
     QVERIFY(!staysOnTop(separateClock(p, 1)));
-    namedControl<QCheckBox>(local, "staytop1")->click();
+    control<QCheckBox>(local, "staytop1")->click();
     QCOMPARE(p.layout.stayOnTop[0], 1);
     QVERIFY(staysOnTop(local));
     QVERIFY(local->isVisible());
@@ -179,15 +179,15 @@ void ClockVisibilityTest::topOnlyMode() {
     }));
     Program& p = *f.program;
     LocalClock* local = localClock(p);
-    QTest::mouseDClick(namedControl<ClickLabel>(local, "c_label"), Qt::LeftButton);
+    QTest::mouseDClick(control<ClickLabel>(local, "c_label"), Qt::LeftButton);
     QCOMPARE(p.clocks.topOnlyMode, 1);
-    QVERIFY(namedControl<QCheckBox>(local, "staytop1")->isChecked());
+    QVERIFY(control<QCheckBox>(local, "staytop1")->isChecked());
     QVERIFY(local->isVisible());
     QVERIFY(separateClock(p, 1)->isVisible());
     QVERIFY(!separateClock(p, 2)->isVisible());
     QVERIFY(!p.mainWindow->isVisible());
     QCOMPARE(p.layout.clockShown[2], 1); // hidden, still enabled
-    QTest::mouseDClick(namedControl<ClickLabel>(local, "date1"), Qt::LeftButton);
+    QTest::mouseDClick(control<ClickLabel>(local, "date1"), Qt::LeftButton);
     QCOMPARE(p.clocks.topOnlyMode, 0);
     QVERIFY(separateClock(p, 2)->isVisible());
     QVERIFY(p.mainWindow->isVisible());
@@ -199,8 +199,8 @@ void ClockVisibilityTest::unloadHidesLocalClock() {
     Program& p = *f.program;
     QPointer<LocalClock> local = localClock(p);
     p.mainWindow->hide();
-    QTest::mouseDClick(namedControl<TimeLabel>(local, "time1"), Qt::LeftButton);
-    QTest::mouseClick(namedControl<QPushButton>(local, "bn_close"), Qt::LeftButton);
+    QTest::mouseDClick(control<TimeLabel>(local, "time1"), Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(local, "bn_close"), Qt::LeftButton);
     QVERIFY(p.mainWindow->isVisible());
     QVERIFY(p.mainWindow->localTimeHeader->isVisible());
     QCOMPARE(p.layout.clockShown[0], 0);
@@ -277,8 +277,8 @@ void ClockVisibilityTest::exitSavesAndRestartRestores() {
     p.setup.smallClocks = 1;
     p.setupChanged = 0;
     const std::string configBefore = f.readDataFile(kConfigFileName);
-    QTest::mouseDClick(namedControl<TimeLabel>(local, "time1"), Qt::LeftButton);
-    QTest::mouseClick(namedControl<QPushButton>(local, "bn_exit"), Qt::LeftButton);
+    QTest::mouseDClick(control<TimeLabel>(local, "time1"), Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(local, "bn_exit"), Qt::LeftButton);
     QCOMPARE(f.platform.endRequests(), 1);
     QVERIFY(f.platform.helpCloses() > 0);
     QVERIFY(f.readDataFile(kConfigFileName) != configBefore);
@@ -296,13 +296,11 @@ void ClockVisibilityTest::exitSavesAndRestartRestores() {
     QCOMPARE(localClock(q)->pos(), QPoint(50, 60));
     QVERIFY(staysOnTop(separateClock(q, 3)));
     QCOMPARE(separateClock(q, 3)->size(), QSize(px(1755), px(500)));
-    QCOMPARE(namedControl<TimeLabel>(separateClock(q, 3), "time1")
-                 ->palette()
-                 .color(QPalette::WindowText),
-             QColor(255, 255, 0));
     QCOMPARE(
-        namedControl<TimeLabel>(separateClock(q, 3), "time1")->palette().color(QPalette::Window),
-        QColor(0, 0, 128));
+        control<TimeLabel>(separateClock(q, 3), "time1")->palette().color(QPalette::WindowText),
+        QColor(255, 255, 0));
+    QCOMPARE(control<TimeLabel>(separateClock(q, 3), "time1")->palette().color(QPalette::Window),
+             QColor(0, 0, 128));
     QVERIFY(q.clockWindows[5] == nullptr);
     QVERIFY(q.mainWindow->clockEntry(3)->isChecked());
     QVERIFY(!q.mainWindow->clockEntry(5)->isChecked());
@@ -328,13 +326,13 @@ void ClockVisibilityTest::startUpShowsEnabledClocksUnchanged() {
     QCOMPARE(p.setupChanged, 0);
     LocalClock* local = localClock(p);
     QVERIFY(local->isVisible());
-    QVERIFY(namedControl<QCheckBox>(local, "chksec")->isChecked());
-    QVERIFY(namedControl<QRadioButton>(local, "gmt_opt")->isChecked());
-    QVERIFY(namedControl<QCheckBox>(local, "chk_small0")->isChecked());
-    QVERIFY(namedControl<QCheckBox>(local, "staytop1")->isChecked());
-    QCOMPARE(namedControl<ClickLabel>(local, "c_label")->text(), "Greenwich Mean Time   ");
+    QVERIFY(control<QCheckBox>(local, "chksec")->isChecked());
+    QVERIFY(control<QRadioButton>(local, "gmt_opt")->isChecked());
+    QVERIFY(control<QCheckBox>(local, "chk_small0")->isChecked());
+    QVERIFY(control<QCheckBox>(local, "staytop1")->isChecked());
+    QCOMPARE(control<ClickLabel>(local, "c_label")->text(), "Greenwich Mean Time   ");
     QCOMPARE(local->size(), QSize(px(2370), px(555)));
-    QVERIFY(namedControl<TimeLabel>(separateClock(p, 2), "time1")->font().bold());
+    QVERIFY(control<TimeLabel>(separateClock(p, 2), "time1")->font().bold());
     QVERIFY(separateClock(p, 8)->isVisible());
     QVERIFY(p.clockWindows[1] == nullptr);
     QVERIFY(p.mainWindow->clockEntry(2)->isChecked() && p.mainWindow->clockEntry(8)->isChecked());
@@ -361,7 +359,7 @@ void ClockVisibilityTest::doubleClickOnMainTimeShowsLocalClock() {
     QVERIFY(localClock(p) != nullptr && localClock(p)->isVisible());
     QCOMPARE(p.layout.clockShown[0], 1);
     QCOMPARE(localClock(p)->pos(), QPoint(px(1000), px(3000)));
-    QCOMPARE(namedControl<TimeLabel>(localClock(p), "time1")->text(), " 14:30");
+    QCOMPARE(control<TimeLabel>(localClock(p), "time1")->text(), " 14:30");
     QCOMPARE(p.mainWindow->cursor().shape(), Qt::ArrowCursor);
     QCOMPARE(f.platform.busyDepth(), 0);
 }

@@ -62,12 +62,12 @@ void ClockWindowsTest::separateClockSizes() {
     QVERIFY(clock != nullptr);
     QCOMPARE(clock->objectName(), "clock3");
     QCOMPARE(clock->size(), QSize(px(labelWidth), px(2 * labelHeight - 10)));
-    QCOMPARE(namedControl<ClickLabel>(clock, "c_label")->geometry(),
+    QCOMPARE(control<ClickLabel>(clock, "c_label")->geometry(),
              QRect(0, 0, px(labelWidth), px(labelHeight)));
-    QCOMPARE(namedControl<TimeLabel>(clock, "time1")->geometry(),
+    QCOMPARE(control<TimeLabel>(clock, "time1")->geometry(),
              QRect(0, px(labelHeight - 10), px(labelWidth), px(labelHeight)));
-    QCOMPARE(namedControl<TimeLabel>(clock, "time1")->font().pointSizeF(), points);
-    QCOMPARE(namedControl<ClickLabel>(clock, "c_label")->font().pointSizeF(), points);
+    QCOMPARE(control<TimeLabel>(clock, "time1")->font().pointSizeF(), points);
+    QCOMPARE(control<ClickLabel>(clock, "c_label")->font().pointSizeF(), points);
     QVERIFY(clock->windowFlags().testFlag(Qt::FramelessWindowHint));
     QVERIFY(clock->windowFlags().testFlag(Qt::Tool));
     // Its place is the stored one.
@@ -79,17 +79,17 @@ void ClockWindowsTest::smallClocksResizesEveryClock() {
     QVERIFY(startWithLayout(f, enable({0, 1, 8})));
     Program& p = *f.program;
     LocalClock* local = localClock(p);
-    QTest::mouseClick(namedControl<QPushButton>(local, "bn_clocks"), Qt::LeftButton);
-    QVERIFY(!namedControl<QCheckBox>(local, "chk_small")->isChecked());
+    QTest::mouseClick(control<QPushButton>(local, "bn_clocks"), Qt::LeftButton);
+    QVERIFY(!control<QCheckBox>(local, "chk_small")->isChecked());
     const QPoint place = separateClock(p, 8)->pos();
-    namedControl<QCheckBox>(local, "chk_small")->click();
+    control<QCheckBox>(local, "chk_small")->click();
     QCOMPARE(p.setup.smallClocks, 1);
     for (int n : {1, 8}) {
         QCOMPARE(separateClock(p, n)->size(), QSize(px(1755), px(500)));
-        QCOMPARE(namedControl<TimeLabel>(separateClock(p, n), "time1")->font().pointSizeF(), 8.25);
+        QCOMPARE(control<TimeLabel>(separateClock(p, n), "time1")->font().pointSizeF(), 8.25);
     }
     QCOMPARE(separateClock(p, 8)->pos(), place);
-    namedControl<QCheckBox>(local, "chk_small")->click();
+    control<QCheckBox>(local, "chk_small")->click();
     QCOMPARE(separateClock(p, 1)->size(), QSize(px(2085), px(560)));
 }
 
@@ -119,13 +119,13 @@ void ClockWindowsTest::localClockHeights() {
     LocalClock* local = localClock(p);
     QVERIFY(local != nullptr);
     // As the user sets them, so that each box runs its action.
-    namedControl<QCheckBox>(local, "chk_small0")->setChecked(small);
-    namedControl<QCheckBox>(local, "chk_city")->setChecked(city);
+    control<QCheckBox>(local, "chk_small0")->setChecked(small);
+    control<QCheckBox>(local, "chk_city")->setChecked(city);
     QCOMPARE(local->size(), QSize(px(width), px(height)));
-    QCOMPARE(namedControl<ClickLabel>(local, "c_label")->isVisibleTo(local), city);
-    QCOMPARE(namedControl<TimeLabel>(local, "time1")->pos(), QPoint(px(timeLeft), px(linesTop)));
-    QCOMPARE(namedControl<ClickLabel>(local, "date1")->pos(), QPoint(px(60), px(linesTop)));
-    QCOMPARE(namedControl<TimeLabel>(local, "time1")->font().pointSizeF(), small ? 8.25 : 9.75);
+    QCOMPARE(control<ClickLabel>(local, "c_label")->isVisibleTo(local), city);
+    QCOMPARE(control<TimeLabel>(local, "time1")->pos(), QPoint(px(timeLeft), px(linesTop)));
+    QCOMPARE(control<ClickLabel>(local, "date1")->pos(), QPoint(px(60), px(linesTop)));
+    QCOMPARE(control<TimeLabel>(local, "time1")->font().pointSizeF(), small ? 8.25 : 9.75);
     QCOMPARE(p.setup.smallLocalClock, small ? 1 : 0);
     QCOMPARE(p.layout.localClockCity, city ? 1 : 0);
 }
@@ -160,21 +160,20 @@ void ClockWindowsTest::localClockLines() {
     ProgramFixture f;
     QVERIFY(startWithLayout(f, enable({0})));
     LocalClock* local = localClock(*f.program);
-    namedControl<QCheckBox>(local, "chk_city")->setChecked(city);
-    (gmt ? namedControl<QRadioButton>(local, "gmt_opt")
-         : namedControl<QRadioButton>(local, "local_opt"))
+    control<QCheckBox>(local, "chk_city")->setChecked(city);
+    (gmt ? control<QRadioButton>(local, "gmt_opt") : control<QRadioButton>(local, "local_opt"))
         ->click();
     QCOMPARE(f.program->setup.localClockGmt, gmt ? -1 : 0);
     if (city) {
-        QCOMPARE(namedControl<ClickLabel>(local, "c_label")->text(), title);
+        QCOMPARE(control<ClickLabel>(local, "c_label")->text(), title);
     }
-    QCOMPARE(namedControl<ClickLabel>(local, "date1")->text(), date);
-    QCOMPARE(namedControl<TimeLabel>(local, "time1")->text(), time);
+    QCOMPARE(control<ClickLabel>(local, "date1")->text(), date);
+    QCOMPARE(control<TimeLabel>(local, "time1")->text(), time);
     // With seconds on, the tick writes the time every second, without the leading blank.
-    namedControl<QCheckBox>(local, "chksec")->setChecked(true);
+    control<QCheckBox>(local, "chksec")->setChecked(true);
     f.platform.advanceSeconds(7);
     f.tick();
-    QCOMPARE(namedControl<TimeLabel>(local, "time1")->text(), time.mid(1) + ":07");
+    QCOMPARE(control<TimeLabel>(local, "time1")->text(), time.mid(1) + ":07");
 }
 
 void ClockWindowsTest::panelFoldsOutAndIn() {
@@ -185,26 +184,26 @@ void ClockWindowsTest::panelFoldsOutAndIn() {
     }));
     LocalClock* local = localClock(*f.program);
     QCOMPARE(local->height(), px(595));
-    QTest::mouseDClick(namedControl<TimeLabel>(local, "time1"), Qt::LeftButton);
+    QTest::mouseDClick(control<TimeLabel>(local, "time1"), Qt::LeftButton);
     QCOMPARE(local->height(), px(4790));
-    QVERIFY(namedControl<QFrame>(local, "controlframe")->isVisibleTo(local));
-    QVERIFY(!namedControl<QGroupBox>(local, "clockframe")->isVisibleTo(local));
-    QCOMPARE(namedControl<QFrame>(local, "controlframe")->y(), px(650));
-    QCOMPARE(namedControl<QFrame>(local, "controlframe")->x(),
-             (local->width() - namedControl<QFrame>(local, "controlframe")->width()) / 2);
-    QTest::mouseDClick(namedControl<TimeLabel>(local, "time1"), Qt::LeftButton);
+    QVERIFY(control<QFrame>(local, "controlframe")->isVisibleTo(local));
+    QVERIFY(!control<QGroupBox>(local, "clockframe")->isVisibleTo(local));
+    QCOMPARE(control<QFrame>(local, "controlframe")->y(), px(650));
+    QCOMPARE(control<QFrame>(local, "controlframe")->x(),
+             (local->width() - control<QFrame>(local, "controlframe")->width()) / 2);
+    QTest::mouseDClick(control<TimeLabel>(local, "time1"), Qt::LeftButton);
     QCOMPARE(local->height(), px(595));
 
-    QTest::mouseDClick(namedControl<TimeLabel>(local, "time1"), Qt::LeftButton);
-    QTest::mouseClick(namedControl<QPushButton>(local, "bn_clocks"), Qt::LeftButton);
+    QTest::mouseDClick(control<TimeLabel>(local, "time1"), Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(local, "bn_clocks"), Qt::LeftButton);
     QCOMPARE(local->height(), px(4850));
-    QVERIFY(namedControl<QGroupBox>(local, "clockframe")->isVisibleTo(local));
-    QVERIFY(!namedControl<QFrame>(local, "controlframe")->isVisibleTo(local));
-    QTest::mouseClick(namedControl<QPushButton>(local, "bn_done"), Qt::LeftButton);
+    QVERIFY(control<QGroupBox>(local, "clockframe")->isVisibleTo(local));
+    QVERIFY(!control<QFrame>(local, "controlframe")->isVisibleTo(local));
+    QTest::mouseClick(control<QPushButton>(local, "bn_done"), Qt::LeftButton);
     QCOMPARE(local->height(), px(4750));
-    QVERIFY(namedControl<QFrame>(local, "controlframe")->isVisibleTo(local));
+    QVERIFY(control<QFrame>(local, "controlframe")->isVisibleTo(local));
     // "Done" lays the clock out again, which folds the panel in.
-    QTest::mouseClick(namedControl<QPushButton>(local, "done"), Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(local, "done"), Qt::LeftButton);
     QCOMPARE(local->height(), px(595));
 }
 
@@ -213,31 +212,31 @@ void ClockWindowsTest::panelButtonsWaitForTheirDialogs() {
     QVERIFY(startWithLayout(f, enable({0})));
     Program& p = *f.program;
     // The orchestration provides the colour dialog; a clock made without it cannot offer it.
-    QVERIFY(namedControl<QPushButton>(localClock(p), "bn_colors")->isEnabled());
+    QVERIFY(control<QPushButton>(localClock(p), "bn_colors")->isEnabled());
     p.clocks.openClockColors = nullptr;
     p.clocks.openTimeFormat = nullptr;
     hideClock(p, 0);
     showClock(p, 0);
-    QVERIFY(!namedControl<QPushButton>(localClock(p), "bn_colors")->isEnabled());
-    QVERIFY(!namedControl<QPushButton>(localClock(p), "bn_format")->isEnabled());
-    QVERIFY(namedControl<QPushButton>(localClock(p), "bn_exit")->isEnabled());
+    QVERIFY(!control<QPushButton>(localClock(p), "bn_colors")->isEnabled());
+    QVERIFY(!control<QPushButton>(localClock(p), "bn_format")->isEnabled());
+    QVERIFY(control<QPushButton>(localClock(p), "bn_exit")->isEnabled());
     int colours = 0;
     int formats = 0;
     p.clocks.openClockColors = [&] { ++colours; };
     p.clocks.openTimeFormat = [&] { ++formats; };
     p.mainWindow->clockEntry(1)
         ->trigger(); // any clock switched on or off leaves the local clock as it is
-    QVERIFY(!namedControl<QPushButton>(localClock(p), "bn_colors")->isEnabled());
+    QVERIFY(!control<QPushButton>(localClock(p), "bn_colors")->isEnabled());
     hideClock(p, 0);
     showClock(p, 0); // made anew
     LocalClock* local = localClock(p);
-    QTest::mouseDClick(namedControl<TimeLabel>(local, "time1"), Qt::LeftButton);
-    QTest::mouseClick(namedControl<QPushButton>(local, "bn_colors"), Qt::LeftButton);
+    QTest::mouseDClick(control<TimeLabel>(local, "time1"), Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(local, "bn_colors"), Qt::LeftButton);
     QCOMPARE(colours, 1);
     QCOMPARE(p.editWindowOpen, 1);
     QCOMPARE(local->height(), px(325)); // folded in first
-    QTest::mouseDClick(namedControl<TimeLabel>(local, "time1"), Qt::LeftButton);
-    QTest::mouseClick(namedControl<QPushButton>(local, "bn_format"), Qt::LeftButton);
+    QTest::mouseDClick(control<TimeLabel>(local, "time1"), Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(local, "bn_format"), Qt::LeftButton);
     QCOMPARE(formats, 1);
     QCOMPARE(local->height(), px(325));
 }
@@ -281,20 +280,20 @@ void ClockWindowsTest::rightButtonDoesNotDrag() {
     QVERIFY(startWithLayout(f, enable({5})));
     SeparateClock* clock = separateClock(*f.program, 5);
     const QPoint start = clock->pos();
-    const QPoint grip = namedControl<TimeLabel>(clock, "time1")->mapToGlobal(QPoint(3, 3));
-    sendMouse(namedControl<TimeLabel>(clock, "time1"), QEvent::MouseButtonPress, grip,
-              Qt::RightButton, Qt::RightButton);
-    sendMouse(namedControl<TimeLabel>(clock, "time1"), QEvent::MouseMove, grip + QPoint(50, 50),
+    const QPoint grip = control<TimeLabel>(clock, "time1")->mapToGlobal(QPoint(3, 3));
+    sendMouse(control<TimeLabel>(clock, "time1"), QEvent::MouseButtonPress, grip, Qt::RightButton,
+              Qt::RightButton);
+    sendMouse(control<TimeLabel>(clock, "time1"), QEvent::MouseMove, grip + QPoint(50, 50),
               Qt::NoButton, Qt::RightButton);
-    sendMouse(namedControl<TimeLabel>(clock, "time1"), QEvent::MouseButtonRelease,
-              grip + QPoint(50, 50), Qt::RightButton, Qt::NoButton);
+    sendMouse(control<TimeLabel>(clock, "time1"), QEvent::MouseButtonRelease, grip + QPoint(50, 50),
+              Qt::RightButton, Qt::NoButton);
     QCOMPARE(clock->pos(), start);
     // Nor does a move without a button after a left drag ended.
-    sendMouse(namedControl<TimeLabel>(clock, "time1"), QEvent::MouseButtonPress, grip,
-              Qt::LeftButton, Qt::LeftButton);
-    sendMouse(namedControl<TimeLabel>(clock, "time1"), QEvent::MouseButtonRelease, grip,
-              Qt::LeftButton, Qt::NoButton);
-    sendMouse(namedControl<TimeLabel>(clock, "time1"), QEvent::MouseMove, grip + QPoint(30, 0),
+    sendMouse(control<TimeLabel>(clock, "time1"), QEvent::MouseButtonPress, grip, Qt::LeftButton,
+              Qt::LeftButton);
+    sendMouse(control<TimeLabel>(clock, "time1"), QEvent::MouseButtonRelease, grip, Qt::LeftButton,
+              Qt::NoButton);
+    sendMouse(control<TimeLabel>(clock, "time1"), QEvent::MouseMove, grip + QPoint(30, 0),
               Qt::NoButton, Qt::NoButton);
     QCOMPARE(clock->pos(), start);
 }

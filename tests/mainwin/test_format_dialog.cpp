@@ -7,7 +7,7 @@
 #include "mainwin/main_window.h"
 #include "storage/config_file.h"
 #include "storage/setup_saving.h"
-#include "support/named_control.h"
+#include "support/find_control.h"
 #include "support/program_fixture.h"
 
 #include <QAction>
@@ -32,7 +32,7 @@ void atSevenJanuary(ProgramFixture& f, int hour = 9, int minute = 5) {
 }
 
 FormatDialog* openDialog(Program& p) {
-    namedControl<QAction>(p.mainWindow, "setdisplay24")->trigger();
+    control<QAction>(p.mainWindow, "setdisplay24")->trigger();
     return p.formatDialog.data();
 }
 
@@ -42,11 +42,11 @@ void click(QAbstractButton* control) {
 
 // The dialog's controls by their names.
 QRadioButton* option(const QWidget* dialog, const char* name) {
-    return namedControl<QRadioButton>(dialog, QString::fromLatin1(name));
+    return control<QRadioButton>(dialog, QString::fromLatin1(name));
 }
 
 QCheckBox* box(const QWidget* dialog, const char* name) {
-    return namedControl<QCheckBox>(dialog, QString::fromLatin1(name));
+    return control<QCheckBox>(dialog, QString::fromLatin1(name));
 }
 
 const std::map<QString, std::int16_t Setup::*> kFields = {
@@ -91,7 +91,7 @@ void FormatDialogTest::opensShowingTheSettings() {
     atSevenJanuary(f);
     QVERIFY(f.start());
     Program& p = *f.program;
-    QVERIFY(namedControl<QAction>(p.mainWindow, "setdisplay24")->isEnabled());
+    QVERIFY(control<QAction>(p.mainWindow, "setdisplay24")->isEnabled());
     FormatDialog* dialog = openDialog(p);
     QVERIFY(dialog != nullptr);
     QCOMPARE(dialog->objectName(), "td_format");
@@ -99,13 +99,13 @@ void FormatDialogTest::opensShowingTheSettings() {
     QVERIFY(dialog->isVisible());
     QVERIFY(!dialog->isModal());
     QVERIFY(dialog->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
-    const QTabWidget* tabs = namedControl<QTabWidget>(dialog, "SSTab1");
+    const QTabWidget* tabs = control<QTabWidget>(dialog, "SSTab1");
     QCOMPARE(tabs->count(), 3);
     QCOMPARE(tabs->tabText(0), "Main Clocks");
     QCOMPARE(tabs->tabText(1), "Separate Clocks");
     QCOMPARE(tabs->tabText(2), "General");
     QCOMPARE(tabs->currentIndex(), 1);
-    QCOMPARE(namedControl<QPushButton>(dialog, "ok_bn")->text(), "Done");
+    QCOMPARE(control<QPushButton>(dialog, "ok_bn")->text(), "Done");
     QVERIFY(option(dialog, "opt_12")->isChecked());
     QVERIFY(option(dialog, "opt_t3")->isChecked());
     QVERIFY(option(dialog, "opt_d")->isChecked());
@@ -120,7 +120,7 @@ void FormatDialogTest::opensShowingTheSettings() {
 }
 
 void FormatDialogTest::eachChoiceShowsAtOnce_data() {
-    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("field");
     QTest::addColumn<int>("value");
     QTest::addColumn<QString>("berlin");  // row 0
@@ -178,7 +178,7 @@ void FormatDialogTest::eachChoiceShowsAtOnce_data() {
 }
 
 void FormatDialogTest::eachChoiceShowsAtOnce() {
-    QFETCH(QString, control);
+    QFETCH(QString, button);
     QFETCH(QString, field);
     QFETCH(int, value);
     QFETCH(QString, berlin);
@@ -194,7 +194,7 @@ void FormatDialogTest::eachChoiceShowsAtOnce() {
     QCOMPARE(p.mainWindow->rowTimes[2]->text(), "07 Jan  13:35");
     const Setup before = p.setup;
     FormatDialog* dialog = openDialog(p);
-    click(namedControl<QAbstractButton>(dialog, control));
+    click(control<QAbstractButton>(dialog, button));
     // The setting, and nothing else, changed, and counts as a change to save.
     Setup expected = before;
     expected.*kFields.at(field) = std::int16_t(value);
@@ -238,7 +238,7 @@ void FormatDialogTest::twelveHoursAroundNoonAndMidnight() {
     QVERIFY(f.start());
     Program& p = *f.program;
     FormatDialog* dialog = openDialog(p);
-    namedControl<QTabWidget>(dialog, "SSTab1")->setCurrentIndex(2);
+    control<QTabWidget>(dialog, "SSTab1")->setCurrentIndex(2);
     click(option(dialog, "opt_12"));
     click(option(dialog, "opt_t1"));
     QCOMPARE(p.mainWindow->rowTimes[0]->text(), "07 Jan  " + row);
@@ -286,7 +286,7 @@ void FormatDialogTest::doneClosesAndForcesTheTick() {
     Program& p = *f.program;
     f.tick();
     QPointer<FormatDialog> dialog = openDialog(p);
-    QTest::mouseClick(namedControl<QPushButton>(dialog, "ok_bn"), Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(dialog, "ok_bn"), Qt::LeftButton);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(dialog.isNull());
     QCOMPARE(p.tick.lastMinute, kForceMinute);

@@ -7,7 +7,8 @@
 #include "mainwin/main_window.h"
 #include "storage/config_file.h"
 #include "storage/setup_loader.h"
-#include "support/named_control.h"
+#include "support/find_control.h"
+#include "support/palette_rgb.h"
 #include "support/program_fixture.h"
 
 #include <QAction>
@@ -83,8 +84,8 @@ bool entryDoesSomething(const QString& name) {
     const LayoutState layoutBefore = p.layout;
     const std::map<QString, QByteArray> filesBefore = filesUnder(f.dir.path());
     // These two menus make their entries when they open.
-    emit namedControl<QMenu>(p.mainWindow, "localset")->aboutToShow();
-    emit namedControl<QMenu>(p.mainWindow, "clockmainmenu")->aboutToShow();
+    emit control<QMenu>(p.mainWindow, "localset")->aboutToShow();
+    emit control<QMenu>(p.mainWindow, "clockmainmenu")->aboutToShow();
     QAction* entry = p.mainWindow->findChild<QAction*>(name);
     entry->setEnabled(true);
     entry->trigger();
@@ -99,12 +100,6 @@ bool entryDoesSomething(const QString& name) {
            p.layout != layoutBefore || filesChanged;
 }
 
-// The colours of the palette by index, as the colour dialog names them.
-const QColor kPaletteColors[16] = {{0, 0, 0},       {0, 0, 128},   {0, 128, 0},   {0, 128, 128},
-                                   {128, 0, 0},     {128, 0, 128}, {128, 128, 0}, {192, 192, 192},
-                                   {128, 128, 128}, {0, 0, 255},   {0, 255, 0},   {0, 255, 255},
-                                   {255, 0, 0},     {255, 0, 255}, {255, 255, 0}, {255, 255, 255}};
-
 // Every colour item its own text and background, so that no label passes with another
 // item's colours: item k is colour 15 - k on colour k.
 void distinctColors(SlotTable&, Setup& setup) {
@@ -118,8 +113,8 @@ void distinctColors(SlotTable&, Setup& setup) {
 int colorItemOf(const QWidget* label) {
     const QPalette& palette = label->palette();
     for (int k = 0; k < kColorItemCount; ++k) {
-        if (palette.color(QPalette::WindowText) == kPaletteColors[15 - k] &&
-            palette.color(QPalette::Window) == kPaletteColors[k]) {
+        if (palette.color(QPalette::WindowText) == expectedRgb(15 - k) &&
+            palette.color(QPalette::Window) == expectedRgb(k)) {
             return k;
         }
     }
@@ -231,34 +226,34 @@ void MainWindowTest::menuBarHasEveryEntry() {
     }
     // No title carries blanks of its own: they would widen the bar and be read out.
     QCOMPARE(menus, QStringList({"E&xit", "&Settings", "&Clocks", "&Help"}));
-    QCOMPARE(entryCaptions(namedControl<QMenu>(&mainWindow, "ende")),
+    QCOMPARE(entryCaptions(control<QMenu>(&mainWindow, "ende")),
              QStringList({"&Save Setup", "-", "&Quit"}));
-    QCOMPARE(entryCaptions(namedControl<QMenu>(&mainWindow, "clocksetup")),
+    QCOMPARE(entryCaptions(control<QMenu>(&mainWindow, "clocksetup")),
              QStringList({"&Local", "&Colors", "Show&interval", "-", "&Time Format",
                           "&User Program", "-", "&GMT Display", "&Time at Taskbar",
                           "Save &Positions", "All Alar&ms...", "Alarm &Sound", "Alarm al&ways top",
                           "Alarms &when closed", "Sta&rt at login", "&Autochange"}));
-    QCOMPARE(entryCaptions(namedControl<QMenu>(&mainWindow, "xfarben")),
+    QCOMPARE(entryCaptions(control<QMenu>(&mainWindow, "xfarben")),
              QStringList({"Main Window", "Separate Clocks"}));
-    QCOMPARE(entryCaptions(namedControl<QMenu>(&mainWindow, "orvantinterval")),
+    QCOMPARE(entryCaptions(control<QMenu>(&mainWindow, "orvantinterval")),
              QStringList({"  &0 min", " &15 min", " &30 min", " &60 min", "-", "&Sound"}));
     QCOMPARE(mainWindow.allAlarmsEntry->shortcut(), QKeySequence(QStringLiteral("Ctrl+L")));
-    QCOMPARE(entryCaptions(namedControl<QMenu>(&mainWindow, "help")),
+    QCOMPARE(entryCaptions(control<QMenu>(&mainWindow, "help")),
              QStringList({"ORVANT &Help", "&User Note", "-", "&About..."}));
     // The Clocks menu and the Local submenu make their entries when they first open, and
     // carry the slot names.
-    QCOMPARE(entryCaptions(namedControl<QMenu>(&mainWindow, "clockmainmenu")),
+    QCOMPARE(entryCaptions(control<QMenu>(&mainWindow, "clockmainmenu")),
              QStringList({"-", "&Arrange"}));
-    QVERIFY(namedControl<QMenu>(&mainWindow, "localset")->actions().isEmpty() &&
+    QVERIFY(control<QMenu>(&mainWindow, "localset")->actions().isEmpty() &&
             mainWindow.findChild<QAction*>("ortmenu0") == nullptr);
-    emit namedControl<QMenu>(&mainWindow, "clockmainmenu")->aboutToShow();
-    emit namedControl<QMenu>(&mainWindow, "localset")->aboutToShow();
-    const QStringList clocks = entryCaptions(namedControl<QMenu>(&mainWindow, "clockmainmenu"));
+    emit control<QMenu>(&mainWindow, "clockmainmenu")->aboutToShow();
+    emit control<QMenu>(&mainWindow, "localset")->aboutToShow();
+    const QStringList clocks = entryCaptions(control<QMenu>(&mainWindow, "clockmainmenu"));
     QCOMPARE(clocks.size(), 10);
     QCOMPARE(clocks[1], "Tokyo");
     QCOMPARE(clocks[8], "-");
     QCOMPARE(clocks[9], "&Arrange");
-    QCOMPARE(entryCaptions(namedControl<QMenu>(&mainWindow, "localset")).mid(0, 3),
+    QCOMPARE(entryCaptions(control<QMenu>(&mainWindow, "localset")).mid(0, 3),
              QStringList({"Berlin", "New York", "Kolkata"}));
     QVERIFY(mainWindow.localEntry(0)->isChecked());
     QVERIFY(!mainWindow.localEntry(1)->isChecked());
@@ -348,7 +343,7 @@ void MainWindowTest::localChange() {
     // does to it.
     QVERIFY(mainWindow.summerTimeNotice->isVisible());
     QCOMPARE(p.setup.localDstNow, 1);
-    namedControl<QPushButton>(mainWindow.summerTimeNotice, "bn_okay")->click();
+    control<QPushButton>(mainWindow.summerTimeNotice, "bn_okay")->click();
     p.setup.localDstNow = 0;
     p.setupChanged = 0;
     p.alarms.alarmCount = static_cast<std::int16_t>(alarms);
@@ -431,7 +426,7 @@ void MainWindowTest::windowAndHeaderColours() {
     QVERIFY(f.start());
     MainWindow& mainWindow = *f.program->mainWindow;
     // Item 0 colours the window's background only.
-    QCOMPARE(mainWindow.centralWidget()->palette().color(QPalette::Window), kPaletteColors[0]);
+    QCOMPARE(mainWindow.centralWidget()->palette().color(QPalette::Window), expectedRgb(kBlack));
     QVERIFY(mainWindow.centralWidget()->autoFillBackground());
     QCOMPARE(colorItemOf(mainWindow.localTimeHeader), int(kColorSystemTime));
     QCOMPARE(colorItemOf(mainWindow.gmtTimeHeader), int(kColorSystemTime));
