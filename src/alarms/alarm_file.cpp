@@ -54,11 +54,6 @@ void readInto(RecordLineReader& in, AlarmState& alarms) {
 
 } // namespace
 
-void readAlarmFile(const std::string& path, AlarmState& alarms) {
-    RecordLineReader in = RecordLineReader::fromFile(path);
-    readInto(in, alarms);
-}
-
 void readAlarmBytes(std::string_view bytes, AlarmState& alarms) {
     RecordLineReader in = RecordLineReader::fromBytes(bytes);
     readInto(in, alarms);
@@ -79,10 +74,6 @@ std::string alarmFileBytes(const AlarmState& alarms) {
                        r.summerOffset, r.dstStart, r.dstEnd, r.dstRule, r.message});
     }
     return out.bytes();
-}
-
-WriteResult writeAlarmFile(const std::string& path, const AlarmState& alarms) {
-    return writeFileAtomically(path, alarmFileBytes(alarms));
 }
 
 } // namespace orvant

@@ -18,11 +18,9 @@ inline constexpr const char* kAlarmFileName = "orvant.alm";
 // read, promises more or fewer alarms than it holds or holds a value that is not of its field's
 // type, or an alarm whose time is not after the start of the calendar (zero or negative); the
 // state is then left as it was.
-void readAlarmFile(const std::string& path, AlarmState& alarms);
 void readAlarmBytes(std::string_view bytes, AlarmState& alarms);
 
 // The file's bytes for alarmCount and positions 1..alarmCount.
 std::string alarmFileBytes(const AlarmState& alarms);
-WriteResult writeAlarmFile(const std::string& path, const AlarmState& alarms);
 
 } // namespace orvant

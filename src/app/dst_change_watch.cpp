@@ -6,9 +6,9 @@
 #include "core/slot_table.h"
 #include "mainwin/dst_notice.h"
 #include "mainwin/main_window.h"
+#include "mainwin/main_window_place.h"
 #include "platform/busy_pointer.h"
 #include "program/program.h"
-#include "storage/window_places.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -38,10 +38,7 @@ void setMainWindowOnTop(Program& p, bool onTop) {
 void bringMainWindowForward(Program& p) {
     LayoutState& l = p.layout;
     l.mainWindowState = kWindowNormal;
-    l.mainTop = kArrangedMainTop;
-    l.mainLeft = kArrangedMainLeft;
-    l.mainWidth = kArrangedMainWidth;
-    l.mainHeight = kArrangedMainHeight;
+    takeArrangedMainPlace(l);
     MainWindow& mainWindow = *p.mainWindow;
     mainWindow.setWindowState(mainWindow.windowState() & ~Qt::WindowMinimized);
     applyMainGeometry(p);
@@ -72,7 +69,6 @@ void askToCloseEditingWindows(Program& p) {
 void dstChangeWatch(Program& p) {
     const LocationSlot& local = p.slotTable.slot[static_cast<std::size_t>(p.slotTable.localSlot)];
     const std::optional<std::int16_t> due = localDstDueOf(local);
-    p.localDstDue = due.value_or(0);
     if (!due || *due == p.setup.localDstNow) {
         settle(p);
         return;

@@ -10,6 +10,7 @@
 #include "app/dst_change_watch.h"
 #include "app/login_start.h"
 #include "app/quitting.h"
+#include "app/setup_saving.h"
 #include "app/tick_wake.h"
 #include "appearance/clock_colors_dialog.h"
 #include "appearance/color_setup_dialog.h"
@@ -20,7 +21,6 @@
 #include "mainwin/format_dialog.h"
 #include "mainwin/main_window.h"
 #include "program/program.h"
-#include "storage/setup_saving.h"
 #include "widgets/location_menu.h"
 
 #include <QAction>

@@ -2,12 +2,12 @@
 
 #include "alarms/alarm_window.h"
 #include "app/closed_alarms.h"
+#include "app/save_setup_dialog.h"
+#include "app/setup_saving.h"
+#include "app/window_layout.h"
 #include "mainwin/main_window.h"
 #include "program/program.h"
-#include "storage/layout_storage.h"
-#include "storage/save_setup_dialog.h"
 #include "storage/setup_loader.h"
-#include "storage/setup_saving.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -22,7 +22,7 @@ void runClosingSteps(Program& p) {
         endProgram(p);
         return;
     }
-    p.quitMode = 1;
+    p.askingToSaveOnQuit = true;
     openSaveDialog(p, [&p](SaveAnswer answer) {
         p.platform.closeHelp(); // the help may have been opened from the dialog
         switch (answer) {
@@ -45,7 +45,7 @@ void runClosingSteps(Program& p) {
 } // namespace
 
 void quitFromMenu(Program& p) {
-    p.quitMode = -1;
+    p.askingToSaveOnQuit = true;
     runClosingSteps(p);
 }
 
@@ -80,7 +80,7 @@ void endForTheSession(Program& p, bool mayAsk, const std::function<void(bool)>& 
         return;
     }
     p.platform.closeHelp();
-    p.quitMode = 1;
+    p.askingToSaveOnQuit = true;
     openSaveDialog(p, [&p, done](SaveAnswer answer) {
         p.platform.closeHelp();
         // A file that could not be written has been reported; the session waits, so that

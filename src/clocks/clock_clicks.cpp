@@ -1,6 +1,7 @@
 #include "clocks/clock_clicks.h"
 
 #include "alarms/alarm_list_dialog.h"
+#include "clocks/clock_places.h"
 #include "clocks/clock_visibility.h"
 #include "clocks/local_clock.h"
 #include "locations/location_setup_dialog.h"
@@ -8,7 +9,6 @@
 #include "mainwin/clock_texts.h"
 #include "mainwin/main_window.h"
 #include "program/program.h"
-#include "storage/window_places.h"
 
 namespace orvant {
 

@@ -1,6 +1,7 @@
 #include "clocks/clock_visibility.h"
 
 #include "clocks/clock_colors.h"
+#include "clocks/clock_places.h"
 #include "clocks/clock_top.h"
 #include "clocks/clock_windows.h"
 #include "clocks/local_clock.h"
@@ -8,7 +9,6 @@
 #include "mainwin/clock_texts.h"
 #include "mainwin/main_window.h"
 #include "program/program.h"
-#include "storage/window_places.h"
 
 
 namespace orvant {

@@ -61,8 +61,7 @@ void selectLocal(Program& p, int row) {
     p.updateOffsetsNow();
     if (!p.mainWindow->loading) {
         // A zone the user chose is taken in its present summer-time state, without a notice.
-        p.localDstDue = local.currentOffset == local.summerOffset ? 1 : 0;
-        p.setup.localDstNow = p.localDstDue;
+        p.setup.localDstNow = local.currentOffset == local.summerOffset ? 1 : 0;
     }
     drawMainTimes(p);
     applyRowColors(p);

@@ -99,15 +99,13 @@ public:
     ComputerZoneState computerZone;
 
     std::int16_t setupChanged = 0;
-    // The save dialog: opened by "Save Setup" (0) or by quitting (not 0); the button that closed
-    // it (SaveAnswer); new main-window colours not saved yet.
-    std::int16_t quitMode = 0;
-    std::int16_t saveAnswer = 0;
+    // The save dialog is opened by quitting (it offers Quit), not by "Save Setup".
+    bool askingToSaveOnQuit = false;
+    // New main-window colours not saved yet.
     std::int16_t newMainColors = 0;
     std::int16_t alarmsHeld = 0;
     std::int16_t editWindowOpen = 0;
     std::int16_t raiseOnly = 0;
-    std::int16_t localDstDue = 0;
     std::int16_t dstChangePending = 0;
     std::int16_t quietLocalChange = 0;
     // What a click on a palette square sets in either colour dialog: 1 the text colour, 0 the

@@ -22,4 +22,12 @@ inline std::int16_t pixelsToTwips(int pixels) {
         value, std::numeric_limits<std::int16_t>::min(), std::numeric_limits<std::int16_t>::max()));
 }
 
+// A stored place or size takes a window's pixels only when they differ from what it was placed
+// at, so that twips that fall between two pixels survive a save unchanged.
+inline void rememberPixels(std::int16_t& storedTwips, int windowPixels) {
+    if (twipsToPixels(storedTwips) != windowPixels) {
+        storedTwips = pixelsToTwips(windowPixels);
+    }
+}
+
 } // namespace orvant

@@ -103,10 +103,6 @@ std::string configFileBytes(const SlotTable& slots, const Setup& setup) {
     return out.bytes();
 }
 
-WriteResult writeConfigFile(const std::string& path, const SlotTable& slots, const Setup& setup) {
-    return writeFileAtomically(path, configFileBytes(slots, setup));
-}
-
 void applyDefaultSetupFields(SlotTable& slots, Setup& setup) {
     for (LocationSlot& slot : slots.slot) {
         slot.name = "London";

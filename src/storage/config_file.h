@@ -22,7 +22,6 @@ void readConfigBytes(std::string_view bytes, SlotTable& slots, Setup& setup);
 
 // The file's bytes for the current settings.
 std::string configFileBytes(const SlotTable& slots, const Setup& setup);
-WriteResult writeConfigFile(const std::string& path, const SlotTable& slots, const Setup& setup);
 
 // The colour pair each ColorTable item starts with and returns to.
 inline constexpr ColorTable kDefaultColors = {{

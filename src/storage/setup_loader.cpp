@@ -1,6 +1,5 @@
 #include "storage/setup_loader.h"
 
-#include "mainwin/main_display.h"
 #include "program/program.h"
 #include "storage/config_file.h"
 #include "storage/data_file_access.h"
@@ -20,6 +19,11 @@ void loadSlotZones(Program& p) {
         p, p.dataPath(kSlotZonesFileName),
         [&p](std::string_view bytes) { readSlotZonesBytes(bytes, p.slotTable); },
         QStringLiteral("The rows and clocks follow their summer-time rules."));
+}
+
+void applyDefaultSetup(Program& p) {
+    applyDefaultSetupFields(p.slotTable, p.setup);
+    p.updateOffsetsNow();
 }
 
 } // namespace
@@ -59,13 +63,6 @@ bool saveSetup(Program& p) {
     const std::string path = p.dataPath(kConfigFileName);
     return writeDataFile(p, path, configFileBytes(p.slotTable, p.setup)) &&
            writeDataFile(p, p.dataPath(kSlotZonesFileName), slotZonesFileBytes(p.slotTable));
-}
-
-void applyDefaultSetup(Program& p) {
-    applyDefaultSetupFields(p.slotTable, p.setup);
-    p.updateOffsetsNow();
-    drawMainTimes(p);
-    applyRowColors(p);
 }
 
 } // namespace orvant

@@ -7,12 +7,11 @@ namespace orvant {
 class Program;
 
 // Reads "orvant.cfg" and the zones its rows and clocks follow. On damage asks whether to start with
-// the defaults; false when the user refuses and the program is to end.
+// the defaults (and their offsets), which are then written; false when the user refuses and the
+// program is to end. Nothing is drawn: the caller shows the values.
 bool loadSetup(Program& program);
 // Replaces "orvant.cfg" and the rows' zones beside it with the current settings; a failure is
 // shown and leaves the old file.
 bool saveSetup(Program& program);
-// The default settings, then the offsets and the main window redrawn.
-void applyDefaultSetup(Program& program);
 
 } // namespace orvant

@@ -2,9 +2,10 @@
 // with real mouse clicks, down to the ways out and back to the main window.
 
 #include "accessories/about_box.h"
+#include "app/save_setup_dialog.h"
 #include "mainwin/main_window.h"
-#include "storage/save_setup_dialog.h"
 #include "support/find_control.h"
+#include "support/named_child.h"
 #include "support/palette_rgb.h"
 #include "support/program_fixture.h"
 #include "widgets/click_label.h"
@@ -291,7 +292,7 @@ void AboutBoxTest::quittingWhileOpen() {
         QVERIFY(p.saveDialog != nullptr);
         QVERIFY(p.saveDialog->isVisible());
         QCOMPARE(s.f.platform.endRequests(), 0);
-        QTest::mouseClick(p.saveDialog->saveno, Qt::LeftButton);
+        QTest::mouseClick(namedChild<QPushButton>(p.saveDialog, "saveno"), Qt::LeftButton);
     }
     QCOMPARE(s.f.platform.endRequests(), 1);
     QVERIFY(!box->isVisible());

@@ -8,6 +8,7 @@
 #include "alarms/alarm_window.h"
 #include "alarms/all_alarms.h"
 #include "alarms/list_helpers.h"
+#include "app/save_setup_dialog.h"
 #include "appearance/clock_colors_dialog.h"
 #include "appearance/color_setup_dialog.h"
 #include "locations/city_list.h"
@@ -15,8 +16,8 @@
 #include "locations/location_setup_dialog.h"
 #include "mainwin/main_window.h"
 #include "platform/help_window.h"
-#include "storage/save_setup_dialog.h"
 #include "support/find_control.h"
+#include "support/named_child.h"
 #include "support/program_fixture.h"
 #include "widgets/help_key.h"
 
@@ -267,7 +268,7 @@ void HelpTest::quittingClosesTheHelp() {
     p.setupChanged = 1;
     p.mainWindow->quitEntry->trigger();
     QCOMPARE(f.platform.helpCloses(), 1); // before the question
-    QTest::mouseClick(p.saveDialog->saveno, Qt::LeftButton);
+    QTest::mouseClick(namedChild<QPushButton>(p.saveDialog, "saveno"), Qt::LeftButton);
     QCOMPARE(f.platform.helpCloses(), 2); // and again after it
     QCOMPARE(f.platform.endRequests(), 1);
 }

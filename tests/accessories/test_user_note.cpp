@@ -3,9 +3,9 @@
 
 #include "accessories/user_note_window.h"
 #include "mainwin/main_window.h"
-#include "storage/byte_text.h"
 #include "support/find_control.h"
 #include "support/palette_rgb.h"
+#include "support/printable_bytes.h"
 #include "support/program_fixture.h"
 #include "support/raw_files.h"
 

@@ -2,6 +2,7 @@
 
 #include "alarms/alarm_file.h"
 #include "alarms/alarm_table.h"
+#include "storage/data_file_read.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -46,7 +47,7 @@ private slots:
     void emptyTable();
     void damagedFiles_data();
     void damagedFiles();
-    void missingFileIsAnError();
+    void writtenFileReadsBack();
     void readInGmtOrder();
 };
 
@@ -159,14 +160,18 @@ void TestAlarmFile::damagedFiles() {
     QVERIFY(a.table == before.table);
 }
 
-void TestAlarmFile::missingFileIsAnError() {
+// Written and read as the program writes and reads its data files.
+void TestAlarmFile::writtenFileReadsBack() {
     QTemporaryDir dir;
     const std::string path = dir.filePath(QStringLiteral("orvant.alm")).toStdString();
+    QVERIFY(writeFileAtomically(path, alarmFileBytes(stateOf({sample(1), sample(2)}))).ok);
+    const ReadResult file = readDataFileBytes(path);
+    QVERIFY2(file.ok, file.reason.c_str());
     AlarmState a;
-    QVERIFY_THROWS_EXCEPTION(RecordReadError, readAlarmFile(path, a));
-    QVERIFY(writeAlarmFile(path, stateOf({sample(1)})).ok);
-    readAlarmFile(path, a);
+    readAlarmBytes(file.bytes, a);
+    QCOMPARE(a.alarmCount, std::int16_t{2});
     QCOMPARE(a.table[1], sample(1));
+    QCOMPARE(a.table[2], sample(2));
 }
 
 // A file written out of order (by hand, or by another program) is read in the order of the

@@ -6,7 +6,7 @@
 #include "alarms/updown_bar.h"
 #include "list_helpers.h"
 #include "program/edit_windows.h"
-#include "storage/file_size_limit.h"
+#include "support/file_size_limit_fixture.h"
 #include "support/palette_rgb.h"
 
 #include <QPlainTextEdit>

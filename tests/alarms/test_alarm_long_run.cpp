@@ -14,9 +14,9 @@
 #include "alarms/alarm_window.h"
 #include "alarms/updown_bar.h"
 #include "core/date_pattern.h"
-#include "core/zone_time.h"
 #include "list_helpers.h"
 #include "mainwin/local_zone.h"
+#include "support/c_zone_reference.h"
 
 #include <QPlainTextEdit>
 #include <QPushButton>

@@ -5,7 +5,7 @@
 #include "alarms/alarm_offsets.h"
 #include "core/date_pattern.h"
 #include "core/zone_law.h"
-#include "core/zone_time.h"
+#include "support/c_zone_reference.h"
 
 #include <QTest>
 #include <QTimeZone>

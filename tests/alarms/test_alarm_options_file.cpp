@@ -2,8 +2,8 @@
 // takes for damage, and which alarm each line belongs to.
 
 #include "alarms/alarm_options_file.h"
-#include "storage/byte_text.h"
 #include "storage/record_line.h"
+#include "support/printable_bytes.h"
 
 #include <QTest>
 

@@ -12,7 +12,7 @@
 #include "alarms/updown_bar.h"
 #include "core/rule_dates.h"
 #include "list_helpers.h"
-#include "storage/byte_text.h"
+#include "support/printable_bytes.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -7,7 +7,7 @@
 #include "core/date_pattern.h"
 #include "list_helpers.h"
 #include "mainwin/main_window.h"
-#include "storage/file_size_limit.h"
+#include "support/file_size_limit_fixture.h"
 
 #include <QAction>
 #include <QDir>

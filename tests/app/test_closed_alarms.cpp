@@ -5,9 +5,9 @@
 #include "alarms/alarm_fixture.h"
 #include "alarms/alarm_window.h"
 #include "app/closed_alarms.h"
-#include "core/zone_time.h"
 #include "mainwin/main_window.h"
 #include "storage/wake_file.h"
+#include "support/c_zone_reference.h"
 #include "support/program_fixture.h"
 
 #include <QAction>

@@ -2,10 +2,10 @@
 // dark palette and the pixels of a text are held against the pixels around it.
 
 #include "accessories/about_box.h"
+#include "app/save_setup_dialog.h"
 #include "mainwin/format_dialog.h"
 #include "mainwin/main_window.h"
 #include "platform/help_window.h"
-#include "storage/save_setup_dialog.h"
 #include "support/find_control.h"
 #include "support/program_fixture.h"
 #include "widgets/indicator_marks.h"

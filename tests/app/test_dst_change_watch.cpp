@@ -207,7 +207,6 @@ void DstChangeWatchTest::noSummerTimeNeverNotifies() {
     runFor(f, 3 * 3600);
     QVERIFY(!shown(f.program->mainWindow->summerTimeNotice));
     QCOMPARE(f.program->setup.localDstNow, 1);
-    QCOMPARE(f.program->localDstDue, 0);
     QCOMPARE(f.program->setupChanged, 0);
 }
 

@@ -3,12 +3,12 @@
 // zone. With any data file there, a missing one is asked about as ever.
 
 #include "alarms/alarm_file.h"
-#include "core/zone_time.h"
 #include "locations/city_list_file.h"
 #include "locations/city_zones_file.h"
 #include "storage/config_file.h"
 #include "storage/layout_file.h"
 #include "storage/slot_zones_file.h"
+#include "support/c_zone_reference.h"
 #include "support/program_fixture.h"
 #include "support/raw_files.h"
 

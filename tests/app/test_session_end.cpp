@@ -6,11 +6,11 @@
 #include "alarms/alarm_fixture.h"
 #include "app/closed_alarms.h"
 #include "app/quitting.h"
+#include "app/save_setup_dialog.h"
 #include "app/session_end.h"
 #include "mainwin/main_window.h"
 #include "storage/config_file.h"
 #include "storage/layout_file.h"
-#include "storage/save_setup_dialog.h"
 #include "storage/wake_file.h"
 #include "support/program_fixture.h"
 

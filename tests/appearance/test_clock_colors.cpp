@@ -3,13 +3,14 @@
 // windows take their colours (the applier's calls are recorded), the text/background choice
 // shared with "Color Setup", and the colours in the saved layout file.
 
+#include "app/save_setup_dialog.h"
 #include "appearance/clock_colors_dialog.h"
 #include "appearance/color_setup_dialog.h"
 #include "color_choice_controls.h"
 #include "colour_reading.h"
 #include "mainwin/main_window.h"
 #include "storage/layout_file.h"
-#include "storage/save_setup_dialog.h"
+#include "support/named_child.h"
 #include "support/program_fixture.h"
 
 #include <QAction>
@@ -276,7 +277,7 @@ void ClockColorsTest::chosenColorsAreSaved() {
 
     p.mainWindow->quitEntry->trigger();
     QVERIFY(p.saveDialog != nullptr);
-    click(p.saveDialog->saveyes);
+    click(namedChild<QPushButton>(p.saveDialog, "saveyes"));
     QCOMPARE(w.s.f.platform.endRequests(), 1);
 
     // Clock group i begins at byte 80 + 12 i; its text colour at 6, its background at 8.

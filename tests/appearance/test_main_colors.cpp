@@ -3,12 +3,13 @@
 // widgets against the palette written down once more), the default colours, and the colours in
 // the saved configuration.
 
+#include "app/save_setup_dialog.h"
 #include "appearance/color_setup_dialog.h"
 #include "color_choice_controls.h"
 #include "colour_reading.h"
 #include "mainwin/main_window.h"
 #include "storage/config_file.h"
-#include "storage/save_setup_dialog.h"
+#include "support/named_child.h"
 #include "support/program_fixture.h"
 
 #include <QAction>
@@ -243,8 +244,8 @@ void MainColorsTest::setNewColorsPaintsTheMainWindow() {
     // The save dialog notes the new colours.
     p.mainWindow->saveSetupEntry->trigger();
     QVERIFY(p.saveDialog != nullptr);
-    QVERIFY(p.saveDialog->newcol->isVisible());
-    click(p.saveDialog->cancel);
+    QVERIFY(namedChild<QLabel>(p.saveDialog, "newcol")->isVisible());
+    click(namedChild<QPushButton>(p.saveDialog, "cancel"));
 }
 
 void MainColorsTest::defaultColorsShowInTheDialogOnly() {
@@ -297,7 +298,7 @@ void MainColorsTest::chosenColorsAreSaved() {
     QCOMPARE(p.setupChanged, std::int16_t{1});
     p.mainWindow->quitEntry->trigger();
     QVERIFY(p.saveDialog != nullptr);
-    click(p.saveDialog->saveyes);
+    click(namedChild<QPushButton>(p.saveDialog, "saveyes"));
     QCOMPARE(s.f.platform.endRequests(), 1);
 
     // Lines 25 to 32 of the file are the pairs of items 0 to 7, text first.

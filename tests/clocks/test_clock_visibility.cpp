@@ -2,13 +2,12 @@
 // Clocks", Arrange, the stay-on-top marks, the windows shown only when on top, and the places
 // that survive a restart through the layout file.
 
+#include "app/window_layout.h"
 #include "clock_fixture.h"
 #include "clocks/clock_top.h"
 #include "clocks/clock_visibility.h"
 #include "mainwin/main_window.h"
 #include "storage/config_file.h"
-#include "storage/layout_storage.h"
-#include "storage/window_places.h"
 #include "widgets/screen_place.h"
 
 #include <QAction>

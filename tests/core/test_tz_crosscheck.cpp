@@ -1,7 +1,7 @@
 #include "core/date_pattern.h"
 #include "core/rule_dates.h"
 #include "core/slot_table.h"
-#include "zone_time.h"
+#include "support/c_zone_reference.h"
 
 #include <QTest>
 #include <vector>

@@ -2,9 +2,9 @@
 // zone of the list over three stretches; and the rules zone files end with held against the C
 // library's own reading of the same rule text, hour by hour and around every change.
 
-#include "core/zone_changes.h"
 #include "core/zone_file.h"
 #include "core/zone_law.h"
+#include "support/qt_zone_reference.h"
 
 #include <QDir>
 #include <QFile>

@@ -3,12 +3,12 @@
 // questions, refusals and messages, and adding a city of the zone database, checked in the
 // list, the chooser and the files.
 
-#include "core/zone_time.h"
 #include "location_fixture.h"
 #include "locations/city_list_editor.h"
 #include "locations/city_zones_file.h"
 #include "locations/raising_bar.h"
 #include "locations/zone_picker.h"
+#include "support/c_zone_reference.h"
 
 #include <QComboBox>
 #include <QFile>

@@ -1,9 +1,9 @@
 // Loading the city list with the user in the loop: a missing or damaged file, answered with OK
 // or Cancel, and a file that cannot be written.
 
-#include "../storage/file_size_limit.h"
 #include "location_fixture.h"
 #include "locations/city_list_file.h"
+#include "support/file_size_limit_fixture.h"
 
 #include <QComboBox>
 #include <QDir>

@@ -2,11 +2,11 @@
 // what the setup dialog shows and hands back for each rule and for a zone's law, and the entry
 // the editor makes of its controls.
 
-#include "core/zone_time.h"
 #include "locations/city_entry.h"
 #include "locations/location_choice.h"
 #include "locations/location_name.h"
 #include "locations/name_order.h"
+#include "support/c_zone_reference.h"
 
 #include <QTest>
 #include <cmath>

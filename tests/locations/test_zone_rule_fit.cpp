@@ -4,9 +4,9 @@
 
 #include "core/computer_zone.h"
 #include "core/rule_dates.h"
-#include "core/zone_time.h"
 #include "locations/zone_rule_fit.h"
 #include "locations/zone_world.h"
+#include "support/c_zone_reference.h"
 
 #include <QTest>
 

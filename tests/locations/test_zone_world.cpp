@@ -5,10 +5,10 @@
 
 #include "core/rule_dates.h"
 #include "core/slot_table.h"
-#include "core/zone_time.h"
 #include "locations/location_choice.h"
 #include "locations/name_order.h"
 #include "locations/zone_world.h"
+#include "support/c_zone_reference.h"
 
 #include <QDateTime>
 #include <QElapsedTimer>

@@ -6,13 +6,13 @@
 // when they stop holding, and after the rule dates on each new day of the local row.
 
 #include "core/rule_dates.h"
-#include "core/shared_laws.h"
 #include "core/slot_table.h"
-#include "core/zone_changes.h"
-#include "core/zone_time.h"
 #include "locations/local_zone_cases.h"
 #include "locations/location_choice.h"
 #include "locations/zone_world.h"
+#include "support/c_zone_reference.h"
+#include "support/qt_zone_reference.h"
+#include "support/shared_laws_fixture.h"
 
 #include <QElapsedTimer>
 #include <QTest>

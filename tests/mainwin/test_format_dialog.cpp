@@ -1,12 +1,12 @@
 // The time and date format dialog, driven as a user would: each choice shows at once on the
 // rows, the header and the clocks, is marked as a change and is kept with the setup.
 
+#include "app/setup_saving.h"
 #include "clocks/clock_visibility.h"
 #include "mainwin/format_dialog.h"
 #include "mainwin/main_texts.h"
 #include "mainwin/main_window.h"
 #include "storage/config_file.h"
-#include "storage/setup_saving.h"
 #include "support/find_control.h"
 #include "support/program_fixture.h"
 

@@ -3,11 +3,11 @@
 // Linux clock set back at the end of summer time, and the menu entries kept with the setup.
 
 #include "app/main_tick.h"
+#include "app/setup_saving.h"
 #include "mainwin/interval_show.h"
 #include "mainwin/main_window.h"
 #include "program/edit_windows.h"
 #include "storage/config_file.h"
-#include "storage/setup_saving.h"
 #include "support/program_fixture.h"
 
 #include <QAction>

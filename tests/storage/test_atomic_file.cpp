@@ -1,6 +1,6 @@
-#include "byte_text.h"
-#include "file_size_limit.h"
 #include "storage/atomic_file.h"
+#include "support/file_size_limit_fixture.h"
+#include "support/printable_bytes.h"
 #include "support/raw_files.h"
 
 #include <QDir>

@@ -1,5 +1,5 @@
-#include "byte_text.h"
 #include "storage/config_file.h"
+#include "support/printable_bytes.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -184,7 +184,7 @@ void ConfigFileTest::roundTrip() {
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const std::string path = dir.filePath(kConfigFileName).toStdString();
-    const WriteResult written = writeConfigFile(path, table, setup);
+    const WriteResult written = writeFileAtomically(path, configFileBytes(table, setup));
     QVERIFY2(written.ok, written.reason.c_str());
 
     SlotTable readSlots;
@@ -335,7 +335,7 @@ void ConfigFileTest::missingFileThenDefaults() {
     expected.colorTable = kExpectedDefaultColors;
     QVERIFY(setup == expected);
 
-    QVERIFY(writeConfigFile(path, table, setup).ok);
+    QVERIFY(writeFileAtomically(path, configFileBytes(table, setup)).ok);
     SlotTable nextSlots;
     Setup nextSetup;
     readConfigFile(path, nextSlots, nextSetup);

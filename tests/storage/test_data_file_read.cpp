@@ -1,8 +1,8 @@
 // Reading a data file whole: what counts as missing, what cannot be read and why, and that no
 // FIFO, device or huge file holds the reader up.
 
-#include "child_process.h"
 #include "storage/data_file_read.h"
+#include "support/child_process_runner.h"
 #include "support/raw_files.h"
 
 #include <QDir>

@@ -1,9 +1,9 @@
 // The guard every data file write goes through: a damaged file is kept aside before it is first
 // replaced, and a file that could not be kept aside or read is not replaced in that run.
 
-#include "child_process.h"
-#include "file_size_limit.h"
 #include "storage/file_guard.h"
+#include "support/child_process_runner.h"
+#include "support/file_size_limit_fixture.h"
 #include "support/raw_files.h"
 
 #include <QDir>

@@ -1,5 +1,5 @@
-#include "byte_text.h"
 #include "storage/layout_file.h"
+#include "support/printable_bytes.h"
 
 #include <QTest>
 

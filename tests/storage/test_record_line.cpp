@@ -1,5 +1,5 @@
-#include "byte_text.h"
 #include "storage/record_line.h"
+#include "support/printable_bytes.h"
 
 #include <QTest>
 #include <bit>

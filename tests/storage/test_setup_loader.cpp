@@ -1,10 +1,10 @@
 // The configuration file with the user in the loop, when it cannot be read or kept aside: the
 // question says why, and nothing replaces the file in that run.
 
-#include "child_process.h"
-#include "file_size_limit.h"
 #include "storage/config_file.h"
 #include "storage/setup_loader.h"
+#include "support/child_process_runner.h"
+#include "support/file_size_limit_fixture.h"
 #include "support/program_fixture.h"
 #include "support/raw_files.h"
 

@@ -1,10 +1,10 @@
 // The files of the zones that rows, clocks and cities follow: their bytes, held against the
 // text written out by hand, and the damage each reader refuses without touching what it fills.
 
-#include "byte_text.h"
 #include "locations/city_zones_file.h"
 #include "storage/record_line.h"
 #include "storage/slot_zones_file.h"
+#include "support/printable_bytes.h"
 
 #include <QTest>
 

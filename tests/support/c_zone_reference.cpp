@@ -1,4 +1,4 @@
-#include "zone_time.h"
+#include "support/c_zone_reference.h"
 
 #include <chrono>
 #include <cstdlib>

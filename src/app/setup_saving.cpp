@@ -1,9 +1,9 @@
-#include "storage/setup_saving.h"
+#include "app/setup_saving.h"
 
+#include "app/save_setup_dialog.h"
+#include "app/window_layout.h"
 #include "platform/busy_pointer.h"
 #include "program/program.h"
-#include "storage/layout_storage.h"
-#include "storage/save_setup_dialog.h"
 #include "storage/setup_loader.h"
 
 namespace orvant {
@@ -19,7 +19,7 @@ bool saveSetupAndLayout(Program& p, SaveOrder order) {
 }
 
 void saveSetupFromMenu(Program& p) {
-    p.quitMode = 0;
+    p.askingToSaveOnQuit = false;
     openSaveDialog(p, [&p](SaveAnswer answer) {
         // A file that could not be written leaves the setup marked as changed, so that
         // quitting still asks.

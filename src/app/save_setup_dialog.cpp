@@ -1,4 +1,4 @@
-#include "storage/save_setup_dialog.h"
+#include "app/save_setup_dialog.h"
 
 #include "mainwin/main_window.h"
 #include "program/edit_windows.h"
@@ -58,10 +58,10 @@ SaveSetupDialog::SaveSetupDialog(Program& program, QWidget* parent)
 
 void SaveSetupDialog::build() {
     auto* outer = new QVBoxLayout(this);
-    Label1 = namedLabel(this, "Label1", QStringLiteral("Current Setup"));
-    Label1->setFrameShape(QFrame::Box);
-    Label1->setAlignment(Qt::AlignCenter);
-    outer->addWidget(Label1);
+    QLabel* heading = namedLabel(this, "Label1", QStringLiteral("Current Setup"));
+    heading->setFrameShape(QFrame::Box);
+    heading->setAlignment(Qt::AlignCenter);
+    outer->addWidget(heading);
 
     auto* summary = new QGridLayout;
     summary->setHorizontalSpacing(8);
@@ -77,41 +77,41 @@ void SaveSetupDialog::build() {
         ++line;
         return value;
     };
-    LocalTZ = addLine("Label2", QStringLiteral("Local Time Zone"), "LocalTZ");
-    icondisplay = addLine("Label3", QStringLiteral("Taskbar Time for"), "icondisplay");
-    Timedisplay = addLine("Label4", QStringLiteral("Time Display"), "Timedisplay");
-    showint = addLine("Label7", QStringLiteral("ShowInterval"), "showint");
-    isound = addLine("Label10", QStringLiteral("Interval Sound"), "isound");
-    asound = addLine("Label11", QStringLiteral("Alarm Sound"), "asound");
-    lb_top = addLine("Label13", QStringLiteral("Alarm always top"), "lb_top");
-    spos = addLine("Label12", QStringLiteral("Save Positions"), "spos");
-    auto_change = addLine("Label5", QStringLiteral("Autochange"), "auto_change");
-    local_dst = addLine("Label8", QStringLiteral("Local DST now"), "local_dst");
+    localZoneValue = addLine("Label2", QStringLiteral("Local Time Zone"), "LocalTZ");
+    taskbarTimeValue = addLine("Label3", QStringLiteral("Taskbar Time for"), "icondisplay");
+    hourModeValue = addLine("Label4", QStringLiteral("Time Display"), "Timedisplay");
+    showIntervalValue = addLine("Label7", QStringLiteral("ShowInterval"), "showint");
+    intervalSoundValue = addLine("Label10", QStringLiteral("Interval Sound"), "isound");
+    alarmSoundValue = addLine("Label11", QStringLiteral("Alarm Sound"), "asound");
+    alarmOnTopValue = addLine("Label13", QStringLiteral("Alarm always top"), "lb_top");
+    savePositionsValue = addLine("Label12", QStringLiteral("Save Positions"), "spos");
+    autoChangeValue = addLine("Label5", QStringLiteral("Autochange"), "auto_change");
+    localDstValue = addLine("Label8", QStringLiteral("Local DST now"), "local_dst");
     outer->addLayout(summary);
 
     // The user program's command line may be long: it stands below its label.
     outer->addWidget(namedLabel(this, "Label9", QStringLiteral("User Program : ")));
-    lb_cal = namedLabel(this, "lb_cal", QString());
-    lb_cal->setStyleSheet(valueLook);
-    lb_cal->setFrameShape(QFrame::Box);
-    lb_cal->setWordWrap(true);
-    outer->addWidget(lb_cal);
+    userProgramValue = namedLabel(this, "lb_cal", QString());
+    userProgramValue->setStyleSheet(valueLook);
+    userProgramValue->setFrameShape(QFrame::Box);
+    userProgramValue->setWordWrap(true);
+    outer->addWidget(userProgramValue);
 
-    newcol = namedLabel(this, "newcol", QStringLiteral(" New Main Program Colors "));
-    newcol->setStyleSheet(colourSheet(kBlack, kYellow));
-    newcol->setAlignment(Qt::AlignCenter);
-    outer->addWidget(newcol);
+    newColorsNotice = namedLabel(this, "newcol", QStringLiteral(" New Main Program Colors "));
+    newColorsNotice->setStyleSheet(colourSheet(kBlack, kYellow));
+    newColorsNotice->setAlignment(Qt::AlignCenter);
+    outer->addWidget(newColorsNotice);
 
-    Label6 = namedLabel(this, "Label6", QStringLiteral("Save setup to ORVANT.CFG  ?"));
-    Label6->setAlignment(Qt::AlignCenter);
-    outer->addWidget(Label6);
+    QLabel* question = namedLabel(this, "Label6", QStringLiteral("Save setup to ORVANT.CFG  ?"));
+    question->setAlignment(Qt::AlignCenter);
+    outer->addWidget(question);
 
     auto* buttons = new QHBoxLayout;
-    saveyes = namedButton(this, "saveyes", QStringLiteral("Save"));
-    saveyes->setDefault(true);
-    saveno = namedButton(this, "saveno", QStringLiteral("Quit"));
-    cancel = namedButton(this, "cancel", QStringLiteral("Cancel"));
-    for (QPushButton* button : {saveyes, saveno, cancel}) {
+    saveButton = namedButton(this, "saveyes", QStringLiteral("Save"));
+    saveButton->setDefault(true);
+    quitButton = namedButton(this, "saveno", QStringLiteral("Quit"));
+    cancelButton = namedButton(this, "cancel", QStringLiteral("Cancel"));
+    for (QPushButton* button : {saveButton, quitButton, cancelButton}) {
         buttons->addWidget(button);
     }
     outer->addLayout(buttons);
@@ -119,38 +119,37 @@ void SaveSetupDialog::build() {
     outer->addStrut(titleRoom(QStringLiteral("ORVANT: Save Setup")));
     outer->setSizeConstraint(QLayout::SetFixedSize);
 
-    connect(saveyes, &QPushButton::clicked, this, [this] { answer(kSaveYes); });
-    connect(saveno, &QPushButton::clicked, this, [this] { answer(kSaveQuit); });
-    connect(cancel, &QPushButton::clicked, this, [this] { answer(kSaveCancel); });
+    connect(saveButton, &QPushButton::clicked, this, [this] { answer(kSaveYes); });
+    connect(quitButton, &QPushButton::clicked, this, [this] { answer(kSaveQuit); });
+    connect(cancelButton, &QPushButton::clicked, this, [this] { answer(kSaveCancel); });
 }
 
 void SaveSetupDialog::load() {
     const Program& p = program_;
     const Setup& s = p.setup;
-    const bool quitting = p.quitMode != 0;
-    saveno->setVisible(quitting);
+    const bool quitting = p.askingToSaveOnQuit;
+    quitButton->setVisible(quitting);
     setWindowTitle(quitting ? QStringLiteral("ORVANT: QUIT")
                             : QStringLiteral("ORVANT: Save Setup"));
 
-    LocalTZ->setText(QString::fromStdString(p.localZoneName));
-    icondisplay->setText(s.taskbarTime == 1 ? QString::fromStdString(p.taskbarRowCaption)
-                                            : QStringLiteral("disabled"));
-    Timedisplay->setText(s.hourMode != 0 ? QStringLiteral("24 Hour Clock")
-                                         : QStringLiteral("12 Hour Clock"));
-    showint->setText(QString::number(s.showInterval) + QStringLiteral(" min"));
-    isound->setText(onOff(s.intervalSound));
-    asound->setText(onOff(s.alarmSound));
-    lb_top->setText(yesNo(s.alarmOnTop));
-    spos->setText(yesNo(s.savePositions));
-    auto_change->setText(onOff(s.autoChange));
+    localZoneValue->setText(QString::fromStdString(p.localZoneName));
+    taskbarTimeValue->setText(s.taskbarTime == 1 ? QString::fromStdString(p.taskbarRowCaption)
+                                                 : QStringLiteral("disabled"));
+    hourModeValue->setText(s.hourMode != 0 ? QStringLiteral("24 Hour Clock")
+                                           : QStringLiteral("12 Hour Clock"));
+    showIntervalValue->setText(QString::number(s.showInterval) + QStringLiteral(" min"));
+    intervalSoundValue->setText(onOff(s.intervalSound));
+    alarmSoundValue->setText(onOff(s.alarmSound));
+    alarmOnTopValue->setText(yesNo(s.alarmOnTop));
+    savePositionsValue->setText(yesNo(s.savePositions));
+    autoChangeValue->setText(onOff(s.autoChange));
     const LocationSlot& local = p.slotTable.slot[static_cast<std::size_t>(p.slotTable.localSlot)];
-    local_dst->setText(yesNo(local.dstRule == 0 ? std::int16_t{0} : s.localDstNow));
-    lb_cal->setText(QString::fromStdString(s.userProgram));
-    newcol->setVisible(p.newMainColors == 1);
+    localDstValue->setText(yesNo(local.dstRule == 0 ? std::int16_t{0} : s.localDstNow));
+    userProgramValue->setText(QString::fromStdString(s.userProgram));
+    newColorsNotice->setVisible(p.newMainColors == 1);
 }
 
 void SaveSetupDialog::answer(SaveAnswer chosen) {
-    program_.saveAnswer = chosen;
     done(chosen);
 }
 
