@@ -6,7 +6,6 @@
 #include "program/program.h"
 #include "widgets/window_top.h"
 
-
 namespace orvant {
 
 namespace {

@@ -10,7 +10,6 @@
 #include "mainwin/main_window.h"
 #include "program/program.h"
 
-
 namespace orvant {
 
 namespace {
