@@ -23,7 +23,7 @@ public:
             state.SkipWithError("the program did not start without questions");
             return;
         }
-        program().mainWindow->Timer1->stop();
+        program().mainWindow->tickTimer->stop();
         fixture_.tick();
         started_ = true;
     }

@@ -9,12 +9,12 @@ namespace orvant {
 
 void toggleAlarmSound(Program& p) {
     p.setupChanged = 1;
-    p.setup.alarmSound = p.mainWindow->al_sound->isChecked() ? 1 : 0;
+    p.setup.alarmSound = p.mainWindow->alarmSoundEntry->isChecked() ? 1 : 0;
 }
 
 void toggleAlarmOnTop(Program& p) {
     p.setupChanged = 1;
-    p.setup.alarmOnTop = p.mainWindow->al_top->isChecked() ? 1 : 0;
+    p.setup.alarmOnTop = p.mainWindow->alarmOnTopEntry->isChecked() ? 1 : 0;
 }
 
 } // namespace orvant

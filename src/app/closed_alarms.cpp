@@ -92,7 +92,7 @@ void startClosedAlarms(Program& p) {
     const SchedulerCheck check = p.platform.userScheduler();
     WakeSetting& w = p.wake;
     w.schedulerAvailable = check.available;
-    QAction* entry = p.mainWindow->al_closed;
+    QAction* entry = p.mainWindow->alarmsWhenClosedEntry;
     entry->setEnabled(check.available);
     entry->setChecked(check.available && w.alarmsWhenClosed == 1);
     entry->setText(check.available ? entryCaption()
@@ -116,7 +116,7 @@ void startClosedAlarms(Program& p) {
 }
 
 void toggleAlarmsWhenClosed(Program& p) {
-    QAction* entry = p.mainWindow->al_closed;
+    QAction* entry = p.mainWindow->alarmsWhenClosedEntry;
     const WakeSetting before = p.wake;
     p.wake.alarmsWhenClosed = entry->isChecked() ? 1 : 0;
     if (!saveWake(p)) {

@@ -19,8 +19,8 @@ namespace {
 
 void showRows(Program& p, bool shown) {
     for (std::size_t i = 0; i < kRowCount; ++i) {
-        p.mainWindow->ort[i]->setVisible(shown);
-        p.mainWindow->zeit[i]->setVisible(shown);
+        p.mainWindow->rowNames[i]->setVisible(shown);
+        p.mainWindow->rowTimes[i]->setVisible(shown);
     }
 }
 
@@ -39,12 +39,12 @@ void bringMainWindowForward(Program& p) {
     LayoutState& l = p.layout;
     l.mainWindowState = kWindowNormal;
     takeArrangedMainPlace(l);
-    MainWindow& form = *p.mainWindow;
-    form.setWindowState(form.windowState() & ~Qt::WindowMinimized);
+    MainWindow& mainWindow = *p.mainWindow;
+    mainWindow.setWindowState(mainWindow.windowState() & ~Qt::WindowMinimized);
     applyMainGeometry(p);
-    form.show();
+    mainWindow.show();
     setMainWindowOnTop(p, true);
-    form.raise();
+    mainWindow.raise();
 }
 
 // A change that no longer holds (the local zone was changed meanwhile) stops waiting.
@@ -98,13 +98,13 @@ void dstChangeWatch(Program& p) {
     p.setup.localDstNow = *due;
 
     const double step = dstStepHours(local, *due);
-    p.mainWindow->dst_frame->present(QString::fromStdString(stepCaption(step)));
+    p.mainWindow->summerTimeNotice->present(QString::fromStdString(stepCaption(step)));
     p.alarmsHeld = 0;
     p.dstChangePending = 0;
 }
 
 void closeDstNotice(Program& p) {
-    p.mainWindow->dst_frame->hide();
+    p.mainWindow->summerTimeNotice->hide();
     showRows(p, true);
     setMainWindowOnTop(p, false);
     p.tick.lastMinute = kForceMinute;
@@ -113,7 +113,7 @@ void closeDstNotice(Program& p) {
 
 void toggleAutoChange(Program& p) {
     p.setupChanged = 1;
-    p.setup.autoChange = p.mainWindow->autodst->isChecked() ? 1 : 0;
+    p.setup.autoChange = p.mainWindow->autoChangeEntry->isChecked() ? 1 : 0;
     p.tick.lastDay = kForceDay;
     p.tick.lastMinute = kForceMinute;
 }

@@ -58,11 +58,11 @@ QString loginEntryPath(Program& p) {
 }
 
 void markLoginStart(Program& p) {
-    p.mainWindow->loginstart->setChecked(QFileInfo::exists(loginEntryPath(p)));
+    p.mainWindow->startAtLoginEntry->setChecked(QFileInfo::exists(loginEntryPath(p)));
 }
 
 void toggleLoginStart(Program& p) {
-    QAction* entry = p.mainWindow->loginstart;
+    QAction* entry = p.mainWindow->startAtLoginEntry;
     const bool on = entry->isChecked();
     const QString path = loginEntryPath(p);
     if (!(on ? writeLoginEntry(p, path) : removeLoginEntry(p, path))) {

@@ -80,11 +80,11 @@ void startUpMessages(QtMsgType type, const QMessageLogContext& context, const QS
 }
 
 void bringForward(orvant::Program& program) {
-    if (orvant::MainWindow* form = program.mainWindow) {
-        form->setWindowState(form->windowState() & ~Qt::WindowMinimized);
-        form->show();
-        form->raise();
-        form->activateWindow();
+    if (orvant::MainWindow* mainWindow = program.mainWindow) {
+        mainWindow->setWindowState(mainWindow->windowState() & ~Qt::WindowMinimized);
+        mainWindow->show();
+        mainWindow->raise();
+        mainWindow->activateWindow();
     }
 }
 

@@ -1,6 +1,6 @@
 #pragma once
-// The heartbeat: at every wake of Timer1 (tick_wake.h) the tick reads the clock and does the
-// work of each unit (second, minute, hour, day) only when that unit has changed since its last
+// The heartbeat: at every wake of the tick timer (tick_wake.h) the tick reads the clock and does
+// the work of each unit (second, minute, hour, day) only when that unit has changed since its last
 // work.
 
 namespace orvant {

@@ -24,7 +24,6 @@
 #include "widgets/location_menu.h"
 
 #include <QAction>
-#include <QPushButton>
 #include <QTimer>
 
 namespace orvant {
@@ -47,11 +46,13 @@ void exitOrvant(Program& p) {
 }
 
 void connectClocks(Program& p) {
-    MainWindow& form = *p.mainWindow;
-    form.clockChosen = [&p](int n) { switchClock(p, n); };
-    QObject::connect(form.arrange, &QAction::triggered, &form, [&p] { arrangeClockWindows(p); });
-    QObject::connect(form.gmttime, &ClickLabel::doubleClicked, &form, [&p] { showLocalClock(p); });
-    QObject::connect(form.systemtime, &ClickLabel::doubleClicked, &form, [&p] {
+    MainWindow& mainWindow = *p.mainWindow;
+    mainWindow.clockChosen = [&p](int n) { switchClock(p, n); };
+    QObject::connect(mainWindow.arrangeEntry, &QAction::triggered, &mainWindow,
+                     [&p] { arrangeClockWindows(p); });
+    QObject::connect(mainWindow.gmtTimeHeader, &ClickLabel::doubleClicked, &mainWindow,
+                     [&p] { showLocalClock(p); });
+    QObject::connect(mainWindow.localTimeHeader, &ClickLabel::doubleClicked, &mainWindow, [&p] {
         p.mainWindow->setCursor(Qt::WaitCursor);
         showLocalClock(p);
         p.mainWindow->unsetCursor();
@@ -64,38 +65,51 @@ void connectClocks(Program& p) {
 } // namespace
 
 void connectMainWindow(Program& p) {
-    MainWindow& form = *p.mainWindow;
-    QObject::connect(form.Timer1, &QTimer::timeout, &form, [&p] { wakeTimer1(p); });
+    MainWindow& mainWindow = *p.mainWindow;
+    QObject::connect(mainWindow.tickTimer, &QTimer::timeout, &mainWindow,
+                     [&p] { wakeTickTimer(p); });
     for (int i = 0; i < kRowCount; ++i) {
         const auto row = static_cast<std::size_t>(i);
-        QObject::connect(form.zeit[row], &ClickLabel::doubleClicked, &form,
+        QObject::connect(mainWindow.rowTimes[row], &ClickLabel::doubleClicked, &mainWindow,
                          [&p, i] { openAlarmList(p, i); });
-        QObject::connect(form.ort[row], &ClickLabel::doubleClicked, &form,
+        QObject::connect(mainWindow.rowNames[row], &ClickLabel::doubleClicked, &mainWindow,
                          [&p, i] { chooseRowLocation(p, i); });
-        for (QWidget* label :
-             {static_cast<QWidget*>(form.ort[row]), static_cast<QWidget*>(form.zeit[row])}) {
+        for (QWidget* label : {static_cast<QWidget*>(mainWindow.rowNames[row]),
+                               static_cast<QWidget*>(mainWindow.rowTimes[row])}) {
             offerLocationMenu(label, {[&p, i] { chooseRowLocationFromMenu(p, i); },
                                       [&p, i] { openAlarmList(p, i); }});
         }
     }
-    QObject::connect(form.farben, &QAction::triggered, &form, [&p] { openMainColors(p); });
-    QObject::connect(form.sfarben, &QAction::triggered, &form, [&p] { openClockColorDialog(p); });
-    QObject::connect(form.mn_cal, &QAction::triggered, &form, [&p] { setUserProgram(p); });
-    QObject::connect(form.al_sound, &QAction::triggered, &form, [&p] { toggleAlarmSound(p); });
-    QObject::connect(form.al_top, &QAction::triggered, &form, [&p] { toggleAlarmOnTop(p); });
-    QObject::connect(form.al_list, &QAction::triggered, &form, [&p] { openAllAlarms(p); });
-    QObject::connect(form.al_closed, &QAction::triggered, &form,
+    QObject::connect(mainWindow.mainColoursEntry, &QAction::triggered, &mainWindow,
+                     [&p] { openMainColors(p); });
+    QObject::connect(mainWindow.clockColoursEntry, &QAction::triggered, &mainWindow,
+                     [&p] { openClockColorDialog(p); });
+    QObject::connect(mainWindow.userProgramEntry, &QAction::triggered, &mainWindow,
+                     [&p] { setUserProgram(p); });
+    QObject::connect(mainWindow.alarmSoundEntry, &QAction::triggered, &mainWindow,
+                     [&p] { toggleAlarmSound(p); });
+    QObject::connect(mainWindow.alarmOnTopEntry, &QAction::triggered, &mainWindow,
+                     [&p] { toggleAlarmOnTop(p); });
+    QObject::connect(mainWindow.allAlarmsEntry, &QAction::triggered, &mainWindow,
+                     [&p] { openAllAlarms(p); });
+    QObject::connect(mainWindow.alarmsWhenClosedEntry, &QAction::triggered, &mainWindow,
                      [&p] { toggleAlarmsWhenClosed(p); });
-    QObject::connect(form.loginstart, &QAction::triggered, &form, [&p] { toggleLoginStart(p); });
-    QObject::connect(form.autodst, &QAction::triggered, &form, [&p] { toggleAutoChange(p); });
-    QObject::connect(form.dst_frame->bn_okay, &QPushButton::clicked, &form,
+    QObject::connect(mainWindow.startAtLoginEntry, &QAction::triggered, &mainWindow,
+                     [&p] { toggleLoginStart(p); });
+    QObject::connect(mainWindow.autoChangeEntry, &QAction::triggered, &mainWindow,
+                     [&p] { toggleAutoChange(p); });
+    QObject::connect(mainWindow.summerTimeNotice, &DstNotice::okPressed, &mainWindow,
                      [&p] { closeDstNotice(p); });
-    QObject::connect(form.setupsave, &QAction::triggered, &form, [&p] { saveSetupFromMenu(p); });
-    QObject::connect(form.clockende, &QAction::triggered, &form, [&p] { quitFromMenu(p); });
-    QObject::connect(form.userhelpmenu, &QAction::triggered, &form, [&p] { openUserNote(p); });
-    QObject::connect(form.logo, &QAction::triggered, &form, [&p] { openAboutBox(p); });
+    QObject::connect(mainWindow.saveSetupEntry, &QAction::triggered, &mainWindow,
+                     [&p] { saveSetupFromMenu(p); });
+    QObject::connect(mainWindow.quitEntry, &QAction::triggered, &mainWindow,
+                     [&p] { quitFromMenu(p); });
+    QObject::connect(mainWindow.userNoteEntry, &QAction::triggered, &mainWindow,
+                     [&p] { openUserNote(p); });
+    QObject::connect(mainWindow.aboutEntry, &QAction::triggered, &mainWindow,
+                     [&p] { openAboutBox(p); });
     connectClocks(p);
-    form.closing = [&p] {
+    mainWindow.closing = [&p] {
         closeMainWindow(p);
         return false; // the program ends by itself once the user has answered
     };

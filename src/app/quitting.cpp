@@ -106,7 +106,7 @@ void finishProgram(Program& p) {
     }
     p.ending = true;
     if (p.mainWindow != nullptr) {
-        p.mainWindow->Timer1->stop();
+        p.mainWindow->tickTimer->stop();
     }
     if (AlarmWindow* alarm = p.alarmWindows.alarmWindow) {
         alarm->unload();

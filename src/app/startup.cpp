@@ -56,9 +56,12 @@ void showMainWindow(Program& p) {
 void markSettings(Program& p) {
     const Setup& s = p.setup;
     const std::pair<QAction*, std::int16_t> marks[] = {
-        {p.mainWindow->al_sound, s.alarmSound},     {p.mainWindow->al_top, s.alarmOnTop},
-        {p.mainWindow->hoursound, s.intervalSound}, {p.mainWindow->ic_time, s.taskbarTime},
-        {p.mainWindow->clock_pos, s.savePositions}, {p.mainWindow->autodst, s.autoChange},
+        {p.mainWindow->alarmSoundEntry, s.alarmSound},
+        {p.mainWindow->alarmOnTopEntry, s.alarmOnTop},
+        {p.mainWindow->intervalSoundEntry, s.intervalSound},
+        {p.mainWindow->taskbarTimeEntry, s.taskbarTime},
+        {p.mainWindow->savePositionsEntry, s.savePositions},
+        {p.mainWindow->autoChangeEntry, s.autoChange},
     };
     for (const auto& [entry, value] : marks) {
         entry->setChecked(value == 1);
@@ -74,9 +77,9 @@ bool startUp(Program& p) {
     BusyPointer busy(p.platform);
     p.mainWindow = new MainWindow(p);
     p.adoptWindow(p.mainWindow);
-    MainWindow& form = *p.mainWindow;
+    MainWindow& mainWindow = *p.mainWindow;
     connectMainWindow(p);
-    form.loading = true;
+    mainWindow.loading = true;
 
     // A new user starts in a world made from the computer's zone database. The files a first
     // start writes (the world and the layout) are put in place together once all are made,
@@ -124,8 +127,8 @@ bool startUp(Program& p) {
     startSleepWatch(p);
 
     p.alarmsHeld = 0;
-    armTimer1(p);
-    form.loading = false;
+    armTickTimer(p);
+    mainWindow.loading = false;
     return true;
 }
 

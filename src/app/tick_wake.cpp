@@ -22,15 +22,15 @@ int msUntilWake(double msIntoSecond) {
     return std::clamp(static_cast<int>(std::lround(wait)), 1, 1000);
 }
 
-void armTimer1(Program& p) {
-    QTimer& timer = *p.mainWindow->Timer1;
+void armTickTimer(Program& p) {
+    QTimer& timer = *p.mainWindow->tickTimer;
     timer.setSingleShot(true);
     timer.setTimerType(Qt::PreciseTimer);
     timer.start(msUntilWake(p.platform.msIntoSecond()));
 }
 
-void wakeTimer1(Program& p) {
-    armTimer1(p);
+void wakeTickTimer(Program& p) {
+    armTickTimer(p);
     runTick(p);
 }
 

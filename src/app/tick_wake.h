@@ -1,5 +1,5 @@
 #pragma once
-// When Timer1 wakes: once a second, just after the program's clock shows its next second,
+// When the tick timer wakes: once a second, just after the program's clock shows its next second,
 // instead of polling. The single-shot timer is armed again from the clock at every wake, so a
 // clock that is set or jumps either way is followed at the next wake, never more than a second
 // away.
@@ -17,10 +17,10 @@ inline constexpr int kWakeMarginMs = 20;
 // ahead, else the margin after the start of the next one. Between 1 and 1000.
 int msUntilWake(double msIntoSecond);
 
-// Arms Timer1 for the next wake.
-void armTimer1(Program& program);
-// Timer1's wake: arms the next one first, so that the tick keeps running while the work of
+// Arms the tick timer for the next wake.
+void armTickTimer(Program& program);
+// The tick timer's wake: arms the next one first, so that the tick keeps running while the work of
 // this one waits in a message box, then runs the tick.
-void wakeTimer1(Program& program);
+void wakeTickTimer(Program& program);
 
 } // namespace orvant

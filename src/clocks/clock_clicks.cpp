@@ -27,8 +27,7 @@ void clockLocationChosen(Program& p, int clock, const std::optional<ChosenLocati
         p.mainWindow->refreshMenuEntries();
     }
     if (LocalClock* local = localClockWindow(p)) {
-        local->sclocks[static_cast<std::size_t>(clock - 1)]->setText(
-            QString::fromStdString(chosen->name));
+        local->setClockName(clock, QString::fromStdString(chosen->name));
     }
     rememberClockPositions(p);
     showClock(p, clock);

@@ -3,9 +3,6 @@
 #include "clocks/local_clock.h"
 #include "clocks/separate_clock.h"
 #include "program/program.h"
-#include "widgets/palette_color.h"
-
-#include <QPalette>
 
 namespace orvant {
 
@@ -15,20 +12,13 @@ void applyClockColors(Program& p, int clock) {
     const PaletteIndex back = p.layout.clockBackColor[i];
     if (clock == 0) {
         if (LocalClock* local = localClockWindow(p)) {
-            for (ClickLabel* line :
-                 std::initializer_list<ClickLabel*>{local->time1, local->date1, local->c_label}) {
-                paintColors(*line, text, back);
-            }
-            QPalette palette = local->palette();
-            palette.setColor(QPalette::Window, paletteColor(back));
-            local->setPalette(palette);
+            local->applyColours(text, back);
         }
         return;
     }
     if (auto* window = qobject_cast<SeparateClock*>(p.clockWindows[i].data())) {
-        window->c_label->setText(QString::fromStdString(p.slotTable.slot[11 + i].name));
-        paintColors(*window->c_label, text, back);
-        paintColors(*window->time1, text, back);
+        window->setLocationName(QString::fromStdString(p.slotTable.slot[11 + i].name));
+        window->applyColours(text, back);
     }
 }
 

@@ -6,8 +6,6 @@
 #include "program/program.h"
 #include "widgets/window_top.h"
 
-#include <QCheckBox>
-
 namespace orvant {
 
 namespace {
@@ -26,7 +24,7 @@ std::array<TopWindow, kClockWindowCount + 1> topWindows(Program& p) {
                                                 p.layout.stayOnTop[static_cast<std::size_t>(i)]};
     }
     if (const LocalClock* local = localClockWindow(p)) {
-        windows[0].mark = local->staytop1->isChecked() ? 1 : 0;
+        windows[0].mark = local->staysOnTop() ? 1 : 0;
     }
     windows[kMainWindowTopIndex] = {p.mainWindow, p.layout.stayOnTop[kMainWindowTopIndex]};
     return windows;
@@ -77,7 +75,7 @@ void toggleTopOnly(Program& p, LocalClock& clock) {
     }
     p.clocks.topOnlyMode = 1;
     if (p.layout.stayOnTop[kMainWindowTopIndex] == 0) {
-        clock.staytop1->setChecked(true);
+        clock.keepOnTop();
     }
     hideNonTopWindows(p);
 }

@@ -10,8 +10,6 @@
 #include "mainwin/main_window.h"
 #include "program/program.h"
 
-#include <QCheckBox>
-
 namespace orvant {
 
 namespace {
@@ -101,7 +99,7 @@ void unloadLocalClock(Program& p) {
     p.tick.lastMinute = kForceMinute;
     if (p.mainWindow != nullptr) {
         if (p.setup.gmtDisplay != 1) {
-            p.mainWindow->systemtime->setVisible(true);
+            p.mainWindow->localTimeHeader->setVisible(true);
         }
         p.mainWindow->show();
     }
@@ -112,7 +110,7 @@ void unloadLocalClock(Program& p) {
 void arrangeClockWindows(Program& p) {
     arrangeWindows(p);
     if (LocalClock* local = localClockWindow(p)) {
-        local->staytop1->setChecked(true);
+        local->keepOnTop();
     }
     applyStayOnTop(p);
 }

@@ -3,8 +3,10 @@
 #include "clocks/clock_drag.h"
 #include "program/program.h"
 #include "program/twips.h"
+#include "widgets/palette_color.h"
 #include "widgets/ui_fonts.h"
 
+#include <QCheckBox>
 #include <QGroupBox>
 #include <QPalette>
 
@@ -21,27 +23,31 @@ LocalClock::LocalClock(Program& program)
     grey.setColor(QPalette::Window, QColor(0xC0, 0xC0, 0xC0));
     setPalette(grey);
 
-    drag = new ClockDrag(program_, this);
-    c_label = new ClickLabel(QStringLiteral("Clock 0"), this);
-    c_label->setObjectName(QStringLiteral("c_label"));
-    c_label->setAlignment(Qt::AlignCenter);
-    date1 = new ClickLabel(this);
-    date1->setObjectName(QStringLiteral("date1"));
-    time1 = new TimeLabel(this);
-    time1->setObjectName(QStringLiteral("time1"));
-    for (ClickLabel* label : std::initializer_list<ClickLabel*>{c_label, date1, time1}) {
+    drag_ = new ClockDrag(program_, this);
+    titleLabel_ = new ClickLabel(QStringLiteral("Clock 0"), this);
+    titleLabel_->setObjectName(QStringLiteral("c_label"));
+    titleLabel_->setAlignment(Qt::AlignCenter);
+    dateLabel_ = new ClickLabel(this);
+    dateLabel_->setObjectName(QStringLiteral("date1"));
+    timeLabel_ = new TimeLabel(this);
+    timeLabel_->setObjectName(QStringLiteral("time1"));
+    for (ClickLabel* label :
+         std::initializer_list<ClickLabel*>{titleLabel_, dateLabel_, timeLabel_}) {
         label->setAutoFillBackground(true);
-        drag->dragBy(label);
+        drag_->dragBy(label);
     }
-    buildControlFrame();
-    buildClockFrame();
-    controlframe->hide();
-    clockframe->hide();
+    buildControlPanel();
+    buildEnableClocksFrame();
+    controlPanel_->hide();
+    enableClocksFrame_->hide();
+    connectOptions();
+    connectButtons();
+    connectEnableClocksFrame();
 
     ClockLabels& labels = program_.clocks.labels;
-    labels.localTitle = c_label;
-    labels.localDate = date1;
-    labels.localTime = time1;
+    labels.localTitle = titleLabel_;
+    labels.localDate = dateLabel_;
+    labels.localTime = timeLabel_;
 }
 
 int LocalClock::heightTwips() const {
@@ -60,23 +66,46 @@ const QColor kDisabledText(0x80, 0x80, 0x80);
 } // namespace
 
 void LocalClock::markClockEnabled(int clock, bool enabled) {
-    ClickLabel* label = sclocks[static_cast<std::size_t>(clock - 1)];
+    ClickLabel* label = clockNames_[static_cast<std::size_t>(clock - 1)];
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, enabled ? kEnabledText : kDisabledText);
     label->setPalette(palette);
 }
 
 bool LocalClock::clockMarkedEnabled(int clock) const {
-    return sclocks[static_cast<std::size_t>(clock - 1)]->palette().color(QPalette::WindowText) ==
-           kEnabledText;
+    return clockNames_[static_cast<std::size_t>(clock - 1)]->palette().color(
+               QPalette::WindowText) == kEnabledText;
 }
 
 void LocalClock::markStayOnTop(int window, bool onTop) {
-    xstay[static_cast<std::size_t>(window - 1)]->setText(onTop ? QStringLiteral("X") : QString());
+    stayMarks_[static_cast<std::size_t>(window - 1)]->setText(onTop ? QStringLiteral("X")
+                                                                    : QString());
 }
 
 bool LocalClock::markedStayOnTop(int window) const {
-    return !xstay[static_cast<std::size_t>(window - 1)]->text().isEmpty();
+    return !stayMarks_[static_cast<std::size_t>(window - 1)]->text().isEmpty();
+}
+
+void LocalClock::setClockName(int clock, const QString& name) {
+    clockNames_[static_cast<std::size_t>(clock - 1)]->setText(name);
+}
+
+bool LocalClock::staysOnTop() const {
+    return stayOnTopBox_->isChecked();
+}
+
+void LocalClock::keepOnTop() {
+    stayOnTopBox_->setChecked(true);
+}
+
+void LocalClock::applyColours(PaletteIndex text, PaletteIndex back) {
+    for (ClickLabel* line :
+         std::initializer_list<ClickLabel*>{timeLabel_, dateLabel_, titleLabel_}) {
+        paintColors(*line, text, back);
+    }
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, paletteColor(back));
+    setPalette(palette);
 }
 
 LocalClock* localClockWindow(const Program& p) {

@@ -6,6 +6,7 @@
 
 #include "core/slot_table.h"
 #include "program/layout_state.h"
+#include "program/setup.h"
 #include "widgets/time_label.h"
 
 #include <QWidget>
@@ -28,38 +29,10 @@ class LocalClock : public QWidget {
 public:
     explicit LocalClock(Program& program);
 
-    ClickLabel* c_label = nullptr;
-    ClickLabel* date1 = nullptr;
-    TimeLabel* time1 = nullptr;
-    ClockDrag* drag = nullptr;
-
-    QFrame* controlframe = nullptr;
-    QGroupBox* Frame1 = nullptr;
-    QRadioButton* local_opt = nullptr;
-    QRadioButton* gmt_opt = nullptr;
-    QCheckBox* chksec = nullptr;
-    QCheckBox* chk_small0 = nullptr;
-    QCheckBox* chk_city = nullptr;
-    QCheckBox* staytop1 = nullptr;
-    QPushButton* bn_alarm = nullptr;
-    QPushButton* bn_clocks = nullptr;
-    QPushButton* bn_colors = nullptr;
-    QPushButton* bn_format = nullptr;
-    QPushButton* bn_close = nullptr;
-    QPushButton* done = nullptr;
-    QPushButton* bn_exit = nullptr;
-
-    QGroupBox* clockframe = nullptr;
-    std::array<ClickLabel*, kSeparateClockCount> sclocks{}; // sclocks[n - 1] is clock n
-    std::array<ClickLabel*, kClockWindowCount> xstay{}; // xstay[n - 1]; xstay[8] the main window
-    QLabel* TopLabel = nullptr;
-    QLabel* Label3 = nullptr;
-    QCheckBox* chk_small = nullptr;
-    QPushButton* bn_done = nullptr;
-
-    // Set by the layout: the title line's height and the height below it, twips.
-    int titleHeight = 0;
-    int baseHeight = 0;
+    // The panel shows the settings. Restoring them runs each control's action, as a click
+    // would, but is no change of the setup; the layout is then applied once in any case, so that
+    // a window whose options all match the controls' first state is laid out too.
+    void showSettings();
 
     // The window's height, twips, and setting it.
     int heightTwips() const;
@@ -71,12 +44,66 @@ public:
     // A stay-on-top marker, 1 to 8 the clocks and 9 the main window: "X" or empty.
     void markStayOnTop(int window, bool onTop);
     bool markedStayOnTop(int window) const;
+    // The name of clock 1 to 8 in "Enable Clocks".
+    void setClockName(int clock, const QString& name);
+
+    // The panel's "Stay on Top": ticking it keeps the clock on top, as a click would.
+    bool staysOnTop() const;
+    void keepOnTop();
+
+    // The title, date and time in the clock's colours, the window's background too.
+    void applyColours(PaletteIndex text, PaletteIndex back);
 
 private:
-    void buildControlFrame();
-    void buildClockFrame();
+    void buildControlPanel();
+    void buildEnableClocksFrame();
+    void connectOptions();
+    void connectButtons();
+    void connectEnableClocksFrame();
+
+    // Size, title and the date line's pattern from "Small Size", localClockCity and
+    // localClockGmt; folds the panel in, stores smallLocalClock and has everything drawn again
+    // (local_clock_layout.cpp, the controls' actions in local_clock_wiring.cpp).
+    void applyLayout();
+    // Folds the control panel out, or back in when it is out.
+    void toggleControlPanel();
+    // "Clocks": "Enable Clocks" in the panel's place, its marks from the settings.
+    void showEnableClocks();
+    // "Clocks Done": the control panel again.
+    void hideEnableClocks();
+    int foldedHeight(int bareHeight) const;
 
     Program& program_;
+    ClockDrag* drag_ = nullptr;
+    ClickLabel* titleLabel_ = nullptr; // the local location's name, or GMT's
+    ClickLabel* dateLabel_ = nullptr;
+    TimeLabel* timeLabel_ = nullptr;
+
+    QFrame* controlPanel_ = nullptr;
+    QRadioButton* localButton_ = nullptr;
+    QRadioButton* gmtButton_ = nullptr;
+    QCheckBox* secondsBox_ = nullptr;
+    QCheckBox* smallSizeBox_ = nullptr;
+    QCheckBox* cityBox_ = nullptr;
+    QCheckBox* stayOnTopBox_ = nullptr;
+    QPushButton* alarmsButton_ = nullptr;
+    QPushButton* clocksButton_ = nullptr;
+    QPushButton* coloursButton_ = nullptr;
+    QPushButton* formatButton_ = nullptr;
+    QPushButton* unloadButton_ = nullptr;
+    QPushButton* doneButton_ = nullptr;
+    QPushButton* exitButton_ = nullptr;
+
+    QGroupBox* enableClocksFrame_ = nullptr;
+    std::array<ClickLabel*, kSeparateClockCount> clockNames_{}; // [n - 1] is clock n
+    // [n - 1] for clock n, [8] the main window.
+    std::array<ClickLabel*, kClockWindowCount> stayMarks_{};
+    QCheckBox* smallClocksBox_ = nullptr;
+    QPushButton* clocksDoneButton_ = nullptr;
+
+    // Set by the layout: the title line's height and the height below it, twips.
+    int titleHeight_ = 0;
+    int baseHeight_ = 0;
 };
 
 // The local clock's window while it exists.

@@ -1,4 +1,5 @@
-#include "clocks/local_clock_layout.h"
+// The local clock's shape: its size, title line and date line by its options, and the panel and
+// "Enable Clocks" folding out below.
 
 #include "clocks/clock_sizes.h"
 #include "clocks/local_clock.h"
@@ -16,44 +17,46 @@ namespace {
 
 constexpr const char* kGmtTitle = "Greenwich Mean Time   ";
 
-int foldedHeight(const LocalClock& c, const LocalClockSize& size) {
-    return c.chk_city->isChecked() ? c.titleHeight + c.baseHeight - 20 : size.bareHeight;
-}
-
 void placeLine(QWidget* line, int leftTwips, int topTwips) {
     line->move(twipsToPixels(leftTwips), twipsToPixels(topTwips));
 }
 
 } // namespace
 
-void applyLocalClockLayout(Program& p, LocalClock& c) {
-    const bool small = c.chk_small0->isChecked();
+int LocalClock::foldedHeight(int bareHeight) const {
+    return cityBox_->isChecked() ? titleHeight_ + baseHeight_ - 20 : bareHeight;
+}
+
+void LocalClock::applyLayout() {
+    Program& p = program_;
+    const bool small = smallSizeBox_->isChecked();
     const LocalClockSize& size = localClockSize(small);
-    c.titleHeight = size.titleHeight;
-    c.baseHeight = size.baseHeight;
-    c.c_label->setGeometry(0, twipsToPixels(localclock::kTitleTop), twipsToPixels(size.width),
-                           twipsToPixels(size.titleHeight));
+    titleHeight_ = size.titleHeight;
+    baseHeight_ = size.baseHeight;
+    titleLabel_->setGeometry(0, twipsToPixels(localclock::kTitleTop), twipsToPixels(size.width),
+                             twipsToPixels(size.titleHeight));
     const bool city = p.layout.localClockCity != 0;
-    c.c_label->setVisible(city);
+    titleLabel_->setVisible(city);
     const int linesTop = city ? localclock::kLinesTopWithTitle : localclock::kLinesTopBare;
-    c.setFixedWidth(twipsToPixels(size.width));
-    c.setHeightTwips(city ? size.titleHeight + size.baseHeight - 20 : size.bareHeight);
+    setFixedWidth(twipsToPixels(size.width));
+    setHeightTwips(city ? size.titleHeight + size.baseHeight - 20 : size.bareHeight);
 
     const QFont font = sansSerifFont(size.fontPoints, true);
-    for (ClickLabel* line : std::initializer_list<ClickLabel*>{c.c_label, c.date1, c.time1}) {
+    for (ClickLabel* line :
+         std::initializer_list<ClickLabel*>{titleLabel_, dateLabel_, timeLabel_}) {
         line->setFont(font);
     }
-    placeLine(c.date1, localclock::kDateLeft, linesTop);
-    placeLine(c.time1, size.timeLeft, linesTop);
+    placeLine(dateLabel_, localclock::kDateLeft, linesTop);
+    placeLine(timeLabel_, size.timeLeft, linesTop);
     p.setup.smallLocalClock = small ? 1 : 0;
 
     const bool gmt = p.setup.localClockGmt == -1;
     if (p.layout.localClockCity == 1) {
         if (p.setup.localClockGmt == 0) {
             const auto local = static_cast<std::size_t>(p.slotTable.localSlot);
-            c.c_label->setText(QString::fromStdString(p.slotTable.slot[local].name));
+            titleLabel_->setText(QString::fromStdString(p.slotTable.slot[local].name));
         } else if (gmt) {
-            c.c_label->setText(QString::fromLatin1(kGmtTitle));
+            titleLabel_->setText(QString::fromLatin1(kGmtTitle));
         }
     }
     if (gmt && p.layout.localClockCity == 0) {
@@ -69,36 +72,37 @@ void applyLocalClockLayout(Program& p, LocalClock& c) {
     drawMainTimes(p);
 }
 
-void toggleControlPanel(LocalClock& c) {
-    const LocalClockSize& size = localClockSize(c.chk_small0->isChecked());
-    if (c.heightTwips() > c.titleHeight + c.baseHeight) {
-        c.setHeightTwips(foldedHeight(c, size));
+void LocalClock::toggleControlPanel() {
+    const LocalClockSize& size = localClockSize(smallSizeBox_->isChecked());
+    if (heightTwips() > titleHeight_ + baseHeight_) {
+        setHeightTwips(foldedHeight(size.bareHeight));
         return;
     }
-    for (QWidget* frame : std::initializer_list<QWidget*>{c.clockframe, c.controlframe}) {
-        frame->move((c.width() - frame->width()) / 2, frame->y());
+    for (QWidget* frame : std::initializer_list<QWidget*>{enableClocksFrame_, controlPanel_}) {
+        frame->move((width() - frame->width()) / 2, frame->y());
     }
-    c.setHeightTwips(localclock::kPanelHeight);
-    c.clockframe->hide();
-    c.controlframe->move(c.controlframe->x(), twipsToPixels(localclock::kFramesTop));
-    c.controlframe->show();
+    setHeightTwips(localclock::kPanelHeight);
+    enableClocksFrame_->hide();
+    controlPanel_->move(controlPanel_->x(), twipsToPixels(localclock::kFramesTop));
+    controlPanel_->show();
 }
 
-void showClockFrame(Program& p, LocalClock& c) {
-    c.setHeightTwips(localclock::kEnableClocksHeight);
-    c.clockframe->move(c.clockframe->x(), twipsToPixels(localclock::kFramesTop));
-    c.controlframe->hide();
-    c.clockframe->show();
-    c.chk_small->setChecked(p.setup.smallClocks == 1);
+void LocalClock::showEnableClocks() {
+    const Program& p = program_;
+    setHeightTwips(localclock::kEnableClocksHeight);
+    enableClocksFrame_->move(enableClocksFrame_->x(), twipsToPixels(localclock::kFramesTop));
+    controlPanel_->hide();
+    enableClocksFrame_->show();
+    smallClocksBox_->setChecked(p.setup.smallClocks == 1);
     for (int n = 1; n <= kClockWindowCount; ++n) {
-        c.markStayOnTop(n, p.layout.stayOnTop[static_cast<std::size_t>(n)] == 1);
+        markStayOnTop(n, p.layout.stayOnTop[static_cast<std::size_t>(n)] == 1);
     }
 }
 
-void hideClockFrame(LocalClock& c) {
-    c.setHeightTwips(localclock::kClocksDoneHeight);
-    c.clockframe->hide();
-    c.controlframe->show();
+void LocalClock::hideEnableClocks() {
+    setHeightTwips(localclock::kClocksDoneHeight);
+    enableClocksFrame_->hide();
+    controlPanel_->show();
 }
 
 } // namespace orvant

@@ -43,99 +43,102 @@ QPushButton* button(QWidget* parent, const char* name, const QString& caption) {
 
 } // namespace
 
-void LocalClock::buildControlFrame() {
-    controlframe = named(new QFrame(this), "controlframe");
-    controlframe->setAccessibleName(QStringLiteral("Local clock options"));
-    controlframe->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    keepDialogColours(controlframe);
-    controlframe->setFixedSize(twipsToPixels(localclock::kControlFrameWidth),
-                               twipsToPixels(localclock::kPanelHeight - localclock::kFramesTop));
-    auto* column = new QVBoxLayout(controlframe);
+void LocalClock::buildControlPanel() {
+    controlPanel_ = named(new QFrame(this), "controlframe");
+    controlPanel_->setAccessibleName(QStringLiteral("Local clock options"));
+    controlPanel_->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    keepDialogColours(controlPanel_);
+    controlPanel_->setFixedSize(twipsToPixels(localclock::kControlFrameWidth),
+                                twipsToPixels(localclock::kPanelHeight - localclock::kFramesTop));
+    auto* column = new QVBoxLayout(controlPanel_);
     column->setContentsMargins(3, 3, 3, 6);
     column->setSpacing(1);
 
-    Frame1 = named(new QGroupBox(controlframe), "Frame1");
-    Frame1->setAccessibleName(QStringLiteral("Local time or GMT"));
-    auto* choice = new QHBoxLayout(Frame1);
+    auto* zone = named(new QGroupBox(controlPanel_), "Frame1");
+    zone->setAccessibleName(QStringLiteral("Local time or GMT"));
+    auto* choice = new QHBoxLayout(zone);
     choice->setContentsMargins(4, 2, 4, 2);
-    local_opt = named(new QRadioButton(QStringLiteral("Local"), Frame1), "local_opt");
-    gmt_opt = named(new QRadioButton(QStringLiteral("GMT"), Frame1), "gmt_opt");
-    local_opt->setChecked(true);
-    choice->addWidget(local_opt);
-    choice->addWidget(gmt_opt);
-    column->addWidget(Frame1);
+    localButton_ = named(new QRadioButton(QStringLiteral("Local"), zone), "local_opt");
+    gmtButton_ = named(new QRadioButton(QStringLiteral("GMT"), zone), "gmt_opt");
+    localButton_->setChecked(true);
+    choice->addWidget(localButton_);
+    choice->addWidget(gmtButton_);
+    column->addWidget(zone);
     // The frame's height is fixed: its groups share what they leave over, none of it gathers
     // below the buttons.
     column->addStretch(1);
 
-    chksec = named(new QCheckBox(QStringLiteral("Display seconds"), controlframe), "chksec");
-    chk_small0 = named(new QCheckBox(QStringLiteral("Small Size"), controlframe), "chk_small0");
-    chk_city = named(new QCheckBox(QStringLiteral("City Display"), controlframe), "chk_city");
-    staytop1 = named(new QCheckBox(QStringLiteral("Stay on Top"), controlframe), "staytop1");
-    for (QCheckBox* box : {chksec, chk_small0, chk_city, staytop1}) {
+    secondsBox_ = named(new QCheckBox(QStringLiteral("Display seconds"), controlPanel_), "chksec");
+    smallSizeBox_ = named(new QCheckBox(QStringLiteral("Small Size"), controlPanel_), "chk_small0");
+    cityBox_ = named(new QCheckBox(QStringLiteral("City Display"), controlPanel_), "chk_city");
+    stayOnTopBox_ = named(new QCheckBox(QStringLiteral("Stay on Top"), controlPanel_), "staytop1");
+    for (QCheckBox* box : {secondsBox_, smallSizeBox_, cityBox_, stayOnTopBox_}) {
         column->addWidget(box);
     }
     column->addStretch(1);
 
     auto* buttons = new QGridLayout;
     buttons->setSpacing(1);
-    bn_alarm = button(controlframe, "bn_alarm", QStringLiteral("Alarms"));
-    bn_clocks = button(controlframe, "bn_clocks", QStringLiteral("Clocks"));
-    bn_clocks->setDefault(true);
-    bn_colors = button(controlframe, "bn_colors", QStringLiteral("Colors"));
-    bn_format = button(controlframe, "bn_format", QStringLiteral("Time Format"));
-    bn_close = button(controlframe, "bn_close", QStringLiteral("Unload"));
-    done = button(controlframe, "done", QStringLiteral("Done"));
-    bn_exit = button(controlframe, "bn_exit", QStringLiteral("Exit Orvant"));
-    buttons->addWidget(bn_alarm, 0, 0);
-    buttons->addWidget(bn_clocks, 0, 1);
-    buttons->addWidget(bn_colors, 1, 0);
-    buttons->addWidget(done, 1, 1);
-    buttons->addWidget(bn_format, 2, 0, 1, 2);
-    buttons->addWidget(bn_close, 3, 0);
-    buttons->addWidget(bn_exit, 3, 1);
+    alarmsButton_ = button(controlPanel_, "bn_alarm", QStringLiteral("Alarms"));
+    clocksButton_ = button(controlPanel_, "bn_clocks", QStringLiteral("Clocks"));
+    clocksButton_->setDefault(true);
+    coloursButton_ = button(controlPanel_, "bn_colors", QStringLiteral("Colors"));
+    formatButton_ = button(controlPanel_, "bn_format", QStringLiteral("Time Format"));
+    unloadButton_ = button(controlPanel_, "bn_close", QStringLiteral("Unload"));
+    doneButton_ = button(controlPanel_, "done", QStringLiteral("Done"));
+    exitButton_ = button(controlPanel_, "bn_exit", QStringLiteral("Exit Orvant"));
+    buttons->addWidget(alarmsButton_, 0, 0);
+    buttons->addWidget(clocksButton_, 0, 1);
+    buttons->addWidget(coloursButton_, 1, 0);
+    buttons->addWidget(doneButton_, 1, 1);
+    buttons->addWidget(formatButton_, 2, 0, 1, 2);
+    buttons->addWidget(unloadButton_, 3, 0);
+    buttons->addWidget(exitButton_, 3, 1);
     column->addLayout(buttons);
 }
 
-void LocalClock::buildClockFrame() {
-    clockframe = named(new QGroupBox(QStringLiteral("Enable Clocks"), this), "clockframe");
-    keepDialogColours(clockframe);
-    clockframe->setFixedSize(
+void LocalClock::buildEnableClocksFrame() {
+    enableClocksFrame_ = named(new QGroupBox(QStringLiteral("Enable Clocks"), this), "clockframe");
+    keepDialogColours(enableClocksFrame_);
+    enableClocksFrame_->setFixedSize(
         twipsToPixels(localclock::kClockFrameWidth),
         twipsToPixels(localclock::kEnableClocksHeight - localclock::kFramesTop));
-    auto* grid = new QGridLayout(clockframe);
+    auto* grid = new QGridLayout(enableClocksFrame_);
     grid->setContentsMargins(6, 4, 6, 4);
     grid->setHorizontalSpacing(4);
     grid->setVerticalSpacing(1);
-    TopLabel = named(new QLabel(QStringLiteral("Top"), clockframe), "TopLabel");
-    grid->addWidget(TopLabel, 0, 1, Qt::AlignCenter);
+    auto* topCaption = named(new QLabel(QStringLiteral("Top"), enableClocksFrame_), "TopLabel");
+    grid->addWidget(topCaption, 0, 1, Qt::AlignCenter);
     auto marker = [this](int n, const QString& spoken) {
-        auto* x = new ClickLabel(clockframe);
+        auto* x = new ClickLabel(enableClocksFrame_);
         x->setObjectName(QStringLiteral("xstay%1").arg(n));
         x->setAccessibleName(spoken);
         x->setAlignment(Qt::AlignCenter);
         x->setFrameStyle(QFrame::Box | QFrame::Plain);
         x->setFixedSize(16, 16);
-        xstay[static_cast<std::size_t>(n - 1)] = x;
+        stayMarks_[static_cast<std::size_t>(n - 1)] = x;
         return x;
     };
     for (int n = 1; n <= kSeparateClockCount; ++n) {
-        auto* name = new ClickLabel(QStringLiteral("Clock %1").arg(n), clockframe);
+        auto* name = new ClickLabel(QStringLiteral("Clock %1").arg(n), enableClocksFrame_);
         name->setObjectName(QStringLiteral("sclocks%1").arg(n));
-        sclocks[static_cast<std::size_t>(n - 1)] = name;
+        clockNames_[static_cast<std::size_t>(n - 1)] = name;
         grid->addWidget(name, n, 0);
         grid->addWidget(marker(n, QStringLiteral("Clock %1 stays on top").arg(n)), n, 1,
                         Qt::AlignCenter);
     }
-    Label3 = named(new QLabel(QStringLiteral("Main Window"), clockframe), "Label3");
-    grid->addWidget(Label3, 9, 0);
+    auto* mainWindowCaption =
+        named(new QLabel(QStringLiteral("Main Window"), enableClocksFrame_), "Label3");
+    grid->addWidget(mainWindowCaption, 9, 0);
     grid->addWidget(marker(kClockWindowCount, QStringLiteral("Main window stays on top")), 9, 1,
                     Qt::AlignCenter);
-    chk_small = named(new QCheckBox(QStringLiteral("Small Clocks"), clockframe), "chk_small");
-    grid->addWidget(chk_small, 10, 0, 1, 2);
-    bn_done = named(new QPushButton(QStringLiteral("Clocks Done"), clockframe), "bn_done");
-    pressOnReturn(bn_done);
-    grid->addWidget(bn_done, 11, 0, 1, 2);
+    smallClocksBox_ =
+        named(new QCheckBox(QStringLiteral("Small Clocks"), enableClocksFrame_), "chk_small");
+    grid->addWidget(smallClocksBox_, 10, 0, 1, 2);
+    clocksDoneButton_ =
+        named(new QPushButton(QStringLiteral("Clocks Done"), enableClocksFrame_), "bn_done");
+    pressOnReturn(clocksDoneButton_);
+    grid->addWidget(clocksDoneButton_, 11, 0, 1, 2);
     // No row takes the frame's spare height alone: the lines spread over it rather than leave
     // it empty below.
     grid->setColumnStretch(0, 1);

@@ -1,9 +1,12 @@
 #include "clocks/separate_clock.h"
 
+#include "clocks/clock_clicks.h"
 #include "clocks/clock_drag.h"
 #include "clocks/clock_sizes.h"
 #include "program/program.h"
 #include "program/twips.h"
+#include "widgets/location_menu.h"
+#include "widgets/palette_color.h"
 #include "widgets/ui_fonts.h"
 
 namespace orvant {
@@ -13,19 +16,27 @@ SeparateClock::SeparateClock(Program& program, int clock)
     setObjectName(QStringLiteral("clock%1").arg(clock));
     setAccessibleName(QStringLiteral("Clock %1").arg(clock));
     setWindowTitle(QString());
-    drag = new ClockDrag(program_, this);
-    c_label = new ClickLabel(this);
-    c_label->setObjectName(QStringLiteral("c_label"));
-    time1 = new TimeLabel(this);
-    time1->setObjectName(QStringLiteral("time1"));
-    for (ClickLabel* label : std::initializer_list<ClickLabel*>{c_label, time1}) {
+    drag_ = new ClockDrag(program_, this);
+    nameLabel_ = new ClickLabel(this);
+    nameLabel_->setObjectName(QStringLiteral("c_label"));
+    timeLabel_ = new TimeLabel(this);
+    timeLabel_->setObjectName(QStringLiteral("time1"));
+    for (ClickLabel* label : std::initializer_list<ClickLabel*>{nameLabel_, timeLabel_}) {
         label->setAlignment(Qt::AlignCenter);
         label->setAutoFillBackground(true);
-        drag->dragBy(label);
+        drag_->dragBy(label);
     }
     ClockLabels& labels = program_.clocks.labels;
-    labels.name[static_cast<std::size_t>(clock - 1)] = c_label;
-    labels.time[static_cast<std::size_t>(clock - 1)] = time1;
+    labels.name[static_cast<std::size_t>(clock - 1)] = nameLabel_;
+    labels.time[static_cast<std::size_t>(clock - 1)] = timeLabel_;
+
+    Program& p = program_;
+    connect(nameLabel_, &ClickLabel::doubleClicked, this,
+            [&p, clock] { chooseClockLocation(p, clock); });
+    connect(timeLabel_, &ClickLabel::doubleClicked, this,
+            [&p, clock] { openClockAlarmList(p, clock); });
+    offerLocationMenu(this, {[&p, clock] { chooseClockLocation(p, clock); },
+                             [&p, clock] { openClockAlarmList(p, clock); }});
 }
 
 void SeparateClock::applyClockSize() {
@@ -33,11 +44,20 @@ void SeparateClock::applyClockSize() {
     const QFont font = sansSerifFont(size.fontPoints, program_.setup.clockBold != 0);
     const int width = twipsToPixels(size.labelWidth);
     const int height = twipsToPixels(size.labelHeight);
-    c_label->setGeometry(0, 0, width, height);
-    time1->setGeometry(0, twipsToPixels(size.timeTop()), width, height);
-    c_label->setFont(font);
-    time1->setFont(font);
+    nameLabel_->setGeometry(0, 0, width, height);
+    timeLabel_->setGeometry(0, twipsToPixels(size.timeTop()), width, height);
+    nameLabel_->setFont(font);
+    timeLabel_->setFont(font);
     setFixedSize(twipsToPixels(size.windowWidth()), twipsToPixels(size.windowHeight()));
+}
+
+void SeparateClock::setLocationName(const QString& name) {
+    nameLabel_->setText(name);
+}
+
+void SeparateClock::applyColours(PaletteIndex text, PaletteIndex back) {
+    paintColors(*nameLabel_, text, back);
+    paintColors(*timeLabel_, text, back);
 }
 
 } // namespace orvant

@@ -1,7 +1,9 @@
 #pragma once
 // Clocks 1 to 8 ("clock1" to "clock8"): small captionless windows without a taskbar entry, each
 // with the name and the time of one location, dragged by their text. Clock n shows slot 11 + n.
+// A double-click on the name chooses its location, one on the time opens its alarms.
 
+#include "program/setup.h"
 #include "widgets/time_label.h"
 
 #include <QWidget>
@@ -18,16 +20,17 @@ public:
 
     int clock() const { return clock_; }
 
-    ClickLabel* c_label = nullptr; // the location's name
-    TimeLabel* time1 = nullptr;
-    ClockDrag* drag = nullptr;
-
     // The size smallClocks selects, for the window and both labels; the place stays.
     void applyClockSize();
+    void setLocationName(const QString& name);
+    void applyColours(PaletteIndex text, PaletteIndex back);
 
 private:
     Program& program_;
     int clock_;
+    ClickLabel* nameLabel_ = nullptr; // the location's name
+    TimeLabel* timeLabel_ = nullptr;
+    ClockDrag* drag_ = nullptr;
 };
 
 } // namespace orvant

@@ -67,29 +67,31 @@ DstNotice::DstNotice(QWidget* parent) : QFrame(parent) {
     // whatever the desktop's theme.
     paintLightPanel(*this, Qt::yellow);
 
-    lb_dst = noticeLabel(this, "lb_dst",
-                         QStringLiteral(" Daylight Savings Time        of Local Time Zone        "
-                                        "     has changed"));
-    lb_dst1 = noticeLabel(this, "lb_dst1",
-                          QStringLiteral("   ORVANT's times        have followed it        "
-                                         "No clock needs setting"));
-    lb_dsthour = noticeLabel(this, "lb_dsthour", QString());
-    lb_dsthour->setAlignment(Qt::AlignCenter);
-    bn_okay = new QPushButton(QStringLiteral("OK"), this);
-    bn_okay->setObjectName(QStringLiteral("bn_okay"));
-    pressOnReturn(bn_okay);
+    QLabel* changed =
+        noticeLabel(this, "lb_dst",
+                    QStringLiteral(" Daylight Savings Time        of Local Time Zone        "
+                                   "     has changed"));
+    QLabel* followed =
+        noticeLabel(this, "lb_dst1",
+                    QStringLiteral("   ORVANT's times        have followed it        "
+                                   "No clock needs setting"));
+    stepLabel_ = noticeLabel(this, "lb_dsthour", QString());
+    auto* ok = new QPushButton(QStringLiteral("OK"), this);
+    ok->setObjectName(QStringLiteral("bn_okay"));
+    pressOnReturn(ok);
+    connect(ok, &QPushButton::clicked, this, &DstNotice::okPressed);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(8, 8, 8, 8);
-    for (QLabel* label : {lb_dst, lb_dst1, lb_dsthour}) {
+    for (QLabel* label : {changed, followed, stepLabel_}) {
         layout->addWidget(label);
     }
-    layout->addWidget(bn_okay, 0, Qt::AlignHCenter);
+    layout->addWidget(ok, 0, Qt::AlignHCenter);
     hide();
 }
 
 void DstNotice::present(const QString& stepText) {
-    lb_dsthour->setText(stepText);
+    stepLabel_->setText(stepText);
     show();
 }
 

@@ -7,7 +7,6 @@
 #include <QString>
 
 class QLabel;
-class QPushButton;
 
 namespace orvant {
 
@@ -19,10 +18,12 @@ public:
     // Shows the notice; `stepText` is "for  + 1  hour" or the like.
     void present(const QString& stepText);
 
-    QLabel* lb_dst = nullptr;
-    QLabel* lb_dst1 = nullptr;
-    QLabel* lb_dsthour = nullptr;
-    QPushButton* bn_okay = nullptr;
+signals:
+    // The user pressed OK.
+    void okPressed();
+
+private:
+    QLabel* stepLabel_ = nullptr; // the step the times took
 };
 
 } // namespace orvant

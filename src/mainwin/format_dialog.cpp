@@ -17,7 +17,6 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <array>
-#include <initializer_list>
 
 namespace orvant {
 
@@ -47,32 +46,32 @@ QRadioButton* option(const char* name, const QString& caption) {
 }
 
 // A tab of the time, date and font choices of the main window or of the clocks: `names` are
-// the three frames' names and then the nine buttons', which land in `frames` and `buttons`.
-QWidget* formatTab(const std::array<const char*, 12>& names,
-                   const std::array<QGroupBox**, 3>& frames,
-                   const std::array<QRadioButton**, 9>& buttons) {
+// the three frames' names and then the nine buttons'.
+template <typename Choices>
+QWidget* formatTab(const std::array<const char*, 12>& names, Choices& choices) {
     static const char* const kTitles[3] = {"Time Format", "Date Format", "Fonts"};
     static const char* const kCaptions[9] = {"09:15",  " 9:15",   "09:15:32", " 9:15:32", "07 Jan",
                                              " 7 Jan", "No Date", "normal",   "bold"};
+    const std::array<QRadioButton**, 9> buttons = {
+        &choices.time[0], &choices.time[1], &choices.time[2], &choices.time[3], &choices.date[0],
+        &choices.date[1], &choices.date[2], &choices.font[0], &choices.font[1]};
     constexpr std::size_t kFirstButton[4] = {0, 4, 7, 9};
     auto* tab = new QWidget;
     auto* row = new QHBoxLayout(tab);
-    for (std::size_t f = 0; f < frames.size(); ++f) {
-        QList<QWidget*> choices;
+    for (std::size_t f = 0; f < 3; ++f) {
+        QList<QWidget*> group;
         for (std::size_t b = kFirstButton[f]; b < kFirstButton[f + 1]; ++b) {
             *buttons[b] = option(names[3 + b], QString::fromLatin1(kCaptions[b]));
-            choices << *buttons[b];
+            group << *buttons[b];
         }
-        *frames[f] = frame(tab, names[f], QString::fromLatin1(kTitles[f]), choices);
-        row->addWidget(*frames[f]);
+        row->addWidget(frame(tab, names[f], QString::fromLatin1(kTitles[f]), group));
     }
     return tab;
 }
 
 // The button of a group that stands for `value`, the last one for values past the end.
-void select(std::initializer_list<QRadioButton*> buttons, int value) {
-    const auto index = static_cast<std::size_t>(std::clamp<int>(value, 0, int(buttons.size()) - 1));
-    buttons.begin()[index]->setChecked(true);
+template <std::size_t N> void select(const std::array<QRadioButton*, N>& buttons, int value) {
+    buttons[static_cast<std::size_t>(std::clamp<int>(value, 0, int(N) - 1))]->setChecked(true);
 }
 
 } // namespace
@@ -87,69 +86,56 @@ FormatDialog::FormatDialog(Program& program, QWidget* parent) : QDialog(parent),
     setAttribute(Qt::WA_DeleteOnClose);
 
     auto* outer = new QVBoxLayout(this);
-    SSTab1 = new QTabWidget(this);
-    SSTab1->setObjectName(QStringLiteral("SSTab1"));
-    SSTab1->addTab(buildMainTab(), QStringLiteral("Main Clocks"));
-    SSTab1->addTab(buildClocksTab(), QStringLiteral("Separate Clocks"));
-    SSTab1->addTab(buildGeneralTab(), QStringLiteral("General"));
-    outer->addWidget(SSTab1);
-    ok_bn = named<QPushButton>(this, "ok_bn", QStringLiteral("Done"));
-    ok_bn->setDefault(true);
+    tabs_ = new QTabWidget(this);
+    tabs_->setObjectName(QStringLiteral("SSTab1"));
+    tabs_->addTab(formatTab({"Frame1", "Frame2", "Frame3", "opt_t0", "opt_t1", "opt_t2", "opt_t3",
+                             "opt_d0", "opt_d", "opt_d_no", "opt_fm0", "opt_fm1"},
+                            mainChoices_),
+                  QStringLiteral("Main Clocks"));
+    tabs_->addTab(formatTab({"Frame4", "Frame5", "Frame6", "opt_ts0", "opt_ts1", "opt_ts2",
+                             "opt_ts3", "opt_ds0", "opt_ds", "opt_ds_no", "opt_fs0", "opt_fs1"},
+                            clockChoices_),
+                  QStringLiteral("Separate Clocks"));
+    tabs_->addTab(buildGeneralTab(), QStringLiteral("General"));
+    outer->addWidget(tabs_);
+    auto* doneButton = named<QPushButton>(this, "ok_bn", QStringLiteral("Done"));
+    doneButton->setDefault(true);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    buttons->addWidget(ok_bn);
+    buttons->addWidget(doneButton);
     buttons->addStretch(1);
     outer->addLayout(buttons);
-    connect(ok_bn, &QPushButton::clicked, this, &FormatDialog::clickDone);
-}
-
-QWidget* FormatDialog::buildMainTab() {
-    return formatTab(
-        {"Frame1", "Frame2", "Frame3", "opt_t0", "opt_t1", "opt_t2", "opt_t3", "opt_d0", "opt_d",
-         "opt_d_no", "opt_fm0", "opt_fm1"},
-        {&Frame1, &Frame2, &Frame3},
-        {&opt_t0, &opt_t1, &opt_t2, &opt_t3, &opt_d0, &opt_d, &opt_d_no, &opt_fm0, &opt_fm1});
-}
-
-QWidget* FormatDialog::buildClocksTab() {
-    return formatTab({"Frame4", "Frame5", "Frame6", "opt_ts0", "opt_ts1", "opt_ts2", "opt_ts3",
-                      "opt_ds0", "opt_ds", "opt_ds_no", "opt_fs0", "opt_fs1"},
-                     {&Frame4, &Frame5, &Frame6},
-                     {&opt_ts0, &opt_ts1, &opt_ts2, &opt_ts3, &opt_ds0, &opt_ds, &opt_ds_no,
-                      &opt_fs0, &opt_fs1});
+    connect(doneButton, &QPushButton::clicked, this, &QDialog::close);
 }
 
 QWidget* FormatDialog::buildGeneralTab() {
     auto* tab = new QWidget;
     auto* column = new QVBoxLayout(tab);
-    chk_sec1 = named<QCheckBox>(tab, "chk_sec1",
-                                QStringLiteral("Display Seconds at Local/GMT in Main Window"));
-    chk_sec_loc = named<QCheckBox>(tab, "chk_sec_loc",
-                                   QStringLiteral("Display Seconds at Local/GMT Separate Clock"));
-    opt_24 = option("opt_24", QStringLiteral("24 hours"));
-    opt_12 = option("opt_12", QStringLiteral("12 hours"));
-    Frame7 = frame(tab, "Frame7", QStringLiteral("Clock"), {opt_24, opt_12});
-    column->addWidget(chk_sec1);
-    column->addWidget(chk_sec_loc);
-    column->addWidget(Frame7, 0, Qt::AlignLeft);
+    mainSecondsBox_ = named<QCheckBox>(
+        tab, "chk_sec1", QStringLiteral("Display Seconds at Local/GMT in Main Window"));
+    localClockSecondsBox_ = named<QCheckBox>(
+        tab, "chk_sec_loc", QStringLiteral("Display Seconds at Local/GMT Separate Clock"));
+    hours24Button_ = option("opt_24", QStringLiteral("24 hours"));
+    hours12Button_ = option("opt_12", QStringLiteral("12 hours"));
+    QGroupBox* clock =
+        frame(tab, "Frame7", QStringLiteral("Clock"), {hours24Button_, hours12Button_});
+    column->addWidget(mainSecondsBox_);
+    column->addWidget(localClockSecondsBox_);
+    column->addWidget(clock, 0, Qt::AlignLeft);
     column->addStretch(1);
     return tab;
 }
 
 void FormatDialog::load() {
     const Setup& s = program_.setup;
-    chk_sec_loc->setChecked(s.localClockSeconds == 1);
-    chk_sec1->setChecked(s.mainLocalSeconds == 1);
-    (s.hourMode != 0 ? opt_24 : opt_12)->setChecked(true);
-    select({opt_t0, opt_t1, opt_t2, opt_t3}, s.mainTimeFormat);
-    select({opt_d0, opt_d, opt_d_no}, s.mainDateFormat);
-    (s.mainBold != 0 ? opt_fm1 : opt_fm0)->setChecked(true);
-    select({opt_ts0, opt_ts1, opt_ts2, opt_ts3}, s.clockTimeFormat);
-    select({opt_ds0, opt_ds, opt_ds_no}, s.clockDateFormat);
-    (s.clockBold != 0 ? opt_fs1 : opt_fs0)->setChecked(true);
+    localClockSecondsBox_->setChecked(s.localClockSeconds == 1);
+    mainSecondsBox_->setChecked(s.mainLocalSeconds == 1);
+    (s.hourMode != 0 ? hours24Button_ : hours12Button_)->setChecked(true);
+    showChoices(mainChoices_, s.mainTimeFormat, s.mainDateFormat, s.mainBold);
+    showChoices(clockChoices_, s.clockTimeFormat, s.clockDateFormat, s.clockBold);
     // Connected after the controls show the settings, so that opening changes nothing.
     connectControls();
-    SSTab1->setCurrentIndex(1);
+    tabs_->setCurrentIndex(1);
 
     adjustSize();
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
@@ -161,40 +147,39 @@ void FormatDialog::load() {
     raise();
 }
 
+void FormatDialog::showChoices(const FormatChoices& choices, int time, int date, int bold) {
+    select(choices.time, time);
+    select(choices.date, date);
+    choices.font[bold != 0 ? 1 : 0]->setChecked(true);
+}
+
+void FormatDialog::connectChoices(const FormatChoices& choices, std::int16_t& time,
+                                  std::int16_t& date, std::int16_t& bold) {
+    const auto connectGroup = [this](const auto& buttons, std::int16_t& setting) {
+        int value = 0;
+        for (QRadioButton* button : buttons) {
+            connect(button, &QRadioButton::toggled, this, [this, &setting, value](bool on) {
+                if (on) {
+                    store(setting, value);
+                }
+            });
+            ++value;
+        }
+    };
+    connectGroup(choices.time, time);
+    connectGroup(choices.date, date);
+    connectGroup(choices.font, bold);
+}
+
 void FormatDialog::connectControls() {
     Setup& s = program_.setup;
-    const auto choice = [this](QRadioButton* button, std::int16_t& setting, int value) {
-        connect(button, &QRadioButton::toggled, this, [this, &setting, value](bool on) {
-            if (on) {
-                store(setting, value);
-            }
-        });
-    };
-    int value = 0;
-    for (QRadioButton* b : {opt_t0, opt_t1, opt_t2, opt_t3}) {
-        choice(b, s.mainTimeFormat, value++);
-    }
-    value = 0;
-    for (QRadioButton* b : {opt_d0, opt_d, opt_d_no}) {
-        choice(b, s.mainDateFormat, value++);
-    }
-    value = 0;
-    for (QRadioButton* b : {opt_ts0, opt_ts1, opt_ts2, opt_ts3}) {
-        choice(b, s.clockTimeFormat, value++);
-    }
-    value = 0;
-    for (QRadioButton* b : {opt_ds0, opt_ds, opt_ds_no}) {
-        choice(b, s.clockDateFormat, value++);
-    }
-    choice(opt_fm0, s.mainBold, 0);
-    choice(opt_fm1, s.mainBold, 1);
-    choice(opt_fs0, s.clockBold, 0);
-    choice(opt_fs1, s.clockBold, 1);
-    connect(opt_24, &QRadioButton::toggled, this,
+    connectChoices(mainChoices_, s.mainTimeFormat, s.mainDateFormat, s.mainBold);
+    connectChoices(clockChoices_, s.clockTimeFormat, s.clockDateFormat, s.clockBold);
+    connect(hours24Button_, &QRadioButton::toggled, this,
             [this, &s](bool on) { store(s.hourMode, on ? -1 : 0); });
-    connect(chk_sec1, &QCheckBox::toggled, this,
+    connect(mainSecondsBox_, &QCheckBox::toggled, this,
             [this, &s](bool on) { store(s.mainLocalSeconds, on ? 1 : 0); });
-    connect(chk_sec_loc, &QCheckBox::toggled, this,
+    connect(localClockSecondsBox_, &QCheckBox::toggled, this,
             [this, &s](bool on) { store(s.localClockSeconds, on ? 1 : 0); });
 }
 
@@ -210,10 +195,6 @@ void FormatDialog::store(std::int16_t& setting, int value) {
     // The clock windows follow at the next tick, which does the second's and the minute's work.
     p.tick.lastSecond = kForceSecond;
     p.tick.lastMinute = kForceMinute;
-}
-
-void FormatDialog::clickDone() {
-    close();
 }
 
 void FormatDialog::done(int result) {

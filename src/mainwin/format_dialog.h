@@ -4,10 +4,10 @@
 // is stored and shown at once; the window is modeless and stays on top.
 
 #include <QDialog>
+#include <array>
+#include <cstdint>
 
 class QCheckBox;
-class QGroupBox;
-class QPushButton;
 class QRadioButton;
 class QTabWidget;
 
@@ -20,53 +20,35 @@ class FormatDialog : public QDialog {
 public:
     FormatDialog(Program& program, QWidget* parent);
 
-    QTabWidget* SSTab1 = nullptr;
-    QGroupBox* Frame1 = nullptr;
-    QRadioButton* opt_t0 = nullptr;
-    QRadioButton* opt_t1 = nullptr;
-    QRadioButton* opt_t2 = nullptr;
-    QRadioButton* opt_t3 = nullptr;
-    QGroupBox* Frame2 = nullptr;
-    QRadioButton* opt_d0 = nullptr;
-    QRadioButton* opt_d = nullptr;
-    QRadioButton* opt_d_no = nullptr;
-    QGroupBox* Frame3 = nullptr;
-    QRadioButton* opt_fm0 = nullptr;
-    QRadioButton* opt_fm1 = nullptr;
-    QGroupBox* Frame4 = nullptr;
-    QRadioButton* opt_ts0 = nullptr;
-    QRadioButton* opt_ts1 = nullptr;
-    QRadioButton* opt_ts2 = nullptr;
-    QRadioButton* opt_ts3 = nullptr;
-    QGroupBox* Frame5 = nullptr;
-    QRadioButton* opt_ds0 = nullptr;
-    QRadioButton* opt_ds = nullptr;
-    QRadioButton* opt_ds_no = nullptr;
-    QGroupBox* Frame6 = nullptr;
-    QRadioButton* opt_fs0 = nullptr;
-    QRadioButton* opt_fs1 = nullptr;
-    QCheckBox* chk_sec1 = nullptr;
-    QCheckBox* chk_sec_loc = nullptr;
-    QGroupBox* Frame7 = nullptr;
-    QRadioButton* opt_24 = nullptr;
-    QRadioButton* opt_12 = nullptr;
-    QPushButton* ok_bn = nullptr;
-
     // Sets the controls from the settings, centres the window and shows it on top.
     void load();
-    void clickDone();
     // Every way of closing (Done, Escape, the close box) ends as Done does.
     void done(int result) override;
 
 private:
-    QWidget* buildMainTab();
-    QWidget* buildClocksTab();
+    // The buttons of one tab's three groups, each in the order of its setting's values.
+    struct FormatChoices {
+        std::array<QRadioButton*, 4> time{};
+        std::array<QRadioButton*, 3> date{};
+        std::array<QRadioButton*, 2> font{}; // normal, bold
+    };
+
     QWidget* buildGeneralTab();
+    void showChoices(const FormatChoices& choices, int time, int date, int bold);
+    void connectChoices(const FormatChoices& choices, std::int16_t& time, std::int16_t& date,
+                        std::int16_t& bold);
     void connectControls();
     // Stores one setting; when it changed, the setup counts as changed and every time is drawn
     // again in the new formats.
     void store(std::int16_t& setting, int value);
 
+    QTabWidget* tabs_ = nullptr;
+    FormatChoices mainChoices_;  // "Main Clocks"
+    FormatChoices clockChoices_; // "Separate Clocks"
+    QCheckBox* mainSecondsBox_ = nullptr;
+    QCheckBox* localClockSecondsBox_ = nullptr;
+    QRadioButton* hours24Button_ = nullptr;
+    QRadioButton* hours12Button_ = nullptr;
     Program& program_;
 };
 

@@ -37,8 +37,8 @@ void bringForward(QWidget* window) {
 } // namespace
 
 void chooseShowInterval(Program& p, int minutes) {
-    if (p.mainWindow->s_interval.count(minutes) != 0) {
-        for (auto& [entryMinutes, entry] : p.mainWindow->s_interval) {
+    if (p.mainWindow->intervalEntries.count(minutes) != 0) {
+        for (auto& [entryMinutes, entry] : p.mainWindow->intervalEntries) {
             entry->setChecked(entryMinutes == minutes);
         }
     }
@@ -48,7 +48,7 @@ void chooseShowInterval(Program& p, int minutes) {
 
 void toggleIntervalSound(Program& p) {
     p.setupChanged = 1;
-    p.setup.intervalSound = p.mainWindow->hoursound->isChecked() ? 1 : 0;
+    p.setup.intervalSound = p.mainWindow->intervalSoundEntry->isChecked() ? 1 : 0;
 }
 
 void intervalShow(Program& p) {

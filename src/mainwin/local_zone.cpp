@@ -78,7 +78,7 @@ void selectTaskbarRow(Program& p, int row) {
 
 void toggleGmtDisplay(Program& p) {
     p.setupChanged = 1;
-    p.setup.gmtDisplay = p.mainWindow->showgmt->isChecked() ? 1 : 0;
+    p.setup.gmtDisplay = p.mainWindow->gmtDisplayEntry->isChecked() ? 1 : 0;
     applyGmtDisplay(p);
 }
 
@@ -87,9 +87,9 @@ void applyGmtDisplay(Program& p) {
         p.setup.gmtDisplay = 0;
     }
     const bool gmt = p.setup.gmtDisplay == 1;
-    p.mainWindow->showgmt->setChecked(gmt);
-    p.mainWindow->systemtime->setVisible(!gmt);
-    p.mainWindow->gmttime->setVisible(gmt);
+    p.mainWindow->gmtDisplayEntry->setChecked(gmt);
+    p.mainWindow->localTimeHeader->setVisible(!gmt);
+    p.mainWindow->gmtTimeHeader->setVisible(gmt);
 }
 
 } // namespace orvant

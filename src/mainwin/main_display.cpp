@@ -65,20 +65,20 @@ template <typename TextAt> QSize fixedSizeFor(const QLabel* label, TextAt textAt
 
 // Sizes the time labels for the widest text the present formats and fonts can produce.
 void fitTimeLabels(Program& p) {
-    MainWindow& form = *p.mainWindow;
+    MainWindow& mainWindow = *p.mainWindow;
     const SlotTable gmt; // a table at offset 0: its texts are as wide as any
-    form.systemtime->setFixedSize(
-        fixedSizeFor(form.systemtime, [&](SerialDate t) { return systemTimeText(p.patterns, t); }));
-    form.gmttime->setFixedSize(
-        fixedSizeFor(form.gmttime, [&](SerialDate t) { return gmtTimeText(p.patterns, gmt, t); }));
+    mainWindow.localTimeHeader->setFixedSize(fixedSizeFor(
+        mainWindow.localTimeHeader, [&](SerialDate t) { return systemTimeText(p.patterns, t); }));
+    mainWindow.gmtTimeHeader->setFixedSize(fixedSizeFor(
+        mainWindow.gmtTimeHeader, [&](SerialDate t) { return gmtTimeText(p.patterns, gmt, t); }));
     // All rows share one font and one pattern.
     const QSize row = fixedSizeFor(
-        form.zeit[0], [&](SerialDate t) { return rowTimeText(p.patterns, gmt, 0, t); });
-    for (ClickLabel* time : form.zeit) {
+        mainWindow.rowTimes[0], [&](SerialDate t) { return rowTimeText(p.patterns, gmt, 0, t); });
+    for (ClickLabel* time : mainWindow.rowTimes) {
         time->setFixedHeight(row.height());
     }
-    form.timeColumnWidth = row.width();
-    fitRowColumns(form);
+    mainWindow.timeColumnWidth = row.width();
+    fitRowColumns(mainWindow);
 }
 
 } // namespace
@@ -91,16 +91,17 @@ void buildFormatPatterns(Program& p) {
 
 void drawMainTimes(Program& p) {
     drawLocalClock(p);
-    MainWindow& form = *p.mainWindow;
+    MainWindow& mainWindow = *p.mainWindow;
     const SerialDate now = p.systemTime();
     const FormatPatterns& patterns = p.patterns;
     const SlotTable& table = p.slotTable;
-    showTime(*form.systemtime, patterns, now, [&] { return systemTimeText(patterns, now); });
-    showTime(*form.gmttime, patterns, gmtNow(table, now),
+    showTime(*mainWindow.localTimeHeader, patterns, now,
+             [&] { return systemTimeText(patterns, now); });
+    showTime(*mainWindow.gmtTimeHeader, patterns, gmtNow(table, now),
              [&] { return gmtTimeText(patterns, table, now); });
     for (int i = 0; i < kRowCount; ++i) {
-        showTime(*form.zeit[static_cast<std::size_t>(i)], patterns, slotTime(table, i, now),
-                 [&] { return rowTimeText(patterns, table, i, now); });
+        showTime(*mainWindow.rowTimes[static_cast<std::size_t>(i)], patterns,
+                 slotTime(table, i, now), [&] { return rowTimeText(patterns, table, i, now); });
     }
 }
 
@@ -108,8 +109,8 @@ void applyFonts(Program& p) {
     const QFont nameFont = sansSerifFont(8.25, p.setup.mainBold != 0);
     const QFont timeFont = sansSerifFont(9.75, p.setup.mainBold != 0);
     for (int i = 0; i < kRowCount; ++i) {
-        p.mainWindow->ort[static_cast<std::size_t>(i)]->setFont(nameFont);
-        p.mainWindow->zeit[static_cast<std::size_t>(i)]->setFont(timeFont);
+        p.mainWindow->rowNames[static_cast<std::size_t>(i)]->setFont(nameFont);
+        p.mainWindow->rowTimes[static_cast<std::size_t>(i)]->setFont(timeFont);
     }
     applyClockFonts(p);
 }
@@ -117,9 +118,9 @@ void applyFonts(Program& p) {
 void applyRowColors(Program& p) {
     const ColorTable& colors = p.setup.colorTable;
     auto rowColors = [&](int row, int nameItem) {
-        paint(p.mainWindow->ort[static_cast<std::size_t>(row)],
+        paint(p.mainWindow->rowNames[static_cast<std::size_t>(row)],
               colors[static_cast<std::size_t>(nameItem)]);
-        paint(p.mainWindow->zeit[static_cast<std::size_t>(row)],
+        paint(p.mainWindow->rowTimes[static_cast<std::size_t>(row)],
               colors[static_cast<std::size_t>(nameItem + 1)]);
     };
     for (int i = 0; i < kRowCount; ++i) {
@@ -131,8 +132,8 @@ void applyRowColors(Program& p) {
 void applyWindowColors(Program& p) {
     const ColorTable& colors = p.setup.colorTable;
     paint(p.mainWindow->centralWidget(), {colors[kColorWindow].back, colors[kColorWindow].back});
-    paint(p.mainWindow->systemtime, colors[kColorSystemTime]);
-    paint(p.mainWindow->gmttime, colors[kColorSystemTime]);
+    paint(p.mainWindow->localTimeHeader, colors[kColorSystemTime]);
+    paint(p.mainWindow->gmtTimeHeader, colors[kColorSystemTime]);
 }
 
 } // namespace orvant

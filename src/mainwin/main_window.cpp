@@ -29,8 +29,8 @@ MainWindow::MainWindow(Program& program) : program_(program) {
     setFont(sansSerifFont(9.75, false));
     buildLabels();
     buildMenus();
-    Timer1 = new QTimer(this);
-    Timer1->setObjectName(QStringLiteral("Timer1"));
+    tickTimer = new QTimer(this);
+    tickTimer->setObjectName(QStringLiteral("Timer1"));
 }
 
 void MainWindow::buildLabels() {
@@ -41,17 +41,17 @@ void MainWindow::buildLabels() {
     outer->setContentsMargins(6, 4, 6, 6);
     outer->setSpacing(4);
 
-    systemtime = new TimeLabel(central);
-    systemtime->setObjectName(QStringLiteral("systemtime"));
-    gmttime = new TimeLabel(central);
-    gmttime->setObjectName(QStringLiteral("gmttime"));
-    for (TimeLabel* header : {systemtime, gmttime}) {
+    localTimeHeader = new TimeLabel(central);
+    localTimeHeader->setObjectName(QStringLiteral("systemtime"));
+    gmtTimeHeader = new TimeLabel(central);
+    gmtTimeHeader->setObjectName(QStringLiteral("gmttime"));
+    for (TimeLabel* header : {localTimeHeader, gmtTimeHeader}) {
         header->setAutoFillBackground(true);
         header->setAlignment(Qt::AlignCenter);
         header->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
         outer->addWidget(header, 0, Qt::AlignHCenter);
     }
-    gmttime->hide();
+    gmtTimeHeader->hide();
 
     auto* grid = new QGridLayout;
     grid->setHorizontalSpacing(6);
@@ -81,13 +81,13 @@ void MainWindow::buildLabels() {
                 new QSpacerItem(0, 5, QSizePolicy::Minimum, QSizePolicy::MinimumExpanding),
                 line + 2, column);
         }
-        ort[static_cast<std::size_t>(i)] = name;
-        zeit[static_cast<std::size_t>(i)] = time;
+        rowNames[static_cast<std::size_t>(i)] = name;
+        rowTimes[static_cast<std::size_t>(i)] = time;
         connect(name, &ClickLabel::clicked, this, [this, i] { selectTaskbarRow(program_, i); });
     }
     // The summer-time notice stands where the rows are: they are hidden while it shows.
-    dst_frame = new DstNotice(central);
-    grid->addWidget(dst_frame, 0, 0, 6 * 3 - 1, 2);
+    summerTimeNotice = new DstNotice(central);
+    grid->addWidget(summerTimeNotice, 0, 0, 6 * 3 - 1, 2);
     outer->addLayout(grid);
     setCentralWidget(central);
 }
@@ -101,124 +101,130 @@ QAction* MainWindow::addEntry(QMenu* menu, const char* name, const QString& capt
 }
 
 void MainWindow::buildMenus() {
-    ende = menuBar()->addMenu(QStringLiteral("E&xit"));
-    ende->setObjectName(QStringLiteral("ende"));
-    setupsave = addEntry(ende, "setupsave", QStringLiteral("&Save Setup"), true);
-    ende->addSeparator();
-    clockende = addEntry(ende, "clockende", QStringLiteral("&Quit"), true);
+    QMenu* exitMenu = menuBar()->addMenu(QStringLiteral("E&xit"));
+    exitMenu->setObjectName(QStringLiteral("ende"));
+    saveSetupEntry = addEntry(exitMenu, "setupsave", QStringLiteral("&Save Setup"), true);
+    exitMenu->addSeparator();
+    quitEntry = addEntry(exitMenu, "clockende", QStringLiteral("&Quit"), true);
 
-    clocksetup = menuBar()->addMenu(QStringLiteral("&Settings"));
-    clocksetup->setObjectName(QStringLiteral("clocksetup"));
-    localset = clocksetup->addMenu(QStringLiteral("&Local"));
-    localset->setObjectName(QStringLiteral("localset"));
-    connect(localset, &QMenu::aboutToShow, this, [this] {
+    QMenu* settings = menuBar()->addMenu(QStringLiteral("&Settings"));
+    settings->setObjectName(QStringLiteral("clocksetup"));
+    localMenu_ = settings->addMenu(QStringLiteral("&Local"));
+    localMenu_->setObjectName(QStringLiteral("localset"));
+    connect(localMenu_, &QMenu::aboutToShow, this, [this] {
         makeLocalEntries();
         refreshMenuEntries();
     });
-    xfarben = clocksetup->addMenu(QStringLiteral("&Colors"));
-    xfarben->setObjectName(QStringLiteral("xfarben"));
-    farben = addEntry(xfarben, "farben", QStringLiteral("Main Window"), true);
-    sfarben = addEntry(xfarben, "sfarben", QStringLiteral("Separate Clocks"), true);
-    orvantinterval = clocksetup->addMenu(QStringLiteral("Show&interval"));
-    orvantinterval->setObjectName(QStringLiteral("orvantinterval"));
-    const std::pair<int, const char*> intervals[] = {
+    QMenu* colours = settings->addMenu(QStringLiteral("&Colors"));
+    colours->setObjectName(QStringLiteral("xfarben"));
+    mainColoursEntry = addEntry(colours, "farben", QStringLiteral("Main Window"), true);
+    clockColoursEntry = addEntry(colours, "sfarben", QStringLiteral("Separate Clocks"), true);
+    QMenu* intervals = settings->addMenu(QStringLiteral("Show&interval"));
+    intervals->setObjectName(QStringLiteral("orvantinterval"));
+    const std::pair<int, const char*> intervalCaptions[] = {
         {0, "  &0 min"}, {15, " &15 min"}, {30, " &30 min"}, {60, " &60 min"}};
-    for (const auto& [minutes, caption] : intervals) {
-        QAction* entry = addEntry(orvantinterval, "s_interval", QString::fromLatin1(caption), true);
+    for (const auto& [minutes, caption] : intervalCaptions) {
+        QAction* entry = addEntry(intervals, "s_interval", QString::fromLatin1(caption), true);
         entry->setObjectName(QStringLiteral("s_interval%1").arg(minutes));
         entry->setCheckable(true);
         connect(entry, &QAction::triggered, this,
                 [this, minutes] { chooseShowInterval(program_, minutes); });
-        s_interval[minutes] = entry;
+        intervalEntries[minutes] = entry;
     }
-    orvantinterval->addSeparator();
-    hoursound = addEntry(orvantinterval, "hoursound", QStringLiteral("&Sound"), true);
-    clocksetup->addSeparator();
-    setdisplay24 = addEntry(clocksetup, "setdisplay24", QStringLiteral("&Time Format"), true);
-    mn_cal = addEntry(clocksetup, "mn_cal", QStringLiteral("&User Program"), true);
-    clocksetup->addSeparator();
-    showgmt = addEntry(clocksetup, "showgmt", QStringLiteral("&GMT Display"), true);
-    ic_time = addEntry(clocksetup, "ic_time", QStringLiteral("&Time at Taskbar"), true);
-    clock_pos = addEntry(clocksetup, "clock_pos", QStringLiteral("Save &Positions"), true);
+    intervals->addSeparator();
+    intervalSoundEntry = addEntry(intervals, "hoursound", QStringLiteral("&Sound"), true);
+    settings->addSeparator();
+    QAction* timeFormatEntry =
+        addEntry(settings, "setdisplay24", QStringLiteral("&Time Format"), true);
+    userProgramEntry = addEntry(settings, "mn_cal", QStringLiteral("&User Program"), true);
+    settings->addSeparator();
+    gmtDisplayEntry = addEntry(settings, "showgmt", QStringLiteral("&GMT Display"), true);
+    taskbarTimeEntry = addEntry(settings, "ic_time", QStringLiteral("&Time at Taskbar"), true);
+    savePositionsEntry = addEntry(settings, "clock_pos", QStringLiteral("Save &Positions"), true);
     // With the alarm switches: a menu of its own would not fit beside the others.
-    al_list = addEntry(clocksetup, "al_list", QStringLiteral("All Alar&ms..."), true);
-    al_list->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
-    al_sound = addEntry(clocksetup, "al_sound", QStringLiteral("Alarm &Sound"), true);
-    al_top = addEntry(clocksetup, "al_top", QStringLiteral("Alarm al&ways top"), true);
-    al_closed = addEntry(clocksetup, "al_closed", QStringLiteral("Alarms &when closed"), true);
-    loginstart = addEntry(clocksetup, "loginstart", QStringLiteral("Sta&rt at login"), true);
-    al_closed->setCheckable(true);
-    loginstart->setCheckable(true);
-    autodst = addEntry(clocksetup, "autodst", QStringLiteral("&Autochange"), true);
-    for (QAction* toggle : {hoursound, showgmt, ic_time, clock_pos, al_sound, al_top, autodst}) {
+    allAlarmsEntry = addEntry(settings, "al_list", QStringLiteral("All Alar&ms..."), true);
+    allAlarmsEntry->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
+    alarmSoundEntry = addEntry(settings, "al_sound", QStringLiteral("Alarm &Sound"), true);
+    alarmOnTopEntry = addEntry(settings, "al_top", QStringLiteral("Alarm al&ways top"), true);
+    alarmsWhenClosedEntry =
+        addEntry(settings, "al_closed", QStringLiteral("Alarms &when closed"), true);
+    startAtLoginEntry = addEntry(settings, "loginstart", QStringLiteral("Sta&rt at login"), true);
+    alarmsWhenClosedEntry->setCheckable(true);
+    startAtLoginEntry->setCheckable(true);
+    autoChangeEntry = addEntry(settings, "autodst", QStringLiteral("&Autochange"), true);
+    for (QAction* toggle :
+         {intervalSoundEntry, gmtDisplayEntry, taskbarTimeEntry, savePositionsEntry,
+          alarmSoundEntry, alarmOnTopEntry, autoChangeEntry}) {
         toggle->setCheckable(true);
     }
-    connect(showgmt, &QAction::triggered, this, [this] { toggleGmtDisplay(program_); });
-    connect(ic_time, &QAction::triggered, this, [this] { toggleTaskbarTime(program_); });
-    connect(clock_pos, &QAction::triggered, this, [this] { toggleSavePositions(program_); });
-    connect(hoursound, &QAction::triggered, this, [this] { toggleIntervalSound(program_); });
-    connect(setdisplay24, &QAction::triggered, this, [this] { openTimeFormat(program_); });
+    connect(gmtDisplayEntry, &QAction::triggered, this, [this] { toggleGmtDisplay(program_); });
+    connect(taskbarTimeEntry, &QAction::triggered, this, [this] { toggleTaskbarTime(program_); });
+    connect(savePositionsEntry, &QAction::triggered, this,
+            [this] { toggleSavePositions(program_); });
+    connect(intervalSoundEntry, &QAction::triggered, this,
+            [this] { toggleIntervalSound(program_); });
+    connect(timeFormatEntry, &QAction::triggered, this, [this] { openTimeFormat(program_); });
 
-    clockmainmenu = menuBar()->addMenu(QStringLiteral("&Clocks"));
-    clockmainmenu->setObjectName(QStringLiteral("clockmainmenu"));
-    connect(clockmainmenu, &QMenu::aboutToShow, this, [this] {
+    clocksMenu_ = menuBar()->addMenu(QStringLiteral("&Clocks"));
+    clocksMenu_->setObjectName(QStringLiteral("clockmainmenu"));
+    connect(clocksMenu_, &QMenu::aboutToShow, this, [this] {
         makeClockEntries();
         refreshMenuEntries();
     });
-    clocksSeparator_ = clockmainmenu->addSeparator();
-    arrange = addEntry(clockmainmenu, "arrange", QStringLiteral("&Arrange"), true);
+    clocksSeparator_ = clocksMenu_->addSeparator();
+    arrangeEntry = addEntry(clocksMenu_, "arrange", QStringLiteral("&Arrange"), true);
 
-    help = menuBar()->addMenu(QStringLiteral("&Help"));
+    QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
     help->setObjectName(QStringLiteral("help"));
-    gethelp = addEntry(help, "gethelp", QStringLiteral("ORVANT &Help"), true);
-    connect(gethelp, &QAction::triggered, this,
+    QAction* helpEntry = addEntry(help, "gethelp", QStringLiteral("ORVANT &Help"), true);
+    connect(helpEntry, &QAction::triggered, this,
             [this] { program_.platform.openHelp(kHelpContents); });
-    userhelpmenu = addEntry(help, "userhelpmenu", QStringLiteral("&User Note"), true);
+    userNoteEntry = addEntry(help, "userhelpmenu", QStringLiteral("&User Note"), true);
     help->addSeparator();
-    logo = addEntry(help, "logo", QStringLiteral("&About..."), true);
+    aboutEntry = addEntry(help, "logo", QStringLiteral("&About..."), true);
 }
 
 void MainWindow::makeLocalEntries() {
-    if (ortmenu[0] != nullptr) {
+    if (localEntries_[0] != nullptr) {
         return;
     }
     for (int i = 0; i < kRowCount; ++i) {
-        QAction* entry = addEntry(localset, "ortmenu", QString(), true);
+        QAction* entry = addEntry(localMenu_, "ortmenu", QString(), true);
         entry->setObjectName(QStringLiteral("ortmenu%1").arg(i));
         entry->setCheckable(true);
         connect(entry, &QAction::triggered, this, [this, i] { selectLocal(program_, i); });
-        ortmenu[static_cast<std::size_t>(i)] = entry;
+        localEntries_[static_cast<std::size_t>(i)] = entry;
     }
 }
 
 void MainWindow::makeClockEntries() {
-    if (Cl[0] != nullptr) {
+    if (clockEntries_[0] != nullptr) {
         return;
     }
     for (int k = 1; k <= kSeparateClockCount; ++k) {
-        auto* entry = new QAction(QStringLiteral("Clock &%1").arg(k), clockmainmenu);
+        auto* entry = new QAction(QStringLiteral("Clock &%1").arg(k), clocksMenu_);
         entry->setObjectName(QStringLiteral("Cl%1").arg(k));
         entry->setCheckable(true);
-        clockmainmenu->insertAction(clocksSeparator_, entry);
+        clocksMenu_->insertAction(clocksSeparator_, entry);
         connect(entry, &QAction::triggered, this, [this, k] {
             if (clockChosen) {
                 clockChosen(k);
             }
         });
-        Cl[static_cast<std::size_t>(k - 1)] = entry;
+        clockEntries_[static_cast<std::size_t>(k - 1)] = entry;
     }
 }
 
 void MainWindow::refreshMenuEntries() {
     const SlotTable& table = program_.slotTable;
-    for (std::size_t i = 0; i < ortmenu.size(); ++i) {
-        if (QAction* entry = ortmenu[i]) {
+    for (std::size_t i = 0; i < localEntries_.size(); ++i) {
+        if (QAction* entry = localEntries_[i]) {
             entry->setText(menuCaption(table.slot[i].name));
             entry->setChecked(static_cast<int>(i) == table.localSlot);
         }
     }
-    for (std::size_t k = 1; k <= Cl.size(); ++k) {
-        if (QAction* entry = Cl[k - 1]) {
+    for (std::size_t k = 1; k <= clockEntries_.size(); ++k) {
+        if (QAction* entry = clockEntries_[k - 1]) {
             entry->setText(menuCaption(table.slot[kRowCount - 1 + k].name));
             entry->setChecked(program_.layout.clockShown[k] == 1);
         }
@@ -228,13 +234,13 @@ void MainWindow::refreshMenuEntries() {
 QAction* MainWindow::localEntry(int row) {
     makeLocalEntries();
     refreshMenuEntries();
-    return ortmenu[static_cast<std::size_t>(row)];
+    return localEntries_[static_cast<std::size_t>(row)];
 }
 
 QAction* MainWindow::clockEntry(int clock) {
     makeClockEntries();
     refreshMenuEntries();
-    return Cl[static_cast<std::size_t>(clock - 1)];
+    return clockEntries_[static_cast<std::size_t>(clock - 1)];
 }
 
 void MainWindow::changeEvent(QEvent* event) {

@@ -25,51 +25,40 @@ class MainWindow : public QMainWindow {
 public:
     explicit MainWindow(Program& program);
 
-    // Labels and menu entries, named as everywhere else in the program.
-    std::array<ClickLabel*, kRowCount> ort{};
-    std::array<TimeLabel*, kRowCount> zeit{};
-    TimeLabel* systemtime = nullptr;
-    TimeLabel* gmttime = nullptr;
-    QTimer* Timer1 = nullptr;
-    DstNotice* dst_frame = nullptr;
+    // The rows' name and time labels, row 0 to 11.
+    std::array<ClickLabel*, kRowCount> rowNames{};
+    std::array<TimeLabel*, kRowCount> rowTimes{};
+    // Above the rows: the local date and time, or in its place the GMT one.
+    TimeLabel* localTimeHeader = nullptr;
+    TimeLabel* gmtTimeHeader = nullptr;
+    // Wakes the tick once a second (app/tick_wake.h).
+    QTimer* tickTimer = nullptr;
+    DstNotice* summerTimeNotice = nullptr;
 
-    QMenu* ende = nullptr;
-    QAction* setupsave = nullptr;
-    QAction* clockende = nullptr;
-    QMenu* clocksetup = nullptr;
-    QMenu* localset = nullptr;
-    // The entries of "&Local" and of the "&Clocks" menu are made when their menu first opens
-    // and are null until then. Each opening brings them up to date from the program: the
-    // slots' names, the local row and the clocks shown; so does refreshMenuEntries().
-    std::array<QAction*, kRowCount> ortmenu{};
-    QMenu* xfarben = nullptr;
-    QAction* farben = nullptr;
-    QAction* sfarben = nullptr;
-    QMenu* orvantinterval = nullptr;
-    std::map<int, QAction*> s_interval; // keyed by minutes: 0, 15, 30, 60
-    QAction* hoursound = nullptr;
-    QAction* setdisplay24 = nullptr;
-    QAction* mn_cal = nullptr;
-    QAction* showgmt = nullptr;
-    QAction* ic_time = nullptr;
-    QAction* clock_pos = nullptr;
-    QAction* al_list = nullptr; // every alarm in one list
-    QAction* al_sound = nullptr;
-    QAction* al_top = nullptr;
+    // The menu entries that other parts of the program act on or follow.
+    QAction* saveSetupEntry = nullptr;
+    QAction* quitEntry = nullptr;
+    QAction* mainColoursEntry = nullptr;
+    QAction* clockColoursEntry = nullptr;
+    std::map<int, QAction*> intervalEntries; // keyed by minutes: 0, 15, 30, 60
+    QAction* intervalSoundEntry = nullptr;
+    QAction* userProgramEntry = nullptr;
+    QAction* gmtDisplayEntry = nullptr;
+    QAction* taskbarTimeEntry = nullptr;
+    QAction* savePositionsEntry = nullptr;
+    QAction* allAlarmsEntry = nullptr; // every alarm in one list
+    QAction* alarmSoundEntry = nullptr;
+    QAction* alarmOnTopEntry = nullptr;
     // Starting ORVANT while it is not running: for the next alarm, and at login.
-    QAction* al_closed = nullptr;
-    QAction* loginstart = nullptr;
-    QAction* autodst = nullptr;
-    QMenu* clockmainmenu = nullptr;
-    std::array<QAction*, kSeparateClockCount> Cl{}; // Cl[k - 1] is "Clock &k"
-    QAction* arrange = nullptr;
-    QMenu* help = nullptr;
-    QAction* gethelp = nullptr;
-    QAction* userhelpmenu = nullptr;
-    QAction* logo = nullptr;
+    QAction* alarmsWhenClosedEntry = nullptr;
+    QAction* startAtLoginEntry = nullptr;
+    QAction* autoChangeEntry = nullptr; // follows summer time without a notice
+    QAction* arrangeEntry = nullptr;
+    QAction* userNoteEntry = nullptr;
+    QAction* aboutEntry = nullptr;
 
     // The rows' whole name captions, and the width of the widest time text (row_names.h).
-    std::array<QString, kRowCount> ortCaption{};
+    std::array<QString, kRowCount> rowCaptions{};
     int timeColumnWidth = 0;
 
     // 1 while the start-up sequence runs.
@@ -81,6 +70,9 @@ public:
     // Switches clock 1 to 8 on or off, from its "&Clocks" entry; the orchestration sets it.
     std::function<void(int clock)> clockChosen;
 
+    // The entries of "&Local" and of the "&Clocks" menu are made when their menu first opens.
+    // Each opening brings them up to date from the program: the slots' names, the local row and
+    // the clocks shown; so does refreshMenuEntries().
     // The entry of row `row` (0 to 11) and of clock `clock` (1 to 8), made if need be.
     QAction* localEntry(int row);
     QAction* clockEntry(int clock);
@@ -97,7 +89,11 @@ private:
     void makeLocalEntries();
     void makeClockEntries();
 
-    QAction* clocksSeparator_ = nullptr; // the clock entries go before it
+    QMenu* localMenu_ = nullptr;
+    QMenu* clocksMenu_ = nullptr;
+    std::array<QAction*, kRowCount> localEntries_{};           // null until made
+    std::array<QAction*, kSeparateClockCount> clockEntries_{}; // [k - 1] is "Clock &k"
+    QAction* clocksSeparator_ = nullptr;                       // the clock entries go before it
     Program& program_;
 };
 

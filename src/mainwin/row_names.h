@@ -11,13 +11,13 @@ namespace orvant {
 class MainWindow;
 
 // Gives row `row` its caption (the slot's name, with "* " on the local row).
-void setRowName(MainWindow& form, int row, const QString& caption);
+void setRowName(MainWindow& mainWindow, int row, const QString& caption);
 // Gives every row its caption, `caption(row)`, and fits the columns once for all of them.
-void setRowNames(MainWindow& form, const std::function<QString(int row)>& caption);
+void setRowNames(MainWindow& mainWindow, const std::function<QString(int row)>& caption);
 // The whole caption of row `row`, however it is shown.
-QString rowName(const MainWindow& form, int row);
+QString rowName(const MainWindow& mainWindow, int row);
 // Sizes the name and time labels of all rows to one width and elides the names to it; called
 // when the names, the fonts or the time formats change.
-void fitRowColumns(MainWindow& form);
+void fitRowColumns(MainWindow& mainWindow);
 
 } // namespace orvant

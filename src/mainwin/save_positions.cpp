@@ -9,7 +9,7 @@ namespace orvant {
 
 void toggleSavePositions(Program& p) {
     p.setupChanged = 1;
-    p.setup.savePositions = p.mainWindow->clock_pos->isChecked() ? 1 : 0;
+    p.setup.savePositions = p.mainWindow->savePositionsEntry->isChecked() ? 1 : 0;
 }
 
 } // namespace orvant

@@ -21,7 +21,7 @@ void updateTaskbarCaption(Program& p) {
 
 void toggleTaskbarTime(Program& p) {
     p.setupChanged = 1;
-    p.setup.taskbarTime = p.mainWindow->ic_time->isChecked() ? 1 : 0;
+    p.setup.taskbarTime = p.mainWindow->taskbarTimeEntry->isChecked() ? 1 : 0;
 }
 
 void handleResize(Program& p) {

@@ -37,7 +37,7 @@ QPoint placeOf(char place) {
 }
 
 AboutBox* openBox(Program& p) {
-    p.mainWindow->logo->trigger();
+    p.mainWindow->aboutEntry->trigger();
     return p.aboutBox;
 }
 
@@ -103,7 +103,7 @@ private slots:
 
 void AboutBoxTest::theBox() {
     StartedWorld s;
-    QVERIFY(s.p().mainWindow->logo->isEnabled());
+    QVERIFY(s.p().mainWindow->aboutEntry->isEnabled());
     AboutBox* box = openBox(s.p());
     QVERIFY(box != nullptr);
     QCOMPARE(box->objectName(), "Form3");
@@ -285,9 +285,9 @@ void AboutBoxTest::quittingWhileOpen() {
     AboutBox* box = openBox(p);
     click(picture(*box, 4)); // in a layout that does not close
     if (changed) {
-        p.mainWindow->showgmt->trigger();
+        p.mainWindow->gmtDisplayEntry->trigger();
     }
-    p.mainWindow->clockende->trigger();
+    p.mainWindow->quitEntry->trigger();
     if (changed) {
         QVERIFY(p.saveDialog != nullptr);
         QVERIFY(p.saveDialog->isVisible());

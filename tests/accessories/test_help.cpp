@@ -17,6 +17,7 @@
 #include "mainwin/main_window.h"
 #include "platform/help_window.h"
 #include "support/controls.h"
+#include "support/find_control.h"
 #include "support/named_child.h"
 #include "support/program_fixture.h"
 #include "widgets/help_key.h"
@@ -218,7 +219,7 @@ void HelpTest::f1OpensTheWindowsPage() {
     } else if (window == "xalarm") {
         shown = openListFromRow(p, 0);
     } else if (window == "allalarms") {
-        p.mainWindow->al_list->trigger();
+        p.mainWindow->allAlarmsEntry->trigger();
         shown = p.alarmWindows.allAlarms;
     } else if (window == "setalarm") {
         openListFromRow(p, 0);
@@ -230,13 +231,13 @@ void HelpTest::f1OpensTheWindowsPage() {
         shown = p.alarmWindows.alarmWindow;
     } else if (window == "saveinfo") {
         p.setupChanged = 1;
-        p.mainWindow->setupsave->trigger();
+        p.mainWindow->saveSetupEntry->trigger();
         shown = p.saveDialog;
     } else if (window == "colors") {
-        p.mainWindow->farben->trigger();
+        p.mainWindow->mainColoursEntry->trigger();
         shown = p.colorSetup;
     } else if (window == "scolors") {
-        p.mainWindow->sfarben->trigger();
+        p.mainWindow->clockColoursEntry->trigger();
         shown = p.mainWindow->findChild<ClockColorsDialog*>();
     }
     QVERIFY(shown != nullptr);
@@ -251,8 +252,8 @@ void HelpTest::menuAndEditorButtonOpenTheHelp() {
     f.writeDataFile(kCityListFileName, cityListFileBytes(defaultCityList()));
     QVERIFY(f.start());
     Program& p = *f.program;
-    QVERIFY(p.mainWindow->gethelp->isEnabled());
-    p.mainWindow->gethelp->trigger();
+    QVERIFY(control<QAction>(p.mainWindow, "gethelp")->isEnabled());
+    control<QAction>(p.mainWindow, "gethelp")->trigger();
     std::unique_ptr<CityListEditor> editor(openListEditor(p, nullptr, [](bool) {}));
     QVERIFY(button(*editor, "bn_Help")->isEnabled());
     QTest::mouseClick(button(*editor, "bn_Help"), Qt::LeftButton);
@@ -266,7 +267,7 @@ void HelpTest::quittingClosesTheHelp() {
     QVERIFY(f.start());
     Program& p = *f.program;
     p.setupChanged = 1;
-    p.mainWindow->clockende->trigger();
+    p.mainWindow->quitEntry->trigger();
     QCOMPARE(f.platform.helpCloses(), 1); // before the question
     QTest::mouseClick(namedChild<QPushButton>(p.saveDialog, "saveno"), Qt::LeftButton);
     QCOMPARE(f.platform.helpCloses(), 2); // and again after it

@@ -26,7 +26,7 @@ const QString kNotFound = QStringLiteral("  ORVANT.NOT User Note File not found 
 const QString kQuestion = QStringLiteral("Text Changed ! Save Changes ?");
 
 UserNoteWindow* openNote(Program& p) {
-    p.mainWindow->userhelpmenu->trigger();
+    p.mainWindow->userNoteEntry->trigger();
     return p.userNote;
 }
 
@@ -83,7 +83,7 @@ private slots:
 
 void UserNoteTest::theWindow() {
     StartedWorld s;
-    QVERIFY(s.p().mainWindow->userhelpmenu->isEnabled());
+    QVERIFY(s.p().mainWindow->userNoteEntry->isEnabled());
     UserNoteWindow* note = openNote(s.p());
     QVERIFY(note != nullptr);
     QVERIFY(note->isVisible());

@@ -21,7 +21,7 @@
 namespace orvant::test {
 
 inline AlarmListDialog* openListFromRow(Program& p, int row) {
-    QTest::mouseDClick(p.mainWindow->zeit[static_cast<std::size_t>(row)], Qt::LeftButton);
+    QTest::mouseDClick(p.mainWindow->rowTimes[static_cast<std::size_t>(row)], Qt::LeftButton);
     return p.alarmWindows.alarmList.data();
 }
 

@@ -711,13 +711,13 @@ void TestAlarmWatch::clocksTickThroughALongAlarmSound() {
     QCOMPARE(f.platform.soundsPlaying(), 1);
     // The sound plays for 70 seconds: the rows go on to the next minute meanwhile, and no
     // repeat starts on top of it.
-    const QString before = p.mainWindow->zeit[0]->text();
+    const QString before = p.mainWindow->rowTimes[0]->text();
     for (int second = 1; second <= 70; ++second) {
         f.platform.advanceSeconds(1);
         f.tick();
         window->pollRepeat();
     }
-    QVERIFY(p.mainWindow->zeit[0]->text() != before);
+    QVERIFY(p.mainWindow->rowTimes[0]->text() != before);
     QCOMPARE(int(f.platform.playedWaves().size()), 1);
     QVERIFY(f.platform.endSound());
     // The repeat comes 15 seconds after the end.
@@ -794,17 +794,17 @@ void TestAlarmWatch::menuSwitches() {
     writeZoneConfig(f);
     QVERIFY(f.start());
     Program& p = *f.program;
-    QVERIFY(!p.mainWindow->al_sound->isChecked());
-    p.mainWindow->al_sound->trigger();
+    QVERIFY(!p.mainWindow->alarmSoundEntry->isChecked());
+    p.mainWindow->alarmSoundEntry->trigger();
     QCOMPARE(p.setup.alarmSound, 1);
     QCOMPARE(p.setupChanged, 1);
     p.setupChanged = 0;
-    p.mainWindow->al_sound->trigger();
+    p.mainWindow->alarmSoundEntry->trigger();
     QCOMPARE(p.setup.alarmSound, 0);
     QCOMPARE(p.setupChanged, 1);
-    p.mainWindow->al_top->trigger();
+    p.mainWindow->alarmOnTopEntry->trigger();
     QCOMPARE(p.setup.alarmOnTop, 1);
-    QVERIFY(p.mainWindow->al_top->isChecked());
+    QVERIFY(p.mainWindow->alarmOnTopEntry->isChecked());
 }
 
 void TestAlarmWatch::closeUnloadsTheWindow() {

@@ -173,7 +173,7 @@ void ClockJumpsTest::rowsFollowTheDatabase() {
     std::vector<ShownTime> rows;
     for (const auto& [row, zone] : kRowZones) {
         rows.push_back({QStringLiteral("row %1 (%2)").arg(row).arg(QString::fromLatin1(zone)),
-                        p.mainWindow->zeit[row],
+                        p.mainWindow->rowTimes[row],
                         [zone](SerialDate gmt) { return rowTextAt(zone, gmt); }});
     }
     const QString difference = firstDifference(f, 3 * 3600, rows);
@@ -235,16 +235,16 @@ void ClockJumpsTest::zoneRowsAndClocksFollowTheDatabase() {
                          [zone](SerialDate gmt) { return rowTextAt(zone, gmt, true); }});
     };
     for (std::size_t row = 0; row < kRowCount; ++row) {
-        add(QStringLiteral("row %1").arg(row), p.mainWindow->zeit[row], row);
+        add(QStringLiteral("row %1").arg(row), p.mainWindow->rowTimes[row], row);
     }
     for (std::size_t k = 1; k <= kSeparateClockCount; ++k) {
         add(QStringLiteral("clock %1").arg(k), p.clocks.labels.time[k - 1], 11 + k);
     }
-    shown.push_back(
-        {QStringLiteral("the system time"), p.mainWindow->systemtime, [localZone](SerialDate gmt) {
-             return weekdayAt(localZone, gmt) + "  " + headerTextAt(localZone, gmt);
-         }});
-    shown.push_back({QStringLiteral("GMT"), p.mainWindow->gmttime,
+    shown.push_back({QStringLiteral("the system time"), p.mainWindow->localTimeHeader,
+                     [localZone](SerialDate gmt) {
+                         return weekdayAt(localZone, gmt) + "  " + headerTextAt(localZone, gmt);
+                     }});
+    shown.push_back({QStringLiteral("GMT"), p.mainWindow->gmtTimeHeader,
                      [](SerialDate gmt) { return "GMT :  " + headerTextAt("UTC", gmt); }});
     const QString difference = firstDifference(f, 2 * kHalfWindow, shown);
     QVERIFY2(difference.isEmpty(), qPrintable(difference));

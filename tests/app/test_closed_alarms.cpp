@@ -47,7 +47,7 @@ QString tokyoAlarmWorld(ProgramFixture& f) {
 }
 
 void quit(Program& p) {
-    p.mainWindow->clockende->trigger();
+    p.mainWindow->quitEntry->trigger();
 }
 
 } // namespace
@@ -113,7 +113,7 @@ void ClosedAlarmsTest::timerForTheNextAlarm() {
     f.writeDataFile(kWakeFileName, wakeBytes(1, {}));
     f.platform.setNow(2027, 1, 10, 12, 0, 0);
     QVERIFY(f.start());
-    QVERIFY(f.program->mainWindow->al_closed->isChecked());
+    QVERIFY(f.program->mainWindow->alarmsWhenClosedEntry->isChecked());
     quit(*f.program);
 
     QCOMPARE(f.platform.endRequests(), 1);
@@ -138,22 +138,22 @@ void ClosedAlarmsTest::choiceIsKeptAtOnce() {
     f.platform.setNow(2027, 1, 10, 12, 0, 0);
     QVERIFY(f.start());
     Program& p = *f.program;
-    QVERIFY(p.mainWindow->al_closed->isEnabled());
-    QVERIFY(!p.mainWindow->al_closed->isChecked());
+    QVERIFY(p.mainWindow->alarmsWhenClosedEntry->isEnabled());
+    QVERIFY(!p.mainWindow->alarmsWhenClosedEntry->isChecked());
     QVERIFY(!f.dataFileExists(kWakeFileName));
-    p.mainWindow->al_closed->trigger();
+    p.mainWindow->alarmsWhenClosedEntry->trigger();
     QCOMPARE(f.readDataFile(kWakeFileName), wakeBytes(1, {}));
     QCOMPARE(p.setupChanged, std::int16_t{0}); // nothing for the setup's question
-    p.mainWindow->al_closed->trigger();
+    p.mainWindow->alarmsWhenClosedEntry->trigger();
     QCOMPARE(f.readDataFile(kWakeFileName), wakeBytes(0, {}));
 
     // A file that cannot be written leaves the choice as it was, and says so.
     QFile::setPermissions(f.dir.filePath(QString::fromLatin1(kWakeFileName)),
                           QFileDevice::ReadOwner);
     f.platform.expectMessage(QStringLiteral("orvant.tmr"), MessageAnswer::Ok);
-    p.mainWindow->al_closed->trigger();
+    p.mainWindow->alarmsWhenClosedEntry->trigger();
     QVERIFY(f.platform.allExpectedShown());
-    QVERIFY(!p.mainWindow->al_closed->isChecked());
+    QVERIFY(!p.mainWindow->alarmsWhenClosedEntry->isChecked());
     QCOMPARE(p.wake.alarmsWhenClosed, std::int16_t{0});
 }
 
@@ -307,7 +307,7 @@ void ClosedAlarmsTest::withoutUserSystemdTheEntrySaysSo() {
     f.writeDataFile(kWakeFileName, wakeBytes(1, unit));
     f.platform.setSchedulerCheck({false, QStringLiteral("no user systemd is running")});
     QVERIFY(f.start());
-    QAction* entry = f.program->mainWindow->al_closed;
+    QAction* entry = f.program->mainWindow->alarmsWhenClosedEntry;
     QVERIFY(!entry->isEnabled());
     QVERIFY(!entry->isChecked());
     QCOMPARE(entry->text(), QStringLiteral("Alarms &when closed (no user systemd is running)"));

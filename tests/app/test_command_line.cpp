@@ -348,15 +348,16 @@ void CommandLineTest::printAgreesWithTheWindow() {
                                    moment.time().hour(), moment.time().minute(),
                                    moment.time().second()));
     QVERIFY(f.start());
-    const MainWindow& form = *f.program->mainWindow;
+    const MainWindow& mainWindow = *f.program->mainWindow;
 
     QStringList shown;
-    shown << "systemtime\t" + form.systemtime->text() << "gmttime\t" + form.gmttime->text();
+    shown << "systemtime\t" + mainWindow.localTimeHeader->text()
+          << "gmttime\t" + mainWindow.gmtTimeHeader->text();
     for (int i = 0; i < kRowCount; ++i) {
         shown << QStringLiteral("row%1\t%2\t%3")
                      .arg(i)
-                     .arg(form.ort[static_cast<std::size_t>(i)]->text(),
-                          form.zeit[static_cast<std::size_t>(i)]->text());
+                     .arg(mainWindow.rowNames[static_cast<std::size_t>(i)]->text(),
+                          mainWindow.rowTimes[static_cast<std::size_t>(i)]->text());
     }
     const Run run = runOrvant({"--data-dir", f.dir.path(), "--print", "--at", at});
     QCOMPARE(run.status, 0);

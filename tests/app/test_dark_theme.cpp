@@ -6,10 +6,12 @@
 #include "mainwin/format_dialog.h"
 #include "mainwin/main_window.h"
 #include "platform/help_window.h"
+#include "support/find_control.h"
 #include "support/program_fixture.h"
 #include "widgets/indicator_marks.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QAction>
 #include <QApplication>
 #include <QImage>
 #include <QLabel>
@@ -104,16 +106,16 @@ constexpr double kReadable = 4.5;
 
 QWidget* openWindow(Program& p, const QString& window) {
     if (window == "save setup") {
-        p.mainWindow->setupsave->trigger();
+        p.mainWindow->saveSetupEntry->trigger();
         return p.saveDialog;
     }
     if (window == "quit") {
-        p.mainWindow->showgmt->trigger(); // a change: quitting asks
-        p.mainWindow->clockende->trigger();
+        p.mainWindow->gmtDisplayEntry->trigger(); // a change: quitting asks
+        p.mainWindow->quitEntry->trigger();
         return p.saveDialog;
     }
     if (window == "about box") {
-        p.mainWindow->logo->trigger();
+        p.mainWindow->aboutEntry->trigger();
         return p.aboutBox;
     }
     return nullptr;
@@ -226,12 +228,12 @@ void DarkThemeTest::optionMarksCanBeSeen() {
     ProgramFixture f;
     writeWorldConfig(f);
     QVERIFY(f.start());
-    f.program->mainWindow->setdisplay24->trigger();
+    control<QAction>(f.program->mainWindow, "setdisplay24")->trigger();
     FormatDialog* dialog = f.program->formatDialog.data();
     QVERIFY(dialog != nullptr);
     QVERIFY(QTest::qWaitForWindowExposed(dialog));
-    QRadioButton* chosen = dialog->opt_t0;
-    QRadioButton* empty = dialog->opt_t1;
+    QRadioButton* chosen = control<QRadioButton>(dialog, "opt_t0");
+    QRadioButton* empty = control<QRadioButton>(dialog, "opt_t1");
     chosen->setChecked(true);
     QVERIFY(!empty->isChecked());
 

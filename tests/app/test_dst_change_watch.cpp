@@ -9,6 +9,7 @@
 #include "mainwin/main_window.h"
 #include "program/edit_windows.h"
 #include "storage/layout_file.h"
+#include "support/find_control.h"
 #include "support/program_fixture.h"
 
 #include <QAction>
@@ -116,35 +117,35 @@ void DstChangeWatchTest::notice() {
     ProgramFixture f;
     startBeforeChange(f, change, static_cast<std::int16_t>(autoChange), computerZone);
     Program& p = *f.program;
-    MainWindow& form = *p.mainWindow;
+    MainWindow& mainWindow = *p.mainWindow;
     // To the last second before the change nothing happens ...
     runFor(f, 29);
-    QVERIFY(!shown(form.dst_frame));
+    QVERIFY(!shown(mainWindow.summerTimeNotice));
     QCOMPARE(p.slotTable.localOffset, change == Change::Spring ? 1.0 : 2.0);
     QCOMPARE(p.setupChanged, 0);
     // ... and in its second the local row counts by its new offset, the notice shows.
     runFor(f, 1);
     QCOMPARE(p.slotTable.localOffset, change == Change::Spring ? 2.0 : 1.0);
-    QVERIFY(form.zeit[0]->text().contains(rowTimeAfter));
+    QVERIFY(mainWindow.rowTimes[0]->text().contains(rowTimeAfter));
     QCOMPARE(p.setup.localDstNow, change == Change::Spring ? 1 : 0);
     QCOMPARE(p.setupChanged, 1);
     QCOMPARE(p.alarmsHeld, 0);
     if (autoChange == 1) {
         // Autochange takes the change without interrupting the user.
-        QVERIFY(!shown(form.dst_frame));
+        QVERIFY(!shown(mainWindow.summerTimeNotice));
         QCOMPARE(p.layout.stayOnTop[kMainWindowTopIndex], 0);
         return;
     }
-    QVERIFY(shown(form.dst_frame));
-    QVERIFY(shown(form.dst_frame->lb_dst));
-    QVERIFY(shown(form.dst_frame->lb_dst1));
-    QCOMPARE(form.dst_frame->lb_dsthour->text(), hourText);
+    QVERIFY(shown(mainWindow.summerTimeNotice));
+    QVERIFY(shown(control<QLabel>(mainWindow.summerTimeNotice, "lb_dst")));
+    QVERIFY(shown(control<QLabel>(mainWindow.summerTimeNotice, "lb_dst1")));
+    QCOMPARE(control<QLabel>(mainWindow.summerTimeNotice, "lb_dsthour")->text(), hourText);
     for (std::size_t i = 0; i < kRowCount; ++i) {
-        QVERIFY(form.ort[i]->isHidden() && form.zeit[i]->isHidden());
+        QVERIFY(mainWindow.rowNames[i]->isHidden() && mainWindow.rowTimes[i]->isHidden());
     }
     QCOMPARE(p.layout.stayOnTop[kMainWindowTopIndex], 1);
-    QVERIFY(form.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
-    QCOMPARE(form.size(), QSize(qRound(4000 / 15.0), qRound(4725 / 15.0)));
+    QVERIFY(mainWindow.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    QCOMPARE(mainWindow.size(), QSize(qRound(4000 / 15.0), qRound(4725 / 15.0)));
 }
 
 void DstChangeWatchTest::okShowsTheRowsAndEndsStayOnTop() {
@@ -153,21 +154,21 @@ void DstChangeWatchTest::okShowsTheRowsAndEndsStayOnTop() {
     Program& p = *f.program;
     p.layout.stayOnTop[kMainWindowTopIndex] = 1; // on top already before the notice
     passChange(f);
-    MainWindow& form = *p.mainWindow;
-    QVERIFY(shown(form.dst_frame));
-    QTest::mouseClick(form.dst_frame->bn_okay, Qt::LeftButton);
-    QVERIFY(!shown(form.dst_frame));
+    MainWindow& mainWindow = *p.mainWindow;
+    QVERIFY(shown(mainWindow.summerTimeNotice));
+    QTest::mouseClick(control<QPushButton>(mainWindow.summerTimeNotice, "bn_okay"), Qt::LeftButton);
+    QVERIFY(!shown(mainWindow.summerTimeNotice));
     for (std::size_t i = 0; i < kRowCount; ++i) {
-        QVERIFY(shown(form.ort[i]) && shown(form.zeit[i]));
+        QVERIFY(shown(mainWindow.rowNames[i]) && shown(mainWindow.rowTimes[i]));
     }
     QCOMPARE(p.layout.stayOnTop[kMainWindowTopIndex], 0);
-    QVERIFY(!form.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    QVERIFY(!mainWindow.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     // The next new second does the minute and hour work again.
     const long hourWork = p.tickWork.hour;
     f.platform.advanceSeconds(1);
     f.tick();
     QCOMPARE(p.tickWork.hour, hourWork + 1);
-    QVERIFY(!shown(form.dst_frame));
+    QVERIFY(!shown(mainWindow.summerTimeNotice));
 }
 
 void DstChangeWatchTest::noticeRestacksEveryWindow() {
@@ -186,12 +187,12 @@ void DstChangeWatchTest::noticeRestacksEveryWindow() {
     p.layout.stayOnTop[2] = 1;
     QVERIFY(!p.clockWindows[2]->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     passChange(f);
-    QVERIFY(shown(p.mainWindow->dst_frame));
+    QVERIFY(shown(p.mainWindow->summerTimeNotice));
     QVERIFY(local->markedStayOnTop(kMainWindowTopIndex));
     QVERIFY(p.clockWindows[2]->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     QVERIFY(p.mainWindow->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
 
-    p.mainWindow->dst_frame->bn_okay->click();
+    control<QPushButton>(p.mainWindow->summerTimeNotice, "bn_okay")->click();
     QVERIFY(!local->markedStayOnTop(kMainWindowTopIndex));
     QVERIFY(!p.mainWindow->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     QVERIFY(p.clockWindows[2]->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
@@ -204,7 +205,7 @@ void DstChangeWatchTest::noSummerTimeNeverNotifies() {
     f.platform.setNow(2027, 3, 28, 1, 59, 0);
     QVERIFY(f.start());
     runFor(f, 3 * 3600);
-    QVERIFY(!shown(f.program->mainWindow->dst_frame));
+    QVERIFY(!shown(f.program->mainWindow->summerTimeNotice));
     QCOMPARE(f.program->setup.localDstNow, 1);
     QCOMPARE(f.program->setupChanged, 0);
 }
@@ -219,7 +220,7 @@ void DstChangeWatchTest::localZoneChangeNeverNotifies() {
     for (std::size_t row : {3, 2, 1, 0}) {
         p.mainWindow->localEntry(row)->trigger();
         runFor(f, 3600);
-        QVERIFY(!shown(p.mainWindow->dst_frame));
+        QVERIFY(!shown(p.mainWindow->summerTimeNotice));
     }
     QCOMPARE(p.setup.localDstNow, 0);
 }
@@ -245,15 +246,15 @@ void DstChangeWatchTest::editingWindowMakesTheChangeWait() {
     // Minutes go by: no second question, no notice, no alarm.
     runFor(f, 5 * 60);
     QCOMPARE(f.platform.messages().size(), std::size_t{1});
-    QVERIFY(!shown(p.mainWindow->dst_frame));
+    QVERIFY(!shown(p.mainWindow->summerTimeNotice));
     QVERIFY(p.alarmWindows.alarmWindow.isNull());
     QCOMPARE(p.setup.localDstNow, 0);
 
     editWindowClosed(p);
     runFor(f, 30); // the same minute: nothing yet
-    QVERIFY(!shown(p.mainWindow->dst_frame));
+    QVERIFY(!shown(p.mainWindow->summerTimeNotice));
     runFor(f, 30);
-    QVERIFY(shown(p.mainWindow->dst_frame));
+    QVERIFY(shown(p.mainWindow->summerTimeNotice));
     QCOMPARE(p.dstChangePending, 0);
     QCOMPARE(p.setup.localDstNow, 1);
     // The alarm, overdue now, fires in the same minute work, after the notice.
@@ -280,13 +281,13 @@ void DstChangeWatchTest::waitingChangeGoneWithTheLocalZone() {
     QVERIFY(f.platform.allExpectedShown());
     QCOMPARE(p.dstChangePending, 0);
     QCOMPARE(p.alarmsHeld, 0);
-    QVERIFY(!shown(p.mainWindow->dst_frame));
+    QVERIFY(!shown(p.mainWindow->summerTimeNotice));
 }
 
 void DstChangeWatchTest::autochangeMenuEntry() {
     StartedWorld world;
     Program& p = world.p();
-    QAction* entry = p.mainWindow->autodst;
+    QAction* entry = p.mainWindow->autoChangeEntry;
     QVERIFY(entry->isEnabled() && entry->isCheckable() && !entry->isChecked());
     entry->trigger();
     QCOMPARE(p.setup.autoChange, 1);

@@ -42,8 +42,8 @@ QWidget* target(Program& p, const QString& where) {
     const QStringList words = where.split(QLatin1Char(' '));
     const auto n = static_cast<std::size_t>(words[1].toInt());
     if (words[0] == "row") {
-        return words.size() > 2 ? static_cast<QWidget*>(p.mainWindow->zeit[n])
-                                : p.mainWindow->ort[n];
+        return words.size() > 2 ? static_cast<QWidget*>(p.mainWindow->rowTimes[n])
+                                : p.mainWindow->rowNames[n];
     }
     return p.clockWindows[n].data();
 }
@@ -162,7 +162,7 @@ void LocationMenusTest::menuEntries() {
     Started s;
     Program& p = s.p();
     // The taskbar row chosen by a click some time before.
-    QTest::mouseClick(p.mainWindow->ort[5], Qt::LeftButton);
+    QTest::mouseClick(p.mainWindow->rowNames[5], Qt::LeftButton);
     QCOMPARE(p.setup.taskbarSlot, std::int16_t{5});
     const SlotTable before = p.slotTable;
     QMenu* menu = openMenu(target(p, where), static_cast<Opening>(opening));
@@ -198,7 +198,7 @@ void LocationMenusTest::rowsTakeTheFocusInTurn() {
     Program& p = s.p();
     p.mainWindow->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(p.mainWindow));
-    p.mainWindow->ort[0]->setFocus(Qt::TabFocusReason);
+    p.mainWindow->rowNames[0]->setFocus(Qt::TabFocusReason);
     QSet<QWidget*> visited;
     for (int i = 0; i < kRowCount; ++i) {
         QWidget* focus = QApplication::focusWidget();
@@ -206,12 +206,12 @@ void LocationMenusTest::rowsTakeTheFocusInTurn() {
         visited.insert(focus);
         QTest::keyClick(focus, Qt::Key_Tab);
     }
-    for (ClickLabel* row : p.mainWindow->ort) {
+    for (ClickLabel* row : p.mainWindow->rowNames) {
         QVERIFY2(visited.contains(row), qPrintable(row->objectName()));
     }
     // The time of a row is no stop of its own: a click on it focuses the row.
-    QTest::mouseClick(p.mainWindow->zeit[4], Qt::LeftButton);
-    QVERIFY(p.mainWindow->ort[4]->hasFocus());
+    QTest::mouseClick(p.mainWindow->rowTimes[4], Qt::LeftButton);
+    QVERIFY(p.mainWindow->rowNames[4]->hasFocus());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Menu);
     auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
     QVERIFY(menu != nullptr);

@@ -39,7 +39,7 @@ void LoginStartTest::entryIsWrittenAndRemoved() {
     writeWorldConfig(f);
     QVERIFY(f.start());
     Program& p = *f.program;
-    QAction* entry = p.mainWindow->loginstart;
+    QAction* entry = p.mainWindow->startAtLoginEntry;
     QVERIFY(entry->isEnabled());
     QVERIFY(!entry->isChecked());
     const QString path = loginEntryPath(p);
@@ -86,7 +86,7 @@ void LoginStartTest::checkMarkFollowsTheFile() {
         QVERIFY(made.open(QIODevice::WriteOnly));
     }
     QVERIFY(f.start());
-    QVERIFY(f.program->mainWindow->loginstart->isChecked());
+    QVERIFY(f.program->mainWindow->startAtLoginEntry->isChecked());
 }
 
 void LoginStartTest::folderThatCannotBeMade() {
@@ -96,9 +96,9 @@ void LoginStartTest::folderThatCannotBeMade() {
     f.writeDataFile("autostart", "x");
     QVERIFY(f.start());
     f.platform.expectMessage(QStringLiteral("cannot be made"), MessageAnswer::Ok);
-    f.program->mainWindow->loginstart->trigger();
+    f.program->mainWindow->startAtLoginEntry->trigger();
     QVERIFY(f.platform.allExpectedShown());
-    QVERIFY(!f.program->mainWindow->loginstart->isChecked());
+    QVERIFY(!f.program->mainWindow->startAtLoginEntry->isChecked());
 }
 
 QTEST_MAIN(LoginStartTest)

@@ -45,7 +45,7 @@ Setup readSetup(const ProgramFixture& f) {
 }
 
 void changeSomething(Program& p) {
-    p.mainWindow->showgmt->trigger(); // "GMT Display" on
+    p.mainWindow->gmtDisplayEntry->trigger(); // "GMT Display" on
     QCOMPARE(p.setupChanged, std::int16_t{1});
     QCOMPARE(p.setup.gmtDisplay, std::int16_t{1});
 }
@@ -59,7 +59,7 @@ enum class Way { Menu, CloseBox };
 
 void quit(Program& p, Way way) {
     if (way == Way::Menu) {
-        p.mainWindow->clockende->trigger();
+        p.mainWindow->quitEntry->trigger();
     } else {
         p.mainWindow->close();
     }
@@ -169,7 +169,7 @@ void QuittingTest::cancelKeepsRunningAndAsksAgain() {
     QVERIFY(p.saveDialog == nullptr);
     QCOMPARE(f.platform.endRequests(), 0);
     QVERIFY(p.mainWindow->isVisible());
-    QVERIFY(p.mainWindow->Timer1->isActive());
+    QVERIFY(p.mainWindow->tickTimer->isActive());
     QCOMPARE(p.setupChanged, std::int16_t{1});
     QCOMPARE(p.tick.lastMinute, kForceMinute);
     QCOMPARE(f.readDataFile(kConfigFileName), config);
@@ -194,7 +194,7 @@ void QuittingTest::saveSetupFromTheMenu() {
     changeSomething(p);
     const std::string config = f.readDataFile(kConfigFileName);
 
-    p.mainWindow->setupsave->trigger();
+    p.mainWindow->saveSetupEntry->trigger();
     QCOMPARE(p.saveDialog->windowTitle(), "ORVANT: Save Setup");
     QVERIFY(!namedChild<QPushButton>(p.saveDialog, "saveno")->isVisible());
     click(namedChild<QPushButton>(p.saveDialog, "cancel"));
@@ -204,7 +204,7 @@ void QuittingTest::saveSetupFromTheMenu() {
 
     QFile::remove(f.dir.filePath(QString::fromLatin1(kLayoutFileName)));
     p.newMainColors = 1;
-    p.mainWindow->setupsave->trigger();
+    p.mainWindow->saveSetupEntry->trigger();
     QVERIFY(namedChild<QLabel>(p.saveDialog, "newcol")->isVisible());
     QTest::keyClick(p.saveDialog, Qt::Key_Return); // Save is the default button
     QCOMPARE(readSetup(f).gmtDisplay, std::int16_t{1});
@@ -298,7 +298,7 @@ void QuittingTest::summaryShowsTheSetup() {
             }
         }
     }
-    p.mainWindow->setupsave->trigger();
+    p.mainWindow->saveSetupEntry->trigger();
     const QLabel* value = p.saveDialog->findChild<QLabel*>(label);
     QVERIFY(value != nullptr);
     QCOMPARE(value->text(), shown);
@@ -353,7 +353,7 @@ void QuittingTest::quitEndsWithEveryWindowOpen() {
     for (QWidget* window : QApplication::topLevelWidgets()) {
         QVERIFY2(!window->isVisible(), qPrintable(window->objectName()));
     }
-    QVERIFY(!p.mainWindow->Timer1->isActive());
+    QVERIFY(!p.mainWindow->tickTimer->isActive());
     // The alarm window's repeat no longer sounds once the program has ended.
     const std::size_t sounds = f.platform.playedWaves().size() + f.platform.beepCount();
     f.platform.advanceSeconds(60);
@@ -386,17 +386,17 @@ void QuittingTest::mainWindowOpensWhereItWasLeft() {
     layout.mainHeight = 5010;
     f.writeDataFile(kLayoutFileName, layoutFileBytes(layout, ""));
     QVERIFY(f.start());
-    MainWindow& form = *f.program->mainWindow;
-    QCOMPARE(form.size(), QSize(300, 334));
-    QCOMPARE(form.pos(),
+    MainWindow& mainWindow = *f.program->mainWindow;
+    QCOMPARE(mainWindow.size(), QSize(300, 334));
+    QCOMPARE(mainWindow.pos(),
              QGuiApplication::primaryScreen()->availableGeometry().topLeft() + expected);
 
     // Quitting stores the place as it is; a negative one survives the file.
-    form.clockende->trigger();
+    mainWindow.quitEntry->trigger();
     const std::string bytes = f.readDataFile(kLayoutFileName);
     QCOMPARE(bytes.size(), std::size_t{188});
-    QCOMPARE(field(bytes, 0), form.pos().y() * 15);
-    QCOMPARE(field(bytes, 2), form.pos().x() * 15);
+    QCOMPARE(field(bytes, 0), mainWindow.pos().y() * 15);
+    QCOMPARE(field(bytes, 2), mainWindow.pos().x() * 15);
     QCOMPARE(field(bytes, 4), 4500);
     QCOMPARE(field(bytes, 6), 5010);
 }
@@ -410,7 +410,7 @@ void QuittingTest::savingWhileMinimised() {
     p.mainWindow->showMinimized();
     QCOMPARE(p.layout.mainWindowState, kWindowMinimised);
     changeSomething(p);
-    p.mainWindow->setupsave->trigger();
+    p.mainWindow->saveSetupEntry->trigger();
     click(namedChild<QPushButton>(p.saveDialog, "saveyes"));
     const std::string bytes = f.readDataFile(kLayoutFileName);
     QCOMPARE(field(bytes, 8), 1);
@@ -496,8 +496,8 @@ void QuittingTest::layoutQuestion() {
     for (std::size_t reserved : {12u, 40u, 58u, 61u, 79u}) {
         QCOMPARE(bytes[reserved], '\0');
     }
-    const MainWindow& form = *f.program->mainWindow;
-    QCOMPARE(form.pos(), QPoint(157, 87)); // 2350 and 1300 twips
+    const MainWindow& mainWindow = *f.program->mainWindow;
+    QCOMPARE(mainWindow.pos(), QPoint(157, 87)); // 2350 and 1300 twips
 }
 
 void QuittingTest::unreadableLayoutIsNeverReplaced() {
@@ -515,7 +515,7 @@ void QuittingTest::unreadableLayoutIsNeverReplaced() {
     // Saving later is refused with a word, and the program goes on.
     changeSomething(*f.program);
     f.platform.expectMessage(QStringLiteral("orvant.ini"), MessageAnswer::Ok);
-    f.program->mainWindow->setupsave->trigger();
+    f.program->mainWindow->saveSetupEntry->trigger();
     click(namedChild<QPushButton>(f.program->saveDialog, "saveyes"));
     QVERIFY(f.platform.allExpectedShown());
     QVERIFY(QFileInfo(layoutPath).isDir());

@@ -53,7 +53,7 @@ std::int16_t writtenGmtDisplay(const ProgramFixture& f) {
 void startChanged(ProgramFixture& f) {
     tokyoAlarmWorld(f);
     QVERIFY(f.start());
-    f.program->mainWindow->showgmt->trigger(); // "GMT Display" on
+    f.program->mainWindow->gmtDisplayEntry->trigger(); // "GMT Display" on
     QCOMPARE(f.program->setupChanged, std::int16_t{1});
     QFile::remove(f.dir.filePath(QString::fromLatin1(kLayoutFileName)));
 }
@@ -97,7 +97,7 @@ void SessionEndTest::signalEndsAsExitOrvant() {
     QCOMPARE(writtenGmtDisplay(f), std::int16_t{1});
     QVERIFY(f.dataFileExists(kLayoutFileName));
     checkHandedOver(f);
-    QVERIFY(!f.program->mainWindow->Timer1->isActive());
+    QVERIFY(!f.program->mainWindow->tickTimer->isActive());
     // The lock goes with main's own end; a second signal ends nothing twice.
     QCOMPARE(released, 0);
     QCOMPARE(::raise(signal), 0);

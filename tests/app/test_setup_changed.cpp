@@ -36,7 +36,7 @@ Action triggerEntry(QAction* MainWindow::*entry) {
 
 // The click that comes before a double-click, then the double-click, then OK on the first city.
 void chooseFirstCityForRow2(ProgramFixture& f) {
-    ClickLabel* name = f.program->mainWindow->ort[2];
+    ClickLabel* name = f.program->mainWindow->rowNames[2];
     QTest::mouseClick(name, Qt::LeftButton);
     QTest::mouseDClick(name, Qt::LeftButton);
     auto* dialog = f.program->mainWindow->findChild<LocationSetupDialog*>();
@@ -47,7 +47,7 @@ void chooseFirstCityForRow2(ProgramFixture& f) {
 void enterUserProgram(ProgramFixture& f) {
     f.platform.expectInput(QStringLiteral("calendar.exe year.cal"));
     f.platform.expectMessage(QStringLiteral("calendar.exe year.cal"), MessageAnswer::Yes);
-    f.program->mainWindow->mn_cal->trigger();
+    f.program->mainWindow->userProgramEntry->trigger();
 }
 
 // Berlin local on row 0, New York the taskbar row, Kolkata on row 2; system-time label, time at
@@ -93,47 +93,47 @@ void TestSetupChanged::everyChangeMarksIt_data() {
     QTest::newRow("row city from the location setup")
         << Action(chooseFirstCityForRow2) << Reading([](const Program& p) {
                return QString::fromStdString(p.slotTable.slot[2].name) + " / " +
-                      p.mainWindow->ort[2]->text() + " / taskbar row " +
+                      p.mainWindow->rowNames[2]->text() + " / taskbar row " +
                       QString::number(p.setup.taskbarSlot);
            })
         << "Oslo / Oslo / taskbar row 1";
     QTest::newRow("local row from the Local menu") << Action([](ProgramFixture& f) {
         f.program->mainWindow->localEntry(2)->trigger();
     }) << Reading([](const Program& p) {
-        return QString::number(p.slotTable.localSlot) + " / " + p.mainWindow->ort[2]->text();
+        return QString::number(p.slotTable.localSlot) + " / " + p.mainWindow->rowNames[2]->text();
     }) << "2 / * Kolkata";
     QTest::newRow("taskbar row by a click on its name") << Action([](ProgramFixture& f) {
-        QTest::mouseClick(f.program->mainWindow->ort[4], Qt::LeftButton);
+        QTest::mouseClick(f.program->mainWindow->rowNames[4], Qt::LeftButton);
     }) << Reading([](const Program& p) { return QString::number(p.setup.taskbarSlot); })
                                                         << "4";
-    QTest::newRow("GMT Display") << triggerEntry(&MainWindow::showgmt)
+    QTest::newRow("GMT Display") << triggerEntry(&MainWindow::gmtDisplayEntry)
                                  << Reading([](const Program& p) {
                                         return flagWithMark(p.setup.gmtDisplay,
-                                                            p.mainWindow->showgmt);
+                                                            p.mainWindow->gmtDisplayEntry);
                                     })
                                  << "1 checked";
     QTest::newRow("Time at Taskbar")
-        << triggerEntry(&MainWindow::ic_time) << Reading([](const Program& p) {
-               return flagWithMark(p.setup.taskbarTime, p.mainWindow->ic_time);
+        << triggerEntry(&MainWindow::taskbarTimeEntry) << Reading([](const Program& p) {
+               return flagWithMark(p.setup.taskbarTime, p.mainWindow->taskbarTimeEntry);
            })
         << "0 unchecked";
-    QTest::newRow("Alarm Sound") << triggerEntry(&MainWindow::al_sound)
+    QTest::newRow("Alarm Sound") << triggerEntry(&MainWindow::alarmSoundEntry)
                                  << Reading([](const Program& p) {
                                         return flagWithMark(p.setup.alarmSound,
-                                                            p.mainWindow->al_sound);
+                                                            p.mainWindow->alarmSoundEntry);
                                     })
                                  << "1 checked";
     QTest::newRow("Alarm always top")
-        << triggerEntry(&MainWindow::al_top) << Reading([](const Program& p) {
-               return flagWithMark(p.setup.alarmOnTop, p.mainWindow->al_top);
+        << triggerEntry(&MainWindow::alarmOnTopEntry) << Reading([](const Program& p) {
+               return flagWithMark(p.setup.alarmOnTop, p.mainWindow->alarmOnTopEntry);
            })
         << "1 checked";
     QTest::newRow("User Program") << Action(enterUserProgram) << Reading([](const Program& p) {
         return QString::fromStdString(p.setup.userProgram);
     }) << "calendar.exe year.cal";
     QTest::newRow("Save Positions")
-        << triggerEntry(&MainWindow::clock_pos) << Reading([](const Program& p) {
-               return flagWithMark(p.setup.savePositions, p.mainWindow->clock_pos);
+        << triggerEntry(&MainWindow::savePositionsEntry) << Reading([](const Program& p) {
+               return flagWithMark(p.setup.savePositions, p.mainWindow->savePositionsEntry);
            })
         << "0 unchecked";
 }

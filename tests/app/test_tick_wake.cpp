@@ -1,4 +1,4 @@
-// When Timer1 wakes: just after each new second of the program's clock, followed again from
+// When the tick timer wakes: just after each new second of the program's clock, followed again from
 // the clock at every wake, also when the clock is set or jumps.
 
 #include "app/tick_wake.h"
@@ -97,8 +97,8 @@ void TickWakeTest::everySecondShownOnceAcrossJumps_data() {
     QTest::newRow("set on by a few seconds") << 12700LL << 2730LL;
 }
 
-// Each wake is taken at the moment Timer1 was armed for; the clock jumps once in the middle.
-// Every wake finds the clock's second on the rows; without a jump every wake shows the next
+// Each wake is taken at the moment the tick timer was armed for; the clock jumps once in the
+// middle. Every wake finds the clock's second on the rows; without a jump every wake shows the next
 // second, none is skipped or shown twice; the wake after a jump already follows the clock.
 void TickWakeTest::everySecondShownOnceAcrossJumps() {
     QFETCH(long long, startMs);
@@ -109,8 +109,8 @@ void TickWakeTest::everySecondShownOnceAcrossJumps() {
     f.platform.setNow(atMs(ms));
     QVERIFY(f.start());
     Program& p = *f.program;
-    QTimer& timer = *p.mainWindow->Timer1;
-    const QLabel* row = p.mainWindow->zeit[0];
+    QTimer& timer = *p.mainWindow->tickTimer;
+    const QLabel* row = p.mainWindow->rowTimes[0];
     QVERIFY(timer.isSingleShot());
     QCOMPARE(timer.timerType(), Qt::PreciseTimer);
 
@@ -123,7 +123,7 @@ void TickWakeTest::everySecondShownOnceAcrossJumps() {
         f.platform.setNow(atMs(ms));
         const long workBefore = p.tickWork.second;
         const int secondBefore = textSecond(row);
-        wakeTimer1(p);
+        wakeTickTimer(p);
         QCOMPARE(textSecond(row), shownSecond(ms));
         if (!jumped && wake > 0) { // the first wake redoes the start-up's second
             QCOMPARE(p.tickWork.second, workBefore + 1);

@@ -40,17 +40,17 @@ struct Measured {
 
 Measured open(Program& p, const QString& window) {
     if (window == "main window") {
-        MainWindow& form = *p.mainWindow;
-        form.resize(twipsToPixels(kMainWidth), twipsToPixels(kMainHeight));
-        return {form.zeit[5], form.centralWidget()};
+        MainWindow& mainWindow = *p.mainWindow;
+        mainWindow.resize(twipsToPixels(kMainWidth), twipsToPixels(kMainHeight));
+        return {mainWindow.rowTimes[5], mainWindow.centralWidget()};
     }
     LocalClock* local = localClock(p);
-    QTest::mouseDClick(local->time1, Qt::LeftButton);
+    QTest::mouseDClick(control<TimeLabel>(local, "time1"), Qt::LeftButton);
     if (window == "local clock panel") {
-        return {local->bn_exit, local->controlframe};
+        return {control<QPushButton>(local, "bn_exit"), control<QFrame>(local, "controlframe")};
     }
-    QTest::mouseClick(local->bn_clocks, Qt::LeftButton);
-    return {local->bn_done, local->clockframe};
+    QTest::mouseClick(control<QPushButton>(local, "bn_clocks"), Qt::LeftButton);
+    return {control<QPushButton>(local, "bn_done"), control<QGroupBox>(local, "clockframe")};
 }
 
 } // namespace
@@ -96,11 +96,11 @@ void WindowFillTest::noticeLinesAreWhole() {
     QFETCH(QStringList, lines);
     ProgramFixture f;
     QVERIFY(startWithLayout(f, {}));
-    MainWindow& form = *f.program->mainWindow;
-    form.resize(twipsToPixels(kMainWidth), twipsToPixels(kMainHeight));
-    form.dst_frame->present(QStringLiteral("for  + 1  hour"));
+    MainWindow& mainWindow = *f.program->mainWindow;
+    mainWindow.resize(twipsToPixels(kMainWidth), twipsToPixels(kMainHeight));
+    mainWindow.summerTimeNotice->present(QStringLiteral("for  + 1  hour"));
     QCoreApplication::processEvents();
-    auto* shown = form.dst_frame->findChild<QLabel*>(label);
+    auto* shown = mainWindow.summerTimeNotice->findChild<QLabel*>(label);
     QVERIFY(shown != nullptr && shown->isVisible());
 
     QCOMPARE(shown->text().split(QLatin1Char('\n')), lines);

@@ -21,6 +21,7 @@
 #include "mainwin/main_window.h"
 #include "program/program.h"
 #include "support/controls.h"
+#include "support/find_control.h"
 #include "support/program_fixture.h"
 #include "widgets/click_label.h"
 
@@ -102,10 +103,10 @@ QWidget* openWindow(Started& s, const QString& window) {
     if (window == "alarm window") {
         return fireAlarm(s);
     }
-    MainWindow& form = *p.mainWindow;
+    MainWindow& mainWindow = *p.mainWindow;
     if (window == "location setup" || window == "city list editor" || window == "zone database") {
-        QTest::mouseDClick(form.ort[1], Qt::LeftButton);
-        auto* setup = form.findChild<LocationSetupDialog*>();
+        QTest::mouseDClick(mainWindow.rowNames[1], Qt::LeftButton);
+        auto* setup = mainWindow.findChild<LocationSetupDialog*>();
         if (setup == nullptr || window == "location setup") {
             return setup;
         }
@@ -125,26 +126,26 @@ QWidget* openWindow(Started& s, const QString& window) {
         return openSetupAt(p, 1);
     }
     if (window == "save setup") {
-        form.setupsave->trigger();
+        mainWindow.saveSetupEntry->trigger();
         return p.saveDialog.data();
     }
     if (window == "main colours") {
-        form.farben->trigger();
+        mainWindow.mainColoursEntry->trigger();
         return p.colorSetup.data();
     }
     if (window == "clock colours") {
-        form.sfarben->trigger();
-        return form.findChild<ClockColorsDialog*>();
+        mainWindow.clockColoursEntry->trigger();
+        return mainWindow.findChild<ClockColorsDialog*>();
     }
     if (window == "time format") {
-        form.setdisplay24->trigger();
+        control<QAction>(&mainWindow, "setdisplay24")->trigger();
         return p.formatDialog.data();
     }
     if (window == "user note") {
-        form.userhelpmenu->trigger();
+        mainWindow.userNoteEntry->trigger();
         return p.userNote.data();
     }
-    form.logo->trigger();
+    mainWindow.aboutEntry->trigger();
     return p.aboutBox.data();
 }
 

@@ -78,9 +78,9 @@ void ZoneCitiesTest::rowsFollowTheirZones() {
         known ? rowTextAt("America/New_York", gmt) : rowTextAt("Etc/GMT+5", gmt);
     const QString lordHowe =
         known ? rowTextAt("Australia/Lord_Howe", gmt) : rowTextAt("Etc/GMT", gmt + 10.5 * kHour);
-    QCOMPARE(p.mainWindow->zeit[1]->text(), newYork);
-    QCOMPARE(p.mainWindow->zeit[4]->text(), lordHowe);
-    QCOMPARE(p.mainWindow->zeit[0]->text(), rowTextAt("Europe/Berlin", gmt));
+    QCOMPARE(p.mainWindow->rowTimes[1]->text(), newYork);
+    QCOMPARE(p.mainWindow->rowTimes[4]->text(), lordHowe);
+    QCOMPARE(p.mainWindow->rowTimes[0]->text(), rowTextAt("Europe/Berlin", gmt));
     // The program knows which rows fell back to their rule.
     QCOMPARE(p.slotTable.timelines[1].zoneMissing, !row1Zone.isEmpty() && !known);
     QVERIFY(!p.slotTable.timelines[0].zoneMissing);

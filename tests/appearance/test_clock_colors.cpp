@@ -96,8 +96,8 @@ private slots:
 void ClockColorsTest::menuEntryOpensTheDialog() {
     StartedWorld s;
     Program& p = s.p();
-    QVERIFY(p.mainWindow->sfarben->isEnabled());
-    p.mainWindow->sfarben->trigger();
+    QVERIFY(p.mainWindow->clockColoursEntry->isEnabled());
+    p.mainWindow->clockColoursEntry->trigger();
     auto* dialog = p.mainWindow->findChild<ClockColorsDialog*>();
     QVERIFY(dialog != nullptr);
     QCOMPARE(dialog->objectName(), "scolors");
@@ -240,7 +240,7 @@ void ClockColorsTest::closingAppliesEveryClock() {
 void ClockColorsTest::textOrBackgroundCarriesOverBetweenTheDialogs() {
     ClockWorld w;
     Program& p = w.p();
-    p.mainWindow->farben->trigger();
+    p.mainWindow->mainColoursEntry->trigger();
     ColorSetupDialog* mainColors = p.colorSetup;
     QVERIFY(mainColors != nullptr);
     click(textSquare(mainColors));
@@ -275,7 +275,7 @@ void ClockColorsTest::chosenColorsAreSaved() {
     click(button(dialog, "done"));
     QTest::qWait(0);
 
-    p.mainWindow->clockende->trigger();
+    p.mainWindow->quitEntry->trigger();
     QVERIFY(p.saveDialog != nullptr);
     click(namedChild<QPushButton>(p.saveDialog, "saveyes"));
     QCOMPARE(w.s.f.platform.endRequests(), 1);

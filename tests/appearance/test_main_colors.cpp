@@ -51,7 +51,7 @@ QPushButton* button(const ColorSetupDialog* dialog, const char* name) {
 }
 
 ColorSetupDialog* openFromMenu(Program& p) {
-    p.mainWindow->farben->trigger();
+    p.mainWindow->mainColoursEntry->trigger();
     return p.colorSetup;
 }
 
@@ -80,7 +80,7 @@ private slots:
 void MainColorsTest::openingShowsEveryPair() {
     StartedWorld s;
     Program& p = s.p();
-    QVERIFY(p.mainWindow->farben->isEnabled());
+    QVERIFY(p.mainWindow->mainColoursEntry->isEnabled());
     ColorSetupDialog* dialog = openFromMenu(p);
     QVERIFY(dialog != nullptr);
     QCOMPARE(dialog->objectName(), "colors");
@@ -179,8 +179,8 @@ void MainColorsTest::paletteClickChangesTheSelectedPair() {
     QFETCH(bool, refused);
     StartedWorld s;
     Program& p = s.p();
-    const QString rowBefore = colorsOf(p.mainWindow->ort[2]);
-    const QString headerBefore = colorsOf(p.mainWindow->systemtime);
+    const QString rowBefore = colorsOf(p.mainWindow->rowNames[2]);
+    const QString headerBefore = colorsOf(p.mainWindow->localTimeHeader);
     ColorSetupDialog* dialog = openFromMenu(p);
     if (refused) {
         s.f.platform.expectMessage(QStringLiteral("No Textcolor available"), MessageAnswer::Ok);
@@ -207,8 +207,8 @@ void MainColorsTest::paletteClickChangesTheSelectedPair() {
     QCOMPARE(p.setupChanged, std::int16_t{1});
     // The main window keeps its colours until "Set New Colors".
     QCOMPARE(p.newMainColors, std::int16_t{0});
-    QCOMPARE(colorsOf(p.mainWindow->ort[2]), rowBefore);
-    QCOMPARE(colorsOf(p.mainWindow->systemtime), headerBefore);
+    QCOMPARE(colorsOf(p.mainWindow->rowNames[2]), rowBefore);
+    QCOMPARE(colorsOf(p.mainWindow->localTimeHeader), headerBefore);
 }
 
 void MainColorsTest::setNewColorsPaintsTheMainWindow() {
@@ -226,21 +226,23 @@ void MainColorsTest::setNewColorsPaintsTheMainWindow() {
     click(button(dialog, "bn_newcolors"));
     QCOMPARE(p.newMainColors, std::int16_t{1});
 
-    const MainWindow& form = *p.mainWindow;
-    QCOMPARE(backOf(form.centralWidget()), expectedBack(11));
-    QCOMPARE(colorsOf(form.systemtime), expectedColors(15, 4));
-    QCOMPARE(colorsOf(form.gmttime), expectedColors(15, 4));
+    const MainWindow& mainWindow = *p.mainWindow;
+    QCOMPARE(backOf(mainWindow.centralWidget()), expectedBack(11));
+    QCOMPARE(colorsOf(mainWindow.localTimeHeader), expectedColors(15, 4));
+    QCOMPARE(colorsOf(mainWindow.gmtTimeHeader), expectedColors(15, 4));
     for (int row = 2; row < 12; ++row) {
-        QCOMPARE(colorsOf(form.ort[static_cast<std::size_t>(row)]), expectedColors(12, 1));
-        QCOMPARE(colorsOf(form.zeit[static_cast<std::size_t>(row)]), expectedColors(10, 8));
+        QCOMPARE(colorsOf(mainWindow.rowNames[static_cast<std::size_t>(row)]),
+                 expectedColors(12, 1));
+        QCOMPARE(colorsOf(mainWindow.rowTimes[static_cast<std::size_t>(row)]),
+                 expectedColors(10, 8));
     }
-    QCOMPARE(colorsOf(form.ort[0]), expectedColors(14, 13));
-    QCOMPARE(colorsOf(form.zeit[0]), expectedColors(0, 3));
-    QCOMPARE(colorsOf(form.ort[1]), expectedColors(15, 5));
-    QCOMPARE(colorsOf(form.zeit[1]), expectedColors(15, 3));
+    QCOMPARE(colorsOf(mainWindow.rowNames[0]), expectedColors(14, 13));
+    QCOMPARE(colorsOf(mainWindow.rowTimes[0]), expectedColors(0, 3));
+    QCOMPARE(colorsOf(mainWindow.rowNames[1]), expectedColors(15, 5));
+    QCOMPARE(colorsOf(mainWindow.rowTimes[1]), expectedColors(15, 3));
 
     // The save dialog notes the new colours.
-    p.mainWindow->setupsave->trigger();
+    p.mainWindow->saveSetupEntry->trigger();
     QVERIFY(p.saveDialog != nullptr);
     QVERIFY(namedChild<QLabel>(p.saveDialog, "newcol")->isVisible());
     click(namedChild<QPushButton>(p.saveDialog, "cancel"));
@@ -278,10 +280,10 @@ void MainColorsTest::defaultColorsShowInTheDialogOnly() {
     QCOMPARE(targetPrompt(dialog), "Background Color");
     QCOMPARE(p.setupChanged, std::int16_t{1});
     // The main window keeps the colours last set.
-    QCOMPARE(colorsOf(p.mainWindow->ort[3]), expectedColors(12, 1));
+    QCOMPARE(colorsOf(p.mainWindow->rowNames[3]), expectedColors(12, 1));
     QCOMPARE(backOf(p.mainWindow->centralWidget()), expectedBack(11));
     click(button(dialog, "bn_newcolors"));
-    QCOMPARE(colorsOf(p.mainWindow->ort[3]), expectedColors(14, 1));
+    QCOMPARE(colorsOf(p.mainWindow->rowNames[3]), expectedColors(14, 1));
     QCOMPARE(backOf(p.mainWindow->centralWidget()), expectedBack(kLightGrey));
 }
 
@@ -294,7 +296,7 @@ void MainColorsTest::chosenColorsAreSaved() {
     click(button(dialog, "done")); // the pairs stay chosen; quitting asks to save them
     QTest::qWait(0);
     QCOMPARE(p.setupChanged, std::int16_t{1});
-    p.mainWindow->clockende->trigger();
+    p.mainWindow->quitEntry->trigger();
     QVERIFY(p.saveDialog != nullptr);
     click(namedChild<QPushButton>(p.saveDialog, "saveyes"));
     QCOMPARE(s.f.platform.endRequests(), 1);
@@ -309,8 +311,8 @@ void MainColorsTest::chosenColorsAreSaved() {
 
     s.f.program = std::make_unique<Program>(s.f.platform, s.f.dir.path());
     QVERIFY(s.f.start());
-    QCOMPARE(colorsOf(s.f.program->mainWindow->ort[2]), expectedColors(12, 1));
-    QCOMPARE(colorsOf(s.f.program->mainWindow->zeit[2]), expectedColors(10, 9));
+    QCOMPARE(colorsOf(s.f.program->mainWindow->rowNames[2]), expectedColors(12, 1));
+    QCOMPARE(colorsOf(s.f.program->mainWindow->rowTimes[2]), expectedColors(10, 9));
 }
 
 QTEST_MAIN(MainColorsTest)

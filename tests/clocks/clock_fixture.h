@@ -5,6 +5,7 @@
 #include "clocks/local_clock.h"
 #include "clocks/separate_clock.h"
 #include "storage/layout_file.h"
+#include "support/find_control.h"
 #include "support/program_fixture.h"
 
 #include <QApplication>

@@ -109,12 +109,13 @@ void ClockCallersTest::clockTimesMatchPrintAndZones() {
     p.tick = {kForceSecond, kForceMinute, kForceHour, kForceDay};
     f.tick();
     for (const ClockZone& z : kClockZones) {
-        const QString shown = separateClock(p, z.clock)->time1->text();
+        const QString shown = control<TimeLabel>(separateClock(p, z.clock), "time1")->text();
         const QDateTime there = berlin.toTimeZone(QTimeZone(z.zone));
         QCOMPARE(shown, there.toString(QStringLiteral("dd MMM  HH:mm:ss")));
         const QStringList printed = printedClock(f, f.platform.utcNow(), z.clock);
         QCOMPARE(printed, QStringList({QString::fromStdString(z.slot.name), shown}));
-        QCOMPARE(separateClock(p, z.clock)->c_label->text(), QString::fromStdString(z.slot.name));
+        QCOMPARE(control<ClickLabel>(separateClock(p, z.clock), "c_label")->text(),
+                 QString::fromStdString(z.slot.name));
     }
 }
 
@@ -134,7 +135,7 @@ void ClockCallersTest::tickDrawsClockSeconds() {
     QVERIFY(startWithLayout(f, enable({2}), [&](SlotTable&, Setup& s) {
         s.clockTimeFormat = static_cast<std::int16_t>(timeFormat);
     }));
-    QLabel* time = separateClock(*f.program, 2)->time1;
+    QLabel* time = control<TimeLabel>(separateClock(*f.program, 2), "time1");
     // The first work of the run is a day's, which has the minute work run once more.
     for (int i = 0; i < 2; ++i) {
         f.platform.advanceSeconds(1);
@@ -157,7 +158,7 @@ void ClockCallersTest::nameDoubleClickSetsClockLocation() {
     Program& p = *f.program;
     SeparateClock* clock = separateClock(p, 3);
     clock->move(clock->pos() + QPoint(10, 10)); // dragged before: the place is kept
-    QTest::mouseDClick(clock->c_label, Qt::LeftButton);
+    QTest::mouseDClick(control<ClickLabel>(clock, "c_label"), Qt::LeftButton);
     auto* dialog = clock->findChild<LocationSetupDialog*>();
     QVERIFY(dialog != nullptr && dialog->isVisible());
     QCOMPARE(clock->cursor().shape(), Qt::WaitCursor);
@@ -169,9 +170,10 @@ void ClockCallersTest::nameDoubleClickSetsClockLocation() {
     QCOMPARE(slot.currentOffset, 2.0); // summer time in July
     QCOMPARE(p.setupChanged, 1);
     QCOMPARE(p.mainWindow->clockEntry(3)->text(), "Oslo");
-    QCOMPARE(localClock(p)->sclocks[2]->text(), "Oslo");
-    QCOMPARE(clock->c_label->text(), "Oslo");
-    QCOMPARE(clock->time1->text(), "15 Jul  14:30"); // Oslo keeps Berlin's time
+    QCOMPARE(control<ClickLabel>(localClock(p), "sclocks3")->text(), "Oslo");
+    QCOMPARE(control<ClickLabel>(clock, "c_label")->text(), "Oslo");
+    QCOMPARE(control<TimeLabel>(clock, "time1")->text(),
+             "15 Jul  14:30"); // Oslo keeps Berlin's time
     QCOMPARE(clock->pos(), QPoint(467 + 10, 200 + 10));
     QCOMPARE(clock->cursor().shape(), Qt::ArrowCursor);
     // Only slot 14 changed.
@@ -186,7 +188,7 @@ void ClockCallersTest::cancelledLocationChangesNothing() {
     Program& p = *f.program;
     SeparateClock* clock = separateClock(p, 2);
     const SlotTable before = p.slotTable;
-    QTest::mouseDClick(clock->c_label, Qt::LeftButton);
+    QTest::mouseDClick(control<ClickLabel>(clock, "c_label"), Qt::LeftButton);
     auto* dialog = clock->findChild<LocationSetupDialog*>();
     QVERIFY(dialog != nullptr);
     QTest::mouseClick(button(*dialog, "cancel"), Qt::LeftButton);
@@ -203,7 +205,7 @@ void ClockCallersTest::timeDoubleClickOpensAlarmList() {
     QVERIFY(startWithLayout(f, enable({3})));
     Program& p = *f.program;
     SeparateClock* clock = separateClock(p, 3);
-    QTest::mouseDClick(clock->time1, Qt::LeftButton);
+    QTest::mouseDClick(control<TimeLabel>(clock, "time1"), Qt::LeftButton);
     AlarmListDialog* list = p.alarmWindows.alarmList;
     QVERIFY(list != nullptr && list->isVisible());
     QCOMPARE(p.alarms.alarmSlot, 14);
@@ -220,9 +222,9 @@ void ClockCallersTest::localClockAlarmsButton() {
     QVERIFY(startWithLayout(f, enable({0}), [](SlotTable& t, Setup&) { t.localSlot = 2; }));
     Program& p = *f.program;
     LocalClock* local = localClock(p);
-    QTest::mouseDClick(local->time1, Qt::LeftButton);
+    QTest::mouseDClick(control<TimeLabel>(local, "time1"), Qt::LeftButton);
     const int panelOut = local->height();
-    QTest::mouseClick(local->bn_alarm, Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(local, "bn_alarm"), Qt::LeftButton);
     QVERIFY(local->height() < panelOut); // the panel folded in first
     QVERIFY(p.alarmWindows.alarmList != nullptr);
     QCOMPARE(p.alarms.alarmSlot, 2);
@@ -237,12 +239,12 @@ void ClockCallersTest::localChangeReachesLocalClock() {
     }));
     Program& p = *f.program;
     LocalClock* local = localClock(p);
-    QCOMPARE(local->c_label->text(), "Berlin");
-    QCOMPARE(separateClock(p, 2)->time1->text(), "15 Jul  21:30");
+    QCOMPARE(control<ClickLabel>(local, "c_label")->text(), "Berlin");
+    QCOMPARE(control<TimeLabel>(separateClock(p, 2), "time1")->text(), "15 Jul  21:30");
     p.mainWindow->localEntry(1)->trigger(); // New York is local from now on
-    QCOMPARE(local->c_label->text(), "New York");
+    QCOMPARE(control<ClickLabel>(local, "c_label")->text(), "New York");
     // Every time comes from the UTC clock: Tokyo's stays as it was.
-    QCOMPARE(separateClock(p, 2)->time1->text(), "15 Jul  21:30");
+    QCOMPARE(control<TimeLabel>(separateClock(p, 2), "time1")->text(), "15 Jul  21:30");
 }
 
 void ClockCallersTest::localChangeInGmtModeForcesTheTick() {
@@ -259,15 +261,15 @@ void ClockCallersTest::localChangeInGmtModeForcesTheTick() {
     f.tick();
     p.tick = {10, 20, 3, 46000};
     p.mainWindow->localEntry(1)->trigger();
-    QVERIFY(local->gmt_opt->isChecked());
-    QCOMPARE(local->c_label->text(), "Greenwich Mean Time   ");
+    QVERIFY(control<QRadioButton>(local, "gmt_opt")->isChecked());
+    QCOMPARE(control<ClickLabel>(local, "c_label")->text(), "Greenwich Mean Time   ");
     QCOMPARE(p.tick.lastSecond, kForceSecond);
     QCOMPARE(p.tick.lastMinute, kForceMinute);
     QCOMPARE(p.tick.lastDay, kForceDay);
     // The next tick draws GMT, which the local row does not move: 14:30 in Berlin is 12:30 GMT.
     f.platform.advanceSeconds(1);
     f.tick();
-    QCOMPARE(local->time1->text(), " 12:30");
+    QCOMPARE(control<TimeLabel>(local, "time1")->text(), " 12:30");
 }
 
 QTEST_MAIN(ClockCallersTest)

@@ -76,7 +76,7 @@ void ClockVisibilityTest::menuEntrySwitchesClock() {
     QCOMPARE(p.layout.clockTop[4], (px(3000) + 21) * 15);
     entry->trigger();
     QCOMPARE(separateClock(p, 4)->pos(), QPoint(px(9000) + 33, px(3000) + 21));
-    QCOMPARE(separateClock(p, 4)->c_label->text(), "Greenwich");
+    QCOMPARE(control<ClickLabel>(separateClock(p, 4), "c_label")->text(), "Greenwich");
 }
 
 void ClockVisibilityTest::enableClocksLabelSwitchesClock() {
@@ -84,21 +84,23 @@ void ClockVisibilityTest::enableClocksLabelSwitchesClock() {
     QVERIFY(startWithLayout(f, enable({0, 6})));
     Program& p = *f.program;
     LocalClock* local = localClock(p);
-    QTest::mouseDClick(local->time1, Qt::LeftButton);
-    QTest::mouseClick(local->bn_clocks, Qt::LeftButton);
-    QCOMPARE(local->sclocks[1]->text(), "Tokyo");
+    QTest::mouseDClick(control<TimeLabel>(local, "time1"), Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(local, "bn_clocks"), Qt::LeftButton);
+    QCOMPARE(control<ClickLabel>(local, "sclocks2")->text(), "Tokyo");
     QVERIFY(local->clockMarkedEnabled(6));
     QVERIFY(!local->clockMarkedEnabled(2));
-    QCOMPARE(local->sclocks[1]->palette().color(QPalette::WindowText), QColor(0x80, 0x80, 0x80));
-    QTest::mouseClick(local->sclocks[1], Qt::LeftButton);
+    QCOMPARE(control<ClickLabel>(local, "sclocks2")->palette().color(QPalette::WindowText),
+             QColor(0x80, 0x80, 0x80));
+    QTest::mouseClick(control<ClickLabel>(local, "sclocks2"), Qt::LeftButton);
     QVERIFY(local->clockMarkedEnabled(2));
-    QCOMPARE(local->sclocks[1]->palette().color(QPalette::WindowText), QColor(0, 0, 0));
+    QCOMPARE(control<ClickLabel>(local, "sclocks2")->palette().color(QPalette::WindowText),
+             QColor(0, 0, 0));
     QVERIFY(separateClock(p, 2) != nullptr && separateClock(p, 2)->isVisible());
     QVERIFY(p.mainWindow->clockEntry(2)->isChecked());
-    QCOMPARE(separateClock(p, 2)->c_label->text(), "Tokyo");
+    QCOMPARE(control<ClickLabel>(separateClock(p, 2), "c_label")->text(), "Tokyo");
     const QPoint dragged = separateClock(p, 6)->pos() + QPoint(-7, 12);
     separateClock(p, 6)->move(dragged);
-    QTest::mouseClick(local->sclocks[5], Qt::LeftButton);
+    QTest::mouseClick(control<ClickLabel>(local, "sclocks6"), Qt::LeftButton);
     QVERIFY(!local->clockMarkedEnabled(6));
     QVERIFY(p.clockWindows[6] == nullptr);
     QVERIFY(!p.mainWindow->clockEntry(6)->isChecked());
@@ -109,13 +111,13 @@ void ClockVisibilityTest::arrangePlacesWindows() {
     ProgramFixture f;
     QVERIFY(startWithLayout(f, enable({0, 1, 8})));
     Program& p = *f.program;
-    p.mainWindow->arrange->trigger();
+    p.mainWindow->arrangeEntry->trigger();
     QCOMPARE(separateClock(p, 8)->pos(), QPoint(px(100), px(5500)));
     QCOMPARE(separateClock(p, 1)->pos(), QPoint(px(100), px(1300)));
     QCOMPARE(localClock(p)->pos(), QPoint(px(6500), px(50)));
     QCOMPARE(p.mainWindow->pos(), QPoint(px(2350), px(1300)));
     QCOMPARE(p.mainWindow->size(), QSize(px(4000), px(4725)));
-    QVERIFY(localClock(p)->staytop1->isChecked());
+    QVERIFY(control<QCheckBox>(localClock(p), "staytop1")->isChecked());
     QCOMPARE(p.layout.stayOnTop[0], 1);
     QVERIFY(staysOnTop(localClock(p)));
     // A disabled clock keeps its stored place and comes back there.
@@ -140,24 +142,24 @@ void ClockVisibilityTest::stayOnTopMarks() {
     QVERIFY(staysOnTop(separateClock(p, 1)));
     QVERIFY(!staysOnTop(separateClock(p, 2)));
     QVERIFY(!staysOnTop(p.mainWindow));
-    QTest::mouseDClick(local->time1, Qt::LeftButton);
-    QTest::mouseClick(local->bn_clocks, Qt::LeftButton);
-    QCOMPARE(local->xstay[0]->text(), "X");
-    QCOMPARE(local->xstay[1]->text(), "");
+    QTest::mouseDClick(control<TimeLabel>(local, "time1"), Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(local, "bn_clocks"), Qt::LeftButton);
+    QCOMPARE(control<ClickLabel>(local, "xstay1")->text(), "X");
+    QCOMPARE(control<ClickLabel>(local, "xstay2")->text(), "");
     const QRect before = separateClock(p, 2)->geometry();
-    QTest::mouseClick(local->xstay[1], Qt::LeftButton);
-    QCOMPARE(local->xstay[1]->text(), "X");
+    QTest::mouseClick(control<ClickLabel>(local, "xstay2"), Qt::LeftButton);
+    QCOMPARE(control<ClickLabel>(local, "xstay2")->text(), "X");
     QCOMPARE(p.layout.stayOnTop[2], 1);
     QVERIFY(staysOnTop(separateClock(p, 2)));
     QCOMPARE(separateClock(p, 2)->geometry(), before);
     QVERIFY(separateClock(p, 2)->isVisible());
     QVERIFY(QApplication::activeWindow() != separateClock(p, 2));
-    QTest::mouseClick(local->xstay[8], Qt::LeftButton); // the main window
+    QTest::mouseClick(control<ClickLabel>(local, "xstay9"), Qt::LeftButton); // the main window
     QCOMPARE(p.layout.stayOnTop[kMainWindowTopIndex], 1);
     QVERIFY(staysOnTop(p.mainWindow));
-    QTest::mouseClick(local->xstay[0], Qt::LeftButton);
+    QTest::mouseClick(control<ClickLabel>(local, "xstay1"), Qt::LeftButton);
     QVERIFY(!staysOnTop(separateClock(p, 1)));
-    local->staytop1->click();
+    control<QCheckBox>(local, "staytop1")->click();
     QCOMPARE(p.layout.stayOnTop[0], 1);
     QVERIFY(staysOnTop(local));
     QVERIFY(local->isVisible());
@@ -176,15 +178,15 @@ void ClockVisibilityTest::topOnlyMode() {
     }));
     Program& p = *f.program;
     LocalClock* local = localClock(p);
-    QTest::mouseDClick(local->c_label, Qt::LeftButton);
+    QTest::mouseDClick(control<ClickLabel>(local, "c_label"), Qt::LeftButton);
     QCOMPARE(p.clocks.topOnlyMode, 1);
-    QVERIFY(local->staytop1->isChecked());
+    QVERIFY(control<QCheckBox>(local, "staytop1")->isChecked());
     QVERIFY(local->isVisible());
     QVERIFY(separateClock(p, 1)->isVisible());
     QVERIFY(!separateClock(p, 2)->isVisible());
     QVERIFY(!p.mainWindow->isVisible());
     QCOMPARE(p.layout.clockShown[2], 1); // hidden, still enabled
-    QTest::mouseDClick(local->date1, Qt::LeftButton);
+    QTest::mouseDClick(control<ClickLabel>(local, "date1"), Qt::LeftButton);
     QCOMPARE(p.clocks.topOnlyMode, 0);
     QVERIFY(separateClock(p, 2)->isVisible());
     QVERIFY(p.mainWindow->isVisible());
@@ -196,10 +198,10 @@ void ClockVisibilityTest::unloadHidesLocalClock() {
     Program& p = *f.program;
     QPointer<LocalClock> local = localClock(p);
     p.mainWindow->hide();
-    QTest::mouseDClick(local->time1, Qt::LeftButton);
-    QTest::mouseClick(local->bn_close, Qt::LeftButton);
+    QTest::mouseDClick(control<TimeLabel>(local, "time1"), Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(local, "bn_close"), Qt::LeftButton);
     QVERIFY(p.mainWindow->isVisible());
-    QVERIFY(p.mainWindow->systemtime->isVisible());
+    QVERIFY(p.mainWindow->localTimeHeader->isVisible());
     QCOMPARE(p.layout.clockShown[0], 0);
     QVERIFY(p.clockWindows[0] == nullptr);
     QCOMPARE(p.tick.lastMinute, kForceMinute);
@@ -274,8 +276,8 @@ void ClockVisibilityTest::exitSavesAndRestartRestores() {
     p.setup.smallClocks = 1;
     p.setupChanged = 0;
     const std::string configBefore = f.readDataFile(kConfigFileName);
-    QTest::mouseDClick(local->time1, Qt::LeftButton);
-    QTest::mouseClick(local->bn_exit, Qt::LeftButton);
+    QTest::mouseDClick(control<TimeLabel>(local, "time1"), Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(local, "bn_exit"), Qt::LeftButton);
     QCOMPARE(f.platform.endRequests(), 1);
     QVERIFY(f.platform.helpCloses() > 0);
     QVERIFY(f.readDataFile(kConfigFileName) != configBefore);
@@ -293,9 +295,11 @@ void ClockVisibilityTest::exitSavesAndRestartRestores() {
     QCOMPARE(localClock(q)->pos(), QPoint(50, 60));
     QVERIFY(staysOnTop(separateClock(q, 3)));
     QCOMPARE(separateClock(q, 3)->size(), QSize(px(1755), px(500)));
-    QCOMPARE(separateClock(q, 3)->time1->palette().color(QPalette::WindowText),
-             QColor(255, 255, 0));
-    QCOMPARE(separateClock(q, 3)->time1->palette().color(QPalette::Window), QColor(0, 0, 128));
+    QCOMPARE(
+        control<TimeLabel>(separateClock(q, 3), "time1")->palette().color(QPalette::WindowText),
+        QColor(255, 255, 0));
+    QCOMPARE(control<TimeLabel>(separateClock(q, 3), "time1")->palette().color(QPalette::Window),
+             QColor(0, 0, 128));
     QVERIFY(q.clockWindows[5] == nullptr);
     QVERIFY(q.mainWindow->clockEntry(3)->isChecked());
     QVERIFY(!q.mainWindow->clockEntry(5)->isChecked());
@@ -321,13 +325,13 @@ void ClockVisibilityTest::startUpShowsEnabledClocksUnchanged() {
     QCOMPARE(p.setupChanged, 0);
     LocalClock* local = localClock(p);
     QVERIFY(local->isVisible());
-    QVERIFY(local->chksec->isChecked());
-    QVERIFY(local->gmt_opt->isChecked());
-    QVERIFY(local->chk_small0->isChecked());
-    QVERIFY(local->staytop1->isChecked());
-    QCOMPARE(local->c_label->text(), "Greenwich Mean Time   ");
+    QVERIFY(control<QCheckBox>(local, "chksec")->isChecked());
+    QVERIFY(control<QRadioButton>(local, "gmt_opt")->isChecked());
+    QVERIFY(control<QCheckBox>(local, "chk_small0")->isChecked());
+    QVERIFY(control<QCheckBox>(local, "staytop1")->isChecked());
+    QCOMPARE(control<ClickLabel>(local, "c_label")->text(), "Greenwich Mean Time   ");
     QCOMPARE(local->size(), QSize(px(2370), px(555)));
-    QVERIFY(separateClock(p, 2)->time1->font().bold());
+    QVERIFY(control<TimeLabel>(separateClock(p, 2), "time1")->font().bold());
     QVERIFY(separateClock(p, 8)->isVisible());
     QVERIFY(p.clockWindows[1] == nullptr);
     QVERIFY(p.mainWindow->clockEntry(2)->isChecked() && p.mainWindow->clockEntry(8)->isChecked());
@@ -348,12 +352,13 @@ void ClockVisibilityTest::doubleClickOnMainTimeShowsLocalClock() {
     }));
     Program& p = *f.program;
     QVERIFY(p.clockWindows[0] == nullptr);
-    QTest::mouseDClick(gmtDisplay == 1 ? p.mainWindow->gmttime : p.mainWindow->systemtime,
+    QTest::mouseDClick(gmtDisplay == 1 ? p.mainWindow->gmtTimeHeader
+                                       : p.mainWindow->localTimeHeader,
                        Qt::LeftButton);
     QVERIFY(localClock(p) != nullptr && localClock(p)->isVisible());
     QCOMPARE(p.layout.clockShown[0], 1);
     QCOMPARE(localClock(p)->pos(), QPoint(px(1000), px(3000)));
-    QCOMPARE(localClock(p)->time1->text(), " 14:30");
+    QCOMPARE(control<TimeLabel>(localClock(p), "time1")->text(), " 14:30");
     QCOMPARE(p.mainWindow->cursor().shape(), Qt::ArrowCursor);
     QCOMPARE(f.platform.busyDepth(), 0);
 }

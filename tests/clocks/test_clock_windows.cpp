@@ -62,11 +62,12 @@ void ClockWindowsTest::separateClockSizes() {
     QVERIFY(clock != nullptr);
     QCOMPARE(clock->objectName(), "clock3");
     QCOMPARE(clock->size(), QSize(px(labelWidth), px(2 * labelHeight - 10)));
-    QCOMPARE(clock->c_label->geometry(), QRect(0, 0, px(labelWidth), px(labelHeight)));
-    QCOMPARE(clock->time1->geometry(),
+    QCOMPARE(control<ClickLabel>(clock, "c_label")->geometry(),
+             QRect(0, 0, px(labelWidth), px(labelHeight)));
+    QCOMPARE(control<TimeLabel>(clock, "time1")->geometry(),
              QRect(0, px(labelHeight - 10), px(labelWidth), px(labelHeight)));
-    QCOMPARE(clock->time1->font().pointSizeF(), points);
-    QCOMPARE(clock->c_label->font().pointSizeF(), points);
+    QCOMPARE(control<TimeLabel>(clock, "time1")->font().pointSizeF(), points);
+    QCOMPARE(control<ClickLabel>(clock, "c_label")->font().pointSizeF(), points);
     QVERIFY(clock->windowFlags().testFlag(Qt::FramelessWindowHint));
     QVERIFY(clock->windowFlags().testFlag(Qt::Tool));
     // Its place is the stored one.
@@ -78,17 +79,17 @@ void ClockWindowsTest::smallClocksResizesEveryClock() {
     QVERIFY(startWithLayout(f, enable({0, 1, 8})));
     Program& p = *f.program;
     LocalClock* local = localClock(p);
-    QTest::mouseClick(local->bn_clocks, Qt::LeftButton);
-    QVERIFY(!local->chk_small->isChecked());
+    QTest::mouseClick(control<QPushButton>(local, "bn_clocks"), Qt::LeftButton);
+    QVERIFY(!control<QCheckBox>(local, "chk_small")->isChecked());
     const QPoint place = separateClock(p, 8)->pos();
-    local->chk_small->click();
+    control<QCheckBox>(local, "chk_small")->click();
     QCOMPARE(p.setup.smallClocks, 1);
     for (int n : {1, 8}) {
         QCOMPARE(separateClock(p, n)->size(), QSize(px(1755), px(500)));
-        QCOMPARE(separateClock(p, n)->time1->font().pointSizeF(), 8.25);
+        QCOMPARE(control<TimeLabel>(separateClock(p, n), "time1")->font().pointSizeF(), 8.25);
     }
     QCOMPARE(separateClock(p, 8)->pos(), place);
-    local->chk_small->click();
+    control<QCheckBox>(local, "chk_small")->click();
     QCOMPARE(separateClock(p, 1)->size(), QSize(px(2085), px(560)));
 }
 
@@ -118,13 +119,13 @@ void ClockWindowsTest::localClockHeights() {
     LocalClock* local = localClock(p);
     QVERIFY(local != nullptr);
     // As the user sets them, so that each box runs its action.
-    local->chk_small0->setChecked(small);
-    local->chk_city->setChecked(city);
+    control<QCheckBox>(local, "chk_small0")->setChecked(small);
+    control<QCheckBox>(local, "chk_city")->setChecked(city);
     QCOMPARE(local->size(), QSize(px(width), px(height)));
-    QCOMPARE(local->c_label->isVisibleTo(local), city);
-    QCOMPARE(local->time1->pos(), QPoint(px(timeLeft), px(linesTop)));
-    QCOMPARE(local->date1->pos(), QPoint(px(60), px(linesTop)));
-    QCOMPARE(local->time1->font().pointSizeF(), small ? 8.25 : 9.75);
+    QCOMPARE(control<ClickLabel>(local, "c_label")->isVisibleTo(local), city);
+    QCOMPARE(control<TimeLabel>(local, "time1")->pos(), QPoint(px(timeLeft), px(linesTop)));
+    QCOMPARE(control<ClickLabel>(local, "date1")->pos(), QPoint(px(60), px(linesTop)));
+    QCOMPARE(control<TimeLabel>(local, "time1")->font().pointSizeF(), small ? 8.25 : 9.75);
     QCOMPARE(p.setup.smallLocalClock, small ? 1 : 0);
     QCOMPARE(p.layout.localClockCity, city ? 1 : 0);
 }
@@ -159,19 +160,20 @@ void ClockWindowsTest::localClockLines() {
     ProgramFixture f;
     QVERIFY(startWithLayout(f, enable({0})));
     LocalClock* local = localClock(*f.program);
-    local->chk_city->setChecked(city);
-    (gmt ? local->gmt_opt : local->local_opt)->click();
+    control<QCheckBox>(local, "chk_city")->setChecked(city);
+    (gmt ? control<QRadioButton>(local, "gmt_opt") : control<QRadioButton>(local, "local_opt"))
+        ->click();
     QCOMPARE(f.program->setup.localClockGmt, gmt ? -1 : 0);
     if (city) {
-        QCOMPARE(local->c_label->text(), title);
+        QCOMPARE(control<ClickLabel>(local, "c_label")->text(), title);
     }
-    QCOMPARE(local->date1->text(), date);
-    QCOMPARE(local->time1->text(), time);
+    QCOMPARE(control<ClickLabel>(local, "date1")->text(), date);
+    QCOMPARE(control<TimeLabel>(local, "time1")->text(), time);
     // With seconds on, the tick writes the time every second, without the leading blank.
-    local->chksec->setChecked(true);
+    control<QCheckBox>(local, "chksec")->setChecked(true);
     f.platform.advanceSeconds(7);
     f.tick();
-    QCOMPARE(local->time1->text(), time.mid(1) + ":07");
+    QCOMPARE(control<TimeLabel>(local, "time1")->text(), time.mid(1) + ":07");
 }
 
 void ClockWindowsTest::panelFoldsOutAndIn() {
@@ -182,25 +184,26 @@ void ClockWindowsTest::panelFoldsOutAndIn() {
     }));
     LocalClock* local = localClock(*f.program);
     QCOMPARE(local->height(), px(595));
-    QTest::mouseDClick(local->time1, Qt::LeftButton);
+    QTest::mouseDClick(control<TimeLabel>(local, "time1"), Qt::LeftButton);
     QCOMPARE(local->height(), px(4790));
-    QVERIFY(local->controlframe->isVisibleTo(local));
-    QVERIFY(!local->clockframe->isVisibleTo(local));
-    QCOMPARE(local->controlframe->y(), px(650));
-    QCOMPARE(local->controlframe->x(), (local->width() - local->controlframe->width()) / 2);
-    QTest::mouseDClick(local->time1, Qt::LeftButton);
+    QVERIFY(control<QFrame>(local, "controlframe")->isVisibleTo(local));
+    QVERIFY(!control<QGroupBox>(local, "clockframe")->isVisibleTo(local));
+    QCOMPARE(control<QFrame>(local, "controlframe")->y(), px(650));
+    QCOMPARE(control<QFrame>(local, "controlframe")->x(),
+             (local->width() - control<QFrame>(local, "controlframe")->width()) / 2);
+    QTest::mouseDClick(control<TimeLabel>(local, "time1"), Qt::LeftButton);
     QCOMPARE(local->height(), px(595));
 
-    QTest::mouseDClick(local->time1, Qt::LeftButton);
-    QTest::mouseClick(local->bn_clocks, Qt::LeftButton);
+    QTest::mouseDClick(control<TimeLabel>(local, "time1"), Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(local, "bn_clocks"), Qt::LeftButton);
     QCOMPARE(local->height(), px(4850));
-    QVERIFY(local->clockframe->isVisibleTo(local));
-    QVERIFY(!local->controlframe->isVisibleTo(local));
-    QTest::mouseClick(local->bn_done, Qt::LeftButton);
+    QVERIFY(control<QGroupBox>(local, "clockframe")->isVisibleTo(local));
+    QVERIFY(!control<QFrame>(local, "controlframe")->isVisibleTo(local));
+    QTest::mouseClick(control<QPushButton>(local, "bn_done"), Qt::LeftButton);
     QCOMPARE(local->height(), px(4750));
-    QVERIFY(local->controlframe->isVisibleTo(local));
+    QVERIFY(control<QFrame>(local, "controlframe")->isVisibleTo(local));
     // "Done" lays the clock out again, which folds the panel in.
-    QTest::mouseClick(local->done, Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(local, "done"), Qt::LeftButton);
     QCOMPARE(local->height(), px(595));
 }
 
@@ -209,31 +212,31 @@ void ClockWindowsTest::panelButtonsWaitForTheirDialogs() {
     QVERIFY(startWithLayout(f, enable({0})));
     Program& p = *f.program;
     // The orchestration provides the colour dialog; a clock made without it cannot offer it.
-    QVERIFY(localClock(p)->bn_colors->isEnabled());
+    QVERIFY(control<QPushButton>(localClock(p), "bn_colors")->isEnabled());
     p.clocks.openClockColors = nullptr;
     p.clocks.openTimeFormat = nullptr;
     hideClock(p, 0);
     showClock(p, 0);
-    QVERIFY(!localClock(p)->bn_colors->isEnabled());
-    QVERIFY(!localClock(p)->bn_format->isEnabled());
-    QVERIFY(localClock(p)->bn_exit->isEnabled());
+    QVERIFY(!control<QPushButton>(localClock(p), "bn_colors")->isEnabled());
+    QVERIFY(!control<QPushButton>(localClock(p), "bn_format")->isEnabled());
+    QVERIFY(control<QPushButton>(localClock(p), "bn_exit")->isEnabled());
     int colours = 0;
     int formats = 0;
     p.clocks.openClockColors = [&] { ++colours; };
     p.clocks.openTimeFormat = [&] { ++formats; };
     p.mainWindow->clockEntry(1)
         ->trigger(); // any clock switched on or off leaves the local clock as it is
-    QVERIFY(!localClock(p)->bn_colors->isEnabled());
+    QVERIFY(!control<QPushButton>(localClock(p), "bn_colors")->isEnabled());
     hideClock(p, 0);
     showClock(p, 0); // made anew
     LocalClock* local = localClock(p);
-    QTest::mouseDClick(local->time1, Qt::LeftButton);
-    QTest::mouseClick(local->bn_colors, Qt::LeftButton);
+    QTest::mouseDClick(control<TimeLabel>(local, "time1"), Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(local, "bn_colors"), Qt::LeftButton);
     QCOMPARE(colours, 1);
     QCOMPARE(p.editWindowOpen, 1);
     QCOMPARE(local->height(), px(325)); // folded in first
-    QTest::mouseDClick(local->time1, Qt::LeftButton);
-    QTest::mouseClick(local->bn_format, Qt::LeftButton);
+    QTest::mouseDClick(control<TimeLabel>(local, "time1"), Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(local, "bn_format"), Qt::LeftButton);
     QCOMPARE(formats, 1);
     QCOMPARE(local->height(), px(325));
 }
@@ -277,17 +280,21 @@ void ClockWindowsTest::rightButtonDoesNotDrag() {
     QVERIFY(startWithLayout(f, enable({5})));
     SeparateClock* clock = separateClock(*f.program, 5);
     const QPoint start = clock->pos();
-    const QPoint grip = clock->time1->mapToGlobal(QPoint(3, 3));
-    sendMouse(clock->time1, QEvent::MouseButtonPress, grip, Qt::RightButton, Qt::RightButton);
-    sendMouse(clock->time1, QEvent::MouseMove, grip + QPoint(50, 50), Qt::NoButton,
+    const QPoint grip = control<TimeLabel>(clock, "time1")->mapToGlobal(QPoint(3, 3));
+    sendMouse(control<TimeLabel>(clock, "time1"), QEvent::MouseButtonPress, grip, Qt::RightButton,
               Qt::RightButton);
-    sendMouse(clock->time1, QEvent::MouseButtonRelease, grip + QPoint(50, 50), Qt::RightButton,
-              Qt::NoButton);
+    sendMouse(control<TimeLabel>(clock, "time1"), QEvent::MouseMove, grip + QPoint(50, 50),
+              Qt::NoButton, Qt::RightButton);
+    sendMouse(control<TimeLabel>(clock, "time1"), QEvent::MouseButtonRelease, grip + QPoint(50, 50),
+              Qt::RightButton, Qt::NoButton);
     QCOMPARE(clock->pos(), start);
     // Nor does a move without a button after a left drag ended.
-    sendMouse(clock->time1, QEvent::MouseButtonPress, grip, Qt::LeftButton, Qt::LeftButton);
-    sendMouse(clock->time1, QEvent::MouseButtonRelease, grip, Qt::LeftButton, Qt::NoButton);
-    sendMouse(clock->time1, QEvent::MouseMove, grip + QPoint(30, 0), Qt::NoButton, Qt::NoButton);
+    sendMouse(control<TimeLabel>(clock, "time1"), QEvent::MouseButtonPress, grip, Qt::LeftButton,
+              Qt::LeftButton);
+    sendMouse(control<TimeLabel>(clock, "time1"), QEvent::MouseButtonRelease, grip, Qt::LeftButton,
+              Qt::NoButton);
+    sendMouse(control<TimeLabel>(clock, "time1"), QEvent::MouseMove, grip + QPoint(30, 0),
+              Qt::NoButton, Qt::NoButton);
     QCOMPARE(clock->pos(), start);
 }
 

@@ -49,7 +49,7 @@ struct FirstStart {
 QComboBox* openChooser(FirstStart& s, const QString& place, std::unique_ptr<QWidget>& owned) {
     Program& p = s.p();
     if (place == "location setup") {
-        ClickLabel* name = p.mainWindow->ort[kRow];
+        ClickLabel* name = p.mainWindow->rowNames[kRow];
         QTest::mouseClick(name, Qt::LeftButton);
         QTest::mouseDClick(name, Qt::LeftButton);
         LocationSetupDialog* dialog = p.mainWindow->findChild<LocationSetupDialog*>();
@@ -67,7 +67,7 @@ QComboBox* openChooser(FirstStart& s, const QString& place, std::unique_ptr<QWid
             kAlarmFileName,
             alarmFileFor({alarmAtLocation(first, makeDateTime(2026, 8, 1, 7, 0, 0))}));
     }
-    QTest::mouseDClick(p.mainWindow->zeit[kRow], Qt::LeftButton);
+    QTest::mouseDClick(p.mainWindow->rowTimes[kRow], Qt::LeftButton);
     if (p.alarmWindows.alarmList == nullptr) {
         return nullptr;
     }

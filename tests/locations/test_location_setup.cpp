@@ -53,7 +53,7 @@ struct Started {
     // The double-click on a row's name, with the click that comes before it.
     LocationSetupDialog* doubleClickRow(int row) {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); // earlier dialogs
-        ClickLabel* name = form().ort[static_cast<std::size_t>(row)];
+        ClickLabel* name = form().rowNames[static_cast<std::size_t>(row)];
         QTest::mouseClick(name, Qt::LeftButton);
         QTest::mouseDClick(name, Qt::LeftButton);
         return form().findChild<LocationSetupDialog*>();
@@ -207,9 +207,9 @@ void Form4Test::okGivesTheRowTheCity() {
     QCOMPARE(slot.dstEnd, makeDate(2026, 3, 1));
     QCOMPARE(slot.dstRule, 4111);
     QCOMPARE(slot.currentOffset, -4.0); // winter in Santiago
-    QCOMPARE(text(s.form().ort[2]), "Santiago");
+    QCOMPARE(text(s.form().rowNames[2]), "Santiago");
     QCOMPARE(s.form().localEntry(2)->text(), "Santiago");
-    QCOMPARE(text(s.form().zeit[2]), "01 Jul  06:00");
+    QCOMPARE(text(s.form().rowTimes[2]), "01 Jul  06:00");
     QCOMPARE(s.program().setupChanged, 1);
     // The taskbar row is New York again, and the window is as before.
     QCOMPARE(s.program().setup.taskbarSlot, 1);
@@ -227,7 +227,7 @@ void Form4Test::okGivesTheRowTheCity() {
     QCOMPARE(adelaide.dstStart, makeDate(2026, 10, 4));
     QCOMPARE(adelaide.dstEnd, makeDate(2026, 4, 5));
     QCOMPARE(adelaide.summerOffset, 10.5);
-    QCOMPARE(text(s.form().zeit[3]), "01 Jul  19:30");
+    QCOMPARE(text(s.form().rowTimes[3]), "01 Jul  19:30");
 }
 
 void Form4Test::cancelStillRecomputes() {
@@ -239,8 +239,8 @@ void Form4Test::cancelStillRecomputes() {
     QTest::mouseClick(button(*dialog, "cancel"), Qt::LeftButton);
     QVERIFY(!dialog->isVisible());
     QCOMPARE(s.program().slotTable.slot[2].name, std::string("Kolkata"));
-    QCOMPARE(text(s.form().ort[2]), "Kolkata");
-    QCOMPARE(text(s.form().zeit[2]), "01 Jul  15:35"); // redrawn at once
+    QCOMPARE(text(s.form().rowNames[2]), "Kolkata");
+    QCOMPARE(text(s.form().rowTimes[2]), "01 Jul  15:35"); // redrawn at once
     QCOMPARE(s.program().setup.taskbarSlot, 1);
     QCOMPARE(s.program().editWindowOpen, 0);
     QCOMPARE(s.program().tick.lastMinute, kForceMinute);
@@ -297,16 +297,16 @@ void Form4Test::localRow() {
     QCOMPARE(p.setup.taskbarSlot, 1);
     if (dialogOk) {
         QCOMPARE(p.slotTable.slot[0].name, std::string("New York"));
-        QCOMPARE(text(s.form().ort[0]), "* New York");
+        QCOMPARE(text(s.form().rowNames[0]), "* New York");
         QCOMPARE(p.slotTable.localOffset, -4.0);
         QCOMPARE(p.setup.localDstNow, 1);
-        QCOMPARE(text(s.form().zeit[0]), "01 Jul  06:00");
-        QCOMPARE(text(s.form().zeit[3]), "01 Jul  11:00"); // London
+        QCOMPARE(text(s.form().rowTimes[0]), "01 Jul  06:00");
+        QCOMPARE(text(s.form().rowTimes[3]), "01 Jul  11:00"); // London
         QCOMPARE(p.localZoneName, std::string("New York"));
     } else {
         QCOMPARE(p.slotTable.slot[0].name, std::string("Berlin"));
-        QCOMPARE(text(s.form().ort[0]), "* Berlin");
-        QCOMPARE(text(s.form().zeit[0]), "01 Jul  12:00"); // no location's time moved
+        QCOMPARE(text(s.form().rowNames[0]), "* Berlin");
+        QCOMPARE(text(s.form().rowTimes[0]), "01 Jul  12:00"); // no location's time moved
     }
     QCOMPARE(p.setupChanged, 1); // the local zone was chosen again either way
 }
@@ -358,12 +358,12 @@ void Form4Test::tickGoesOnWhileOpen() {
     Started s;
     LocationSetupDialog* dialog = s.doubleClickRow(2);
     QVERIFY(dialog);
-    QVERIFY(s.form().Timer1->isActive());
+    QVERIFY(s.form().tickTimer->isActive());
     const long before = s.program().tickWork.second;
     s.f.platform.setNow(2026, 7, 1, 12, 1, 7);
     // The main window's own timer, not a test's call, does the work while the dialog is up.
     QTRY_VERIFY_WITH_TIMEOUT(s.program().tickWork.second > before, 2000);
-    QCOMPARE(text(s.form().zeit[1]), "01 Jul  06:01");
+    QCOMPARE(text(s.form().rowTimes[1]), "01 Jul  06:01");
     QVERIFY(dialog->isVisible());
     button(*dialog, "cancel")->click();
 }
@@ -374,8 +374,8 @@ void Form4Test::missingListAnsweredWithCancel() {
     f.platform.setNow(2026, 7, 1, 12, 0, 0);
     QVERIFY(f.start());
     f.platform.expectMessage(QStringLiteral("Create ORVANT.DAT ?"), MessageAnswer::Cancel);
-    QTest::mouseClick(f.program->mainWindow->ort[2], Qt::LeftButton);
-    QTest::mouseDClick(f.program->mainWindow->ort[2], Qt::LeftButton);
+    QTest::mouseClick(f.program->mainWindow->rowNames[2], Qt::LeftButton);
+    QTest::mouseDClick(f.program->mainWindow->rowNames[2], Qt::LeftButton);
     LocationSetupDialog* dialog = f.program->mainWindow->findChild<LocationSetupDialog*>();
     QVERIFY(dialog);
     QCOMPARE(cityChooser(*dialog)->count(), 0);
@@ -524,13 +524,13 @@ void Form4Test::rowFollowsTheChosenZone() {
     const LocationSlot& slot = s.program().slotTable.slot[2];
     QCOMPARE(slot.zone, city.zone);
     QCOMPARE(s.program().slotTable.timelines[2].zoneMissing, zoneMissing);
-    QCOMPARE(text(s.form().zeit[2]), rowTextAt(reference, s.f.platform.gmt()));
+    QCOMPARE(text(s.form().rowTimes[2]), rowTextAt(reference, s.f.platform.gmt()));
     // And so it goes on with the clock.
     for (int second = 0; second < 61; ++second) {
         s.f.platform.advanceSeconds(1);
         s.f.tick();
     }
-    QCOMPARE(text(s.form().zeit[2]), rowTextAt(reference, s.f.platform.gmt()));
+    QCOMPARE(text(s.form().rowTimes[2]), rowTextAt(reference, s.f.platform.gmt()));
 }
 
 QTEST_MAIN(Form4Test)

@@ -7,6 +7,7 @@
 #include "mainwin/main_texts.h"
 #include "mainwin/main_window.h"
 #include "storage/config_file.h"
+#include "support/find_control.h"
 #include "support/program_fixture.h"
 
 #include <QAction>
@@ -31,12 +32,21 @@ void atSevenJanuary(ProgramFixture& f, int hour = 9, int minute = 5) {
 }
 
 FormatDialog* openDialog(Program& p) {
-    p.mainWindow->setdisplay24->trigger();
+    control<QAction>(p.mainWindow, "setdisplay24")->trigger();
     return p.formatDialog.data();
 }
 
 void click(QAbstractButton* control) {
     control->click();
+}
+
+// The dialog's controls by their names.
+QRadioButton* option(const QWidget* dialog, const char* name) {
+    return control<QRadioButton>(dialog, QString::fromLatin1(name));
+}
+
+QCheckBox* box(const QWidget* dialog, const char* name) {
+    return control<QCheckBox>(dialog, QString::fromLatin1(name));
 }
 
 const std::map<QString, std::int16_t Setup::*> kFields = {
@@ -53,7 +63,7 @@ const std::map<QString, std::int16_t Setup::*> kFields = {
 
 } // namespace
 
-class TestTdFormat : public QObject {
+class FormatDialogTest : public QObject {
     Q_OBJECT
 private slots:
     void opensShowingTheSettings();
@@ -67,7 +77,7 @@ private slots:
     void formatPastItsChoicesStillShowsTimes();
 };
 
-void TestTdFormat::opensShowingTheSettings() {
+void FormatDialogTest::opensShowingTheSettings() {
     ProgramFixture f;
     writeWorldConfig(f, 0, [](SlotTable&, Setup& s) {
         s.hourMode = 0;
@@ -81,7 +91,7 @@ void TestTdFormat::opensShowingTheSettings() {
     atSevenJanuary(f);
     QVERIFY(f.start());
     Program& p = *f.program;
-    QVERIFY(p.mainWindow->setdisplay24->isEnabled());
+    QVERIFY(control<QAction>(p.mainWindow, "setdisplay24")->isEnabled());
     FormatDialog* dialog = openDialog(p);
     QVERIFY(dialog != nullptr);
     QCOMPARE(dialog->objectName(), "td_format");
@@ -89,32 +99,33 @@ void TestTdFormat::opensShowingTheSettings() {
     QVERIFY(dialog->isVisible());
     QVERIFY(!dialog->isModal());
     QVERIFY(dialog->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
-    QCOMPARE(dialog->SSTab1->count(), 3);
-    QCOMPARE(dialog->SSTab1->tabText(0), "Main Clocks");
-    QCOMPARE(dialog->SSTab1->tabText(1), "Separate Clocks");
-    QCOMPARE(dialog->SSTab1->tabText(2), "General");
-    QCOMPARE(dialog->SSTab1->currentIndex(), 1);
-    QCOMPARE(dialog->ok_bn->text(), "Done");
-    QVERIFY(dialog->opt_12->isChecked());
-    QVERIFY(dialog->opt_t3->isChecked());
-    QVERIFY(dialog->opt_d->isChecked());
-    QVERIFY(dialog->opt_fm1->isChecked());
-    QVERIFY(dialog->opt_ts2->isChecked());
-    QVERIFY(dialog->opt_ds_no->isChecked());
-    QVERIFY(dialog->opt_fs0->isChecked());
-    QVERIFY(dialog->chk_sec_loc->isChecked());
-    QVERIFY(!dialog->chk_sec1->isChecked());
+    const QTabWidget* tabs = control<QTabWidget>(dialog, "SSTab1");
+    QCOMPARE(tabs->count(), 3);
+    QCOMPARE(tabs->tabText(0), "Main Clocks");
+    QCOMPARE(tabs->tabText(1), "Separate Clocks");
+    QCOMPARE(tabs->tabText(2), "General");
+    QCOMPARE(tabs->currentIndex(), 1);
+    QCOMPARE(control<QPushButton>(dialog, "ok_bn")->text(), "Done");
+    QVERIFY(option(dialog, "opt_12")->isChecked());
+    QVERIFY(option(dialog, "opt_t3")->isChecked());
+    QVERIFY(option(dialog, "opt_d")->isChecked());
+    QVERIFY(option(dialog, "opt_fm1")->isChecked());
+    QVERIFY(option(dialog, "opt_ts2")->isChecked());
+    QVERIFY(option(dialog, "opt_ds_no")->isChecked());
+    QVERIFY(option(dialog, "opt_fs0")->isChecked());
+    QVERIFY(box(dialog, "chk_sec_loc")->isChecked());
+    QVERIFY(!box(dialog, "chk_sec1")->isChecked());
     QCOMPARE(p.setupChanged, 0);     // opening changes nothing
     QCOMPARE(openDialog(p), dialog); // one at a time
 }
 
-void TestTdFormat::eachChoiceShowsAtOnce_data() {
-    QTest::addColumn<QString>("control");
+void FormatDialogTest::eachChoiceShowsAtOnce_data() {
+    QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("field");
     QTest::addColumn<int>("value");
     QTest::addColumn<QString>("berlin");  // row 0
     QTest::addColumn<QString>("kolkata"); // row 2
-    QTest::addColumn<QString>("header");  // systemtime
+    QTest::addColumn<QString>("header");  // the local time above the rows
     QTest::addColumn<QString>("tokyo");   // clock 2
     const QString row0 = "07 Jan  09:05", row2 = "07 Jan  13:35";
     const QString header = "Thu  07 Jan 27   09:05", clock = "07 Jan  17:05";
@@ -166,8 +177,8 @@ void TestTdFormat::eachChoiceShowsAtOnce_data() {
         << "localClockSeconds" << 1 << row0 << row2 << header << clock;
 }
 
-void TestTdFormat::eachChoiceShowsAtOnce() {
-    QFETCH(QString, control);
+void FormatDialogTest::eachChoiceShowsAtOnce() {
+    QFETCH(QString, button);
     QFETCH(QString, field);
     QFETCH(int, value);
     QFETCH(QString, berlin);
@@ -180,10 +191,10 @@ void TestTdFormat::eachChoiceShowsAtOnce() {
     QVERIFY(f.start());
     Program& p = *f.program;
     // Kolkata is GMT+5:30: 13:35 while Berlin shows 09:05.
-    QCOMPARE(p.mainWindow->zeit[2]->text(), "07 Jan  13:35");
+    QCOMPARE(p.mainWindow->rowTimes[2]->text(), "07 Jan  13:35");
     const Setup before = p.setup;
     FormatDialog* dialog = openDialog(p);
-    click(dialog->findChild<QAbstractButton*>(control));
+    click(control<QAbstractButton>(dialog, button));
     // The setting, and nothing else, changed, and counts as a change to save.
     Setup expected = before;
     expected.*kFields.at(field) = std::int16_t(value);
@@ -191,20 +202,20 @@ void TestTdFormat::eachChoiceShowsAtOnce() {
     QCOMPARE(p.setupChanged, 1);
     // Shown at once, without Done.
     QVERIFY(dialog->isVisible());
-    QCOMPARE(p.mainWindow->zeit[0]->text(), berlin);
-    QCOMPARE(p.mainWindow->zeit[2]->text(), kolkata);
-    QCOMPARE(p.mainWindow->systemtime->text(), header);
+    QCOMPARE(p.mainWindow->rowTimes[0]->text(), berlin);
+    QCOMPARE(p.mainWindow->rowTimes[2]->text(), kolkata);
+    QCOMPARE(p.mainWindow->localTimeHeader->text(), header);
     QCOMPARE(
         QString::fromStdString(separateClockTimeText(p.patterns, p.slotTable, 2, p.systemTime())),
         tokyo);
-    QCOMPARE(p.mainWindow->ort[0]->font().bold(), field == "mainBold");
-    QCOMPARE(p.mainWindow->zeit[11]->font().bold(), field == "mainBold");
+    QCOMPARE(p.mainWindow->rowNames[0]->font().bold(), field == "mainBold");
+    QCOMPARE(p.mainWindow->rowTimes[11]->font().bold(), field == "mainBold");
     // The clock windows follow at the next tick, which does the second's and minute's work.
     QCOMPARE(p.tick.lastSecond, kForceSecond);
     QCOMPARE(p.tick.lastMinute, kForceMinute);
 }
 
-void TestTdFormat::twelveHoursAroundNoonAndMidnight_data() {
+void FormatDialogTest::twelveHoursAroundNoonAndMidnight_data() {
     QTest::addColumn<int>("hour");
     QTest::addColumn<int>("minute");
     QTest::addColumn<QString>("row");
@@ -217,7 +228,7 @@ void TestTdFormat::twelveHoursAroundNoonAndMidnight_data() {
     QTest::newRow("a minute to midnight") << 23 << 59 << "11:59 p";
 }
 
-void TestTdFormat::twelveHoursAroundNoonAndMidnight() {
+void FormatDialogTest::twelveHoursAroundNoonAndMidnight() {
     QFETCH(int, hour);
     QFETCH(int, minute);
     QFETCH(QString, row);
@@ -227,21 +238,21 @@ void TestTdFormat::twelveHoursAroundNoonAndMidnight() {
     QVERIFY(f.start());
     Program& p = *f.program;
     FormatDialog* dialog = openDialog(p);
-    dialog->SSTab1->setCurrentIndex(2);
-    click(dialog->opt_12);
-    click(dialog->opt_t1);
-    QCOMPARE(p.mainWindow->zeit[0]->text(), "07 Jan  " + row);
+    control<QTabWidget>(dialog, "SSTab1")->setCurrentIndex(2);
+    click(option(dialog, "opt_12"));
+    click(option(dialog, "opt_t1"));
+    QCOMPARE(p.mainWindow->rowTimes[0]->text(), "07 Jan  " + row);
     // The taskbar row (New York, six hours behind) in the caption of the minimised window.
     p.mainWindow->setWindowState(Qt::WindowMinimized);
     QVERIFY(
         p.mainWindow->windowTitle().endsWith(QLatin1String(hour >= 6 && hour < 18 ? " a" : " p")));
-    click(dialog->opt_24);
+    click(option(dialog, "opt_24"));
     QCOMPARE(p.setup.hourMode, -1);
-    QVERIFY(!p.mainWindow->zeit[0]->text().endsWith(QLatin1String(" a")));
-    QVERIFY(!p.mainWindow->zeit[0]->text().endsWith(QLatin1String(" p")));
+    QVERIFY(!p.mainWindow->rowTimes[0]->text().endsWith(QLatin1String(" a")));
+    QVERIFY(!p.mainWindow->rowTimes[0]->text().endsWith(QLatin1String(" p")));
 }
 
-void TestTdFormat::boldReachesTheClocksKeepingTheirSize() {
+void FormatDialogTest::boldReachesTheClocksKeepingTheirSize() {
     ProgramFixture f;
     writeWorldConfig(f);
     atSevenJanuary(f);
@@ -257,17 +268,17 @@ void TestTdFormat::boldReachesTheClocksKeepingTheirSize() {
     const QSize size = clock->size();
     FormatDialog* dialog = openDialog(p);
     for (bool bold : {true, false}) {
-        click(bold ? dialog->opt_fs1 : dialog->opt_fs0);
+        click(bold ? option(dialog, "opt_fs1") : option(dialog, "opt_fs0"));
         QCOMPARE(p.setup.clockBold, bold ? 1 : 0);
         QCOMPARE(label("c_label")->font().bold(), bold);
         QCOMPARE(label("time1")->font().bold(), bold);
         QCOMPARE(label("time1")->font().pointSizeF(), points);
         QCOMPARE(clock->size(), size);
-        QVERIFY(!p.mainWindow->zeit[0]->font().bold()); // the rows keep their own
+        QVERIFY(!p.mainWindow->rowTimes[0]->font().bold()); // the rows keep their own
     }
 }
 
-void TestTdFormat::doneClosesAndForcesTheTick() {
+void FormatDialogTest::doneClosesAndForcesTheTick() {
     ProgramFixture f;
     writeWorldConfig(f);
     atSevenJanuary(f);
@@ -275,7 +286,7 @@ void TestTdFormat::doneClosesAndForcesTheTick() {
     Program& p = *f.program;
     f.tick();
     QPointer<FormatDialog> dialog = openDialog(p);
-    QTest::mouseClick(dialog->ok_bn, Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(dialog, "ok_bn"), Qt::LeftButton);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(dialog.isNull());
     QCOMPARE(p.tick.lastMinute, kForceMinute);
@@ -284,7 +295,7 @@ void TestTdFormat::doneClosesAndForcesTheTick() {
     QVERIFY(openDialog(p) != nullptr); // opens again
 }
 
-void TestTdFormat::choicesAreKeptWithTheSetup() {
+void FormatDialogTest::choicesAreKeptWithTheSetup() {
     ProgramFixture f;
     writeWorldConfig(f);
     atSevenJanuary(f);
@@ -292,8 +303,9 @@ void TestTdFormat::choicesAreKeptWithTheSetup() {
     Program& p = *f.program;
     FormatDialog* dialog = openDialog(p);
     for (QAbstractButton* control : std::initializer_list<QAbstractButton*>{
-             dialog->opt_12, dialog->opt_t1, dialog->opt_d_no, dialog->opt_fm1, dialog->opt_ts3,
-             dialog->opt_ds, dialog->opt_fs1, dialog->chk_sec1, dialog->chk_sec_loc}) {
+             option(dialog, "opt_12"), option(dialog, "opt_t1"), option(dialog, "opt_d_no"),
+             option(dialog, "opt_fm1"), option(dialog, "opt_ts3"), option(dialog, "opt_ds"),
+             option(dialog, "opt_fs1"), box(dialog, "chk_sec1"), box(dialog, "chk_sec_loc")}) {
         click(control);
     }
     QCOMPARE(p.setupChanged, 1); // quitting asks to save them
@@ -318,18 +330,18 @@ void TestTdFormat::choicesAreKeptWithTheSetup() {
     atSevenJanuary(again);
     QVERIFY(again.start());
     Program& q = *again.program;
-    QCOMPARE(q.mainWindow->zeit[0]->text(), "  9:05 a");
-    QCOMPARE(q.mainWindow->systemtime->text(), "Thu  7 Jan 27   9:05:32 a");
-    QVERIFY(q.mainWindow->ort[0]->font().bold());
+    QCOMPARE(q.mainWindow->rowTimes[0]->text(), "  9:05 a");
+    QCOMPARE(q.mainWindow->localTimeHeader->text(), "Thu  7 Jan 27   9:05:32 a");
+    QVERIFY(q.mainWindow->rowNames[0]->font().bold());
     FormatDialog* shown = openDialog(q);
-    QVERIFY(shown->opt_12->isChecked() && shown->opt_t1->isChecked() &&
-            shown->opt_d_no->isChecked() && shown->opt_fm1->isChecked() &&
-            shown->opt_ts3->isChecked() && shown->opt_ds->isChecked() &&
-            shown->opt_fs1->isChecked() && shown->chk_sec1->isChecked() &&
-            shown->chk_sec_loc->isChecked());
+    QVERIFY(option(shown, "opt_12")->isChecked() && option(shown, "opt_t1")->isChecked() &&
+            option(shown, "opt_d_no")->isChecked() && option(shown, "opt_fm1")->isChecked() &&
+            option(shown, "opt_ts3")->isChecked() && option(shown, "opt_ds")->isChecked() &&
+            option(shown, "opt_fs1")->isChecked() && box(shown, "chk_sec1")->isChecked() &&
+            box(shown, "chk_sec_loc")->isChecked());
 }
 
-void TestTdFormat::formatPastItsChoicesStillShowsTimes() {
+void FormatDialogTest::formatPastItsChoicesStillShowsTimes() {
     ProgramFixture f;
     writeWorldConfig(f, 0, [](SlotTable&, Setup& s) {
         s.mainTimeFormat = 99;
@@ -338,10 +350,10 @@ void TestTdFormat::formatPastItsChoicesStillShowsTimes() {
     atSevenJanuary(f);
     QVERIFY(f.start());
     Program& p = *f.program;
-    QCOMPARE(p.mainWindow->zeit[0]->text(), "  9:05:32");
-    QCOMPARE(p.mainWindow->systemtime->text(), "Thu  7 Jan 27   9:05");
-    QVERIFY(openDialog(p)->opt_t3->isChecked());
+    QCOMPARE(p.mainWindow->rowTimes[0]->text(), "  9:05:32");
+    QCOMPARE(p.mainWindow->localTimeHeader->text(), "Thu  7 Jan 27   9:05");
+    QVERIFY(option(openDialog(p), "opt_t3")->isChecked());
 }
 
-QTEST_MAIN(TestTdFormat)
+QTEST_MAIN(FormatDialogTest)
 #include "test_format_dialog.moc"

@@ -277,36 +277,36 @@ void TestIntervalShow::minimisedWindowsComeBack() {
     QFETCH(int, minute);
     QFETCH(bool, back);
     ChimeWorld w(interval, 0);
-    MainWindow& form = *w.p().mainWindow;
+    MainWindow& mainWindow = *w.p().mainWindow;
     w.tickAt(3, 10, 4, 58, 0);
-    form.showMinimized();
+    mainWindow.showMinimized();
     w.clocks[0]->showMinimized();
     QCOMPARE(w.p().layout.mainWindowState, kWindowMinimised);
     w.tickAt(3, 10, 4, 59, 30);
     w.tickAt(3, 10, 5, minute, 42);
-    QCOMPARE(!form.isMinimized(), back);
+    QCOMPARE(!mainWindow.isMinimized(), back);
     QCOMPARE(!w.clocks[0]->isMinimized(), back);
     QCOMPARE(w.p().layout.mainWindowState, back ? kWindowNormal : kWindowMinimised);
     if (back) {
-        QCOMPARE(form.windowTitle(), QStringLiteral("ORVANT"));
-        QVERIFY(form.isVisible());
+        QCOMPARE(mainWindow.windowTitle(), QStringLiteral("ORVANT"));
+        QVERIFY(mainWindow.isVisible());
     }
 }
 
 void TestIntervalShow::menuEntriesAreKeptWithTheSetup() {
     ChimeWorld w(0, 0);
-    MainWindow& form = *w.p().mainWindow;
-    QVERIFY(form.s_interval.at(0)->isChecked());
+    MainWindow& mainWindow = *w.p().mainWindow;
+    QVERIFY(mainWindow.intervalEntries.at(0)->isChecked());
     w.p().setupChanged = 0;
-    form.s_interval.at(15)->trigger();
+    mainWindow.intervalEntries.at(15)->trigger();
     QCOMPARE(w.p().setup.showInterval, 15);
     QCOMPARE(w.p().setupChanged, 1);
-    form.s_interval.at(15)->trigger(); // choosing it again keeps its mark
-    QVERIFY(form.s_interval.at(15)->isChecked());
+    mainWindow.intervalEntries.at(15)->trigger(); // choosing it again keeps its mark
+    QVERIFY(mainWindow.intervalEntries.at(15)->isChecked());
     for (int minutes : {0, 30, 60}) {
-        QVERIFY(!form.s_interval.at(minutes)->isChecked());
+        QVERIFY(!mainWindow.intervalEntries.at(minutes)->isChecked());
     }
-    form.hoursound->trigger();
+    mainWindow.intervalSoundEntry->trigger();
     QCOMPARE(w.p().setup.intervalSound, 1);
     QVERIFY(saveSetupAndLayout(w.p(), SaveOrder::ConfigurationFirst));
 
@@ -317,9 +317,9 @@ void TestIntervalShow::menuEntriesAreKeptWithTheSetup() {
     const Program& p = *again.program;
     QCOMPARE(p.setup.showInterval, 15);
     QCOMPARE(p.setup.intervalSound, 1);
-    QVERIFY(p.mainWindow->s_interval.at(15)->isChecked());
-    QVERIFY(!p.mainWindow->s_interval.at(0)->isChecked());
-    QVERIFY(p.mainWindow->hoursound->isChecked());
+    QVERIFY(p.mainWindow->intervalEntries.at(15)->isChecked());
+    QVERIFY(!p.mainWindow->intervalEntries.at(0)->isChecked());
+    QVERIFY(p.mainWindow->intervalSoundEntry->isChecked());
     QCOMPARE(p.setupChanged, 0);
 }
 

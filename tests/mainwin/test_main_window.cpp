@@ -7,6 +7,7 @@
 #include "mainwin/main_window.h"
 #include "storage/config_file.h"
 #include "storage/setup_loader.h"
+#include "support/find_control.h"
 #include "support/palette_rgb.h"
 #include "support/program_fixture.h"
 
@@ -83,8 +84,8 @@ bool entryDoesSomething(const QString& name) {
     const LayoutState layoutBefore = p.layout;
     const std::map<QString, QByteArray> filesBefore = filesUnder(f.dir.path());
     // These two menus make their entries when they open.
-    emit p.mainWindow->localset->aboutToShow();
-    emit p.mainWindow->clockmainmenu->aboutToShow();
+    emit control<QMenu>(p.mainWindow, "localset")->aboutToShow();
+    emit control<QMenu>(p.mainWindow, "clockmainmenu")->aboutToShow();
     QAction* entry = p.mainWindow->findChild<QAction*>(name);
     entry->setEnabled(true);
     entry->trigger();
@@ -130,7 +131,7 @@ QStringList entryCaptions(QMenu* menu) {
 
 } // namespace
 
-class Form1Test : public QObject {
+class MainWindowTest : public QObject {
     Q_OBJECT
 private slots:
     void shownAtItsFinalSize();
@@ -159,7 +160,7 @@ private slots:
     void failedSaveIsReported();
 };
 
-void Form1Test::firstStartOffersDefaultsAndWritesThem() {
+void MainWindowTest::firstStartOffersDefaultsAndWritesThem() {
     ProgramFixture f;
     f.platform.setNow(2026, 1, 15, 9, 30, 0);
     f.platform.expectMessage(kConfigMessage, MessageAnswer::Ok);
@@ -167,20 +168,20 @@ void Form1Test::firstStartOffersDefaultsAndWritesThem() {
     QVERIFY(f.platform.allExpectedShown());
     QVERIFY(f.dataFileExists(kConfigFileName));
     QVERIFY(!f.dataFileExists("orvant.cfg.damaged")); // nothing was there to keep
-    MainWindow& form = *f.program->mainWindow;
-    QCOMPARE(text(form.ort[0]), "* London");
-    QCOMPARE(text(form.ort[7]), "London");
-    QCOMPARE(form.windowTitle(), "ORVANT");
+    MainWindow& mainWindow = *f.program->mainWindow;
+    QCOMPARE(text(mainWindow.rowNames[0]), "* London");
+    QCOMPARE(text(mainWindow.rowNames[7]), "London");
+    QCOMPARE(mainWindow.windowTitle(), "ORVANT");
     QCOMPARE(f.program->setupChanged, 0);
     QCOMPARE(f.platform.busyDepth(), 0);
-    QVERIFY(form.Timer1->isActive());
+    QVERIFY(mainWindow.tickTimer->isActive());
     // The fake clock's second turns at its half: the first wake is 20 ms after that.
-    QVERIFY(form.Timer1->isSingleShot());
-    QCOMPARE(form.Timer1->interval(), 520);
+    QVERIFY(mainWindow.tickTimer->isSingleShot());
+    QCOMPARE(mainWindow.tickTimer->interval(), 520);
     // Defaults show the GMT label, 12-hour clock.
-    QVERIFY(form.gmttime->isVisible());
-    QVERIFY(!form.systemtime->isVisible());
-    QCOMPARE(text(form.zeit[3]), "15 Jan  09:30 a");
+    QVERIFY(mainWindow.gmtTimeHeader->isVisible());
+    QVERIFY(!mainWindow.localTimeHeader->isVisible());
+    QCOMPARE(text(mainWindow.rowTimes[3]), "15 Jan  09:30 a");
 
     // The file written is read on the next start without a question.
     ProgramFixture again;
@@ -190,7 +191,7 @@ void Form1Test::firstStartOffersDefaultsAndWritesThem() {
     QVERIFY(again.platform.messages().empty());
 }
 
-void Form1Test::cancelEndsWithoutWriting() {
+void MainWindowTest::cancelEndsWithoutWriting() {
     ProgramFixture f;
     f.writeDataFile(kConfigFileName, "\"Berlin\",1,2\r\n");
     f.platform.expectMessage(kConfigMessage, MessageAnswer::Cancel);
@@ -200,117 +201,121 @@ void Form1Test::cancelEndsWithoutWriting() {
     QCOMPARE(f.platform.busyDepth(), 0);
 }
 
-void Form1Test::damagedFileIsKeptBeforeDefaults() {
+void MainWindowTest::damagedFileIsKeptBeforeDefaults() {
     ProgramFixture f;
     const std::string damaged = "\"Berlin\",1,2,0,0,1\r\n\"Paris\",x\r\n";
     f.writeDataFile(kConfigFileName, damaged);
     f.platform.expectMessage(kConfigMessage, MessageAnswer::Ok);
     QVERIFY(f.start());
     QCOMPARE(f.readDataFile("orvant.cfg.damaged"), damaged);
-    QCOMPARE(text(f.program->mainWindow->ort[0]), "* London");
+    QCOMPARE(text(f.program->mainWindow->rowNames[0]), "* London");
     SlotTable table;
     Setup setup;
     readConfigBytes(f.readDataFile(kConfigFileName), table, setup);
     QCOMPARE(table.slot[0].name, std::string("London"));
 }
 
-void Form1Test::menuBarHasEveryEntry() {
+void MainWindowTest::menuBarHasEveryEntry() {
     ProgramFixture f;
     writeWorldConfig(f);
     QVERIFY(f.start());
-    MainWindow& form = *f.program->mainWindow;
+    MainWindow& mainWindow = *f.program->mainWindow;
     QStringList menus;
-    for (QAction* a : form.menuBar()->actions()) {
+    for (QAction* a : mainWindow.menuBar()->actions()) {
         menus << a->text();
     }
     // No title carries blanks of its own: they would widen the bar and be read out.
     QCOMPARE(menus, QStringList({"E&xit", "&Settings", "&Clocks", "&Help"}));
-    QCOMPARE(entryCaptions(form.ende), QStringList({"&Save Setup", "-", "&Quit"}));
-    QCOMPARE(entryCaptions(form.clocksetup),
+    QCOMPARE(entryCaptions(control<QMenu>(&mainWindow, "ende")),
+             QStringList({"&Save Setup", "-", "&Quit"}));
+    QCOMPARE(entryCaptions(control<QMenu>(&mainWindow, "clocksetup")),
              QStringList({"&Local", "&Colors", "Show&interval", "-", "&Time Format",
                           "&User Program", "-", "&GMT Display", "&Time at Taskbar",
                           "Save &Positions", "All Alar&ms...", "Alarm &Sound", "Alarm al&ways top",
                           "Alarms &when closed", "Sta&rt at login", "&Autochange"}));
-    QCOMPARE(entryCaptions(form.xfarben), QStringList({"Main Window", "Separate Clocks"}));
-    QCOMPARE(entryCaptions(form.orvantinterval),
+    QCOMPARE(entryCaptions(control<QMenu>(&mainWindow, "xfarben")),
+             QStringList({"Main Window", "Separate Clocks"}));
+    QCOMPARE(entryCaptions(control<QMenu>(&mainWindow, "orvantinterval")),
              QStringList({"  &0 min", " &15 min", " &30 min", " &60 min", "-", "&Sound"}));
-    QCOMPARE(form.al_list->shortcut(), QKeySequence(QStringLiteral("Ctrl+L")));
-    QCOMPARE(entryCaptions(form.help),
+    QCOMPARE(mainWindow.allAlarmsEntry->shortcut(), QKeySequence(QStringLiteral("Ctrl+L")));
+    QCOMPARE(entryCaptions(control<QMenu>(&mainWindow, "help")),
              QStringList({"ORVANT &Help", "&User Note", "-", "&About..."}));
     // The Clocks menu and the Local submenu make their entries when they first open, and
     // carry the slot names.
-    QCOMPARE(entryCaptions(form.clockmainmenu), QStringList({"-", "&Arrange"}));
-    QVERIFY(form.localset->actions().isEmpty() && form.ortmenu[0] == nullptr);
-    emit form.clockmainmenu->aboutToShow();
-    emit form.localset->aboutToShow();
-    const QStringList clocks = entryCaptions(form.clockmainmenu);
+    QCOMPARE(entryCaptions(control<QMenu>(&mainWindow, "clockmainmenu")),
+             QStringList({"-", "&Arrange"}));
+    QVERIFY(control<QMenu>(&mainWindow, "localset")->actions().isEmpty() &&
+            mainWindow.findChild<QAction*>("ortmenu0") == nullptr);
+    emit control<QMenu>(&mainWindow, "clockmainmenu")->aboutToShow();
+    emit control<QMenu>(&mainWindow, "localset")->aboutToShow();
+    const QStringList clocks = entryCaptions(control<QMenu>(&mainWindow, "clockmainmenu"));
     QCOMPARE(clocks.size(), 10);
     QCOMPARE(clocks[1], "Tokyo");
     QCOMPARE(clocks[8], "-");
     QCOMPARE(clocks[9], "&Arrange");
-    QCOMPARE(entryCaptions(form.localset).mid(0, 3),
+    QCOMPARE(entryCaptions(control<QMenu>(&mainWindow, "localset")).mid(0, 3),
              QStringList({"Berlin", "New York", "Kolkata"}));
-    QVERIFY(form.localEntry(0)->isChecked());
-    QVERIFY(!form.localEntry(1)->isChecked());
+    QVERIFY(mainWindow.localEntry(0)->isChecked());
+    QVERIFY(!mainWindow.localEntry(1)->isChecked());
     // An entry is enabled exactly when something stands behind it; the others belong to
     // windows not built yet.
     QList<QAction*> entries;
-    for (QAction* menu : form.menuBar()->actions()) {
+    for (QAction* menu : mainWindow.menuBar()->actions()) {
         collectEntries(menu->menu(), entries);
     }
-    QVERIFY(entries.contains(form.clockende) && entries.contains(form.localEntry(11)));
+    QVERIFY(entries.contains(mainWindow.quitEntry) && entries.contains(mainWindow.localEntry(11)));
     for (QAction* entry : entries) {
         QVERIFY2(entryDoesSomething(entry->objectName()) == entry->isEnabled(),
                  qPrintable(entry->objectName() + (entry->isEnabled()
                                                        ? " is enabled but does nothing"
                                                        : " is disabled but does something")));
     }
-    QCOMPARE(form.objectName(), "Form1");
-    QCOMPARE(form.ort[11]->objectName(), "ort11");
-    QCOMPARE(form.zeit[11]->objectName(), "zeit11");
+    QCOMPARE(mainWindow.objectName(), "Form1");
+    QCOMPARE(mainWindow.rowNames[11]->objectName(), "ort11");
+    QCOMPARE(mainWindow.rowTimes[11]->objectName(), "zeit11");
 }
 
-void Form1Test::rowsShowTheirZonesTimes() {
+void MainWindowTest::rowsShowTheirZonesTimes() {
     ProgramFixture f;
     writeWorldConfig(f);
     f.platform.setNow(2026, 1, 15, 9, 30, 0); // Berlin winter: GMT 08:30
     QVERIFY(f.start());
-    MainWindow& form = *f.program->mainWindow;
-    QCOMPARE(text(form.ort[0]), "* Berlin");
-    QCOMPARE(text(form.zeit[0]), "15 Jan  09:30");
-    QCOMPARE(text(form.zeit[1]), "15 Jan  03:30");
-    QCOMPARE(text(form.zeit[2]), "15 Jan  14:00");
-    QCOMPARE(text(form.zeit[3]), "15 Jan  08:30");
-    QCOMPARE(text(form.systemtime), "Thu  15 Jan 26   09:30");
-    QCOMPARE(text(form.gmttime), "GMT :  15 Jan 26   08:30");
+    MainWindow& mainWindow = *f.program->mainWindow;
+    QCOMPARE(text(mainWindow.rowNames[0]), "* Berlin");
+    QCOMPARE(text(mainWindow.rowTimes[0]), "15 Jan  09:30");
+    QCOMPARE(text(mainWindow.rowTimes[1]), "15 Jan  03:30");
+    QCOMPARE(text(mainWindow.rowTimes[2]), "15 Jan  14:00");
+    QCOMPARE(text(mainWindow.rowTimes[3]), "15 Jan  08:30");
+    QCOMPARE(text(mainWindow.localTimeHeader), "Thu  15 Jan 26   09:30");
+    QCOMPARE(text(mainWindow.gmtTimeHeader), "GMT :  15 Jan 26   08:30");
 }
 
-void Form1Test::summerTimeFollowsTheDate() {
+void MainWindowTest::summerTimeFollowsTheDate() {
     ProgramFixture f;
     writeWorldConfig(f);
     // 20 March 2026: New York is already on summer time (second Sunday of March), Berlin and
     // London not yet (last Sunday of March).
     f.platform.setNow(2026, 3, 20, 12, 0, 0);
     QVERIFY(f.start());
-    MainWindow& form = *f.program->mainWindow;
-    QCOMPARE(text(form.zeit[1]), "20 Mar  07:00");
-    QCOMPARE(text(form.zeit[3]), "20 Mar  11:00");
+    MainWindow& mainWindow = *f.program->mainWindow;
+    QCOMPARE(text(mainWindow.rowTimes[1]), "20 Mar  07:00");
+    QCOMPARE(text(mainWindow.rowTimes[3]), "20 Mar  11:00");
     // Through the night of 29 March the tick brings Europe onto summer time.
     f.platform.setNow(2026, 3, 29, 1, 59, 10);
     f.tick();
-    QCOMPARE(text(form.zeit[3]), "29 Mar  00:59");
+    QCOMPARE(text(mainWindow.rowTimes[3]), "29 Mar  00:59");
     f.platform.setNow(2026, 3, 29, 3, 0, 11); // the local clock was set forward at 02:00
     f.tick();
-    QCOMPARE(text(form.zeit[0]), "29 Mar  03:00");
-    QCOMPARE(text(form.gmttime), "GMT :  29 Mar 26   01:00");
+    QCOMPARE(text(mainWindow.rowTimes[0]), "29 Mar  03:00");
+    QCOMPARE(text(mainWindow.gmtTimeHeader), "GMT :  29 Mar 26   01:00");
     // The UK changes at 01:00 GMT, the moment Europe does, not at 02:00 of its own time.
-    QCOMPARE(text(form.zeit[3]), "29 Mar  02:00");
+    QCOMPARE(text(mainWindow.rowTimes[3]), "29 Mar  02:00");
     f.platform.setNow(2026, 3, 29, 4, 1, 12);
     f.tick();
-    QCOMPARE(text(form.zeit[3]), "29 Mar  03:01");
+    QCOMPARE(text(mainWindow.rowTimes[3]), "29 Mar  03:01");
 }
 
-void Form1Test::localChange_data() {
+void MainWindowTest::localChange_data() {
     QTest::addColumn<int>("row");
     QTest::addColumn<int>("alarms");
     QTest::addColumn<bool>("askOk");
@@ -322,7 +327,7 @@ void Form1Test::localChange_data() {
     QTest::newRow("the local row again, alarms, Cancel") << 0 << 3 << false << false;
 }
 
-void Form1Test::localChange() {
+void MainWindowTest::localChange() {
     QFETCH(int, row);
     QFETCH(int, alarms);
     QFETCH(bool, askOk);
@@ -333,12 +338,12 @@ void Form1Test::localChange() {
     f.platform.setNow(2026, 7, 1, 12, 0, 0); // Berlin summer: GMT 10:00
     QVERIFY(f.start());
     Program& p = *f.program;
-    MainWindow& form = *p.mainWindow;
+    MainWindow& mainWindow = *p.mainWindow;
     // Start-up noticed the change. From the winter state again, to see what choosing a zone
     // does to it.
-    QVERIFY(form.dst_frame->isVisible());
+    QVERIFY(mainWindow.summerTimeNotice->isVisible());
     QCOMPARE(p.setup.localDstNow, 1);
-    form.dst_frame->bn_okay->click();
+    control<QPushButton>(mainWindow.summerTimeNotice, "bn_okay")->click();
     p.setup.localDstNow = 0;
     p.setupChanged = 0;
     p.alarms.alarmCount = static_cast<std::int16_t>(alarms);
@@ -348,7 +353,7 @@ void Form1Test::localChange() {
                                  askOk ? MessageAnswer::Ok : MessageAnswer::Cancel);
     }
     // Another local row moves no location's time: they all come from the UTC clock.
-    form.localEntry(static_cast<std::size_t>(row))->trigger();
+    mainWindow.localEntry(static_cast<std::size_t>(row))->trigger();
     QVERIFY(f.platform.allExpectedShown());
     if (alarms != 0) {
         const MessageRequest& asked = f.platform.messages().back();
@@ -359,15 +364,15 @@ void Form1Test::localChange() {
     }
     const int local = changes ? row : 0;
     QCOMPARE(p.slotTable.localSlot, local);
-    QCOMPARE(text(form.ort[static_cast<std::size_t>(local)]),
+    QCOMPARE(text(mainWindow.rowNames[static_cast<std::size_t>(local)]),
              local == 0 ? "* Berlin" : "* New York");
-    QCOMPARE(text(form.ort[static_cast<std::size_t>(1 - local)]),
+    QCOMPARE(text(mainWindow.rowNames[static_cast<std::size_t>(1 - local)]),
              local == 0 ? "New York" : "Berlin");
     for (int i = 0; i < 2; ++i) {
-        QCOMPARE(form.localEntry(static_cast<std::size_t>(i))->isChecked(), i == local);
+        QCOMPARE(mainWindow.localEntry(static_cast<std::size_t>(i))->isChecked(), i == local);
     }
-    QCOMPARE(text(form.zeit[0]), "01 Jul  12:00");
-    QCOMPARE(text(form.zeit[1]), "01 Jul  06:00");
+    QCOMPARE(text(mainWindow.rowTimes[0]), "01 Jul  12:00");
+    QCOMPARE(text(mainWindow.rowTimes[1]), "01 Jul  06:00");
     QCOMPARE(p.setupChanged, changes ? 1 : 0);
     // A chosen zone is taken in its present summer-time state; Cancel keeps the stored one.
     QCOMPARE(p.setup.localDstNow, changes ? 1 : 0);
@@ -376,12 +381,12 @@ void Form1Test::localChange() {
     }
 }
 
-void Form1Test::rowClickChoosesTaskbarRow() {
+void MainWindowTest::rowClickChoosesTaskbarRow() {
     ProgramFixture f;
     writeWorldConfig(f, 0, distinctColors);
     QVERIFY(f.start());
     Program& p = *f.program;
-    MainWindow& form = *p.mainWindow;
+    MainWindow& mainWindow = *p.mainWindow;
     // Each row's name and time take their items: the taskbar row's, the local row's or the
     // ordinary ones.
     auto checkRows = [&](int taskbar) {
@@ -390,16 +395,17 @@ void Form1Test::rowClickChoosesTaskbarRow() {
                              : i == 0     ? kColorLocalName
                                           : kColorRowName;
             const auto row = static_cast<std::size_t>(i);
-            QVERIFY2(colorItemOf(form.ort[row]) == name, qPrintable(form.ort[row]->objectName()));
-            QVERIFY2(colorItemOf(form.zeit[row]) == name + 1,
-                     qPrintable(form.zeit[row]->objectName()));
+            QVERIFY2(colorItemOf(mainWindow.rowNames[row]) == name,
+                     qPrintable(mainWindow.rowNames[row]->objectName()));
+            QVERIFY2(colorItemOf(mainWindow.rowTimes[row]) == name + 1,
+                     qPrintable(mainWindow.rowTimes[row]->objectName()));
         }
     };
     checkRows(1);
     if (QTest::currentTestFailed()) {
         return;
     }
-    QTest::mouseClick(form.ort[4], Qt::LeftButton);
+    QTest::mouseClick(mainWindow.rowNames[4], Qt::LeftButton);
     QCOMPARE(p.setup.taskbarSlot, 4);
     QCOMPARE(p.previousTaskbarSlot, 1);
     QCOMPARE(p.taskbarRowCaption, std::string("Greenwich"));
@@ -409,102 +415,102 @@ void Form1Test::rowClickChoosesTaskbarRow() {
         return;
     }
     // The local row as taskbar row too shows the taskbar colours, and keeps its mark.
-    QTest::mouseClick(form.ort[0], Qt::LeftButton);
+    QTest::mouseClick(mainWindow.rowNames[0], Qt::LeftButton);
     checkRows(0);
     QCOMPARE(p.taskbarRowCaption, std::string("* Berlin"));
 }
 
-void Form1Test::windowAndHeaderColours() {
+void MainWindowTest::windowAndHeaderColours() {
     ProgramFixture f;
     writeWorldConfig(f, 0, distinctColors);
     QVERIFY(f.start());
-    MainWindow& form = *f.program->mainWindow;
+    MainWindow& mainWindow = *f.program->mainWindow;
     // Item 0 colours the window's background only.
-    QCOMPARE(form.centralWidget()->palette().color(QPalette::Window), expectedRgb(kBlack));
-    QVERIFY(form.centralWidget()->autoFillBackground());
-    QCOMPARE(colorItemOf(form.systemtime), int(kColorSystemTime));
-    QCOMPARE(colorItemOf(form.gmttime), int(kColorSystemTime));
+    QCOMPARE(mainWindow.centralWidget()->palette().color(QPalette::Window), expectedRgb(kBlack));
+    QVERIFY(mainWindow.centralWidget()->autoFillBackground());
+    QCOMPARE(colorItemOf(mainWindow.localTimeHeader), int(kColorSystemTime));
+    QCOMPARE(colorItemOf(mainWindow.gmtTimeHeader), int(kColorSystemTime));
 }
 
-void Form1Test::rowFontsFollowMainBold_data() {
+void MainWindowTest::rowFontsFollowMainBold_data() {
     QTest::addColumn<int>("mainBold");
     QTest::newRow("bold") << 1;
     QTest::newRow("normal") << 0;
 }
 
-void Form1Test::rowFontsFollowMainBold() {
+void MainWindowTest::rowFontsFollowMainBold() {
     QFETCH(int, mainBold);
     ProgramFixture f;
     writeWorldConfig(f, 0, [mainBold](SlotTable&, Setup& setup) {
         setup.mainBold = static_cast<std::int16_t>(mainBold);
     });
     QVERIFY(f.start());
-    MainWindow& form = *f.program->mainWindow;
+    MainWindow& mainWindow = *f.program->mainWindow;
     for (int i = 0; i < kRowCount; ++i) {
         const auto row = static_cast<std::size_t>(i);
-        QCOMPARE(form.ort[row]->font().bold(), mainBold != 0);
-        QCOMPARE(form.zeit[row]->font().bold(), mainBold != 0);
-        QCOMPARE(form.ort[row]->font().pointSizeF(), 8.25);
+        QCOMPARE(mainWindow.rowNames[row]->font().bold(), mainBold != 0);
+        QCOMPARE(mainWindow.rowTimes[row]->font().bold(), mainBold != 0);
+        QCOMPARE(mainWindow.rowNames[row]->font().pointSizeF(), 8.25);
     }
     // The format dialog rebuilds the patterns, and the fonts with them.
     f.program->setup.mainBold = static_cast<std::int16_t>(1 - mainBold);
     buildFormatPatterns(*f.program);
-    QCOMPARE(form.ort[5]->font().bold(), mainBold == 0);
-    QCOMPARE(form.zeit[11]->font().bold(), mainBold == 0);
+    QCOMPARE(mainWindow.rowNames[5]->font().bold(), mainBold == 0);
+    QCOMPARE(mainWindow.rowTimes[11]->font().bold(), mainBold == 0);
 }
 
-void Form1Test::gmtDisplaySwitchesLabels() {
+void MainWindowTest::gmtDisplaySwitchesLabels() {
     ProgramFixture f;
     writeWorldConfig(f);
     QVERIFY(f.start());
     Program& p = *f.program;
-    MainWindow& form = *p.mainWindow;
-    QVERIFY(form.systemtime->isVisible());
-    QVERIFY(!form.gmttime->isVisible());
-    form.showgmt->trigger();
+    MainWindow& mainWindow = *p.mainWindow;
+    QVERIFY(mainWindow.localTimeHeader->isVisible());
+    QVERIFY(!mainWindow.gmtTimeHeader->isVisible());
+    mainWindow.gmtDisplayEntry->trigger();
     QCOMPARE(p.setup.gmtDisplay, 1);
-    QVERIFY(form.showgmt->isChecked());
-    QVERIFY(form.gmttime->isVisible());
-    QVERIFY(!form.systemtime->isVisible());
+    QVERIFY(mainWindow.gmtDisplayEntry->isChecked());
+    QVERIFY(mainWindow.gmtTimeHeader->isVisible());
+    QVERIFY(!mainWindow.localTimeHeader->isVisible());
     p.setupChanged = 0;
-    form.showgmt->trigger();
+    mainWindow.gmtDisplayEntry->trigger();
     QCOMPARE(p.setup.gmtDisplay, 0);
     QCOMPARE(p.setupChanged, 1);
-    QVERIFY(form.systemtime->isVisible());
-    QVERIFY(!form.gmttime->isVisible());
+    QVERIFY(mainWindow.localTimeHeader->isVisible());
+    QVERIFY(!mainWindow.gmtTimeHeader->isVisible());
 }
 
-void Form1Test::taskbarCaptionWhileMinimised() {
+void MainWindowTest::taskbarCaptionWhileMinimised() {
     ProgramFixture f;
     writeWorldConfig(f);
     f.platform.setNow(2026, 1, 15, 9, 30, 20);
     QVERIFY(f.start());
     Program& p = *f.program;
-    MainWindow& form = *p.mainWindow;
+    MainWindow& mainWindow = *p.mainWindow;
     f.tick();
-    QVERIFY(form.ic_time->isChecked()); // taskbarTime defaults to on
+    QVERIFY(mainWindow.taskbarTimeEntry->isChecked()); // taskbarTime defaults to on
 
-    form.setWindowState(Qt::WindowMinimized);
+    mainWindow.setWindowState(Qt::WindowMinimized);
     QCOMPARE(p.layout.mainWindowState, kWindowMinimised);
-    QCOMPARE(form.windowTitle(), "New York  03:30");
+    QCOMPARE(mainWindow.windowTitle(), "New York  03:30");
     f.platform.advanceSeconds(40); // a new minute while minimised
     f.tick();
-    QCOMPARE(form.windowTitle(), "New York  03:31");
+    QCOMPARE(mainWindow.windowTitle(), "New York  03:31");
 
-    form.setWindowState(Qt::WindowNoState);
+    mainWindow.setWindowState(Qt::WindowNoState);
     QCOMPARE(p.layout.mainWindowState, kWindowNormal);
-    QCOMPARE(form.windowTitle(), "ORVANT");
+    QCOMPARE(mainWindow.windowTitle(), "ORVANT");
     f.platform.advanceSeconds(60);
     f.tick();
-    QCOMPARE(form.windowTitle(), "ORVANT");
+    QCOMPARE(mainWindow.windowTitle(), "ORVANT");
 
-    form.ic_time->trigger(); // off
+    mainWindow.taskbarTimeEntry->trigger(); // off
     QCOMPARE(p.setup.taskbarTime, 0);
-    form.setWindowState(Qt::WindowMinimized);
-    QCOMPARE(form.windowTitle(), "ORVANT");
+    mainWindow.setWindowState(Qt::WindowMinimized);
+    QCOMPARE(mainWindow.windowTitle(), "ORVANT");
 }
 
-void Form1Test::secondsAreDrawnEverySecond_data() {
+void MainWindowTest::secondsAreDrawnEverySecond_data() {
     QTest::addColumn<int>("mainTimeFormat");
     QTest::addColumn<int>("mainLocalSeconds");
     QTest::addColumn<QString>("row");
@@ -515,7 +521,7 @@ void Form1Test::secondsAreDrawnEverySecond_data() {
                                            << "Thu  15 Jan 26   09:30:22";
 }
 
-void Form1Test::secondsAreDrawnEverySecond() {
+void MainWindowTest::secondsAreDrawnEverySecond() {
     QFETCH(int, mainTimeFormat);
     QFETCH(int, mainLocalSeconds);
     QFETCH(QString, row);
@@ -532,11 +538,11 @@ void Form1Test::secondsAreDrawnEverySecond() {
     f.tick(); // the minute work once more after the first day work
     f.platform.advanceSeconds(1);
     f.tick(); // a new second within the same minute
-    QCOMPARE(text(f.program->mainWindow->zeit[0]), row);
-    QCOMPARE(text(f.program->mainWindow->systemtime), header);
+    QCOMPARE(text(f.program->mainWindow->rowTimes[0]), row);
+    QCOMPARE(text(f.program->mainWindow->localTimeHeader), header);
 }
 
-void Form1Test::startUpNoticesAChangeWhileNotRunning_data() {
+void MainWindowTest::startUpNoticesAChangeWhileNotRunning_data() {
     QTest::addColumn<int>("localDstNow");
     QTest::addColumn<int>("month");
     // The summer-time watch compares the stored state with the zone's present one; choosing
@@ -545,7 +551,7 @@ void Form1Test::startUpNoticesAChangeWhileNotRunning_data() {
     QTest::newRow("saved in winter, started in summer") << 0 << 7;
 }
 
-void Form1Test::startUpNoticesAChangeWhileNotRunning() {
+void MainWindowTest::startUpNoticesAChangeWhileNotRunning() {
     QFETCH(int, localDstNow);
     QFETCH(int, month);
     ProgramFixture f;
@@ -556,16 +562,17 @@ void Form1Test::startUpNoticesAChangeWhileNotRunning() {
     });
     f.platform.setNow(2026, month, 1, 12, 0, 0);
     QVERIFY(f.start());
-    MainWindow& form = *f.program->mainWindow;
-    QVERIFY(form.dst_frame->isVisible());
-    QVERIFY(form.zeit[0]->isHidden());
+    MainWindow& mainWindow = *f.program->mainWindow;
+    QVERIFY(mainWindow.summerTimeNotice->isVisible());
+    QVERIFY(mainWindow.rowTimes[0]->isHidden());
     QCOMPARE(f.program->setup.localDstNow, 1 - localDstNow);
     QCOMPARE(f.program->setupChanged, 1);
     // The rows show the zone's present offset all the same.
-    QCOMPARE(text(f.program->mainWindow->zeit[3]), month == 7 ? "01 Jul  11:00" : "01 Dec  11:00");
+    QCOMPARE(text(f.program->mainWindow->rowTimes[3]),
+             month == 7 ? "01 Jul  11:00" : "01 Dec  11:00");
 }
 
-void Form1Test::tickDoesWorkOnlyWhenUnitsChange() {
+void MainWindowTest::tickDoesWorkOnlyWhenUnitsChange() {
     ProgramFixture f;
     writeWorldConfig(f);
     f.platform.setNow(2026, 1, 15, 9, 30, 20);
@@ -590,12 +597,12 @@ void Form1Test::tickDoesWorkOnlyWhenUnitsChange() {
     QCOMPARE(p.tickWork.second, 3);
     QCOMPARE(p.tickWork.minute, 2);
     // Minutes are redrawn without seconds in the rows only at the new minute.
-    const QString before = p.mainWindow->zeit[0]->text();
+    const QString before = p.mainWindow->rowTimes[0]->text();
     f.platform.setNow(2026, 1, 15, 9, 31, 0);
     f.tick();
     QCOMPARE(p.tickWork.minute, 3);
     QCOMPARE(p.tickWork.hour, 1);
-    QVERIFY(p.mainWindow->zeit[0]->text() != before);
+    QVERIFY(p.mainWindow->rowTimes[0]->text() != before);
     f.platform.setNow(2026, 1, 15, 10, 0, 1);
     f.tick();
     QCOMPARE(p.tickWork.hour, 2);
@@ -607,7 +614,7 @@ void Form1Test::tickDoesWorkOnlyWhenUnitsChange() {
     QCOMPARE(p.tickWork.day, 2);
 }
 
-void Form1Test::dayChangeRunsMinuteWorkTwice() {
+void MainWindowTest::dayChangeRunsMinuteWorkTwice() {
     ProgramFixture f;
     writeWorldConfig(f);
     f.platform.setNow(2026, 12, 31, 23, 59, 58);
@@ -627,10 +634,10 @@ void Form1Test::dayChangeRunsMinuteWorkTwice() {
     f.tick();
     QCOMPARE(p.tickWork.minute, before.minute + 2);
     QCOMPARE(p.tick.lastMinute, 0);
-    QCOMPARE(p.mainWindow->zeit[0]->text(), "01 Jan  00:00");
+    QCOMPARE(p.mainWindow->rowTimes[0]->text(), "01 Jan  00:00");
 }
 
-void Form1Test::failedSaveIsReported() {
+void MainWindowTest::failedSaveIsReported() {
     ProgramFixture f;
     writeWorldConfig(f);
     QVERIFY(f.start());
@@ -643,7 +650,7 @@ void Form1Test::failedSaveIsReported() {
     QVERIFY2(shown.contains(QStringLiteral("No such file")), qPrintable(shown));
 }
 
-void Form1Test::timeLabelsFitTheWidestText_data() {
+void MainWindowTest::timeLabelsFitTheWidestText_data() {
     QTest::addColumn<int>("hourMode");
     QTest::addColumn<int>("timeFormat");
     QTest::addColumn<int>("dateFormat");
@@ -655,7 +662,7 @@ void Form1Test::timeLabelsFitTheWidestText_data() {
 
 // Each time label is as wide as the widest text of any month, weekday and hour, measured here
 // one by one, plus its margin: never narrower, so no text is cut, and no wider.
-void Form1Test::timeLabelsFitTheWidestText() {
+void MainWindowTest::timeLabelsFitTheWidestText() {
     QFETCH(int, hourMode);
     QFETCH(int, timeFormat);
     QFETCH(int, dateFormat);
@@ -686,11 +693,11 @@ void Form1Test::timeLabelsFitTheWidestText() {
         }
         return label->width() == widest + metrics.averageCharWidth() * 2;
     };
-    QVERIFY(check(p.mainWindow->zeit[5],
+    QVERIFY(check(p.mainWindow->rowTimes[5],
                   [&](SerialDate t) { return rowTimeText(p.patterns, gmt, 0, t); }));
-    QVERIFY(check(p.mainWindow->systemtime,
+    QVERIFY(check(p.mainWindow->localTimeHeader,
                   [&](SerialDate t) { return systemTimeText(p.patterns, t); }));
-    QVERIFY(check(p.mainWindow->gmttime,
+    QVERIFY(check(p.mainWindow->gmtTimeHeader,
                   [&](SerialDate t) { return gmtTimeText(p.patterns, gmt, t); }));
 }
 
@@ -714,7 +721,7 @@ protected:
 
 // The window is shown at least as large as its rows need: the time labels are fitted before, so
 // the window is not grown once it is on the screen.
-void Form1Test::shownAtItsFinalSize() {
+void MainWindowTest::shownAtItsFinalSize() {
     ProgramFixture f;
     writeWorldConfig(f, 0, [](SlotTable&, Setup& s) {
         s.mainTimeFormat = 2;
@@ -737,5 +744,5 @@ void Form1Test::shownAtItsFinalSize() {
                             .arg(least.height())));
 }
 
-QTEST_MAIN(Form1Test)
+QTEST_MAIN(MainWindowTest)
 #include "test_main_window.moc"

@@ -40,38 +40,38 @@ void TestRowNames::everyBarHasOneWidth() {
     });
     f.platform.setNow(2027, 3, 10, 9, 0, 0);
     QVERIFY(f.start());
-    MainWindow& form = *f.program->mainWindow;
-    form.adjustSize();
-    const int width = form.zeit[0]->width();
+    MainWindow& mainWindow = *f.program->mainWindow;
+    mainWindow.adjustSize();
+    const int width = mainWindow.rowTimes[0]->width();
     for (std::size_t i = 0; i < kRowCount; ++i) {
-        QCOMPARE(form.ort[i]->width(), width);
-        QCOMPARE(form.zeit[i]->width(), width);
+        QCOMPARE(mainWindow.rowNames[i]->width(), width);
+        QCOMPARE(mainWindow.rowTimes[i]->width(), width);
         // Both columns line up.
-        QCOMPARE(form.ort[i]->x(), form.zeit[i]->x());
-        QCOMPARE(form.ort[i]->x(), form.ort[i < 6 ? 0 : 6]->x());
+        QCOMPARE(mainWindow.rowNames[i]->x(), mainWindow.rowTimes[i]->x());
+        QCOMPARE(mainWindow.rowNames[i]->x(), mainWindow.rowNames[i < 6 ? 0 : 6]->x());
     }
-    const QFontMetrics metrics(form.ort[7]->font());
-    QVERIFY(metrics.horizontalAdvance(form.ort[7]->text()) <= width);
+    const QFontMetrics metrics(mainWindow.rowNames[7]->font());
+    QVERIFY(metrics.horizontalAdvance(mainWindow.rowNames[7]->text()) <= width);
     // The name as shown: whole when it fits, else cut with an ellipsis, the whole one its tip.
     if (elided) {
-        QVERIFY(form.ort[7]->text().endsWith(QChar(0x2026)));
-        QVERIFY(name.startsWith(form.ort[7]->text().chopped(1)));
-        QCOMPARE(form.ort[7]->toolTip(), name);
+        QVERIFY(mainWindow.rowNames[7]->text().endsWith(QChar(0x2026)));
+        QVERIFY(name.startsWith(mainWindow.rowNames[7]->text().chopped(1)));
+        QCOMPARE(mainWindow.rowNames[7]->toolTip(), name);
     } else {
-        QCOMPARE(form.ort[7]->text(), name);
-        QVERIFY(form.ort[7]->toolTip().isEmpty());
+        QCOMPARE(mainWindow.rowNames[7]->text(), name);
+        QVERIFY(mainWindow.rowNames[7]->toolTip().isEmpty());
     }
-    QCOMPARE(rowName(form, 7), name);
-    const QRect screen = form.screen()->availableGeometry();
-    QVERIFY2(form.frameGeometry().width() <= screen.width(),
-             qPrintable(QString::number(form.frameGeometry().width())));
-    QVERIFY(form.minimumSizeHint().width() <= screen.width());
+    QCOMPARE(rowName(mainWindow, 7), name);
+    const QRect screen = mainWindow.screen()->availableGeometry();
+    QVERIFY2(mainWindow.frameGeometry().width() <= screen.width(),
+             qPrintable(QString::number(mainWindow.frameGeometry().width())));
+    QVERIFY(mainWindow.minimumSizeHint().width() <= screen.width());
 
     // A shorter name takes its place whole; the bars stay one width.
-    setRowName(form, 7, QStringLiteral("Rome"));
-    QCOMPARE(form.ort[7]->text(), "Rome");
-    QVERIFY(form.ort[7]->toolTip().isEmpty());
-    QCOMPARE(form.ort[7]->width(), form.zeit[3]->width());
+    setRowName(mainWindow, 7, QStringLiteral("Rome"));
+    QCOMPARE(mainWindow.rowNames[7]->text(), "Rome");
+    QVERIFY(mainWindow.rowNames[7]->toolTip().isEmpty());
+    QCOMPARE(mainWindow.rowNames[7]->width(), mainWindow.rowTimes[3]->width());
 }
 
 void TestRowNames::taskbarCaptionKeepsTheWholeName() {
@@ -83,10 +83,10 @@ void TestRowNames::taskbarCaptionKeepsTheWholeName() {
     });
     f.platform.setNow(2027, 3, 10, 9, 0, 0);
     QVERIFY(f.start());
-    MainWindow& form = *f.program->mainWindow;
-    QVERIFY(form.ort[1]->text() != name);
-    form.setWindowState(Qt::WindowMinimized);
-    QCOMPARE(form.windowTitle(), name + QStringLiteral("  03:00"));
+    MainWindow& mainWindow = *f.program->mainWindow;
+    QVERIFY(mainWindow.rowNames[1]->text() != name);
+    mainWindow.setWindowState(Qt::WindowMinimized);
+    QCOMPARE(mainWindow.windowTitle(), name + QStringLiteral("  03:00"));
 }
 
 QTEST_MAIN(TestRowNames)

@@ -1,0 +1,134 @@
+// What the local clock's controls do when they are used, and the settings they show.
+
+#include "clocks/clock_clicks.h"
+#include "clocks/clock_top.h"
+#include "clocks/clock_visibility.h"
+#include "clocks/local_clock.h"
+#include "clocks/separate_clock.h"
+#include "mainwin/main_display.h"
+#include "program/edit_windows.h"
+#include "program/program.h"
+
+#include <QCheckBox>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace orvant {
+
+void LocalClock::connectOptions() {
+    Program& p = program_;
+    QObject::connect(localButton_, &QRadioButton::toggled, this, [this, &p](bool chosen) {
+        if (chosen) {
+            p.setup.localClockGmt = 0;
+            p.setupChanged = 1;
+            applyLayout();
+        }
+    });
+    QObject::connect(gmtButton_, &QRadioButton::toggled, this, [this, &p](bool chosen) {
+        if (chosen) {
+            p.setup.localClockGmt = -1;
+            p.setupChanged = 1;
+            applyLayout();
+        }
+    });
+    QObject::connect(cityBox_, &QCheckBox::toggled, this, [this, &p](bool on) {
+        p.layout.localClockCity = on ? 1 : 0;
+        p.setupChanged = 1;
+        applyLayout();
+    });
+    QObject::connect(smallSizeBox_, &QCheckBox::toggled, this, [this, &p] {
+        p.setupChanged = 1;
+        applyLayout();
+    });
+    QObject::connect(secondsBox_, &QCheckBox::toggled, this, [&p](bool on) {
+        p.setupChanged = 1;
+        p.setup.localClockSeconds = on ? 1 : 0;
+        p.tick.lastSecond = kForceSecond;
+        p.tick.lastMinute = kForceMinute;
+        drawMainTimes(p);
+    });
+    QObject::connect(stayOnTopBox_, &QCheckBox::toggled, this, [&p](bool on) {
+        p.layout.stayOnTop[0] = on ? 1 : 0;
+        p.setupChanged = 1;
+        applyStayOnTop(p);
+    });
+}
+
+void LocalClock::connectButtons() {
+    Program& p = program_;
+    QObject::connect(alarmsButton_, &QPushButton::clicked, this, [this, &p] {
+        toggleControlPanel();
+        openLocalClockAlarmList(p);
+    });
+    QObject::connect(coloursButton_, &QPushButton::clicked, this, [this, &p] {
+        toggleControlPanel();
+        editWindowOpened(p); // the colour dialog lowers it when it closes
+        p.clocks.openClockColors();
+    });
+    QObject::connect(formatButton_, &QPushButton::clicked, this, [this, &p] {
+        applyLayout();
+        p.clocks.openTimeFormat();
+    });
+    QObject::connect(doneButton_, &QPushButton::clicked, this, [this] { applyLayout(); });
+    QObject::connect(clocksButton_, &QPushButton::clicked, this, [this] { showEnableClocks(); });
+    QObject::connect(clocksDoneButton_, &QPushButton::clicked, this,
+                     [this] { hideEnableClocks(); });
+    QObject::connect(unloadButton_, &QPushButton::clicked, this, [&p] { unloadLocalClock(p); });
+    QObject::connect(exitButton_, &QPushButton::clicked, this, [this, &p] {
+        toggleControlPanel();
+        p.clocks.exitOrvant();
+    });
+    // What the orchestration has not provided cannot be chosen.
+    coloursButton_->setEnabled(static_cast<bool>(p.clocks.openClockColors));
+    formatButton_->setEnabled(static_cast<bool>(p.clocks.openTimeFormat));
+    exitButton_->setEnabled(static_cast<bool>(p.clocks.exitOrvant));
+}
+
+void LocalClock::connectEnableClocksFrame() {
+    Program& p = program_;
+    QObject::connect(smallClocksBox_, &QCheckBox::toggled, this, [&p](bool on) {
+        p.setup.smallClocks = on ? 1 : 0;
+        p.setupChanged = 1;
+        for (QPointer<QWidget>& window : p.clockWindows) {
+            if (auto* clock = qobject_cast<SeparateClock*>(window.data())) {
+                clock->applyClockSize();
+            }
+        }
+    });
+    for (int n = 1; n <= kSeparateClockCount; ++n) {
+        QObject::connect(clockNames_[static_cast<std::size_t>(n - 1)], &ClickLabel::clicked, this,
+                         [&p, n] { switchClock(p, n); });
+    }
+    for (int n = 1; n <= kClockWindowCount; ++n) {
+        QObject::connect(stayMarks_[static_cast<std::size_t>(n - 1)], &ClickLabel::clicked, this,
+                         [this, &p, n] { toggleStayMark(p, *this, n); });
+    }
+    QObject::connect(timeLabel_, &ClickLabel::doubleClicked, this,
+                     [this] { toggleControlPanel(); });
+    for (ClickLabel* line : {titleLabel_, dateLabel_}) {
+        QObject::connect(line, &ClickLabel::doubleClicked, this,
+                         [this, &p] { toggleTopOnly(p, *this); });
+    }
+}
+
+void LocalClock::showSettings() {
+    Program& p = program_;
+    for (int n = 1; n <= kSeparateClockCount; ++n) {
+        const auto i = static_cast<std::size_t>(n);
+        setClockName(n, QString::fromStdString(p.slotTable.slot[11 + i].name));
+        markStayOnTop(n, p.layout.stayOnTop[i] == 1);
+        markClockEnabled(n, p.layout.clockShown[i] == 1);
+    }
+    markStayOnTop(kClockWindowCount, p.layout.stayOnTop[kMainWindowTopIndex] == 1);
+    const std::int16_t changed = p.setupChanged;
+    smallSizeBox_->setChecked(p.setup.smallLocalClock == 1);
+    cityBox_->setChecked(p.layout.localClockCity == 1);
+    secondsBox_->setChecked(p.setup.localClockSeconds == 1);
+    (p.setup.localClockGmt != 0 ? gmtButton_ : localButton_)->setChecked(true);
+    stayOnTopBox_->setChecked(p.layout.stayOnTop[0] == 1);
+    p.setupChanged = changed;
+    applyLayout();
+    applyStayOnTop(p);
+}
+
+} // namespace orvant
