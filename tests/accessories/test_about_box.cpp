@@ -5,7 +5,6 @@
 #include "app/save_setup_dialog.h"
 #include "mainwin/main_window.h"
 #include "support/find_control.h"
-#include "support/named_child.h"
 #include "support/palette_rgb.h"
 #include "support/program_fixture.h"
 #include "widgets/click_label.h"
@@ -292,7 +291,7 @@ void AboutBoxTest::quittingWhileOpen() {
         QVERIFY(p.saveDialog != nullptr);
         QVERIFY(p.saveDialog->isVisible());
         QCOMPARE(s.f.platform.endRequests(), 0);
-        QTest::mouseClick(namedChild<QPushButton>(p.saveDialog, "saveno"), Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(p.saveDialog, "saveno"), Qt::LeftButton);
     }
     QCOMPARE(s.f.platform.endRequests(), 1);
     QVERIFY(!box->isVisible());

@@ -18,7 +18,6 @@
 #include "platform/help_window.h"
 #include "support/controls.h"
 #include "support/find_control.h"
-#include "support/named_child.h"
 #include "support/program_fixture.h"
 #include "widgets/help_key.h"
 
@@ -269,7 +268,7 @@ void HelpTest::quittingClosesTheHelp() {
     p.setupChanged = 1;
     p.mainWindow->quitEntry->trigger();
     QCOMPARE(f.platform.helpCloses(), 1); // before the question
-    QTest::mouseClick(namedChild<QPushButton>(p.saveDialog, "saveno"), Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(p.saveDialog, "saveno"), Qt::LeftButton);
     QCOMPARE(f.platform.helpCloses(), 2); // and again after it
     QCOMPARE(f.platform.endRequests(), 1);
 }

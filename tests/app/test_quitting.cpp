@@ -11,7 +11,7 @@
 #include "mainwin/main_window.h"
 #include "storage/config_file.h"
 #include "storage/layout_file.h"
-#include "support/named_child.h"
+#include "support/find_control.h"
 #include "support/program_fixture.h"
 
 #include <QAction>
@@ -142,13 +142,13 @@ void QuittingTest::quitAfterAChangeAsks() {
     QVERIFY(dialog != nullptr);
     QCOMPARE(dialog->windowTitle(), "ORVANT: QUIT");
     for (const char* name : {"saveyes", "saveno", "cancel"}) {
-        QVERIFY2(namedChild<QPushButton>(dialog, name)->isVisible(), name);
+        QVERIFY2(control<QPushButton>(dialog, name)->isVisible(), name);
     }
     QVERIFY(dialog->isModal());
     QCOMPARE(p.editWindowOpen, std::int16_t{1});
     QCOMPARE(f.platform.endRequests(), 0); // nothing ends while the question is open
 
-    click(namedChild<QPushButton>(dialog, qPrintable(button)));
+    click(control<QPushButton>(dialog, qPrintable(button)));
     QCOMPARE(f.platform.endRequests(), 1);
     QCOMPARE(p.editWindowOpen, std::int16_t{0});
     QCOMPARE(readSetup(f).gmtDisplay, static_cast<std::int16_t>(configWritten ? 1 : 0));
@@ -164,7 +164,7 @@ void QuittingTest::cancelKeepsRunningAndAsksAgain() {
     changeSomething(p);
     const std::string config = f.readDataFile(kConfigFileName);
     quit(p, Way::CloseBox);
-    click(namedChild<QPushButton>(p.saveDialog, "cancel"));
+    click(control<QPushButton>(p.saveDialog, "cancel"));
     QTest::qWait(0); // the dialog is deleted later
     QVERIFY(p.saveDialog == nullptr);
     QCOMPARE(f.platform.endRequests(), 0);
@@ -196,8 +196,8 @@ void QuittingTest::saveSetupFromTheMenu() {
 
     p.mainWindow->saveSetupEntry->trigger();
     QCOMPARE(p.saveDialog->windowTitle(), "ORVANT: Save Setup");
-    QVERIFY(!namedChild<QPushButton>(p.saveDialog, "saveno")->isVisible());
-    click(namedChild<QPushButton>(p.saveDialog, "cancel"));
+    QVERIFY(!control<QPushButton>(p.saveDialog, "saveno")->isVisible());
+    click(control<QPushButton>(p.saveDialog, "cancel"));
     QCOMPARE(f.readDataFile(kConfigFileName), config);
     QCOMPARE(p.setupChanged, std::int16_t{1});
     QTest::qWait(0);
@@ -205,7 +205,7 @@ void QuittingTest::saveSetupFromTheMenu() {
     QFile::remove(f.dir.filePath(QString::fromLatin1(kLayoutFileName)));
     p.newMainColors = 1;
     p.mainWindow->saveSetupEntry->trigger();
-    QVERIFY(namedChild<QLabel>(p.saveDialog, "newcol")->isVisible());
+    QVERIFY(control<QLabel>(p.saveDialog, "newcol")->isVisible());
     QTest::keyClick(p.saveDialog, Qt::Key_Return); // Save is the default button
     QCOMPARE(readSetup(f).gmtDisplay, std::int16_t{1});
     QVERIFY(f.dataFileExists(kLayoutFileName));
@@ -302,7 +302,7 @@ void QuittingTest::summaryShowsTheSetup() {
     const QLabel* value = p.saveDialog->findChild<QLabel*>(label);
     QVERIFY(value != nullptr);
     QCOMPARE(value->text(), shown);
-    click(namedChild<QPushButton>(p.saveDialog, "cancel"));
+    click(control<QPushButton>(p.saveDialog, "cancel"));
 }
 
 void QuittingTest::failedSaveOnQuitKeepsTheProgram() {
@@ -317,7 +317,7 @@ void QuittingTest::failedSaveOnQuitKeepsTheProgram() {
     f.platform.expectMessage(QStringLiteral("orvant.cfg\" could not be written"),
                              MessageAnswer::Ok);
     quit(p, Way::Menu);
-    click(namedChild<QPushButton>(p.saveDialog, "saveyes"));
+    click(control<QPushButton>(p.saveDialog, "saveyes"));
     QVERIFY(f.platform.allExpectedShown());
     QCOMPARE(f.platform.endRequests(), 0);
     QCOMPARE(p.setupChanged, std::int16_t{1});
@@ -411,7 +411,7 @@ void QuittingTest::savingWhileMinimised() {
     QCOMPARE(p.layout.mainWindowState, kWindowMinimised);
     changeSomething(p);
     p.mainWindow->saveSetupEntry->trigger();
-    click(namedChild<QPushButton>(p.saveDialog, "saveyes"));
+    click(control<QPushButton>(p.saveDialog, "saveyes"));
     const std::string bytes = f.readDataFile(kLayoutFileName);
     QCOMPARE(field(bytes, 8), 1);
     QCOMPARE(field(bytes, 0), 90 * 15);
@@ -516,7 +516,7 @@ void QuittingTest::unreadableLayoutIsNeverReplaced() {
     changeSomething(*f.program);
     f.platform.expectMessage(QStringLiteral("orvant.ini"), MessageAnswer::Ok);
     f.program->mainWindow->saveSetupEntry->trigger();
-    click(namedChild<QPushButton>(f.program->saveDialog, "saveyes"));
+    click(control<QPushButton>(f.program->saveDialog, "saveyes"));
     QVERIFY(f.platform.allExpectedShown());
     QVERIFY(QFileInfo(layoutPath).isDir());
     QCOMPARE(readSetup(f).gmtDisplay, std::int16_t{1}); // the configuration was written

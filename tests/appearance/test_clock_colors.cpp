@@ -10,7 +10,7 @@
 #include "colour_reading.h"
 #include "mainwin/main_window.h"
 #include "storage/layout_file.h"
-#include "support/named_child.h"
+#include "support/find_control.h"
 #include "support/program_fixture.h"
 
 #include <QAction>
@@ -277,7 +277,7 @@ void ClockColorsTest::chosenColorsAreSaved() {
 
     p.mainWindow->quitEntry->trigger();
     QVERIFY(p.saveDialog != nullptr);
-    click(namedChild<QPushButton>(p.saveDialog, "saveyes"));
+    click(control<QPushButton>(p.saveDialog, "saveyes"));
     QCOMPARE(w.s.f.platform.endRequests(), 1);
 
     // Clock group i begins at byte 80 + 12 i; its text colour at 6, its background at 8.

@@ -9,7 +9,7 @@
 #include "colour_reading.h"
 #include "mainwin/main_window.h"
 #include "storage/config_file.h"
-#include "support/named_child.h"
+#include "support/find_control.h"
 #include "support/program_fixture.h"
 
 #include <QAction>
@@ -244,8 +244,8 @@ void MainColorsTest::setNewColorsPaintsTheMainWindow() {
     // The save dialog notes the new colours.
     p.mainWindow->saveSetupEntry->trigger();
     QVERIFY(p.saveDialog != nullptr);
-    QVERIFY(namedChild<QLabel>(p.saveDialog, "newcol")->isVisible());
-    click(namedChild<QPushButton>(p.saveDialog, "cancel"));
+    QVERIFY(control<QLabel>(p.saveDialog, "newcol")->isVisible());
+    click(control<QPushButton>(p.saveDialog, "cancel"));
 }
 
 void MainColorsTest::defaultColorsShowInTheDialogOnly() {
@@ -298,7 +298,7 @@ void MainColorsTest::chosenColorsAreSaved() {
     QCOMPARE(p.setupChanged, std::int16_t{1});
     p.mainWindow->quitEntry->trigger();
     QVERIFY(p.saveDialog != nullptr);
-    click(namedChild<QPushButton>(p.saveDialog, "saveyes"));
+    click(control<QPushButton>(p.saveDialog, "saveyes"));
     QCOMPARE(s.f.platform.endRequests(), 1);
 
     // Lines 25 to 32 of the file are the pairs of items 0 to 7, text first.
