@@ -39,7 +39,7 @@ LocationSetupDialog::LocationSetupDialog(Program& program, QWidget* parent)
     : QDialog(parent), program_(program) {
     setObjectName(QStringLiteral("Form4"));
     addHelpKey(this, program_.platform, helppage::locationSetup);
-    setWindowTitle(QStringLiteral("ORVANT Location Setup"));
+    setWindowTitle(tr("ORVANT Location Setup"));
     lookLikeLocationWindow(*this);
     setModal(true);
     buildControls();
@@ -47,7 +47,7 @@ LocationSetupDialog::LocationSetupDialog(Program& program, QWidget* parent)
 }
 
 void LocationSetupDialog::buildControls() {
-    selectCaption_ = makeLabel(this, "Label3", QStringLiteral(" Select Location : "));
+    selectCaption_ = makeLabel(this, "Label3", tr(" Select Location : "));
     cityChooser_ = new QComboBox(this);
     cityChooser_->setObjectName(QStringLiteral("orteingabe"));
     // A city is found by typing any part of its name; only a city of the list is taken.
@@ -61,26 +61,26 @@ void LocationSetupDialog::buildControls() {
     paintColors(*cityChooser_, kBlack, kYellow);
     connect(cityChooser_, &QComboBox::activated, this, &LocationSetupDialog::showSelection);
 
-    offsetCaption_ = makeLabel(this, "Label5", QStringLiteral("Time Difference   to GMT"));
+    offsetCaption_ = makeLabel(this, "Label5", tr("Time Difference   to GMT"));
     offsetHours_ = makeValueLabel(this, "timediff");
     offsetHours_->setFont(sansSerifFont(9.75, true));
-    offsetHoursCaption_ = makeLabel(this, "Label2", QStringLiteral("Hours"));
+    offsetHoursCaption_ = makeLabel(this, "Label2", tr("Hours"));
     offsetMinutes_ = makeValueLabel(this, "minuten");
-    offsetMinutesCaption_ = makeLabel(this, "label7", QStringLiteral("Minutes"));
+    offsetMinutesCaption_ = makeLabel(this, "label7", tr("Minutes"));
     offsetMinutes_->hide();
     offsetMinutesCaption_->hide();
 
-    summerStartCaption_ = makeLabel(this, "Label4", QStringLiteral("Summer Time starts"));
+    summerStartCaption_ = makeLabel(this, "Label4", tr("Summer Time starts"));
     summerStartMonth_ = makeLabel(this, "startmon", QString());
     summerStartDay_ = makeLabel(this, "startday", QString());
-    summerEndCaption_ = makeLabel(this, "Label6", QStringLiteral("Summer Time ends"));
+    summerEndCaption_ = makeLabel(this, "Label6", tr("Summer Time ends"));
     summerEndMonth_ = makeLabel(this, "endmon", QString());
     summerEndDay_ = makeLabel(this, "endday", QString());
-    summerOffsetCaption_ = makeLabel(this, "Label8", QStringLiteral("Summer Time Diff.   to GMT"));
+    summerOffsetCaption_ = makeLabel(this, "Label8", tr("Summer Time Diff.   to GMT"));
     summerOffsetHours_ = makeLabel(this, "summerhour", QString());
-    summerHoursCaption_ = makeLabel(this, "Label14", QStringLiteral("Hours"));
+    summerHoursCaption_ = makeLabel(this, "Label14", tr("Hours"));
     summerOffsetMinutes_ = makeLabel(this, "summerminute", QString());
-    summerMinutesCaption_ = makeLabel(this, "Label16", QStringLiteral("Minutes"));
+    summerMinutesCaption_ = makeLabel(this, "Label16", tr("Minutes"));
     for (QLabel* shownAtTimes :
          {offsetMinutes_, offsetMinutesCaption_, summerOffsetMinutes_, summerMinutesCaption_}) {
         keepPlaceWhenHidden(*shownAtTimes);
@@ -92,13 +92,12 @@ void LocationSetupDialog::buildControls() {
     }
     zoneNote_ = makeZoneLabel(this);
 
-    editorButton_ = new QPushButton(QStringLiteral("City/Country List Editor"), this);
+    editorButton_ = new QPushButton(tr("City/Country List Editor"), this);
     editorButton_->setObjectName(QStringLiteral("openlistedit"));
-    okCaption_ =
-        makeLabel(this, "Label1", QStringLiteral("Set selected Location to Orvant Display"));
-    okButton_ = new QPushButton(QStringLiteral("OK"), this);
+    okCaption_ = makeLabel(this, "Label1", tr("Set selected Location to Orvant Display"));
+    okButton_ = new QPushButton(tr("OK"), this);
     okButton_->setObjectName(QStringLiteral("ok"));
-    cancelButton_ = new QPushButton(QStringLiteral("Cancel"), this);
+    cancelButton_ = new QPushButton(tr("Cancel"), this);
     cancelButton_->setObjectName(QStringLiteral("cancel"));
     for (QPushButton* button : {editorButton_, okButton_, cancelButton_}) {
         pressOnReturn(button);
@@ -209,7 +208,7 @@ void LocationSetupDialog::okClicked() {
         chosenLocationOf(list_[static_cast<std::size_t>(selected_)], program_.ruleDates, year);
     if (chosen.name.empty()) {
         MessageRequest request;
-        request.text = QStringLiteral("No Location selected");
+        request.text = tr("No Location selected");
         request.icon = MessageIcon::Exclamation;
         program_.platform.messageBox(request);
         return;
