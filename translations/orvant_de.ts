@@ -194,7 +194,7 @@ Bitte schließen Sie alle Bearbeitungsfenster</translation>
     </message>
     <message>
         <source>2. Select  Time Difference              from  Greenwich Mean Time</source>
-        <translation>2. Zeitunterschied wählen              zur  Greenwich Mean Time</translation>
+        <translation>2. Zeitunterschied wählen              von  Greenwich Mean Time</translation>
     </message>
     <message>
         <source>Time Difference :</source>
@@ -535,6 +535,18 @@ Time difference :  %2 hours</source>
         <translation>%1<byte value="xd"/>
 <byte value="xd"/>
 Zeitunterschied :  %2 Stunden</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>nach</translation>
+    </message>
+    <message>
+        <source>hours</source>
+        <translation>Std.</translation>
+    </message>
+    <message>
+        <source>min</source>
+        <translation>Min.</translation>
     </message>
 </context>
 <context>

@@ -84,7 +84,7 @@ void CityListEditor::buildControls() {
     offsetStepCaption_ = makeStepLabel(this, "Label6",
                                        tr("2. Select  Time Difference              from  "
                                           "Greenwich Mean Time"));
-    offsetStepTo_ = makeStepLabel(this, "Label11", QStringLiteral("to"));
+    offsetStepTo_ = makeStepLabel(this, "Label11", tr("to"));
     locationName_ = makeLabel(this, "neuort", QString());
     paintText(*locationName_, kRed);
     // Its line keeps its height while no location is named, so the window does not jump.
@@ -150,12 +150,12 @@ void CityListEditor::buildRuleControls() {
     summerHours_ = makeRuleLabel(this, "summerhour", 20);
     summerHoursBar_ =
         makeBar(this, "shour", kHourLow, kHourHigh, tr("Summer time difference to GMT, hours"));
-    summerHoursCaption_ = makeLabel(this, "Label9", QStringLiteral("hours"));
+    summerHoursCaption_ = makeLabel(this, "Label9", tr("hours"));
     summerMinutes_ = makeRuleLabel(this, "summerminute", 20);
     summerMinutesBar_ = makeBar(this, "sminute", kMinuteLow, kMinuteHigh,
                                 tr("Summer time difference to GMT, minutes"));
     summerMinutesBar_->setPageStep(kMinutePage);
-    summerMinutesCaption_ = makeLabel(this, "minlab", QStringLiteral("min"));
+    summerMinutesCaption_ = makeLabel(this, "minlab", tr("min"));
 
     // Beside the rule of a city whose zone changes on days no rule gives.
     approximateNote_ = makeLabel(this, "dstNote", tr("summer time dates approximate"));

@@ -117,6 +117,8 @@ void LocationWindowsGermanTest::captions_data() {
         {"editor", "Label3", "1. Ort eingeben / auswählen : "},
         {"editor", "Label10", "Einträge"},
         {"editor", "fromDatabase", "Aus Zonendatenbank..."},
+        {"editor", "Label6", "2. Zeitunterschied wählen              von  Greenwich Mean Time"},
+        {"editor", "Label11", "nach"},
         {"editor", "Label5", "Zeitunterschied :"},
         {"editor", "Label2", "Stunden"},
         {"editor", "label7", "Minuten"},
@@ -135,6 +137,8 @@ void LocationWindowsGermanTest::captions_data() {
         {"editor", "Label1", "Sommerzeit beginnt am"},
         {"editor", "Label4", "Sommerzeit endet am"},
         {"editor", "Label8", "Sommerzeit-Diff. der Stadt zu GMT"},
+        {"editor", "Label9", "Std."},
+        {"editor", "minlab", "Min."},
     };
     for (const auto& row : rows) {
         QTest::addRow("%s %s", row.window, *row.name ? row.name : "title")
