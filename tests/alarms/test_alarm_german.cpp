@@ -1,9 +1,10 @@
 // The alarm list and the alarm setup with the German translation installed: their captions,
-// the repeat and sound choices, the month shown and a repeating alarm's mark, in the German
-// written out here.
+// the repeat and sound choices, the month shown and a repeating alarm's mark; and the desktop
+// notification's texts. Against the German written out here.
 
 #include "alarm_fixture.h"
 #include "alarms/alarm_choices.h"
+#include "alarms/alarm_notice.h"
 #include "alarms/alarm_options_file.h"
 #include "app/translation.h"
 #include "list_helpers.h"
@@ -105,6 +106,7 @@ private slots:
     void setupChoices();
     void repeatMarks_data();
     void repeatMarks();
+    void noticeTexts();
 };
 
 void TestAlarmGerman::listCaptions_data() {
@@ -245,6 +247,27 @@ void TestAlarmGerman::repeatMarks() {
     QVERIFY(list != nullptr);
     const QString row = listRow(*list, 0)->text();
     QVERIFY2(row.endsWith(QStringLiteral("  (%1)").arg(german)), qPrintable(row));
+}
+
+// The notification of an alarm missed while the computer slept: its title, its heading's mark and
+// its actions.
+void TestAlarmGerman::noticeTexts() {
+    const TranslationsRemoved removed;
+    QVERIFY(installTranslation(*qApp, QLocale(QStringLiteral("de_DE"))));
+    RungAlarm rung;
+    rung.alarm.alarmTime = makeDateTime(2027, 3, 7, 8, 0, 0);
+    rung.alarm.locationName = "Berlin";
+    rung.alarm.message = "Aufstehen";
+    rung.missed = true;
+    const DesktopNotice notice = alarmNotice({rung});
+    QCOMPARE(notice.title, QStringLiteral("ORVANT - ALARM"));
+    QVERIFY2(notice.body.endsWith(QStringLiteral("  (fällig, während der Computer schlief)\n"
+                                                 "Aufstehen")),
+             qPrintable(notice.body));
+    const std::vector<std::pair<QString, QString>> actions{
+        {kNoticeStop, QStringLiteral("Stopp")},
+        {kNoticeSnooze, QStringLiteral("5 Min. schlummern")}};
+    QCOMPARE(notice.actions, actions);
 }
 
 QTEST_MAIN(TestAlarmGerman)
