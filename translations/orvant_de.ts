@@ -462,7 +462,7 @@ Bitte schließen Sie alle Bearbeitungsfenster</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation>&amp;Hilfe</translation>
+        <translation>&amp;?</translation>
     </message>
     <message>
         <source>ORVANT &amp;Help</source>

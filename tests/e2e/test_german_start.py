@@ -16,7 +16,7 @@ HEADER = re.compile(r"^(\S+)  16 (\S+) 27   \d\d:\d\d")
 # Per language: the menu bar's titles in order, entries that must be among the menus' items,
 # and the words the header's date holds.
 EXPECTED = {
-    "de_DE.UTF-8": (["Beenden", "Einstellungen", "Uhren", "Hilfe"],
+    "de_DE.UTF-8": (["Beenden", "Einstellungen", "Uhren", "?"],
                     ["Einstellungen speichern", "Beenden", "Ortszeit", "Farben", "ORVANT-Hilfe",
                      "Über ORVANT..."],
                     ["Di", "Mär"]),
