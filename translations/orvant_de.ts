@@ -102,6 +102,85 @@ Neue Datei anlegen ?</translation>
     </message>
 </context>
 <context>
+    <name>Calendar</name>
+    <message>
+        <source>Sun</source>
+        <translation>So</translation>
+    </message>
+    <message>
+        <source>Mon</source>
+        <translation>Mo</translation>
+    </message>
+    <message>
+        <source>Tue</source>
+        <translation>Di</translation>
+    </message>
+    <message>
+        <source>Wed</source>
+        <translation>Mi</translation>
+    </message>
+    <message>
+        <source>Thu</source>
+        <translation>Do</translation>
+    </message>
+    <message>
+        <source>Fri</source>
+        <translation>Fr</translation>
+    </message>
+    <message>
+        <source>Sat</source>
+        <translation>Sa</translation>
+    </message>
+    <message>
+        <source>Jan</source>
+        <translation>Jan</translation>
+    </message>
+    <message>
+        <source>Feb</source>
+        <translation>Feb</translation>
+    </message>
+    <message>
+        <source>Mar</source>
+        <translation>Mär</translation>
+    </message>
+    <message>
+        <source>Apr</source>
+        <translation>Apr</translation>
+    </message>
+    <message>
+        <source>May</source>
+        <translation>Mai</translation>
+    </message>
+    <message>
+        <source>Jun</source>
+        <translation>Jun</translation>
+    </message>
+    <message>
+        <source>Jul</source>
+        <translation>Jul</translation>
+    </message>
+    <message>
+        <source>Aug</source>
+        <translation>Aug</translation>
+    </message>
+    <message>
+        <source>Sep</source>
+        <translation>Sep</translation>
+    </message>
+    <message>
+        <source>Oct</source>
+        <translation>Okt</translation>
+    </message>
+    <message>
+        <source>Nov</source>
+        <translation>Nov</translation>
+    </message>
+    <message>
+        <source>Dec</source>
+        <translation>Dez</translation>
+    </message>
+</context>
+<context>
     <name>CityListFile</name>
     <message>
         <source>Data File ORVANT.DAT not found or corrupted !<byte value="xd"/>
@@ -198,6 +277,56 @@ Jede Zeit, die ORVANT zeigt, stimmt so oder so; die Ortszeile wird im Menü „O
     </message>
 </context>
 <context>
+    <name>FormatDialog</name>
+    <message>
+        <source>Time Format</source>
+        <translation>Zeitformat</translation>
+    </message>
+    <message>
+        <source>Date Format</source>
+        <translation>Datumsformat</translation>
+    </message>
+    <message>
+        <source>Fonts</source>
+        <translation>Schrift</translation>
+    </message>
+    <message>
+        <source>07 Jan</source>
+        <translation>07 Jan</translation>
+    </message>
+    <message>
+        <source> 7 Jan</source>
+        <translation> 7 Jan</translation>
+    </message>
+    <message>
+        <source>No Date</source>
+        <translation>Kein Datum</translation>
+    </message>
+    <message>
+        <source>normal</source>
+        <translation>normal</translation>
+    </message>
+    <message>
+        <source>bold</source>
+        <translation>fett</translation>
+    </message>
+</context>
+<context>
+    <name>LocalZone</name>
+    <message>
+        <source>Changing current Local Time Base<byte value="xd"/>
+<byte value="xd"/>
+Some Alarm Time settings maybe set to the past</source>
+        <translation>Die Ortszeit wird gewechselt<byte value="xd"/>
+<byte value="xd"/>
+Einige Alarmzeiten liegen dann vielleicht in der Vergangenheit</translation>
+    </message>
+    <message>
+        <source>ORVANT Change Local</source>
+        <translation>ORVANT Ortszeit wechseln</translation>
+    </message>
+</context>
+<context>
     <name>LocationMenu</name>
     <message>
         <source>&amp;Location Setup...</source>
@@ -238,6 +367,14 @@ Bitte schließen Sie alle Bearbeitungsfenster</translation>
     <message>
         <source>DST Check</source>
         <translation>Sommerzeitprüfung</translation>
+    </message>
+    <message>
+        <source>for  %1 1  hour</source>
+        <translation>um  %1 1  Stunde</translation>
+    </message>
+    <message>
+        <source>for  %1 %2  hours</source>
+        <translation>um  %1 %2  Stunden</translation>
     </message>
 </context>
 <context>
@@ -949,6 +1086,64 @@ Folgt der Zone %2</translation>
     </message>
 </context>
 <context>
+    <name>orvant::DstNotice</name>
+    <message>
+        <source> Daylight Savings Time        of Local Time Zone             has changed</source>
+        <translation> Die Sommerzeit        der Ortszeitzone             hat gewechselt</translation>
+    </message>
+    <message>
+        <source>   ORVANT&apos;s times        have followed it        No clock needs setting</source>
+        <translation>   Die Zeiten von ORVANT        sind ihr gefolgt        Keine Uhr ist zu stellen</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>orvant::FormatDialog</name>
+    <message>
+        <source>Time and Date Format</source>
+        <translation>Zeit- und Datumsformat</translation>
+    </message>
+    <message>
+        <source>Main Clocks</source>
+        <translation>Hauptuhren</translation>
+    </message>
+    <message>
+        <source>Separate Clocks</source>
+        <translation>Einzelne Uhren</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Allgemein</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Fertig</translation>
+    </message>
+    <message>
+        <source>Display Seconds at Local/GMT in Main Window</source>
+        <translation>Sekunden bei Ortszeit/GMT im Hauptfenster</translation>
+    </message>
+    <message>
+        <source>Display Seconds at Local/GMT Separate Clock</source>
+        <translation>Sekunden bei Ortszeit/GMT in einzelner Uhr</translation>
+    </message>
+    <message>
+        <source>24 hours</source>
+        <translation>24 Stunden</translation>
+    </message>
+    <message>
+        <source>12 hours</source>
+        <translation>12 Stunden</translation>
+    </message>
+    <message>
+        <source>Clock</source>
+        <translation>Uhr</translation>
+    </message>
+</context>
+<context>
     <name>orvant::HelpWindow</name>
     <message>
         <source>ORVANT Help</source>
@@ -1072,6 +1267,137 @@ Folgt der Zone %2</translation>
     <message>
         <source>No Location selected</source>
         <translation>Kein Ort ausgewählt</translation>
+    </message>
+</context>
+<context>
+    <name>orvant::MainWindow</name>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>&amp;Save Setup</source>
+        <translation>Einstellungen &amp;speichern</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>&amp;Settings</source>
+        <translation>&amp;Einstellungen</translation>
+    </message>
+    <message>
+        <source>&amp;Local</source>
+        <translation>&amp;Ortszeit</translation>
+    </message>
+    <message>
+        <source>&amp;Colors</source>
+        <translation>&amp;Farben</translation>
+    </message>
+    <message>
+        <source>Main Window</source>
+        <translation>Hauptfenster</translation>
+    </message>
+    <message>
+        <source>Separate Clocks</source>
+        <translation>Einzelne Uhren</translation>
+    </message>
+    <message>
+        <source>Show&amp;interval</source>
+        <translation>&amp;Intervallanzeige</translation>
+    </message>
+    <message>
+        <source>  &amp;0 min</source>
+        <translation>  &amp;0 Min</translation>
+    </message>
+    <message>
+        <source> &amp;15 min</source>
+        <translation> &amp;15 Min</translation>
+    </message>
+    <message>
+        <source> &amp;30 min</source>
+        <translation> &amp;30 Min</translation>
+    </message>
+    <message>
+        <source> &amp;60 min</source>
+        <translation> &amp;60 Min</translation>
+    </message>
+    <message>
+        <source>&amp;Sound</source>
+        <translation>&amp;Ton</translation>
+    </message>
+    <message>
+        <source>&amp;Time Format</source>
+        <translation>&amp;Zeitformat</translation>
+    </message>
+    <message>
+        <source>&amp;User Program</source>
+        <translation>Ben&amp;utzerprogramm</translation>
+    </message>
+    <message>
+        <source>&amp;GMT Display</source>
+        <translation>&amp;GMT-Anzeige</translation>
+    </message>
+    <message>
+        <source>&amp;Time at Taskbar</source>
+        <translation>Zeit in &amp;Taskleiste</translation>
+    </message>
+    <message>
+        <source>Save &amp;Positions</source>
+        <translation>&amp;Positionen speichern</translation>
+    </message>
+    <message>
+        <source>All Alar&amp;ms...</source>
+        <translation>Alle Alar&amp;me...</translation>
+    </message>
+    <message>
+        <source>Alarm &amp;Sound</source>
+        <translation>Alarmto&amp;n</translation>
+    </message>
+    <message>
+        <source>Alarm al&amp;ways top</source>
+        <translation>Alarm immer im &amp;Vordergrund</translation>
+    </message>
+    <message>
+        <source>Alarms &amp;when closed</source>
+        <translation>Alarme auch &amp;wenn beendet</translation>
+    </message>
+    <message>
+        <source>Sta&amp;rt at login</source>
+        <translation>Bei Anmeldung sta&amp;rten</translation>
+    </message>
+    <message>
+        <source>&amp;Autochange</source>
+        <translation>&amp;Automatisch umstellen</translation>
+    </message>
+    <message>
+        <source>&amp;Clocks</source>
+        <translation>&amp;Uhren</translation>
+    </message>
+    <message>
+        <source>&amp;Arrange</source>
+        <translation>&amp;Anordnen</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;?</translation>
+    </message>
+    <message>
+        <source>ORVANT &amp;Help</source>
+        <translation>ORVANT-&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>&amp;User Note</source>
+        <translation>&amp;Benutzernotiz</translation>
+    </message>
+    <message>
+        <source>&amp;About...</source>
+        <translation>Ü&amp;ber ORVANT...</translation>
+    </message>
+    <message>
+        <source>Clock &amp;%1</source>
+        <translation>Uhr &amp;%1</translation>
     </message>
 </context>
 <context>

@@ -12,6 +12,7 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <cmath>
 
 namespace orvant {
 
@@ -64,6 +65,18 @@ void askToCloseEditingWindows(Program& p) {
     p.platform.messageBox(request);
 }
 
+// The notice's step, "for  + 1  hour" or "for  - 0:30  hours", in the translation.
+QString stepText(double hours) {
+    const QChar sign = hours < 0 ? QLatin1Char('-') : QLatin1Char('+');
+    const long minutes = std::lround(std::fabs(hours) * 60);
+    if (minutes == 60) {
+        return QCoreApplication::translate("SummerTimeWatch", "for  %1 1  hour").arg(sign);
+    }
+    const QString step =
+        QStringLiteral("%1:%2").arg(minutes / 60).arg(minutes % 60, 2, 10, QLatin1Char('0'));
+    return QCoreApplication::translate("SummerTimeWatch", "for  %1 %2  hours").arg(sign).arg(step);
+}
+
 } // namespace
 
 void dstChangeWatch(Program& p) {
@@ -98,7 +111,7 @@ void dstChangeWatch(Program& p) {
     p.setup.localDstNow = *due;
 
     const double step = dstStepHours(local, *due);
-    p.mainWindow->summerTimeNotice->present(QString::fromStdString(stepCaption(step)));
+    p.mainWindow->summerTimeNotice->present(stepText(step));
     p.alarmsHeld = 0;
     p.dstChangePending = 0;
 }

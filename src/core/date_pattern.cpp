@@ -9,11 +9,6 @@ namespace {
 
 using namespace std::chrono;
 
-constexpr std::array<std::string_view, 7> kWeekdayNames{"Sun", "Mon", "Tue", "Wed",
-                                                        "Thu", "Fri", "Sat"};
-constexpr std::array<std::string_view, 12> kMonthNames{"Jan", "Feb", "Mar", "Apr", "May", "Jun",
-                                                       "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
-
 void appendTwoDigits(std::string& out, int value) {
     out += static_cast<char>('0' + value / 10 % 10);
     out += static_cast<char>('0' + value % 10);
@@ -31,6 +26,11 @@ std::size_t runLength(std::string_view pattern, std::size_t i, char c, std::size
 } // namespace
 
 std::string formatSerial(SerialDate date, std::string_view pattern) {
+    static const DateNames english;
+    return formatSerial(date, pattern, english);
+}
+
+std::string formatSerial(SerialDate date, std::string_view pattern, const DateNames& names) {
     // Rounded first, so that 23:59:59.6 shows the next day's date and weekday.
     const CivilDateTime t = splitSerial(date);
     const unsigned weekdayIndex = weekday{sys_days{year{t.year} / t.month / t.day}}.c_encoding();
@@ -49,14 +49,14 @@ std::string formatSerial(SerialDate date, std::string_view pattern) {
         std::size_t length = n;
         if (c == 'd') {
             if (n == 3) {
-                out += kWeekdayNames[weekdayIndex];
+                out += names.weekdays[weekdayIndex];
             } else if (n == 2) {
                 appendTwoDigits(out, t.day);
             } else {
                 out += std::to_string(t.day);
             }
         } else if (c == 'm' && n == 3) {
-            out += kMonthNames[static_cast<std::size_t>(t.month - 1)];
+            out += names.months[static_cast<std::size_t>(t.month - 1)];
         } else if (c == 'm' && n == 2) {
             const bool minutes = hourTokenEnd != std::string_view::npos && i == hourTokenEnd + 1 &&
                                  pattern[hourTokenEnd] == ':';

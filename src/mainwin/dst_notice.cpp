@@ -67,16 +67,14 @@ DstNotice::DstNotice(QWidget* parent) : QFrame(parent) {
     // whatever the desktop's theme.
     paintLightPanel(*this, Qt::yellow);
 
-    QLabel* changed =
-        noticeLabel(this, "lb_dst",
-                    QStringLiteral(" Daylight Savings Time        of Local Time Zone        "
-                                   "     has changed"));
-    QLabel* followed =
-        noticeLabel(this, "lb_dst1",
-                    QStringLiteral("   ORVANT's times        have followed it        "
-                                   "No clock needs setting"));
+    QLabel* changed = noticeLabel(this, "lb_dst",
+                                  tr(" Daylight Savings Time        of Local Time Zone        "
+                                     "     has changed"));
+    QLabel* followed = noticeLabel(this, "lb_dst1",
+                                   tr("   ORVANT's times        have followed it        "
+                                      "No clock needs setting"));
     stepLabel_ = noticeLabel(this, "lb_dsthour", QString());
-    auto* ok = new QPushButton(QStringLiteral("OK"), this);
+    auto* ok = new QPushButton(tr("OK"), this);
     ok->setObjectName(QStringLiteral("bn_okay"));
     pressOnReturn(ok);
     connect(ok, &QPushButton::clicked, this, &DstNotice::okPressed);

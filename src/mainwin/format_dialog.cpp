@@ -49,9 +49,19 @@ QRadioButton* option(const char* name, const QString& caption) {
 // the three frames' names and then the nine buttons'.
 template <typename Choices>
 QWidget* formatTab(const std::array<const char*, 12>& names, Choices& choices) {
-    static const char* const kTitles[3] = {"Time Format", "Date Format", "Fonts"};
-    static const char* const kCaptions[9] = {"09:15",  " 9:15",   "09:15:32", " 9:15:32", "07 Jan",
-                                             " 7 Jan", "No Date", "normal",   "bold"};
+    static const char* const kTitles[3] = {QT_TRANSLATE_NOOP("FormatDialog", "Time Format"),
+                                           QT_TRANSLATE_NOOP("FormatDialog", "Date Format"),
+                                           QT_TRANSLATE_NOOP("FormatDialog", "Fonts")};
+    // The times are the same in every language; the dates and the font words are not.
+    static const char* const kCaptions[9] = {"09:15",
+                                             " 9:15",
+                                             "09:15:32",
+                                             " 9:15:32",
+                                             QT_TRANSLATE_NOOP("FormatDialog", "07 Jan"),
+                                             QT_TRANSLATE_NOOP("FormatDialog", " 7 Jan"),
+                                             QT_TRANSLATE_NOOP("FormatDialog", "No Date"),
+                                             QT_TRANSLATE_NOOP("FormatDialog", "normal"),
+                                             QT_TRANSLATE_NOOP("FormatDialog", "bold")};
     const std::array<QRadioButton**, 9> buttons = {
         &choices.time[0], &choices.time[1], &choices.time[2], &choices.time[3], &choices.date[0],
         &choices.date[1], &choices.date[2], &choices.font[0], &choices.font[1]};
@@ -61,10 +71,13 @@ QWidget* formatTab(const std::array<const char*, 12>& names, Choices& choices) {
     for (std::size_t f = 0; f < 3; ++f) {
         QList<QWidget*> group;
         for (std::size_t b = kFirstButton[f]; b < kFirstButton[f + 1]; ++b) {
-            *buttons[b] = option(names[3 + b], QString::fromLatin1(kCaptions[b]));
+            *buttons[b] = option(names[3 + b],
+                                 b < 4 ? QString::fromLatin1(kCaptions[b])
+                                       : QCoreApplication::translate("FormatDialog", kCaptions[b]));
             group << *buttons[b];
         }
-        row->addWidget(frame(tab, names[f], QString::fromLatin1(kTitles[f]), group));
+        row->addWidget(
+            frame(tab, names[f], QCoreApplication::translate("FormatDialog", kTitles[f]), group));
     }
     return tab;
 }
@@ -79,7 +92,7 @@ template <std::size_t N> void select(const std::array<QRadioButton*, N>& buttons
 FormatDialog::FormatDialog(Program& program, QWidget* parent) : QDialog(parent), program_(program) {
     setObjectName(QStringLiteral("td_format"));
     addHelpKey(this, program_.platform, helppage::timeFormat);
-    setWindowTitle(QStringLiteral("Time and Date Format"));
+    setWindowTitle(tr("Time and Date Format"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                    Qt::WindowStaysOnTopHint);
     setFont(sansSerifFont(8.25, false));
@@ -91,14 +104,14 @@ FormatDialog::FormatDialog(Program& program, QWidget* parent) : QDialog(parent),
     tabs_->addTab(formatTab({"Frame1", "Frame2", "Frame3", "opt_t0", "opt_t1", "opt_t2", "opt_t3",
                              "opt_d0", "opt_d", "opt_d_no", "opt_fm0", "opt_fm1"},
                             mainChoices_),
-                  QStringLiteral("Main Clocks"));
+                  tr("Main Clocks"));
     tabs_->addTab(formatTab({"Frame4", "Frame5", "Frame6", "opt_ts0", "opt_ts1", "opt_ts2",
                              "opt_ts3", "opt_ds0", "opt_ds", "opt_ds_no", "opt_fs0", "opt_fs1"},
                             clockChoices_),
-                  QStringLiteral("Separate Clocks"));
-    tabs_->addTab(buildGeneralTab(), QStringLiteral("General"));
+                  tr("Separate Clocks"));
+    tabs_->addTab(buildGeneralTab(), tr("General"));
     outer->addWidget(tabs_);
-    auto* doneButton = named<QPushButton>(this, "ok_bn", QStringLiteral("Done"));
+    auto* doneButton = named<QPushButton>(this, "ok_bn", tr("Done"));
     doneButton->setDefault(true);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
@@ -111,14 +124,13 @@ FormatDialog::FormatDialog(Program& program, QWidget* parent) : QDialog(parent),
 QWidget* FormatDialog::buildGeneralTab() {
     auto* tab = new QWidget;
     auto* column = new QVBoxLayout(tab);
-    mainSecondsBox_ = named<QCheckBox>(
-        tab, "chk_sec1", QStringLiteral("Display Seconds at Local/GMT in Main Window"));
-    localClockSecondsBox_ = named<QCheckBox>(
-        tab, "chk_sec_loc", QStringLiteral("Display Seconds at Local/GMT Separate Clock"));
-    hours24Button_ = option("opt_24", QStringLiteral("24 hours"));
-    hours12Button_ = option("opt_12", QStringLiteral("12 hours"));
-    QGroupBox* clock =
-        frame(tab, "Frame7", QStringLiteral("Clock"), {hours24Button_, hours12Button_});
+    mainSecondsBox_ =
+        named<QCheckBox>(tab, "chk_sec1", tr("Display Seconds at Local/GMT in Main Window"));
+    localClockSecondsBox_ =
+        named<QCheckBox>(tab, "chk_sec_loc", tr("Display Seconds at Local/GMT Separate Clock"));
+    hours24Button_ = option("opt_24", tr("24 hours"));
+    hours12Button_ = option("opt_12", tr("12 hours"));
+    QGroupBox* clock = frame(tab, "Frame7", tr("Clock"), {hours24Button_, hours12Button_});
     column->addWidget(mainSecondsBox_);
     column->addWidget(localClockSecondsBox_);
     column->addWidget(clock, 0, Qt::AlignLeft);

@@ -8,6 +8,7 @@
 #include "program/program.h"
 
 #include <QAction>
+#include <QCoreApplication>
 
 namespace orvant {
 
@@ -36,9 +37,10 @@ void showLocalNameOnClock(Program& p, int row) {
 
 bool confirmLocalChange(Program& p) {
     MessageRequest request;
-    request.text = QStringLiteral("Changing current Local Time Base\r\n\r\n"
-                                  "Some Alarm Time settings maybe set to the past");
-    request.title = QStringLiteral("ORVANT Change Local");
+    request.text =
+        QCoreApplication::translate("LocalZone", "Changing current Local Time Base\r\n\r\n"
+                                                 "Some Alarm Time settings maybe set to the past");
+    request.title = QCoreApplication::translate("LocalZone", "ORVANT Change Local");
     request.buttons = MessageButtons::OkCancel;
     request.icon = MessageIcon::Exclamation;
     request.defaultButton = 1;

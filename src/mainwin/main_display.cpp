@@ -10,6 +10,7 @@
 #include "widgets/palette_color.h"
 #include "widgets/ui_fonts.h"
 
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QPalette>
 #include <algorithm>
@@ -19,6 +20,23 @@ namespace orvant {
 
 namespace {
 
+constexpr const char* kWeekdayNames[] = {
+    QT_TRANSLATE_NOOP("Calendar", "Sun"), QT_TRANSLATE_NOOP("Calendar", "Mon"),
+    QT_TRANSLATE_NOOP("Calendar", "Tue"), QT_TRANSLATE_NOOP("Calendar", "Wed"),
+    QT_TRANSLATE_NOOP("Calendar", "Thu"), QT_TRANSLATE_NOOP("Calendar", "Fri"),
+    QT_TRANSLATE_NOOP("Calendar", "Sat")};
+constexpr const char* kMonthNames[] = {
+    QT_TRANSLATE_NOOP("Calendar", "Jan"), QT_TRANSLATE_NOOP("Calendar", "Feb"),
+    QT_TRANSLATE_NOOP("Calendar", "Mar"), QT_TRANSLATE_NOOP("Calendar", "Apr"),
+    QT_TRANSLATE_NOOP("Calendar", "May"), QT_TRANSLATE_NOOP("Calendar", "Jun"),
+    QT_TRANSLATE_NOOP("Calendar", "Jul"), QT_TRANSLATE_NOOP("Calendar", "Aug"),
+    QT_TRANSLATE_NOOP("Calendar", "Sep"), QT_TRANSLATE_NOOP("Calendar", "Oct"),
+    QT_TRANSLATE_NOOP("Calendar", "Nov"), QT_TRANSLATE_NOOP("Calendar", "Dec")};
+
+std::string calendarName(const char* english) {
+    return QCoreApplication::translate("Calendar", english).toStdString();
+}
+
 void paint(QWidget* widget, const ColorPair& colors) {
     paintColors(*widget, colors.text, colors.back);
 }
@@ -26,9 +44,11 @@ void paint(QWidget* widget, const ColorPair& colors) {
 // The moments whose texts are the widest: the widest month, on the day of the widest weekday
 // in that month's fourth week, at the widest hours. The parts of a text sit side by side, so
 // their widest choices make the widest text; 19 words measured instead of every combination.
-std::array<SerialDate, 2> widestMoments(const QFontMetrics& metrics) {
+// The names are those shown, so a longer translated name widens the labels.
+std::array<SerialDate, 2> widestMoments(const QFontMetrics& metrics, const DateNames& names) {
     auto width = [&](SerialDate moment, const char* pattern) {
-        return metrics.horizontalAdvance(QString::fromStdString(formatSerial(moment, pattern)));
+        return metrics.horizontalAdvance(
+            QString::fromStdString(formatSerial(moment, pattern, names)));
     };
     int month = 1;
     for (int m = 2; m <= 12; ++m) {
@@ -46,9 +66,10 @@ std::array<SerialDate, 2> widestMoments(const QFontMetrics& metrics) {
 }
 
 // The widest text `textAt` gives.
-template <typename TextAt> int widestText(const QFontMetrics& metrics, TextAt textAt) {
+template <typename TextAt>
+int widestText(const QFontMetrics& metrics, const DateNames& names, TextAt textAt) {
     int widest = 0;
-    for (const SerialDate moment : widestMoments(metrics)) {
+    for (const SerialDate moment : widestMoments(metrics, names)) {
         widest =
             std::max(widest, metrics.horizontalAdvance(QString::fromStdString(textAt(moment))));
     }
@@ -57,23 +78,28 @@ template <typename TextAt> int widestText(const QFontMetrics& metrics, TextAt te
 
 // A label whose text changes every second but never outgrows its fixed size: the window's
 // layout is then not worked out again at each new text.
-template <typename TextAt> QSize fixedSizeFor(const QLabel* label, TextAt textAt) {
+template <typename TextAt>
+QSize fixedSizeFor(const QLabel* label, const DateNames& names, TextAt textAt) {
     const QFontMetrics metrics(label->font());
     const int margin = metrics.averageCharWidth() * 2;
-    return {widestText(metrics, textAt) + margin, metrics.height() + 2};
+    return {widestText(metrics, names, textAt) + margin, metrics.height() + 2};
 }
 
 // Sizes the time labels for the widest text the present formats and fonts can produce.
 void fitTimeLabels(Program& p) {
     MainWindow& mainWindow = *p.mainWindow;
     const SlotTable gmt; // a table at offset 0: its texts are as wide as any
-    mainWindow.localTimeHeader->setFixedSize(fixedSizeFor(
-        mainWindow.localTimeHeader, [&](SerialDate t) { return systemTimeText(p.patterns, t); }));
-    mainWindow.gmtTimeHeader->setFixedSize(fixedSizeFor(
-        mainWindow.gmtTimeHeader, [&](SerialDate t) { return gmtTimeText(p.patterns, gmt, t); }));
+    const DateNames& names = p.patterns.dateNames;
+    mainWindow.localTimeHeader->setFixedSize(
+        fixedSizeFor(mainWindow.localTimeHeader, names,
+                     [&](SerialDate t) { return systemTimeText(p.patterns, t); }));
+    mainWindow.gmtTimeHeader->setFixedSize(
+        fixedSizeFor(mainWindow.gmtTimeHeader, names,
+                     [&](SerialDate t) { return gmtTimeText(p.patterns, gmt, t); }));
     // All rows share one font and one pattern.
-    const QSize row = fixedSizeFor(
-        mainWindow.rowTimes[0], [&](SerialDate t) { return rowTimeText(p.patterns, gmt, 0, t); });
+    const QSize row = fixedSizeFor(mainWindow.rowTimes[0], names, [&](SerialDate t) {
+        return rowTimeText(p.patterns, gmt, 0, t);
+    });
     for (ClickLabel* time : mainWindow.rowTimes) {
         time->setFixedHeight(row.height());
     }
@@ -83,9 +109,21 @@ void fitTimeLabels(Program& p) {
 
 } // namespace
 
+DateNames translatedDateNames() {
+    DateNames names;
+    for (std::size_t i = 0; i < names.weekdays.size(); ++i) {
+        names.weekdays[i] = calendarName(kWeekdayNames[i]);
+    }
+    for (std::size_t i = 0; i < names.months.size(); ++i) {
+        names.months[i] = calendarName(kMonthNames[i]);
+    }
+    return names;
+}
+
 void buildFormatPatterns(Program& p) {
     applyFonts(p);
     buildPatternElements(p.patterns, p.setup);
+    p.patterns.dateNames = translatedDateNames();
     fitTimeLabels(p);
 }
 

@@ -1,11 +1,16 @@
 #pragma once
 // Drawing the main window: its texts, fonts and colours from the program's state.
 
+#include "core/date_pattern.h"
+
 namespace orvant {
 
 class Program;
 
-// applyFonts, then every pattern element from the format settings.
+// The month and weekday names of the installed translation, English without one.
+DateNames translatedDateNames();
+// applyFonts, then every pattern element from the format settings and the translation's
+// month and weekday names.
 void buildFormatPatterns(Program& program);
 // The local/GMT clock when it is on, both header labels (also the hidden one) and the twelve
 // row times.

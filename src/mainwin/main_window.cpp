@@ -101,30 +101,32 @@ QAction* MainWindow::addEntry(QMenu* menu, const char* name, const QString& capt
 }
 
 void MainWindow::buildMenus() {
-    QMenu* exitMenu = menuBar()->addMenu(QStringLiteral("E&xit"));
+    QMenu* exitMenu = menuBar()->addMenu(tr("E&xit"));
     exitMenu->setObjectName(QStringLiteral("ende"));
-    saveSetupEntry = addEntry(exitMenu, "setupsave", QStringLiteral("&Save Setup"), true);
+    saveSetupEntry = addEntry(exitMenu, "setupsave", tr("&Save Setup"), true);
     exitMenu->addSeparator();
-    quitEntry = addEntry(exitMenu, "clockende", QStringLiteral("&Quit"), true);
+    quitEntry = addEntry(exitMenu, "clockende", tr("&Quit"), true);
 
-    QMenu* settings = menuBar()->addMenu(QStringLiteral("&Settings"));
+    QMenu* settings = menuBar()->addMenu(tr("&Settings"));
     settings->setObjectName(QStringLiteral("clocksetup"));
-    localMenu_ = settings->addMenu(QStringLiteral("&Local"));
+    localMenu_ = settings->addMenu(tr("&Local"));
     localMenu_->setObjectName(QStringLiteral("localset"));
     connect(localMenu_, &QMenu::aboutToShow, this, [this] {
         makeLocalEntries();
         refreshMenuEntries();
     });
-    QMenu* colours = settings->addMenu(QStringLiteral("&Colors"));
+    QMenu* colours = settings->addMenu(tr("&Colors"));
     colours->setObjectName(QStringLiteral("xfarben"));
-    mainColoursEntry = addEntry(colours, "farben", QStringLiteral("Main Window"), true);
-    clockColoursEntry = addEntry(colours, "sfarben", QStringLiteral("Separate Clocks"), true);
-    QMenu* intervals = settings->addMenu(QStringLiteral("Show&interval"));
+    mainColoursEntry = addEntry(colours, "farben", tr("Main Window"), true);
+    clockColoursEntry = addEntry(colours, "sfarben", tr("Separate Clocks"), true);
+    QMenu* intervals = settings->addMenu(tr("Show&interval"));
     intervals->setObjectName(QStringLiteral("orvantinterval"));
-    const std::pair<int, const char*> intervalCaptions[] = {
-        {0, "  &0 min"}, {15, " &15 min"}, {30, " &30 min"}, {60, " &60 min"}};
+    const std::pair<int, const char*> intervalCaptions[] = {{0, QT_TR_NOOP("  &0 min")},
+                                                            {15, QT_TR_NOOP(" &15 min")},
+                                                            {30, QT_TR_NOOP(" &30 min")},
+                                                            {60, QT_TR_NOOP(" &60 min")}};
     for (const auto& [minutes, caption] : intervalCaptions) {
-        QAction* entry = addEntry(intervals, "s_interval", QString::fromLatin1(caption), true);
+        QAction* entry = addEntry(intervals, "s_interval", tr(caption), true);
         entry->setObjectName(QStringLiteral("s_interval%1").arg(minutes));
         entry->setCheckable(true);
         connect(entry, &QAction::triggered, this,
@@ -132,26 +134,24 @@ void MainWindow::buildMenus() {
         intervalEntries[minutes] = entry;
     }
     intervals->addSeparator();
-    intervalSoundEntry = addEntry(intervals, "hoursound", QStringLiteral("&Sound"), true);
+    intervalSoundEntry = addEntry(intervals, "hoursound", tr("&Sound"), true);
     settings->addSeparator();
-    QAction* timeFormatEntry =
-        addEntry(settings, "setdisplay24", QStringLiteral("&Time Format"), true);
-    userProgramEntry = addEntry(settings, "mn_cal", QStringLiteral("&User Program"), true);
+    QAction* timeFormatEntry = addEntry(settings, "setdisplay24", tr("&Time Format"), true);
+    userProgramEntry = addEntry(settings, "mn_cal", tr("&User Program"), true);
     settings->addSeparator();
-    gmtDisplayEntry = addEntry(settings, "showgmt", QStringLiteral("&GMT Display"), true);
-    taskbarTimeEntry = addEntry(settings, "ic_time", QStringLiteral("&Time at Taskbar"), true);
-    savePositionsEntry = addEntry(settings, "clock_pos", QStringLiteral("Save &Positions"), true);
+    gmtDisplayEntry = addEntry(settings, "showgmt", tr("&GMT Display"), true);
+    taskbarTimeEntry = addEntry(settings, "ic_time", tr("&Time at Taskbar"), true);
+    savePositionsEntry = addEntry(settings, "clock_pos", tr("Save &Positions"), true);
     // With the alarm switches: a menu of its own would not fit beside the others.
-    allAlarmsEntry = addEntry(settings, "al_list", QStringLiteral("All Alar&ms..."), true);
+    allAlarmsEntry = addEntry(settings, "al_list", tr("All Alar&ms..."), true);
     allAlarmsEntry->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
-    alarmSoundEntry = addEntry(settings, "al_sound", QStringLiteral("Alarm &Sound"), true);
-    alarmOnTopEntry = addEntry(settings, "al_top", QStringLiteral("Alarm al&ways top"), true);
-    alarmsWhenClosedEntry =
-        addEntry(settings, "al_closed", QStringLiteral("Alarms &when closed"), true);
-    startAtLoginEntry = addEntry(settings, "loginstart", QStringLiteral("Sta&rt at login"), true);
+    alarmSoundEntry = addEntry(settings, "al_sound", tr("Alarm &Sound"), true);
+    alarmOnTopEntry = addEntry(settings, "al_top", tr("Alarm al&ways top"), true);
+    alarmsWhenClosedEntry = addEntry(settings, "al_closed", tr("Alarms &when closed"), true);
+    startAtLoginEntry = addEntry(settings, "loginstart", tr("Sta&rt at login"), true);
     alarmsWhenClosedEntry->setCheckable(true);
     startAtLoginEntry->setCheckable(true);
-    autoChangeEntry = addEntry(settings, "autodst", QStringLiteral("&Autochange"), true);
+    autoChangeEntry = addEntry(settings, "autodst", tr("&Autochange"), true);
     for (QAction* toggle :
          {intervalSoundEntry, gmtDisplayEntry, taskbarTimeEntry, savePositionsEntry,
           alarmSoundEntry, alarmOnTopEntry, autoChangeEntry}) {
@@ -165,23 +165,23 @@ void MainWindow::buildMenus() {
             [this] { toggleIntervalSound(program_); });
     connect(timeFormatEntry, &QAction::triggered, this, [this] { openTimeFormat(program_); });
 
-    clocksMenu_ = menuBar()->addMenu(QStringLiteral("&Clocks"));
+    clocksMenu_ = menuBar()->addMenu(tr("&Clocks"));
     clocksMenu_->setObjectName(QStringLiteral("clockmainmenu"));
     connect(clocksMenu_, &QMenu::aboutToShow, this, [this] {
         makeClockEntries();
         refreshMenuEntries();
     });
     clocksSeparator_ = clocksMenu_->addSeparator();
-    arrangeEntry = addEntry(clocksMenu_, "arrange", QStringLiteral("&Arrange"), true);
+    arrangeEntry = addEntry(clocksMenu_, "arrange", tr("&Arrange"), true);
 
-    QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
+    QMenu* help = menuBar()->addMenu(tr("&Help"));
     help->setObjectName(QStringLiteral("help"));
-    QAction* helpEntry = addEntry(help, "gethelp", QStringLiteral("ORVANT &Help"), true);
+    QAction* helpEntry = addEntry(help, "gethelp", tr("ORVANT &Help"), true);
     connect(helpEntry, &QAction::triggered, this,
             [this] { program_.platform.openHelp(kHelpContents); });
-    userNoteEntry = addEntry(help, "userhelpmenu", QStringLiteral("&User Note"), true);
+    userNoteEntry = addEntry(help, "userhelpmenu", tr("&User Note"), true);
     help->addSeparator();
-    aboutEntry = addEntry(help, "logo", QStringLiteral("&About..."), true);
+    aboutEntry = addEntry(help, "logo", tr("&About..."), true);
 }
 
 void MainWindow::makeLocalEntries() {
@@ -202,7 +202,7 @@ void MainWindow::makeClockEntries() {
         return;
     }
     for (int k = 1; k <= kSeparateClockCount; ++k) {
-        auto* entry = new QAction(QStringLiteral("Clock &%1").arg(k), clocksMenu_);
+        auto* entry = new QAction(tr("Clock &%1").arg(k), clocksMenu_);
         entry->setObjectName(QStringLiteral("Cl%1").arg(k));
         entry->setCheckable(true);
         clocksMenu_->insertAction(clocksSeparator_, entry);

@@ -2,6 +2,8 @@
 // The pattern elements from which every displayed time and date text is joined, built once per
 // change of the format settings rather than on every draw.
 
+#include "core/date_pattern.h"
+
 #include <cstdint>
 #include <string>
 
@@ -21,6 +23,8 @@ struct FormatPatterns {
     // weekday part of its pattern. Set by the local clock's layout.
     std::string localClockDatePrefix;
     std::string gmtClockDayPattern;
+    // The month and weekday names, the translation's once the windows have set them.
+    DateNames dateNames;
     // Counts the builds of the elements: a text made from older ones is not kept.
     std::uint32_t generation = 0;
 };

@@ -4,11 +4,13 @@
 // references.
 
 #include "app/translation.h"
+#include "mainwin/main_window.h"
 #include "support/program_fixture.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QMap>
+#include <QMenuBar>
 #include <QRegularExpression>
 #include <QTest>
 #include <QTranslator>
@@ -121,6 +123,7 @@ private slots:
     void chosenByLocale();
     void germanStartSaysItInGerman();
     void qtsOwnTextsFollow();
+    void germanDatesAndMenus();
 };
 
 // The template is made from the code by the build; without it the test below checks nothing.
@@ -201,6 +204,40 @@ void TranslationTest::qtsOwnTextsFollow() {
     const TranslationsRemoved removed;
     QVERIFY(installTranslation(*qApp, QLocale(QStringLiteral("de_DE"))));
     QCOMPARE(QCoreApplication::translate("QPlatformTheme", "&Yes"), QStringLiteral("&Ja"));
+}
+
+// Under German the main window's dates take the German weekday and month, and its menus are
+// German; the English start beside it shows the English ones.
+void TranslationTest::germanDatesAndMenus() {
+    struct Case {
+        const char* locale;
+        QString header, row, menus;
+    };
+    const Case cases[] = {
+        {"de_DE", QStringLiteral("Di  16 Mär 27   09:30"), QStringLiteral("16 Mär  09:30"),
+         QStringLiteral("&Beenden|&Einstellungen|&Uhren|&?")},
+        {"en_US", QStringLiteral("Tue  16 Mar 27   09:30"), QStringLiteral("16 Mar  09:30"),
+         QStringLiteral("E&xit|&Settings|&Clocks|&Help")},
+    };
+    for (const Case& c : cases) {
+        const TranslationsRemoved removed;
+        installTranslation(*qApp, QLocale(QString::fromLatin1(c.locale)));
+        ProgramFixture f;
+        writeWorldConfig(f);
+        f.platform.setNow(makeDateTime(2027, 3, 16, 9, 30, 0)); // a Tuesday in March, Berlin winter
+        QVERIFY(f.start());
+        MainWindow& mainWindow = *f.program->mainWindow;
+        QCOMPARE(mainWindow.localTimeHeader->text(), c.header);
+        QCOMPARE(mainWindow.rowTimes[0]->text(), c.row);
+        QStringList menus;
+        for (QAction* menu : mainWindow.menuBar()->actions()) {
+            menus << menu->text();
+        }
+        QCOMPARE(menus.join(QLatin1Char('|')), c.menus);
+        // The fixed header is worked out from the names shown: the text fits.
+        QVERIFY(mainWindow.localTimeHeader->width() >=
+                mainWindow.localTimeHeader->fontMetrics().horizontalAdvance(c.header));
+    }
 }
 
 QTEST_MAIN(TranslationTest)

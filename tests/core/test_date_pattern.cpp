@@ -11,6 +11,8 @@ private slots:
     void format_data();
     void format();
     void everyWeekdayAndMonth();
+    void givenNames_data();
+    void givenNames();
 };
 
 void TestDatePattern::format_data() {
@@ -125,6 +127,51 @@ void TestDatePattern::everyWeekdayAndMonth() {
         QCOMPARE(QString::fromStdString(formatSerial(makeDate(2023, m, 15), "mmm mm")),
                  QString::asprintf("%s %02d", months[m - 1], m));
     }
+}
+
+namespace {
+
+// German names, as a translation gives them: some differ from the English ones, some do not.
+DateNames germanNames() {
+    DateNames names;
+    names.weekdays = {"So", "Mo", "Di", "Mi", "Do", "Fr", "Sa"};
+    names.months = {"Jan", "Feb", "Mär", "Apr", "Mai", "Jun",
+                    "Jul", "Aug", "Sep", "Okt", "Nov", "Dez"};
+    return names;
+}
+
+} // namespace
+
+void TestDatePattern::givenNames_data() {
+    QTest::addColumn<double>("date");
+    QTest::addColumn<QString>("pattern");
+    QTest::addColumn<QString>("expected");
+    // 1 January 2023 is a Sunday.
+    QTest::newRow("Sunday in January") << makeDate(2023, 1, 1) << "ddd dd mmm yy"
+                                       << "So 01 Jan 23";
+    QTest::newRow("Monday") << makeDate(2023, 1, 2) << "ddd"
+                            << "Mo";
+    QTest::newRow("Tuesday in March") << makeDate(2027, 3, 16) << "ddd  d mmm yy"
+                                      << "Di  16 Mär 27";
+    QTest::newRow("Wednesday in May") << makeDate(2023, 5, 3) << "ddd d mmm"
+                                      << "Mi 3 Mai";
+    QTest::newRow("Thursday in October") << makeDate(2023, 10, 5) << "ddd mmm"
+                                         << "Do Okt";
+    QTest::newRow("Friday in December") << makeDate(2023, 12, 1) << "ddd mmm"
+                                        << "Fr Dez";
+    QTest::newRow("Saturday in June") << makeDate(2023, 6, 3) << "ddd mmm"
+                                      << "Sa Jun";
+    QTest::newRow("numbers stay numbers")
+        << makeDateTime(2023, 3, 7, 14, 5, 9) << "dd.mm.yy hh:mm:ss mmm"
+        << "07.03.23 14:05:09 Mär";
+}
+
+void TestDatePattern::givenNames() {
+    QFETCH(double, date);
+    QFETCH(QString, pattern);
+    QFETCH(QString, expected);
+    QCOMPARE(QString::fromStdString(formatSerial(date, pattern.toStdString(), germanNames())),
+             expected);
 }
 
 QTEST_APPLESS_MAIN(TestDatePattern)

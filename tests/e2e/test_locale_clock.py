@@ -6,6 +6,8 @@ LANG=de_DE.UTF-8 "orvant.cfg" is written with the 24-hour clock, under en_US.UTF
 import orvant_e2e as e2e
 
 HOUR_LINE = 32  # the line of the 12/24-hour clock and the main formats
+# Exit > Quit by its keys, in the menus' language.
+QUIT_KEYS = {"de_DE.UTF-8": ("alt+b", "b"), "en_US.UTF-8": ("alt+x", "q")}
 
 
 def hour_mode(s):
@@ -15,7 +17,11 @@ def hour_mode(s):
 def run_in(s, locale):
     app = s.start_orvant(zone="Europe/Berlin", extra_env={"LANG": locale, "LC_ALL": locale})
     main = s.wait_for_window("ORVANT", app, kind="NORMAL")
-    s.quit_asking_nothing(main, app, run=f"the start under {locale}")
+    s.choose_menu(main, app, *QUIT_KEYS[locale])
+    code = app.wait_exit(timeout=10)
+    if code != 0:
+        raise e2e.Failure(f"the start under {locale}: exit status {code}, not 0; output:\n"
+                          f"{app.output()}")
 
 
 def test(binary):
