@@ -2,6 +2,106 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE" sourcelanguage="en">
 <context>
+    <name>AlarmNotice</name>
+    <message>
+        <source>  (due while the computer slept)</source>
+        <translation>  (fällig, während der Computer schlief)</translation>
+    </message>
+    <message>
+        <source>ORVANT - ALARM</source>
+        <translation>ORVANT - ALARM</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stopp</translation>
+    </message>
+    <message>
+        <source>Snooze %1 min</source>
+        <translation>%1 Min. schlummern</translation>
+    </message>
+</context>
+<context>
+    <name>AlarmRepeat</name>
+    <message>
+        <source>Mon</source>
+        <translation>Mo</translation>
+    </message>
+    <message>
+        <source>Tue</source>
+        <translation>Di</translation>
+    </message>
+    <message>
+        <source>Wed</source>
+        <translation>Mi</translation>
+    </message>
+    <message>
+        <source>Thu</source>
+        <translation>Do</translation>
+    </message>
+    <message>
+        <source>Fri</source>
+        <translation>Fr</translation>
+    </message>
+    <message>
+        <source>Sat</source>
+        <translation>Sa</translation>
+    </message>
+    <message>
+        <source>Sun</source>
+        <translation>So</translation>
+    </message>
+    <message>
+        <source>every day</source>
+        <translation>jeden Tag</translation>
+    </message>
+    <message>
+        <source>Mon-Fri</source>
+        <translation>Mo-Fr</translation>
+    </message>
+    <message>
+        <source>every week</source>
+        <translation>jede Woche</translation>
+    </message>
+    <message>
+        <source>every month</source>
+        <translation>jeden Monat</translation>
+    </message>
+    <message>
+        <source>month&apos;s last day</source>
+        <translation>Monatsletzter</translation>
+    </message>
+    <message>
+        <source>every year</source>
+        <translation>jedes Jahr</translation>
+    </message>
+</context>
+<context>
+    <name>AlarmSound</name>
+    <message>
+        <source>The sound file &quot;%1&quot; is gone: the alarm sound plays instead.</source>
+        <translation>Die Tondatei „%1“ fehlt: Stattdessen erklingt der Alarmton.</translation>
+    </message>
+</context>
+<context>
+    <name>AlarmStorage</name>
+    <message>
+        <source>ORVANT.ALM Alarmsettings File not found or corrupted<byte value="xd"/>
+<byte value="xd"/>
+Create New File ?</source>
+        <translation>ORVANT.ALM-Datei der Alarmeinstellungen nicht gefunden oder beschädigt<byte value="xd"/>
+<byte value="xd"/>
+Neue Datei anlegen ?</translation>
+    </message>
+    <message>
+        <source>ORVANT Alarms</source>
+        <translation>ORVANT Alarme</translation>
+    </message>
+    <message>
+        <source>The alarms do not repeat, and ring with the &quot;Alarm Sound&quot; setting.</source>
+        <translation>Die Alarme wiederholen sich nicht und klingeln mit der Einstellung „Alarmton“.</translation>
+    </message>
+</context>
+<context>
     <name>ClosedAlarms</name>
     <message>
         <source>Alarms &amp;when closed</source>
@@ -475,6 +575,305 @@ lesen Sie die README von ORVANT</translation>
         <translation>Zeigt die Standardfarben von ORVANT nur im Fenster „Farben einrichten“ !
 <byte value="xd"/>
 <byte value="xd"/>Um das Hauptfenster von ORVANT zu ändern, klicken Sie auf „Neue Farben setzen“</translation>
+    </message>
+</context>
+<context>
+    <name>orvant::AlarmChoices</name>
+    <message>
+        <source>No repeat</source>
+        <translation>Keine Wiederholung</translation>
+    </message>
+    <message>
+        <source>Every day</source>
+        <translation>Jeden Tag</translation>
+    </message>
+    <message>
+        <source>Monday to Friday</source>
+        <translation>Montag bis Freitag</translation>
+    </message>
+    <message>
+        <source>On chosen weekdays</source>
+        <translation>An gewählten Wochentagen</translation>
+    </message>
+    <message>
+        <source>Every week</source>
+        <translation>Jede Woche</translation>
+    </message>
+    <message>
+        <source>Every month, the same day</source>
+        <translation>Jeden Monat, am selben Tag</translation>
+    </message>
+    <message>
+        <source>Every month, the last day</source>
+        <translation>Jeden Monat, am letzten Tag</translation>
+    </message>
+    <message>
+        <source>Every year</source>
+        <translation>Jedes Jahr</translation>
+    </message>
+    <message>
+        <source>Repeat and Sound</source>
+        <translation>Wiederholung und Ton</translation>
+    </message>
+    <message>
+        <source>&amp;Repeat</source>
+        <translation>&amp;Wiederholung</translation>
+    </message>
+    <message>
+        <source>S&amp;ound</source>
+        <translation>&amp;Ton</translation>
+    </message>
+    <message>
+        <source>As &quot;Alarm Sound&quot; says</source>
+        <translation>Wie unter „Alarmton“ eingestellt</translation>
+    </message>
+    <message>
+        <source>three beeps</source>
+        <translation>drei Pieptöne</translation>
+    </message>
+    <message>
+        <source>Wave &amp;File...</source>
+        <translation>Wave-&amp;Datei...</translation>
+    </message>
+    <message>
+        <source>&amp;Volume</source>
+        <translation>&amp;Lautstärke</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Lautstärke</translation>
+    </message>
+    <message>
+        <source>&amp;Hear</source>
+        <translation>&amp;Anhören</translation>
+    </message>
+    <message>
+        <source>Alarm Sound File</source>
+        <translation>Alarmton-Datei</translation>
+    </message>
+    <message>
+        <source>Wave files (*.wav *.WAV)</source>
+        <translation>Wave-Dateien (*.wav *.WAV)</translation>
+    </message>
+</context>
+<context>
+    <name>orvant::AlarmListDialog</name>
+    <message>
+        <source>Alarms</source>
+        <translation>Alarme</translation>
+    </message>
+    <message>
+        <source>Alarm list page</source>
+        <translation>Seite der Alarmliste</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Fertig</translation>
+    </message>
+</context>
+<context>
+    <name>orvant::AlarmSetupDialog</name>
+    <message>
+        <source>Jan</source>
+        <translation>Jan</translation>
+    </message>
+    <message>
+        <source>Feb</source>
+        <translation>Feb</translation>
+    </message>
+    <message>
+        <source>Mar</source>
+        <translation>Mär</translation>
+    </message>
+    <message>
+        <source>Apr</source>
+        <translation>Apr</translation>
+    </message>
+    <message>
+        <source>May</source>
+        <translation>Mai</translation>
+    </message>
+    <message>
+        <source>Jun</source>
+        <translation>Jun</translation>
+    </message>
+    <message>
+        <source>Jul</source>
+        <translation>Jul</translation>
+    </message>
+    <message>
+        <source>Aug</source>
+        <translation>Aug</translation>
+    </message>
+    <message>
+        <source>Sep</source>
+        <translation>Sep</translation>
+    </message>
+    <message>
+        <source>Oct</source>
+        <translation>Okt</translation>
+    </message>
+    <message>
+        <source>Nov</source>
+        <translation>Nov</translation>
+    </message>
+    <message>
+        <source>Dec</source>
+        <translation>Dez</translation>
+    </message>
+    <message>
+        <source>Alarm Setup</source>
+        <translation>Alarm einrichten</translation>
+    </message>
+    <message>
+        <source>City</source>
+        <translation>Stadt</translation>
+    </message>
+    <message>
+        <source>Alarm-Time</source>
+        <translation>Alarmzeit</translation>
+    </message>
+    <message>
+        <source>Alarm day</source>
+        <translation>Alarmtag</translation>
+    </message>
+    <message>
+        <source>Alarm month</source>
+        <translation>Alarmmonat</translation>
+    </message>
+    <message>
+        <source>Alarm year</source>
+        <translation>Alarmjahr</translation>
+    </message>
+    <message>
+        <source>Alarm hour</source>
+        <translation>Alarmstunde</translation>
+    </message>
+    <message>
+        <source>Alarm minute</source>
+        <translation>Alarmminute</translation>
+    </message>
+    <message>
+        <source> Local Alarm Time</source>
+        <translation> Alarm in Ortszeit</translation>
+    </message>
+    <message>
+        <source>Alarm-Message</source>
+        <translation>Alarmnachricht</translation>
+    </message>
+    <message>
+        <source>Alarm Message</source>
+        <translation>Alarmnachricht</translation>
+    </message>
+    <message>
+        <source>Alarm message</source>
+        <translation>Alarmnachricht</translation>
+    </message>
+    <message>
+        <source>Delete Alarm</source>
+        <translation>Alarm löschen</translation>
+    </message>
+    <message>
+        <source>Set Alarm</source>
+        <translation>Alarm stellen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>no user program</source>
+        <translation>kein Benutzerprogramm</translation>
+    </message>
+    <message>
+        <source>No City selected</source>
+        <translation>Keine Stadt gewählt</translation>
+    </message>
+    <message>
+        <source>No weekday chosen</source>
+        <translation>Kein Wochentag gewählt</translation>
+    </message>
+    <message>
+        <source>Alarm Date and Time has passed !</source>
+        <translation>Datum und Zeit des Alarms sind vorbei !</translation>
+    </message>
+    <message>
+        <source>ORVANT ALARM SETUP</source>
+        <translation>ORVANT ALARM EINRICHTEN</translation>
+    </message>
+</context>
+<context>
+    <name>orvant::AlarmWindow</name>
+    <message>
+        <source>ORVANT - ALARM</source>
+        <translation>ORVANT - ALARM</translation>
+    </message>
+    <message>
+        <source>Alarm Time :</source>
+        <translation>Alarmzeit :</translation>
+    </message>
+    <message>
+        <source>Time now  :</source>
+        <translation>Zeit jetzt  :</translation>
+    </message>
+    <message>
+        <source>Alarm message</source>
+        <translation>Alarmnachricht</translation>
+    </message>
+    <message>
+        <source>Stop Sound</source>
+        <translation>Ton aus</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Snooze</source>
+        <translation>Schlummern</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 Min.</translation>
+    </message>
+    <message>
+        <source>Stop Beeps</source>
+        <translation>Piepen aus</translation>
+    </message>
+</context>
+<context>
+    <name>orvant::AllAlarmsDialog</name>
+    <message>
+        <source>All Alarms</source>
+        <translation>Alle Alarme</translation>
+    </message>
+    <message>
+        <source>Alarms in the order they ring</source>
+        <translation>Alarme in der Reihenfolge, in der sie klingeln</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>Ort</translation>
+    </message>
+    <message>
+        <source>Time there</source>
+        <translation>Zeit dort</translation>
+    </message>
+    <message>
+        <source>Local time</source>
+        <translation>Ortszeit</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Nachricht</translation>
+    </message>
+    <message>
+        <source>Repeat</source>
+        <translation>Wiederholung</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Fertig</translation>
     </message>
 </context>
 <context>

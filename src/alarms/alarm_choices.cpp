@@ -7,6 +7,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QGridLayout>
@@ -25,16 +26,27 @@ struct RepeatEntry {
     const char* caption;
 };
 constexpr RepeatEntry kRepeats[] = {
-    {RepeatKind::None, "No repeat"},
-    {RepeatKind::Daily, "Every day"},
-    {RepeatKind::Weekdays, "Monday to Friday"},
-    {RepeatKind::ChosenDays, "On chosen weekdays"},
-    {RepeatKind::Weekly, "Every week"},
-    {RepeatKind::MonthlySameDay, "Every month, the same day"},
-    {RepeatKind::MonthlyLastDay, "Every month, the last day"},
-    {RepeatKind::Yearly, "Every year"},
+    {RepeatKind::None, QT_TRANSLATE_NOOP("orvant::AlarmChoices", "No repeat")},
+    {RepeatKind::Daily, QT_TRANSLATE_NOOP("orvant::AlarmChoices", "Every day")},
+    {RepeatKind::Weekdays, QT_TRANSLATE_NOOP("orvant::AlarmChoices", "Monday to Friday")},
+    {RepeatKind::ChosenDays, QT_TRANSLATE_NOOP("orvant::AlarmChoices", "On chosen weekdays")},
+    {RepeatKind::Weekly, QT_TRANSLATE_NOOP("orvant::AlarmChoices", "Every week")},
+    {RepeatKind::MonthlySameDay,
+     QT_TRANSLATE_NOOP("orvant::AlarmChoices", "Every month, the same day")},
+    {RepeatKind::MonthlyLastDay,
+     QT_TRANSLATE_NOOP("orvant::AlarmChoices", "Every month, the last day")},
+    {RepeatKind::Yearly, QT_TRANSLATE_NOOP("orvant::AlarmChoices", "Every year")},
 };
-constexpr const char* kWeekdays[] = {"Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun"};
+// Shown by the weekday boxes and by a repeat on chosen days in the alarm lists.
+constexpr const char* kWeekdays[] = {
+    QT_TRANSLATE_NOOP("AlarmRepeat", "Mon"), QT_TRANSLATE_NOOP("AlarmRepeat", "Tue"),
+    QT_TRANSLATE_NOOP("AlarmRepeat", "Wed"), QT_TRANSLATE_NOOP("AlarmRepeat", "Thu"),
+    QT_TRANSLATE_NOOP("AlarmRepeat", "Fri"), QT_TRANSLATE_NOOP("AlarmRepeat", "Sat"),
+    QT_TRANSLATE_NOOP("AlarmRepeat", "Sun")};
+
+QString weekdayCaption(int index) {
+    return QCoreApplication::translate("AlarmRepeat", kWeekdays[index]);
+}
 
 // The sound list's entries carry their kind and, for a shipped sound or a file, its name.
 constexpr int kKindRole = Qt::UserRole;
@@ -43,7 +55,7 @@ constexpr int kNameRole = Qt::UserRole + 1;
 } // namespace
 
 AlarmChoices::AlarmChoices(Program& program, QWidget* parent)
-    : QGroupBox(QStringLiteral("Repeat and Sound"), parent), program_(program) {
+    : QGroupBox(tr("Repeat and Sound"), parent), program_(program) {
     setObjectName(QStringLiteral("gb_choices"));
     auto named = [](auto* widget, const QString& name) {
         widget->setObjectName(name);
@@ -52,10 +64,10 @@ AlarmChoices::AlarmChoices(Program& program, QWidget* parent)
     auto* outer = new QVBoxLayout(this);
 
     auto* repeatLine = new QHBoxLayout;
-    auto* repeatLabel = new QLabel(QStringLiteral("&Repeat"), this);
+    auto* repeatLabel = new QLabel(tr("&Repeat"), this);
     repeatChooser_ = named(new QComboBox(this), QStringLiteral("cb_repeat"));
     for (const RepeatEntry& entry : kRepeats) {
-        repeatChooser_->addItem(QString::fromLatin1(entry.caption), static_cast<int>(entry.kind));
+        repeatChooser_->addItem(tr(entry.caption), static_cast<int>(entry.kind));
     }
     repeatLabel->setBuddy(repeatChooser_);
     repeatLine->addWidget(repeatLabel);
@@ -64,7 +76,7 @@ AlarmChoices::AlarmChoices(Program& program, QWidget* parent)
 
     auto* dayLine = new QHBoxLayout;
     for (std::size_t i = 0; i < weekdayBoxes_.size(); ++i) {
-        weekdayBoxes_[i] = named(new QCheckBox(QString::fromLatin1(kWeekdays[i]), this),
+        weekdayBoxes_[i] = named(new QCheckBox(weekdayCaption(i), this),
                                  QStringLiteral("ck_weekday%1").arg(i + 1));
         dayLine->addWidget(weekdayBoxes_[i]);
     }
@@ -72,33 +84,32 @@ AlarmChoices::AlarmChoices(Program& program, QWidget* parent)
     outer->addLayout(dayLine);
 
     auto* soundLine = new QHBoxLayout;
-    auto* soundLabel = new QLabel(QStringLiteral("S&ound"), this);
+    auto* soundLabel = new QLabel(tr("S&ound"), this);
     soundChooser_ = named(new QComboBox(this), QStringLiteral("cb_sound"));
-    soundChooser_->addItem(QStringLiteral("As \"Alarm Sound\" says"),
+    soundChooser_->addItem(tr("As \"Alarm Sound\" says"),
                            static_cast<int>(SoundKind::FollowSetting));
     for (const QString& name : shippedSoundNames(program_)) {
         soundChooser_->addItem(name, static_cast<int>(SoundKind::Shipped));
         soundChooser_->setItemData(soundChooser_->count() - 1, name, kNameRole);
     }
-    soundChooser_->addItem(QStringLiteral("three beeps"), static_cast<int>(SoundKind::Beeps));
+    soundChooser_->addItem(tr("three beeps"), static_cast<int>(SoundKind::Beeps));
     soundLabel->setBuddy(soundChooser_);
-    soundFileButton_ = named(new QPushButton(QStringLiteral("Wave &File..."), this),
-                             QStringLiteral("bn_soundfile"));
+    soundFileButton_ =
+        named(new QPushButton(tr("Wave &File..."), this), QStringLiteral("bn_soundfile"));
     soundLine->addWidget(soundLabel);
     soundLine->addWidget(soundChooser_, 1);
     soundLine->addWidget(soundFileButton_);
     outer->addLayout(soundLine);
 
     auto* volumeLine = new QHBoxLayout;
-    auto* volumeCaption =
-        named(new QLabel(QStringLiteral("&Volume"), this), QStringLiteral("lb_volume"));
+    auto* volumeCaption = named(new QLabel(tr("&Volume"), this), QStringLiteral("lb_volume"));
     volumeSlider_ = named(new QSlider(Qt::Horizontal, this), QStringLiteral("sl_volume"));
     volumeSlider_->setRange(0, kFullVolume);
     volumeSlider_->setValue(kFullVolume);
     volumeSlider_->setPageStep(10);
-    volumeSlider_->setAccessibleName(QStringLiteral("Volume"));
+    volumeSlider_->setAccessibleName(tr("Volume"));
     volumeCaption->setBuddy(volumeSlider_);
-    hearButton_ = named(new QPushButton(QStringLiteral("&Hear"), this), QStringLiteral("bn_hear"));
+    hearButton_ = named(new QPushButton(tr("&Hear"), this), QStringLiteral("bn_hear"));
     volumeLine->addWidget(volumeCaption);
     volumeLine->addWidget(volumeSlider_, 1);
     volumeLine->addWidget(hearButton_);
@@ -204,7 +215,7 @@ void AlarmChoices::chooseSoundFile() {
     const QString current = soundChooser_->currentData(kNameRole).toString();
     const QString folder = current.isEmpty() ? QDir::homePath() : QFileInfo(current).absolutePath();
     const std::optional<QString> file = program_.platform.openFileDialog(
-        QStringLiteral("Alarm Sound File"), folder, QStringLiteral("Wave files (*.wav *.WAV)"));
+        tr("Alarm Sound File"), folder, tr("Wave files (*.wav *.WAV)"));
     if (!file) {
         return;
     }
@@ -224,6 +235,35 @@ void storeAlarmChoices(Program& p, const AlarmChoices& choices, const AlarmRecor
     line.repeat = choices.repeatAt(stored.alarmTime);
     line.sound = choices.sound();
     putOptions(p.alarms.options, was, stored, line);
+}
+
+QString repeatCaption(const AlarmRepeat& r) {
+    switch (r.kind) {
+    case RepeatKind::None:
+        return {};
+    case RepeatKind::Daily:
+        return QCoreApplication::translate("AlarmRepeat", "every day");
+    case RepeatKind::Weekdays:
+        return QCoreApplication::translate("AlarmRepeat", "Mon-Fri");
+    case RepeatKind::ChosenDays: {
+        QStringList days;
+        for (int i = 0; i < 7; ++i) {
+            if ((r.weekdays & (1 << i)) != 0) {
+                days << weekdayCaption(i);
+            }
+        }
+        return days.join(QLatin1Char(' '));
+    }
+    case RepeatKind::Weekly:
+        return QCoreApplication::translate("AlarmRepeat", "every week");
+    case RepeatKind::MonthlySameDay:
+        return QCoreApplication::translate("AlarmRepeat", "every month");
+    case RepeatKind::MonthlyLastDay:
+        return QCoreApplication::translate("AlarmRepeat", "month's last day");
+    case RepeatKind::Yearly:
+        return QCoreApplication::translate("AlarmRepeat", "every year");
+    }
+    return {};
 }
 
 } // namespace orvant

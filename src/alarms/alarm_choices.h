@@ -19,6 +19,9 @@ namespace orvant {
 
 class Program;
 
+// How an alarm repeats, as the alarm lists say it in the user's language; empty for none.
+QString repeatCaption(const AlarmRepeat& repeat);
+
 class AlarmChoices : public QGroupBox {
     Q_OBJECT
 public:

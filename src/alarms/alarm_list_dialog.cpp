@@ -1,5 +1,6 @@
 #include "alarms/alarm_list_dialog.h"
 
+#include "alarms/alarm_choices.h"
 #include "alarms/alarm_due.h"
 #include "alarms/alarm_location.h"
 #include "alarms/alarm_offsets.h"
@@ -39,9 +40,9 @@ void setBackground(QWidget* widget, PaletteIndex index) {
 }
 
 // A repeating alarm's row says how it repeats.
-std::string repeatMark(const AlarmOptions* line) {
-    const std::string repeat = line != nullptr ? repeatShortText(line->repeat) : std::string();
-    return repeat.empty() ? repeat : "  (" + repeat + ")";
+QString repeatMark(const AlarmOptions* line) {
+    const QString repeat = line != nullptr ? repeatCaption(line->repeat) : QString();
+    return repeat.isEmpty() ? repeat : QStringLiteral("  (%1)").arg(repeat);
 }
 
 QString text(const std::string& s) {
@@ -54,7 +55,7 @@ AlarmListDialog::AlarmListDialog(Program& program, QWidget* parent)
     : QDialog(parent), program_(program) {
     setObjectName(QStringLiteral("xalarm"));
     addHelpKey(this, program_.platform, helppage::alarmList);
-    setWindowTitle(QStringLiteral("Alarms"));
+    setWindowTitle(tr("Alarms"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
     setFont(sansSerifFont(8.25, false));
@@ -108,7 +109,7 @@ void AlarmListDialog::buildRows() {
     pageRange_->setFixedWidth(90);
     pageBar_ = new QScrollBar(Qt::Horizontal, this);
     pageBar_->setObjectName(QStringLiteral("alarmscroll"));
-    pageBar_->setAccessibleName(QStringLiteral("Alarm list page"));
+    pageBar_->setAccessibleName(tr("Alarm list page"));
     pageBar_->setRange(0, kLastListPage);
     pageBar_->setPageStep(1);
     pageBar_->setFocusPolicy(Qt::StrongFocus);
@@ -120,7 +121,7 @@ void AlarmListDialog::buildRows() {
     localButton_ = new QPushButton(this);
     localButton_->setObjectName(QStringLiteral("bn_local"));
     pressOnReturn(localButton_);
-    doneButton_ = new QPushButton(QStringLiteral("Done"), this);
+    doneButton_ = new QPushButton(tr("Done"), this);
     doneButton_->setObjectName(QStringLiteral("bn_done"));
     doneButton_->setDefault(true);
     buttons->addWidget(localButton_, 1);
@@ -166,8 +167,8 @@ void AlarmListDialog::writeRowTexts() {
         setBackground(row, kWhite);
         if (holdsAlarm(i)) {
             const AlarmRecord& r = alarmAt(a, 10 * page() + i);
-            row->setText(text(alarmListText(r.alarmTime, r.locationName) +
-                              repeatMark(optionsOf(a.options, r))));
+            row->setText(text(alarmListText(r.alarmTime, r.locationName)) +
+                         repeatMark(optionsOf(a.options, r)));
         } else {
             row->clear();
         }

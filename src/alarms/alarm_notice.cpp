@@ -2,6 +2,7 @@
 
 #include "alarms/alarm_due.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 namespace orvant {
@@ -21,17 +22,19 @@ QString rungAlarmHeading(const RungAlarm& rung) {
         QString::fromStdString(alarmWindowText(rung.alarm.alarmTime, rung.alarm.locationName))
             .trimmed();
     if (rung.missed) {
-        heading += QStringLiteral("  (due while the computer slept)");
+        heading += QCoreApplication::translate("AlarmNotice", "  (due while the computer slept)");
     }
     return heading;
 }
 
 DesktopNotice alarmNotice(const std::vector<RungAlarm>& alarms) {
     DesktopNotice notice;
-    notice.title = QStringLiteral("ORVANT - ALARM");
+    notice.title = QCoreApplication::translate("AlarmNotice", "ORVANT - ALARM");
     notice.critical = true;
-    notice.actions = {{kNoticeStop, QStringLiteral("Stop")},
-                      {kNoticeSnooze, QStringLiteral("Snooze %1 min").arg(kNoticeSnoozeMinutes)}};
+    notice.actions = {
+        {kNoticeStop, QCoreApplication::translate("AlarmNotice", "Stop")},
+        {kNoticeSnooze,
+         QCoreApplication::translate("AlarmNotice", "Snooze %1 min").arg(kNoticeSnoozeMinutes)}};
     QStringList entries;
     for (const RungAlarm& rung : alarms) {
         entries << rungAlarmHeading(rung) + QLatin1Char('\n') +

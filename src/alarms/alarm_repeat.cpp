@@ -60,37 +60,6 @@ AlarmRepeat repeatFor(RepeatKind kind, SerialDate wall, int weekdays) {
     return r;
 }
 
-std::string repeatShortText(const AlarmRepeat& r) {
-    static const char* const kDays[] = {"Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun"};
-    switch (r.kind) {
-    case RepeatKind::None:
-        return {};
-    case RepeatKind::Daily:
-        return "every day";
-    case RepeatKind::Weekdays:
-        return "Mon-Fri";
-    case RepeatKind::ChosenDays: {
-        std::string days;
-        for (int i = 0; i < 7; ++i) {
-            if ((r.weekdays & (1 << i)) != 0) {
-                days += days.empty() ? "" : " ";
-                days += kDays[i];
-            }
-        }
-        return days;
-    }
-    case RepeatKind::Weekly:
-        return "every week";
-    case RepeatKind::MonthlySameDay:
-        return "every month";
-    case RepeatKind::MonthlyLastDay:
-        return "month's last day";
-    case RepeatKind::Yearly:
-        return "every year";
-    }
-    return {};
-}
-
 bool repeatRingsOn(const AlarmRepeat& r, SerialDate wall) {
     const year_month_day d(daysFromSerial(wall));
     switch (r.kind) {

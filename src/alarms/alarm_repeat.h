@@ -8,18 +8,12 @@
 
 #include <functional>
 #include <optional>
-#include <string>
 
 namespace orvant {
 
 // The repeat an alarm at wall time `wall` gets for `kind`: its day, month and weekday become the
 // repeat's anchors (ChosenDays keeps `weekdays` as given).
 AlarmRepeat repeatFor(RepeatKind kind, SerialDate wall, int weekdays = 0);
-
-// The repeat in a few words, as the alarm lists mark a repeating alarm ("every day"); empty for
-// none.
-std::string repeatShortText(const AlarmRepeat& repeat);
-
 // Whether the repeat rings on the day of `wall`.
 bool repeatRingsOn(const AlarmRepeat& repeat, SerialDate wall);
 // The first wall time at or after `wall`, at its time of day, on a day the repeat rings.

@@ -38,8 +38,18 @@ namespace {
 constexpr int kFirstYear = 1900;
 constexpr int kLastYearIndex = 199; // 2099
 
-constexpr std::array<const char*, 12> kMonths{"Jan", "Feb", "Mar", "Apr", "May", "Jun",
-                                              "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+constexpr std::array<const char*, 12> kMonths{QT_TRANSLATE_NOOP("orvant::AlarmSetupDialog", "Jan"),
+                                              QT_TRANSLATE_NOOP("orvant::AlarmSetupDialog", "Feb"),
+                                              QT_TRANSLATE_NOOP("orvant::AlarmSetupDialog", "Mar"),
+                                              QT_TRANSLATE_NOOP("orvant::AlarmSetupDialog", "Apr"),
+                                              QT_TRANSLATE_NOOP("orvant::AlarmSetupDialog", "May"),
+                                              QT_TRANSLATE_NOOP("orvant::AlarmSetupDialog", "Jun"),
+                                              QT_TRANSLATE_NOOP("orvant::AlarmSetupDialog", "Jul"),
+                                              QT_TRANSLATE_NOOP("orvant::AlarmSetupDialog", "Aug"),
+                                              QT_TRANSLATE_NOOP("orvant::AlarmSetupDialog", "Sep"),
+                                              QT_TRANSLATE_NOOP("orvant::AlarmSetupDialog", "Oct"),
+                                              QT_TRANSLATE_NOOP("orvant::AlarmSetupDialog", "Nov"),
+                                              QT_TRANSLATE_NOOP("orvant::AlarmSetupDialog", "Dec")};
 
 QString twoDigits(int value) {
     return QStringLiteral("%1").arg(value, 2, 10, QLatin1Char('0'));
@@ -80,7 +90,7 @@ AlarmSetupDialog::AlarmSetupDialog(Program& program, AlarmListView& list, QWidge
     : QDialog(parent), program_(program), list_(list) {
     setObjectName(QStringLiteral("setalarm"));
     addHelpKey(this, program_.platform, helppage::alarmSetup);
-    setWindowTitle(QStringLiteral("Alarm Setup"));
+    setWindowTitle(tr("Alarm Setup"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
     setFont(sansSerifFont(8.25, false));
@@ -101,7 +111,7 @@ void AlarmSetupDialog::buildControls() {
     auto* outer = new QVBoxLayout(this);
 
     auto* cityLine = new QHBoxLayout;
-    auto* cityCaption = named(new QLabel(QStringLiteral("City"), this), "Label6");
+    auto* cityCaption = named(new QLabel(tr("City"), this), "Label6");
     locationChooser_ = named(new QComboBox(this), "ortsliste");
     addNameSearch(*locationChooser_);
     locationChooser_->setMaxVisibleItems(20);
@@ -112,7 +122,7 @@ void AlarmSetupDialog::buildControls() {
     cityLine->addWidget(locationChooser_, 1);
     outer->addLayout(cityLine);
 
-    auto* timeCaption = named(new QLabel(QStringLiteral("Alarm-Time"), this), "Label2");
+    auto* timeCaption = named(new QLabel(tr("Alarm-Time"), this), "Label2");
     outer->addWidget(timeCaption);
     auto* timeFrame = named(new QFrame(this), "Frame1");
     timeFrame->setFrameStyle(QFrame::Box | QFrame::Plain);
@@ -135,16 +145,16 @@ void AlarmSetupDialog::buildControls() {
         return bar;
     };
     alarmDay_ = valueLabel("tage", QStringLiteral("01"), 28);
-    dayBar_ = upDown("dayscroll", 1, 31, 1, QStringLiteral("Alarm day"));
-    alarmMonth_ = valueLabel("monat", QStringLiteral("Jan"), 40);
-    monthBar_ = upDown("monthscroll", 1, 12, 12, QStringLiteral("Alarm month"));
+    dayBar_ = upDown("dayscroll", 1, 31, 1, tr("Alarm day"));
+    alarmMonth_ = valueLabel("monat", tr("Jan"), 40);
+    monthBar_ = upDown("monthscroll", 1, 12, 12, tr("Alarm month"));
     alarmYear_ = valueLabel("jahr", QStringLiteral("1992"), 48);
-    yearBar_ = upDown("yearscroll", 0, kLastYearIndex, 99, QStringLiteral("Alarm year"));
+    yearBar_ = upDown("yearscroll", 0, kLastYearIndex, 99, tr("Alarm year"));
     alarmHour_ = valueLabel("sethour", QStringLiteral("00"), 28);
-    hourBar_ = upDown("hourscroll", 0, 23, 23, QStringLiteral("Alarm hour"));
+    hourBar_ = upDown("hourscroll", 0, 23, 23, tr("Alarm hour"));
     QLabel* colon = valueLabel("Label9", QStringLiteral(":"), 8);
     alarmMinute_ = valueLabel("setmin", QStringLiteral("00"), 28);
-    minuteBar_ = upDown("minscroll", 0, 59, 59, QStringLiteral("Alarm minute"));
+    minuteBar_ = upDown("minscroll", 0, 59, 59, tr("Alarm minute"));
     for (QWidget* w : std::initializer_list<QWidget*>{alarmDay_, dayBar_, alarmMonth_, monthBar_,
                                                       alarmYear_, yearBar_}) {
         frameLine->addWidget(w);
@@ -160,8 +170,7 @@ void AlarmSetupDialog::buildControls() {
     auto* localLine = new QHBoxLayout;
     localAlarmTime_ = named(new QLabel(this), "lb_local");
     localAlarmTime_->setFont(sansSerifFont(8.25, true));
-    localAlarmButton_ =
-        named(new ClickLabel(QStringLiteral(" Local Alarm Time"), this), "lb_localalarm");
+    localAlarmButton_ = named(new ClickLabel(tr(" Local Alarm Time"), this), "lb_localalarm");
     localAlarmButton_->setFrameStyle(QFrame::Box | QFrame::Plain);
     localAlarmButton_->setMinimumWidth(170);
     localAlarmButton_->setFocusPolicy(Qt::StrongFocus); // Tab reaches it, Space or Return clicks
@@ -169,12 +178,12 @@ void AlarmSetupDialog::buildControls() {
     localLine->addWidget(localAlarmButton_);
     outer->addLayout(localLine);
 
-    auto* messageCaption = named(new QLabel(QStringLiteral("Alarm-Message"), this), "Label1");
+    auto* messageCaption = named(new QLabel(tr("Alarm-Message"), this), "Label1");
     // The message box needs one heading; this caption stays in the window, unshown.
-    auto* messageHeading = named(new QLabel(QStringLiteral("Alarm Message"), this), "Label7");
+    auto* messageHeading = named(new QLabel(tr("Alarm Message"), this), "Label7");
     messageHeading->hide();
     message_ = named(new QPlainTextEdit(this), "alarmmessage");
-    message_->setAccessibleName(QStringLiteral("Alarm message")); // a box has no caption
+    message_->setAccessibleName(tr("Alarm message")); // a box has no caption
     message_->setFixedHeight(80);
     message_->setTabChangesFocus(true); // Tab goes on to the buttons
     paintYellow(message_, QPalette::Base);
@@ -186,9 +195,9 @@ void AlarmSetupDialog::buildControls() {
 
     auto* buttons = new QHBoxLayout;
     calendarButton_ = named(new QPushButton(this), "bn_cal");
-    deleteButton_ = named(new QPushButton(QStringLiteral("Delete Alarm"), this), "alarmdelete");
-    setButton_ = named(new QPushButton(QStringLiteral("Set Alarm"), this), "alarmyes");
-    cancelButton_ = named(new QPushButton(QStringLiteral("Cancel"), this), "bn_cancel");
+    deleteButton_ = named(new QPushButton(tr("Delete Alarm"), this), "alarmdelete");
+    setButton_ = named(new QPushButton(tr("Set Alarm"), this), "alarmyes");
+    cancelButton_ = named(new QPushButton(tr("Cancel"), this), "bn_cancel");
     for (QPushButton* b : {calendarButton_, deleteButton_, setButton_, cancelButton_}) {
         pressOnReturn(b); // and Return in the location box does not store the alarm
         buttons->addWidget(b);
@@ -226,7 +235,7 @@ void AlarmSetupDialog::load() {
     calendarButton_->setText(QString::fromStdString(p.userProgramState.userProgramCaption));
     if (p.setup.userProgram.empty()) {
         calendarButton_->setEnabled(false);
-        calendarButton_->setText(QString::fromLatin1(kNoUserProgram));
+        calendarButton_->setText(tr("no user program")); // kNoUserProgram, translated
     }
     settingText_ = true;
     for (const LocationSlot& slot : p.slotTable.slot) {
@@ -339,8 +348,7 @@ void AlarmSetupDialog::setControls(SerialDate time) {
 
 void AlarmSetupDialog::refreshLabels() {
     alarmDay_->setText(twoDigits(dayBar_->upDownValue()));
-    alarmMonth_->setText(
-        QString::fromLatin1(kMonths[static_cast<std::size_t>(monthBar_->upDownValue() - 1)]));
+    alarmMonth_->setText(tr(kMonths[static_cast<std::size_t>(monthBar_->upDownValue() - 1)]));
     alarmYear_->setText(QString::number(kFirstYear + yearBar_->upDownValue()));
     alarmHour_->setText(twoDigits(hourBar_->upDownValue()));
     alarmMinute_->setText(twoDigits(minuteBar_->upDownValue()));
@@ -400,14 +408,14 @@ void AlarmSetupDialog::clickSetAlarm() {
         editAlarmTime = timeFromControls();
         if (locationChooser_->currentText().isEmpty() || (newAlarmMode == 1 && !entrySelected_)) {
             MessageRequest request;
-            request.text = QStringLiteral("No City selected");
+            request.text = tr("No City selected");
             request.icon = MessageIcon::Exclamation;
             p.platform.messageBox(request);
             return;
         }
         if (choices_->lacksWeekdays()) {
             MessageRequest request;
-            request.text = QStringLiteral("No weekday chosen");
+            request.text = tr("No weekday chosen");
             request.icon = MessageIcon::Exclamation;
             p.platform.messageBox(request);
             return;
@@ -422,8 +430,8 @@ void AlarmSetupDialog::clickSetAlarm() {
         // one in force now.
         if (wholeSeconds(p.platform.utcNow()) > wholeSeconds(moment.gmt)) {
             MessageRequest request;
-            request.text = QStringLiteral("Alarm Date and Time has passed !");
-            request.title = QStringLiteral("ORVANT ALARM SETUP");
+            request.text = tr("Alarm Date and Time has passed !");
+            request.title = tr("ORVANT ALARM SETUP");
             request.icon = MessageIcon::Exclamation;
             p.platform.messageBox(request);
             return;

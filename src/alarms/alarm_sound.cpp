@@ -2,6 +2,7 @@
 
 #include "program/program.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -62,7 +63,8 @@ AlarmSoundPlay playAlarmSound(Program& p, const SoundChoice& sound, QObject* rec
 }
 
 QString soundGoneText(const SoundChoice& sound) {
-    return QStringLiteral("The sound file \"%1\" is gone: the alarm sound plays instead.")
+    return QCoreApplication::translate(
+               "AlarmSound", "The sound file \"%1\" is gone: the alarm sound plays instead.")
         .arg(QString::fromStdString(sound.name));
 }
 

@@ -8,6 +8,7 @@
 #include "storage/file_messages.h"
 #include "storage/own_file_read.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 namespace orvant {
@@ -17,9 +18,10 @@ namespace {
 bool askCreateNewFile(Program& p, const QString& addedLines) {
     return askToTakeDefaults(
         p,
-        QStringLiteral("ORVANT.ALM Alarmsettings File not found or corrupted\r\n\r\n"
-                       "Create New File ?"),
-        addedLines, QStringLiteral("ORVANT Alarms"));
+        QCoreApplication::translate("AlarmStorage",
+                                    "ORVANT.ALM Alarmsettings File not found or corrupted\r\n\r\n"
+                                    "Create New File ?"),
+        addedLines, QCoreApplication::translate("AlarmStorage", "ORVANT Alarms"));
 }
 
 // The repeats and sounds beside the alarms; none, or a file that cannot be read (said once),
@@ -29,7 +31,9 @@ void loadAlarmOptions(Program& p) {
     readOwnFile(
         p, p.dataPath(kAlarmOptionsFileName),
         [&read](std::string_view bytes) { read = readAlarmOptionsBytes(bytes); },
-        QStringLiteral("The alarms do not repeat, and ring with the \"Alarm Sound\" setting."));
+        QCoreApplication::translate(
+            "AlarmStorage",
+            "The alarms do not repeat, and ring with the \"Alarm Sound\" setting."));
     p.alarms.options = std::move(read);
 }
 

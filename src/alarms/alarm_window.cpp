@@ -40,7 +40,7 @@ QString text(const std::string& s) {
 AlarmWindow::AlarmWindow(Program& program) : program_(program) {
     setObjectName(QStringLiteral("alarmform"));
     addHelpKey(this, program_.platform, helppage::alarmWindow);
-    setWindowTitle(QStringLiteral("ORVANT - ALARM"));
+    setWindowTitle(tr("ORVANT - ALARM"));
     // A title and a close box, nothing more: the close box does what Close does, so that every
     // way out passes through the window's own ending.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -54,11 +54,11 @@ AlarmWindow::AlarmWindow(Program& program) : program_(program) {
 
     auto* outer = new QVBoxLayout(this);
     auto* times = new QGridLayout;
-    alarmTimeCaption_ = new QLabel(QStringLiteral("Alarm Time :"), this);
+    alarmTimeCaption_ = new QLabel(tr("Alarm Time :"), this);
     alarmTimeCaption_->setObjectName(QStringLiteral("Label1"));
     alarmTime_ = new QLabel(this);
     alarmTime_->setObjectName(QStringLiteral("altime_label"));
-    timeNowCaption_ = new QLabel(QStringLiteral("Time now  :"), this);
+    timeNowCaption_ = new QLabel(tr("Time now  :"), this);
     timeNowCaption_->setObjectName(QStringLiteral("Label2"));
     timeNow_ = new QLabel(this);
     timeNow_->setObjectName(QStringLiteral("nowtime_label"));
@@ -75,7 +75,7 @@ AlarmWindow::AlarmWindow(Program& program) : program_(program) {
 
     messages_ = new QPlainTextEdit(this);
     messages_->setObjectName(QStringLiteral("al_textbox"));
-    messages_->setAccessibleName(QStringLiteral("Alarm message")); // a box has no caption
+    messages_->setAccessibleName(tr("Alarm message")); // a box has no caption
     messages_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     messages_->setReadOnly(true); // the message cannot be edited here
     QPalette yellow = messages_->palette();
@@ -90,10 +90,10 @@ AlarmWindow::AlarmWindow(Program& program) : program_(program) {
     outer->addWidget(soundGoneNote_);
 
     auto* buttons = new QHBoxLayout;
-    stopSoundButton_ = new QPushButton(QStringLiteral("Stop Sound"), this);
+    stopSoundButton_ = new QPushButton(tr("Stop Sound"), this);
     stopSoundButton_->setObjectName(QStringLiteral("stopsound"));
     stopSoundButton_->setDefault(true);
-    closeButton_ = new QPushButton(QStringLiteral("Close"), this);
+    closeButton_ = new QPushButton(tr("Close"), this);
     closeButton_->setObjectName(QStringLiteral("endalarm"));
     pressOnReturn(closeButton_);
     for (QPushButton* button : {stopSoundButton_, closeButton_}) {
@@ -123,13 +123,13 @@ AlarmWindow::AlarmWindow(Program& program) : program_(program) {
 }
 
 void AlarmWindow::buildSnooze() {
-    snoozeButton_ = new QPushButton(QStringLiteral("Snooze"), this);
+    snoozeButton_ = new QPushButton(tr("Snooze"), this);
     snoozeButton_->setObjectName(QStringLiteral("bn_snooze"));
     pressOnReturn(snoozeButton_);
     snoozeMinutes_ = new QComboBox(this);
     snoozeMinutes_->setObjectName(QStringLiteral("snoozemin"));
     for (const int minutes : kSnoozeChoices) {
-        snoozeMinutes_->addItem(QStringLiteral("%1 min").arg(minutes), minutes);
+        snoozeMinutes_->addItem(tr("%1 min").arg(minutes), minutes);
     }
     connect(snoozeButton_, &QPushButton::clicked, this,
             [this] { snooze(snoozeMinutes_->currentData().toInt()); });
@@ -227,8 +227,7 @@ void AlarmWindow::soundAlarm() {
     };
     const SoundChoice& sound = program_.alarms.shownAlarmSound;
     const AlarmSoundPlay play = playAlarmSound(program_, sound, this, ended);
-    stopSoundButton_->setText(play.beeps ? QStringLiteral("Stop Beeps")
-                                         : QStringLiteral("Stop Sound"));
+    stopSoundButton_->setText(play.beeps ? tr("Stop Beeps") : tr("Stop Sound"));
     // Said once in the window, not at every repeat.
     if (play.fileGone && soundGoneNote_->isHidden()) {
         soundGoneNote_->setText(soundGoneText(sound));

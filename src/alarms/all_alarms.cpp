@@ -1,5 +1,6 @@
 #include "alarms/all_alarms.h"
 
+#include "alarms/alarm_choices.h"
 #include "alarms/alarm_due.h"
 #include "alarms/alarm_list_dialog.h"
 #include "alarms/alarm_location.h"
@@ -40,7 +41,7 @@ QString oneLine(const std::string& message) {
 // How the alarm repeats; empty for one that rings once.
 QString repeatOf(const Program& p, const AlarmRecord& r) {
     const AlarmOptions* line = optionsOf(p.alarms.options, r);
-    return line != nullptr ? text(repeatShortText(line->repeat)) : QString();
+    return line != nullptr ? repeatCaption(line->repeat) : QString();
 }
 
 } // namespace
@@ -49,7 +50,7 @@ AllAlarmsDialog::AllAlarmsDialog(Program& program, QWidget* parent)
     : QDialog(parent), program_(program) {
     setObjectName(QStringLiteral("allalarms"));
     addHelpKey(this, program_.platform, helppage::alarmList);
-    setWindowTitle(QStringLiteral("All Alarms"));
+    setWindowTitle(tr("All Alarms"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
     setFont(sansSerifFont(8.25, false));
@@ -57,11 +58,10 @@ AllAlarmsDialog::AllAlarmsDialog(Program& program, QWidget* parent)
     auto* outer = new QVBoxLayout(this);
     alarmLines_ = new QTreeWidget(this);
     alarmLines_->setObjectName(QStringLiteral("alarmlines"));
-    alarmLines_->setAccessibleName(QStringLiteral("Alarms in the order they ring"));
+    alarmLines_->setAccessibleName(tr("Alarms in the order they ring"));
     alarmLines_->setColumnCount(ColumnCount);
-    alarmLines_->setHeaderLabels({QStringLiteral("Location"), QStringLiteral("Time there"),
-                                  QStringLiteral("Local time"), QStringLiteral("Message"),
-                                  QStringLiteral("Repeat")});
+    alarmLines_->setHeaderLabels(
+        {tr("Location"), tr("Time there"), tr("Local time"), tr("Message"), tr("Repeat")});
     alarmLines_->setRootIsDecorated(false);
     alarmLines_->setUniformRowHeights(true);
     alarmLines_->setAllColumnsShowFocus(true);
@@ -77,7 +77,7 @@ AllAlarmsDialog::AllAlarmsDialog(Program& program, QWidget* parent)
     outer->addWidget(alarmLines_);
 
     auto* buttons = new QHBoxLayout;
-    doneButton_ = new QPushButton(QStringLiteral("Done"), this);
+    doneButton_ = new QPushButton(tr("Done"), this);
     doneButton_->setObjectName(QStringLiteral("bn_done"));
     doneButton_->setAutoDefault(false);
     buttons->addStretch(1);
