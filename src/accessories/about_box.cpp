@@ -34,7 +34,8 @@ QLabel* centredLabel(QWidget* parent, const char* name, const QString& text, QRe
 }
 
 QString productLine() {
-    return QCoreApplication::translate("orvant::AboutBox", "ORVANT  Vers. %1  for Linux").arg(QStringLiteral(ORVANT_VERSION));
+    return QCoreApplication::translate("orvant::AboutBox", "ORVANT  Vers. %1  for Linux")
+        .arg(QStringLiteral(ORVANT_VERSION));
 }
 
 QString qtLine() {

@@ -21,9 +21,9 @@ namespace orvant {
 namespace {
 
 // The note file's own header needs no Qt; the text shown is marked for translation here.
-constexpr const char* kNotFoundText =
-    QT_TRANSLATE_NOOP("orvant::UserNoteWindow", "  ORVANT.NOT User Note File not found !  \n\r\n\r  "
-                                                "Insert Informations and save New Text  ");
+constexpr const char* kNotFoundText = QT_TRANSLATE_NOOP(
+    "orvant::UserNoteWindow", "  ORVANT.NOT User Note File not found !  \n\r\n\r  "
+                              "Insert Informations and save New Text  ");
 static_assert(std::string_view(kNotFoundText) == kNoteNotFoundText);
 
 void paintText(QPlainTextEdit& edit, PaletteIndex text, PaletteIndex back) {
@@ -100,7 +100,8 @@ void UserNoteWindow::load() {
         noteText_->setPlainText(QString::fromStdString(*note));
         paintText(*noteText_, kBlack, kYellow);
     } else {
-        noteText_->setPlainText(QString::fromStdString(withNewlines(tr(kNotFoundText).toStdString())));
+        noteText_->setPlainText(
+            QString::fromStdString(withNewlines(tr(kNotFoundText).toStdString())));
         paintText(*noteText_, kWhite, kBlue);
     }
     unsavedChanges_ = false;

@@ -19,12 +19,12 @@ QString title() {
 QString prompt() {
     return QCoreApplication::translate("UserProgram",
                                        "Setup for User Program (Calendar/Timer)\n\r"
-                          "in Alarm Setup Window\n\r"
-                          "\n\rType into Textbox :\n\r"
-                          "\n\rPath Programname.Extension Parameters\n\r"
-                          "(words split as a shell does: 'a b', \"a b\", a\\ b;\n\r"
-                          "no shell runs it, $ * ; | are plain)\n\r"
-                          "\n\rCurrent setting :");
+                                       "in Alarm Setup Window\n\r"
+                                       "\n\rType into Textbox :\n\r"
+                                       "\n\rPath Programname.Extension Parameters\n\r"
+                                       "(words split as a shell does: 'a b', \"a b\", a\\ b;\n\r"
+                                       "no shell runs it, $ * ; | are plain)\n\r"
+                                       "\n\rCurrent setting :");
 }
 
 void say(Program& p, const QString& text, MessageIcon icon) {
@@ -79,7 +79,8 @@ void setUserProgram(Program& p) {
         const QString entered = answer.value_or(QString()).trimmed();
         if (entered.isEmpty()) {
             disable(p);
-            say(p, QCoreApplication::translate("UserProgram", "No User Program enabled\n\r"), MessageIcon::Exclamation);
+            say(p, QCoreApplication::translate("UserProgram", "No User Program enabled\n\r"),
+                MessageIcon::Exclamation);
             return;
         }
         p.setup.userProgram = entered.toStdString();
@@ -98,10 +99,15 @@ void setUserProgram(Program& p) {
     case kUserProgramAccepted:
         return;
     case kUserProgramNoName:
-        say(p, QCoreApplication::translate("UserProgram", "Program not found\n\r\n\rUser Program Disabled"), MessageIcon::None);
+        say(p,
+            QCoreApplication::translate("UserProgram",
+                                        "Program not found\n\r\n\rUser Program Disabled"),
+            MessageIcon::None);
         break;
     default:
-        say(p, QCoreApplication::translate("UserProgram", "Extension not found\n\r\n\rUser Program Disabled"),
+        say(p,
+            QCoreApplication::translate("UserProgram",
+                                        "Extension not found\n\r\n\rUser Program Disabled"),
             MessageIcon::None);
         break;
     }

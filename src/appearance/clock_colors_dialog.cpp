@@ -43,12 +43,12 @@ ClockColorsDialog::ClockColorsDialog(Program& program, ClockColorApplier applyCl
 
 void ClockColorsDialog::build() {
     auto* outer = new QVBoxLayout(this);
-    outer->addWidget(namedLabel(
-        this, "Label1", tr("1. Select Clock    2. Set Text and Background  Color")));
+    outer->addWidget(
+        namedLabel(this, "Label1", tr("1. Select Clock    2. Set Text and Background  Color")));
     outer->addWidget(buildClockLabels());
     outer->addWidget(buildPreview());
-    outer->addWidget(namedLabel(
-        this, "stext7", tr("Date and Time Text         Date and Time Background")));
+    outer->addWidget(
+        namedLabel(this, "stext7", tr("Date and Time Text         Date and Time Background")));
 
     choice_ = new ColorChoice(program_.paletteTarget, this);
     outer->addWidget(choice_);

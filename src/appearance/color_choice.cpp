@@ -8,6 +8,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace orvant {
 
@@ -15,7 +16,6 @@ namespace {
 
 constexpr int kBackSquare = 60;
 constexpr int kTextSquare = 24;
-
 
 } // namespace
 
@@ -39,7 +39,9 @@ ColorChoice::ColorChoice(std::int16_t& paletteTarget, QWidget* parent)
     targetPrompt_->setObjectName(QStringLiteral("colorwahl"));
     targetPrompt_->setAlignment(Qt::AlignCenter);
     // Wide enough for either prompt, so that the dialog keeps its layout.
-    targetPrompt_->setMinimumWidth(targetPrompt_->fontMetrics().horizontalAdvance(backPrompt) +
+    const QFontMetrics metrics = targetPrompt_->fontMetrics();
+    targetPrompt_->setMinimumWidth(std::max(metrics.horizontalAdvance(tr("Text Color")),
+                                            metrics.horizontalAdvance(backPrompt)) +
                                    12);
 
     paletteSquares_ = new PaletteSquares(this);

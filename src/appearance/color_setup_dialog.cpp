@@ -208,8 +208,8 @@ QWidget* ColorSetupDialog::buildItems() {
 
     for (int i = 0; i < kColorItemCount; ++i) {
         const auto item = static_cast<std::size_t>(i);
-        ClickLabel* label = pressableLabel(itemFrame_, QStringLiteral("setcol%1").arg(i),
-                                           tr(kItemCaptions[i]));
+        ClickLabel* label =
+            pressableLabel(itemFrame_, QStringLiteral("setcol%1").arg(i), tr(kItemCaptions[i]));
         label->setFixedSize(120, kItemHeight);
         items->addWidget(label);
         connect(label, &ClickLabel::clicked, this, [this, i] { selectItem(i); });
@@ -323,10 +323,9 @@ void ColorSetupDialog::setNewColors() {
 }
 
 void ColorSetupDialog::setDefaultColors() {
-    inform(program_.platform,
-           tr("Shows ORVANT's default colors in Color Setup Window only !\n\r"
-              "\n\r"
-              "To Change ORVANT's Main Window click on Set New Colors"));
+    inform(program_.platform, tr("Shows ORVANT's default colors in Color Setup Window only !\n\r"
+                                 "\n\r"
+                                 "To Change ORVANT's Main Window click on Set New Colors"));
     applyDefaultColors(program_.setup);
     program_.setupChanged = 1;
     load();

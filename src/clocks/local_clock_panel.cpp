@@ -124,19 +124,15 @@ void LocalClock::buildEnableClocksFrame() {
         name->setObjectName(QStringLiteral("sclocks%1").arg(n));
         clockNames_[static_cast<std::size_t>(n - 1)] = name;
         grid->addWidget(name, n, 0);
-        grid->addWidget(marker(n, tr("Clock %1 stays on top").arg(n)), n, 1,
-                        Qt::AlignCenter);
+        grid->addWidget(marker(n, tr("Clock %1 stays on top").arg(n)), n, 1, Qt::AlignCenter);
     }
-    auto* mainWindowCaption =
-        named(new QLabel(tr("Main Window"), enableClocksFrame_), "Label3");
+    auto* mainWindowCaption = named(new QLabel(tr("Main Window"), enableClocksFrame_), "Label3");
     grid->addWidget(mainWindowCaption, 9, 0);
     grid->addWidget(marker(kClockWindowCount, tr("Main window stays on top")), 9, 1,
                     Qt::AlignCenter);
-    smallClocksBox_ =
-        named(new QCheckBox(tr("Small Clocks"), enableClocksFrame_), "chk_small");
+    smallClocksBox_ = named(new QCheckBox(tr("Small Clocks"), enableClocksFrame_), "chk_small");
     grid->addWidget(smallClocksBox_, 10, 0, 1, 2);
-    clocksDoneButton_ =
-        named(new QPushButton(tr("Clocks Done"), enableClocksFrame_), "bn_done");
+    clocksDoneButton_ = named(new QPushButton(tr("Clocks Done"), enableClocksFrame_), "bn_done");
     pressOnReturn(clocksDoneButton_);
     grid->addWidget(clocksDoneButton_, 11, 0, 1, 2);
     // No row takes the frame's spare height alone: the lines spread over it rather than leave

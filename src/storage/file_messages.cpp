@@ -4,7 +4,6 @@
 #include "storage/file_guard.h"
 
 #include <QCoreApplication>
-
 #include <cstdio>
 
 namespace orvant {

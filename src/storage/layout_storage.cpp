@@ -12,11 +12,11 @@ namespace orvant {
 namespace {
 
 bool askStartWithoutSettings(Program& p, const std::string& path, const ReadResult& file) {
-    return askToTakeDefaults(p,
-                             QCoreApplication::translate(
-                                 "FileMessages", " ORVANT.INI  File not found or corrupted !"
-                                                 "\r\n\r\nStart without settings ?"),
-                             file.ok ? damagedCopyLines(path) : unreadableFileLines(path, file));
+    return askToTakeDefaults(
+        p,
+        QCoreApplication::translate("FileMessages", " ORVANT.INI  File not found or corrupted !"
+                                                    "\r\n\r\nStart without settings ?"),
+        file.ok ? damagedCopyLines(path) : unreadableFileLines(path, file));
 }
 
 } // namespace

@@ -139,9 +139,9 @@ void GermanDialogsTest::saveDialog_data() {
         {false, "cancel", "Abbrechen"},
     };
     for (const auto& [quitting, name, german] : rows) {
-        QTest::newRow(qPrintable(QStringLiteral("%1%2").arg(
-            QString::fromLatin1(*name != '\0' ? name : "title"),
-            quitting ? QStringLiteral(" quitting") : QString())))
+        QTest::newRow(qPrintable(
+            QStringLiteral("%1%2").arg(QString::fromLatin1(*name != '\0' ? name : "title"),
+                                       quitting ? QStringLiteral(" quitting") : QString())))
             << quitting << QString::fromLatin1(name) << QString::fromUtf8(german);
     }
 }
