@@ -102,6 +102,21 @@ Neue Datei anlegen ?</translation>
     </message>
 </context>
 <context>
+    <name>CityListFile</name>
+    <message>
+        <source>Data File ORVANT.DAT not found or corrupted !<byte value="xd"/>
+<byte value="xd"/>
+Create ORVANT.DAT ?</source>
+        <translation>Datendatei ORVANT.DAT nicht gefunden oder beschädigt !<byte value="xd"/>
+<byte value="xd"/>
+ORVANT.DAT anlegen ?</translation>
+    </message>
+    <message>
+        <source>The cities follow their summer-time rules.</source>
+        <translation>Die Städte folgen ihren Sommerzeitregeln.</translation>
+    </message>
+</context>
+<context>
     <name>ClosedAlarms</name>
     <message>
         <source>Alarms &amp;when closed</source>
@@ -360,6 +375,25 @@ Bitte schließen Sie alle Bearbeitungsfenster</translation>
     </message>
 </context>
 <context>
+    <name>ZoneLabel</name>
+    <message>
+        <source>What the times of the selected city follow</source>
+        <translation>Wonach sich die Zeiten der gewählten Stadt richten</translation>
+    </message>
+    <message>
+        <source>Follows the zone %1</source>
+        <translation>Folgt der Zone %1</translation>
+    </message>
+    <message>
+        <source>Zone %1 not found: follows its summer-time rule</source>
+        <translation>Zone %1 nicht gefunden: folgt ihrer Sommerzeitregel</translation>
+    </message>
+    <message>
+        <source>Hand-made: follows its summer-time rule</source>
+        <translation>Von Hand angelegt: folgt ihrer Sommerzeitregel</translation>
+    </message>
+</context>
+<context>
     <name>orvant::AboutBox</name>
     <message>
         <source>ORVANT  Vers. %1  for Linux</source>
@@ -398,183 +432,6 @@ lesen Sie die README von ORVANT</translation>
     <message>
         <source>Presented by</source>
         <translation>Präsentiert von</translation>
-    </message>
-</context>
-<context>
-    <name>orvant::ClockColorsDialog</name>
-    <message>
-        <source>Colors Separate Clocks</source>
-        <translation>Farben Einzelne Uhren</translation>
-    </message>
-    <message>
-        <source>1. Select Clock    2. Set Text and Background  Color</source>
-        <translation>1. Uhr wählen    2. Text- und Hintergrundfarbe  setzen</translation>
-    </message>
-    <message>
-        <source>Date and Time Text         Date and Time Background</source>
-        <translation>Datum und Zeit Text         Datum und Zeit Hintergrund</translation>
-    </message>
-    <message>
-        <source>Set Colors</source>
-        <translation>Farben setzen</translation>
-    </message>
-    <message>
-        <source>Done</source>
-        <translation>Fertig</translation>
-    </message>
-    <message>
-        <source> Local</source>
-        <translation> Ort</translation>
-    </message>
-    <message>
-        <source>Clock</source>
-        <translation>Uhr</translation>
-    </message>
-    <message>
-        <source>Location</source>
-        <translation>Ort</translation>
-    </message>
-    <message>
-        <source>   Date    Time</source>
-        <translation>   Datum    Zeit</translation>
-    </message>
-    <message>
-        <source>Set Clock %1</source>
-        <translation>Uhr %1 setzen</translation>
-    </message>
-</context>
-<context>
-    <name>orvant::ColorChoice</name>
-    <message>
-        <source>Background Color</source>
-        <translation>Hintergrundfarbe</translation>
-    </message>
-    <message>
-        <source>Text Color</source>
-        <translation>Textfarbe</translation>
-    </message>
-</context>
-<context>
-    <name>orvant::ColorSetupDialog</name>
-    <message>
-        <source>     ORVANT</source>
-        <translation>     ORVANT</translation>
-    </message>
-    <message>
-        <source>  System Time</source>
-        <translation>  Systemzeit</translation>
-    </message>
-    <message>
-        <source>     Location</source>
-        <translation>        Ort</translation>
-    </message>
-    <message>
-        <source>        Time</source>
-        <translation>        Zeit</translation>
-    </message>
-    <message>
-        <source> Location / Icon</source>
-        <translation>  Ort / Symbol</translation>
-    </message>
-    <message>
-        <source>   Time / Icon</source>
-        <translation> Zeit / Symbol</translation>
-    </message>
-    <message>
-        <source>        Local</source>
-        <translation>   Ortszeile</translation>
-    </message>
-    <message>
-        <source>    Local Time</source>
-        <translation>    Ortszeit</translation>
-    </message>
-    <message>
-        <source>ORVANT Background</source>
-        <translation>ORVANT Hintergrund</translation>
-    </message>
-    <message>
-        <source>System Time Text     System Time Background</source>
-        <translation>Systemzeit Text     Systemzeit Hintergrund</translation>
-    </message>
-    <message>
-        <source>Location Text   Location Background</source>
-        <translation>Ort Text   Ort Hintergrund</translation>
-    </message>
-    <message>
-        <source>Time Text      Time Background</source>
-        <translation>Zeit Text      Zeit Hintergrund</translation>
-    </message>
-    <message>
-        <source>Location selected for Icon Display </source>
-        <translation>Ort für die Symbolanzeige gewählt </translation>
-    </message>
-    <message>
-        <source>Time selected for  Icon Display</source>
-        <translation>Zeit für die Symbolanzeige gewählt</translation>
-    </message>
-    <message>
-        <source>Local Text         Local Background</source>
-        <translation>Ortszeile Text         Ortszeile Hintergrund</translation>
-    </message>
-    <message>
-        <source>Local Time Text     Local Time Background</source>
-        <translation>Ortszeit Text     Ortszeit Hintergrund</translation>
-    </message>
-    <message>
-        <source>1. Click on item above to change item color</source>
-        <translation>1. Klicken Sie oben auf ein Element, um seine Farbe zu ändern</translation>
-    </message>
-    <message>
-        <source>2. Click on small square to select text color,            on large square to select background color</source>
-        <translation>2. Klicken Sie auf das kleine Quadrat für die Textfarbe,            auf das große Quadrat für die Hintergrundfarbe</translation>
-    </message>
-    <message>
-        <source>3. Select colors for text and background ,              changes are shown in setup window only</source>
-        <translation>3. Wählen Sie Farben für Text und Hintergrund,              die Änderungen zeigt nur dieses Fenster</translation>
-    </message>
-    <message>
-        <source>4. Click on Set New Colors to change ORVANT colors       BEFORE you choose Done</source>
-        <translation>4. Klicken Sie auf „Neue Farben setzen“, um die Farben von ORVANT zu ändern,       BEVOR Sie „Fertig“ wählen</translation>
-    </message>
-    <message>
-        <source>Done only closes color setup window</source>
-        <translation>„Fertig“ schließt nur das Fenster „Farben einrichten“</translation>
-    </message>
-    <message>
-        <source>Set Default only shows default colors of ORVANT, next click on Set New C. changes  Orvant colors to default</source>
-        <translation>„Standardfarben“ zeigt nur die Standardfarben von ORVANT, ein Klick danach auf „Neue Farben setzen“ setzt  die Farben von ORVANT zurück</translation>
-    </message>
-    <message>
-        <source>Color Setup</source>
-        <translation>Farben einrichten</translation>
-    </message>
-    <message>
-        <source>Set Default Colors</source>
-        <translation>Standardfarben</translation>
-    </message>
-    <message>
-        <source>Set New Colors</source>
-        <translation>Neue Farben setzen</translation>
-    </message>
-    <message>
-        <source>Done</source>
-        <translation>Fertig</translation>
-    </message>
-    <message>
-        <source>HELP</source>
-        <translation>HILFE</translation>
-    </message>
-    <message>
-        <source>No Textcolor available</source>
-        <translation>Keine Textfarbe verfügbar</translation>
-    </message>
-    <message>
-        <source>Shows ORVANT&apos;s default colors in Color Setup Window only !
-<byte value="xd"/>
-<byte value="xd"/>To Change ORVANT&apos;s Main Window click on Set New Colors</source>
-        <translation>Zeigt die Standardfarben von ORVANT nur im Fenster „Farben einrichten“ !
-<byte value="xd"/>
-<byte value="xd"/>Um das Hauptfenster von ORVANT zu ändern, klicken Sie auf „Neue Farben setzen“</translation>
     </message>
 </context>
 <context>
@@ -877,6 +734,566 @@ lesen Sie die README von ORVANT</translation>
     </message>
 </context>
 <context>
+    <name>orvant::CityListEditor</name>
+    <message>
+        <source>Jan</source>
+        <translation>Jan</translation>
+    </message>
+    <message>
+        <source>Feb</source>
+        <translation>Feb</translation>
+    </message>
+    <message>
+        <source>Mar</source>
+        <translation>Mär</translation>
+    </message>
+    <message>
+        <source>Apr</source>
+        <translation>Apr</translation>
+    </message>
+    <message>
+        <source>May</source>
+        <translation>Mai</translation>
+    </message>
+    <message>
+        <source>Jun</source>
+        <translation>Jun</translation>
+    </message>
+    <message>
+        <source>Jul</source>
+        <translation>Jul</translation>
+    </message>
+    <message>
+        <source>Aug</source>
+        <translation>Aug</translation>
+    </message>
+    <message>
+        <source>Sep</source>
+        <translation>Sep</translation>
+    </message>
+    <message>
+        <source>Oct</source>
+        <translation>Okt</translation>
+    </message>
+    <message>
+        <source>Nov</source>
+        <translation>Nov</translation>
+    </message>
+    <message>
+        <source>Dec</source>
+        <translation>Dez</translation>
+    </message>
+    <message>
+        <source>First Sunday</source>
+        <translation>1. Sonntag</translation>
+    </message>
+    <message>
+        <source>2nd Sunday</source>
+        <translation>2. Sonntag</translation>
+    </message>
+    <message>
+        <source>3rd Sunday</source>
+        <translation>3. Sonntag</translation>
+    </message>
+    <message>
+        <source>4th Sunday</source>
+        <translation>4. Sonntag</translation>
+    </message>
+    <message>
+        <source>Last Sunday</source>
+        <translation>Letzter Sonntag</translation>
+    </message>
+    <message>
+        <source>Feb.</source>
+        <translation>Feb.</translation>
+    </message>
+    <message>
+        <source>March</source>
+        <translation>März</translation>
+    </message>
+    <message>
+        <source>April</source>
+        <translation>April</translation>
+    </message>
+    <message>
+        <source>Sept.</source>
+        <translation>Sept.</translation>
+    </message>
+    <message>
+        <source>Oct.</source>
+        <translation>Okt.</translation>
+    </message>
+    <message>
+        <source>City / Country List Editor</source>
+        <translation>Städteliste bearbeiten</translation>
+    </message>
+    <message>
+        <source>rule approximate; times follow the zone</source>
+        <translation>Regel ungefähr; Zeiten folgen der Zone</translation>
+    </message>
+    <message>
+        <source>summer time dates approximate</source>
+        <translation>Sommerzeitdaten ungefähr</translation>
+    </message>
+    <message>
+        <source>1. Enter / Select Location : </source>
+        <translation>1. Ort eingeben / auswählen : </translation>
+    </message>
+    <message>
+        <source>Entries</source>
+        <translation>Einträge</translation>
+    </message>
+    <message>
+        <source>From Zone Database...</source>
+        <translation>Aus Zonendatenbank...</translation>
+    </message>
+    <message>
+        <source>2. Select  Time Difference              from  Greenwich Mean Time</source>
+        <translation>2. Zeitunterschied wählen              von  Greenwich Mean Time</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>nach</translation>
+    </message>
+    <message>
+        <source>Time Difference :</source>
+        <translation>Zeitunterschied :</translation>
+    </message>
+    <message>
+        <source>Hours</source>
+        <translation>Stunden</translation>
+    </message>
+    <message>
+        <source>Time difference to GMT, hours</source>
+        <translation>Zeitunterschied zu GMT, Stunden</translation>
+    </message>
+    <message>
+        <source>Minutes</source>
+        <translation>Minuten</translation>
+    </message>
+    <message>
+        <source>Time difference to GMT, minutes</source>
+        <translation>Zeitunterschied zu GMT, Minuten</translation>
+    </message>
+    <message>
+        <source>3. Daylight Savings Time Setup </source>
+        <translation>3. Sommerzeit einrichten </translation>
+    </message>
+    <message>
+        <source> none</source>
+        <translation> keine</translation>
+    </message>
+    <message>
+        <source>Europ-Standard</source>
+        <translation>Europa-Standard</translation>
+    </message>
+    <message>
+        <source>US-Standard</source>
+        <translation>US-Standard</translation>
+    </message>
+    <message>
+        <source>Special Dates</source>
+        <translation>Besondere Daten</translation>
+    </message>
+    <message>
+        <source>UK-Standard</source>
+        <translation>UK-Standard</translation>
+    </message>
+    <message>
+        <source>Special Weekends / Months</source>
+        <translation>Besondere Wochenenden / Monate</translation>
+    </message>
+    <message>
+        <source>Add new entry</source>
+        <translation>Neuer Eintrag</translation>
+    </message>
+    <message>
+        <source>Change entry</source>
+        <translation>Eintrag ändern</translation>
+    </message>
+    <message>
+        <source>Delete entry</source>
+        <translation>Eintrag löschen</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Fertig</translation>
+    </message>
+    <message>
+        <source>Summer Time starts on</source>
+        <translation>Sommerzeit beginnt am</translation>
+    </message>
+    <message>
+        <source>Summer time starts, month</source>
+        <translation>Sommerzeit beginnt, Monat</translation>
+    </message>
+    <message>
+        <source>Summer time starts, day</source>
+        <translation>Sommerzeit beginnt, Tag</translation>
+    </message>
+    <message>
+        <source>Summer time starts, Sunday of the month</source>
+        <translation>Sommerzeit beginnt, Sonntag des Monats</translation>
+    </message>
+    <message>
+        <source>Summer time starts, month of the Sunday</source>
+        <translation>Sommerzeit beginnt, Monat des Sonntags</translation>
+    </message>
+    <message>
+        <source>Summer Time ends on</source>
+        <translation>Sommerzeit endet am</translation>
+    </message>
+    <message>
+        <source>Summer time ends, month</source>
+        <translation>Sommerzeit endet, Monat</translation>
+    </message>
+    <message>
+        <source>Summer time ends, day</source>
+        <translation>Sommerzeit endet, Tag</translation>
+    </message>
+    <message>
+        <source>Summer time ends, Sunday of the month</source>
+        <translation>Sommerzeit endet, Sonntag des Monats</translation>
+    </message>
+    <message>
+        <source>Summer time ends, month of the Sunday</source>
+        <translation>Sommerzeit endet, Monat des Sonntags</translation>
+    </message>
+    <message>
+        <source>Summer Time Diff. from city to GMT</source>
+        <translation>Sommerzeit-Diff. der Stadt zu GMT</translation>
+    </message>
+    <message>
+        <source>Summer time difference to GMT, hours</source>
+        <translation>Sommerzeitunterschied zu GMT, Stunden</translation>
+    </message>
+    <message>
+        <source>hours</source>
+        <translation>Std.</translation>
+    </message>
+    <message>
+        <source>Summer time difference to GMT, minutes</source>
+        <translation>Sommerzeitunterschied zu GMT, Minuten</translation>
+    </message>
+    <message>
+        <source>min</source>
+        <translation>Min.</translation>
+    </message>
+    <message>
+        <source>Listeditor</source>
+        <translation>Listeneditor</translation>
+    </message>
+    <message>
+        <source>DST None</source>
+        <translation>Keine Sommerzeit</translation>
+    </message>
+    <message>
+        <source>DST European-Standard</source>
+        <translation>Sommerzeit Europa-Standard</translation>
+    </message>
+    <message>
+        <source>DST US-Standard</source>
+        <translation>Sommerzeit US-Standard</translation>
+    </message>
+    <message>
+        <source>DST Special Dates</source>
+        <translation>Sommerzeit besondere Daten</translation>
+    </message>
+    <message>
+        <source>DST UK-Standard</source>
+        <translation>Sommerzeit UK-Standard</translation>
+    </message>
+    <message>
+        <source>DST Special Weekends</source>
+        <translation>Sommerzeit besondere Wochenenden</translation>
+    </message>
+    <message>
+        <source>%1<byte value="xd"/>
+<byte value="xd"/>
+Time difference :  %2 hours%3 minutes</source>
+        <translation>%1<byte value="xd"/>
+<byte value="xd"/>
+Zeitunterschied :  %2 Stunden%3 Minuten</translation>
+    </message>
+    <message>
+        <source>%1<byte value="xd"/>
+<byte value="xd"/>
+Time difference :  %2 hours<byte value="xd"/>
+<byte value="xd"/>
+%3</source>
+        <translation>%1<byte value="xd"/>
+<byte value="xd"/>
+Zeitunterschied :  %2 Stunden<byte value="xd"/>
+<byte value="xd"/>
+%3</translation>
+    </message>
+    <message>
+        <source>%1<byte value="xd"/>
+<byte value="xd"/>
+Time difference :  %2 hours</source>
+        <translation>%1<byte value="xd"/>
+<byte value="xd"/>
+Zeitunterschied :  %2 Stunden</translation>
+    </message>
+    <message>
+        <source>Invalid Month for DST !  Check Settings !</source>
+        <translation>Ungültiger Monat für die Sommerzeit !  Einstellungen prüfen !</translation>
+    </message>
+    <message>
+        <source>Invalid Date !  Check Day Settings !</source>
+        <translation>Ungültiges Datum !  Tageseinstellungen prüfen !</translation>
+    </message>
+    <message>
+        <source>The city list is full: it holds %1 entries, the most it can hold.<byte value="xd"/>
+<byte value="xd"/>
+Delete an entry before adding a new one.</source>
+        <translation>Die Städteliste ist voll: Sie enthält %1 Einträge, mehr kann sie nicht fassen.<byte value="xd"/>
+<byte value="xd"/>
+Löschen Sie einen Eintrag, bevor Sie einen neuen hinzufügen.</translation>
+    </message>
+    <message>
+        <source>Insert new Location</source>
+        <translation>Neuen Ort eingeben</translation>
+    </message>
+    <message>
+        <source>New Location : %1</source>
+        <translation>Neuer Ort : %1</translation>
+    </message>
+    <message>
+        <source>Add new entry to Data File</source>
+        <translation>Neuen Eintrag in die Datendatei aufnehmen</translation>
+    </message>
+    <message>
+        <source>Select Location</source>
+        <translation>Ort auswählen</translation>
+    </message>
+    <message>
+        <source>Location : %1</source>
+        <translation>Ort : %1</translation>
+    </message>
+    <message>
+        <source>Save changes to Data File</source>
+        <translation>Änderungen in der Datendatei speichern</translation>
+    </message>
+    <message>
+        <source>Nothing to Delete !</source>
+        <translation>Nichts zu löschen !</translation>
+    </message>
+    <message>
+        <source>Delete Entry</source>
+        <translation>Eintrag löschen</translation>
+    </message>
+    <message>
+        <source>Cannot delete last entry !</source>
+        <translation>Der letzte Eintrag kann nicht gelöscht werden !</translation>
+    </message>
+    <message>
+        <source>Delete Location : %1</source>
+        <translation>Ort löschen : %1</translation>
+    </message>
+    <message>
+        <source>Delete entry from Data File</source>
+        <translation>Eintrag aus der Datendatei löschen</translation>
+    </message>
+    <message>
+        <source>%1 is in the list already.</source>
+        <translation>%1 steht schon in der Liste.</translation>
+    </message>
+    <message>
+        <source>The zone %1 cannot be read.</source>
+        <translation>Die Zone %1 kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>%1<byte value="xd"/>
+<byte value="xd"/>
+Follows the zone %2</source>
+        <translation>%1<byte value="xd"/>
+<byte value="xd"/>
+Folgt der Zone %2</translation>
+    </message>
+</context>
+<context>
+    <name>orvant::ClockColorsDialog</name>
+    <message>
+        <source>Colors Separate Clocks</source>
+        <translation>Farben Einzelne Uhren</translation>
+    </message>
+    <message>
+        <source>1. Select Clock    2. Set Text and Background  Color</source>
+        <translation>1. Uhr wählen    2. Text- und Hintergrundfarbe  setzen</translation>
+    </message>
+    <message>
+        <source>Date and Time Text         Date and Time Background</source>
+        <translation>Datum und Zeit Text         Datum und Zeit Hintergrund</translation>
+    </message>
+    <message>
+        <source>Set Colors</source>
+        <translation>Farben setzen</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Fertig</translation>
+    </message>
+    <message>
+        <source> Local</source>
+        <translation> Ort</translation>
+    </message>
+    <message>
+        <source>Clock</source>
+        <translation>Uhr</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>Ort</translation>
+    </message>
+    <message>
+        <source>   Date    Time</source>
+        <translation>   Datum    Zeit</translation>
+    </message>
+    <message>
+        <source>Set Clock %1</source>
+        <translation>Uhr %1 setzen</translation>
+    </message>
+</context>
+<context>
+    <name>orvant::ColorChoice</name>
+    <message>
+        <source>Background Color</source>
+        <translation>Hintergrundfarbe</translation>
+    </message>
+    <message>
+        <source>Text Color</source>
+        <translation>Textfarbe</translation>
+    </message>
+</context>
+<context>
+    <name>orvant::ColorSetupDialog</name>
+    <message>
+        <source>     ORVANT</source>
+        <translation>     ORVANT</translation>
+    </message>
+    <message>
+        <source>  System Time</source>
+        <translation>  Systemzeit</translation>
+    </message>
+    <message>
+        <source>     Location</source>
+        <translation>        Ort</translation>
+    </message>
+    <message>
+        <source>        Time</source>
+        <translation>        Zeit</translation>
+    </message>
+    <message>
+        <source> Location / Icon</source>
+        <translation>  Ort / Symbol</translation>
+    </message>
+    <message>
+        <source>   Time / Icon</source>
+        <translation> Zeit / Symbol</translation>
+    </message>
+    <message>
+        <source>        Local</source>
+        <translation>   Ortszeile</translation>
+    </message>
+    <message>
+        <source>    Local Time</source>
+        <translation>    Ortszeit</translation>
+    </message>
+    <message>
+        <source>ORVANT Background</source>
+        <translation>ORVANT Hintergrund</translation>
+    </message>
+    <message>
+        <source>System Time Text     System Time Background</source>
+        <translation>Systemzeit Text     Systemzeit Hintergrund</translation>
+    </message>
+    <message>
+        <source>Location Text   Location Background</source>
+        <translation>Ort Text   Ort Hintergrund</translation>
+    </message>
+    <message>
+        <source>Time Text      Time Background</source>
+        <translation>Zeit Text      Zeit Hintergrund</translation>
+    </message>
+    <message>
+        <source>Location selected for Icon Display </source>
+        <translation>Ort für die Symbolanzeige gewählt </translation>
+    </message>
+    <message>
+        <source>Time selected for  Icon Display</source>
+        <translation>Zeit für die Symbolanzeige gewählt</translation>
+    </message>
+    <message>
+        <source>Local Text         Local Background</source>
+        <translation>Ortszeile Text         Ortszeile Hintergrund</translation>
+    </message>
+    <message>
+        <source>Local Time Text     Local Time Background</source>
+        <translation>Ortszeit Text     Ortszeit Hintergrund</translation>
+    </message>
+    <message>
+        <source>1. Click on item above to change item color</source>
+        <translation>1. Klicken Sie oben auf ein Element, um seine Farbe zu ändern</translation>
+    </message>
+    <message>
+        <source>2. Click on small square to select text color,            on large square to select background color</source>
+        <translation>2. Klicken Sie auf das kleine Quadrat für die Textfarbe,            auf das große Quadrat für die Hintergrundfarbe</translation>
+    </message>
+    <message>
+        <source>3. Select colors for text and background ,              changes are shown in setup window only</source>
+        <translation>3. Wählen Sie Farben für Text und Hintergrund,              die Änderungen zeigt nur dieses Fenster</translation>
+    </message>
+    <message>
+        <source>4. Click on Set New Colors to change ORVANT colors       BEFORE you choose Done</source>
+        <translation>4. Klicken Sie auf „Neue Farben setzen“, um die Farben von ORVANT zu ändern,       BEVOR Sie „Fertig“ wählen</translation>
+    </message>
+    <message>
+        <source>Done only closes color setup window</source>
+        <translation>„Fertig“ schließt nur das Fenster „Farben einrichten“</translation>
+    </message>
+    <message>
+        <source>Set Default only shows default colors of ORVANT, next click on Set New C. changes  Orvant colors to default</source>
+        <translation>„Standardfarben“ zeigt nur die Standardfarben von ORVANT, ein Klick danach auf „Neue Farben setzen“ setzt  die Farben von ORVANT zurück</translation>
+    </message>
+    <message>
+        <source>Color Setup</source>
+        <translation>Farben einrichten</translation>
+    </message>
+    <message>
+        <source>Set Default Colors</source>
+        <translation>Standardfarben</translation>
+    </message>
+    <message>
+        <source>Set New Colors</source>
+        <translation>Neue Farben setzen</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Fertig</translation>
+    </message>
+    <message>
+        <source>HELP</source>
+        <translation>HILFE</translation>
+    </message>
+    <message>
+        <source>No Textcolor available</source>
+        <translation>Keine Textfarbe verfügbar</translation>
+    </message>
+    <message>
+        <source>Shows ORVANT&apos;s default colors in Color Setup Window only !
+<byte value="xd"/>
+<byte value="xd"/>To Change ORVANT&apos;s Main Window click on Set New Colors</source>
+        <translation>Zeigt die Standardfarben von ORVANT nur im Fenster „Farben einrichten“ !
+<byte value="xd"/>
+<byte value="xd"/>Um das Hauptfenster von ORVANT zu ändern, klicken Sie auf „Neue Farben setzen“</translation>
+    </message>
+</context>
+<context>
     <name>orvant::HelpWindow</name>
     <message>
         <source>ORVANT Help</source>
@@ -1000,6 +1417,109 @@ lesen Sie die README von ORVANT</translation>
     <message>
         <source>Greenwich Mean Time   </source>
         <translation>Greenwich Mean Time   </translation>
+    </message>
+</context>
+<context>
+    <name>orvant::LocationSetupDialog</name>
+    <message>
+        <source>Jan</source>
+        <translation>Jan</translation>
+    </message>
+    <message>
+        <source>Feb</source>
+        <translation>Feb</translation>
+    </message>
+    <message>
+        <source>Mar</source>
+        <translation>Mär</translation>
+    </message>
+    <message>
+        <source>Apr</source>
+        <translation>Apr</translation>
+    </message>
+    <message>
+        <source>May</source>
+        <translation>Mai</translation>
+    </message>
+    <message>
+        <source>Jun</source>
+        <translation>Jun</translation>
+    </message>
+    <message>
+        <source>Jul</source>
+        <translation>Jul</translation>
+    </message>
+    <message>
+        <source>Aug</source>
+        <translation>Aug</translation>
+    </message>
+    <message>
+        <source>Sep</source>
+        <translation>Sep</translation>
+    </message>
+    <message>
+        <source>Oct</source>
+        <translation>Okt</translation>
+    </message>
+    <message>
+        <source>Nov</source>
+        <translation>Nov</translation>
+    </message>
+    <message>
+        <source>Dec</source>
+        <translation>Dez</translation>
+    </message>
+    <message>
+        <source>ORVANT Location Setup</source>
+        <translation>ORVANT Ort einrichten</translation>
+    </message>
+    <message>
+        <source> Select Location : </source>
+        <translation> Ort auswählen : </translation>
+    </message>
+    <message>
+        <source>Time Difference   to GMT</source>
+        <translation>Zeitunterschied   zu GMT</translation>
+    </message>
+    <message>
+        <source>Hours</source>
+        <translation>Stunden</translation>
+    </message>
+    <message>
+        <source>Minutes</source>
+        <translation>Minuten</translation>
+    </message>
+    <message>
+        <source>Summer Time starts</source>
+        <translation>Sommerzeit beginnt</translation>
+    </message>
+    <message>
+        <source>Summer Time ends</source>
+        <translation>Sommerzeit endet</translation>
+    </message>
+    <message>
+        <source>Summer Time Diff.   to GMT</source>
+        <translation>Sommerzeit-Diff.   zu GMT</translation>
+    </message>
+    <message>
+        <source>City/Country List Editor</source>
+        <translation>Städteliste bearbeiten</translation>
+    </message>
+    <message>
+        <source>Set selected Location to Orvant Display</source>
+        <translation>Gewählten Ort in ORVANT anzeigen</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>No Location selected</source>
+        <translation>Kein Ort ausgewählt</translation>
     </message>
 </context>
 <context>
@@ -1137,6 +1657,41 @@ lesen Sie die README von ORVANT</translation>
     <message>
         <source>Text Changed ! Save Changes ?</source>
         <translation>Text geändert ! Änderungen speichern ?</translation>
+    </message>
+</context>
+<context>
+    <name>orvant::ZonePicker</name>
+    <message>
+        <source>Add City from Zone Database</source>
+        <translation>Stadt aus der Zonendatenbank hinzufügen</translation>
+    </message>
+    <message>
+        <source>Find a city, country or zone :</source>
+        <translation>Stadt, Land oder Zone suchen :</translation>
+    </message>
+    <message>
+        <source>Find a city, country or zone</source>
+        <translation>Stadt, Land oder Zone suchen</translation>
+    </message>
+    <message>
+        <source>Cities of the zone database</source>
+        <translation>Städte der Zonendatenbank</translation>
+    </message>
+    <message>
+        <source>The zone of the highlighted city</source>
+        <translation>Die Zone der markierten Stadt</translation>
+    </message>
+    <message>
+        <source>Add to List</source>
+        <translation>Zur Liste hinzufügen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Zone : %1</source>
+        <translation>Zone : %1</translation>
     </message>
 </context>
 </TS>

@@ -12,6 +12,7 @@
 
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -21,14 +22,39 @@ namespace orvant {
 
 namespace {
 
-const char* const kMonthTexts[] = {"0",   "Jan", "Feb", "Mar", "Apr", "May", "Jun",
-                                   "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
-const char* const kWeekTexts[] = {"First Sunday", "2nd Sunday", "3rd Sunday", "4th Sunday",
-                                  "Last Sunday"};
-const char* const kWeekMonthTexts[] = {"Feb.", "March", "April", "Sept.", "Oct."};
+// Translated where shown; the "0" of no month is a figure.
+const char* const kMonthTexts[] = {
+    "0",
+    QT_TRANSLATE_NOOP("orvant::CityListEditor", "Jan"),
+    QT_TRANSLATE_NOOP("orvant::CityListEditor", "Feb"),
+    QT_TRANSLATE_NOOP("orvant::CityListEditor", "Mar"),
+    QT_TRANSLATE_NOOP("orvant::CityListEditor", "Apr"),
+    QT_TRANSLATE_NOOP("orvant::CityListEditor", "May"),
+    QT_TRANSLATE_NOOP("orvant::CityListEditor", "Jun"),
+    QT_TRANSLATE_NOOP("orvant::CityListEditor", "Jul"),
+    QT_TRANSLATE_NOOP("orvant::CityListEditor", "Aug"),
+    QT_TRANSLATE_NOOP("orvant::CityListEditor", "Sep"),
+    QT_TRANSLATE_NOOP("orvant::CityListEditor", "Oct"),
+    QT_TRANSLATE_NOOP("orvant::CityListEditor", "Nov"),
+    QT_TRANSLATE_NOOP("orvant::CityListEditor", "Dec"),
+};
+const char* const kWeekTexts[] = {
+    QT_TRANSLATE_NOOP("orvant::CityListEditor", "First Sunday"),
+    QT_TRANSLATE_NOOP("orvant::CityListEditor", "2nd Sunday"),
+    QT_TRANSLATE_NOOP("orvant::CityListEditor", "3rd Sunday"),
+    QT_TRANSLATE_NOOP("orvant::CityListEditor", "4th Sunday"),
+    QT_TRANSLATE_NOOP("orvant::CityListEditor", "Last Sunday"),
+};
+const char* const kWeekMonthTexts[] = {
+    QT_TRANSLATE_NOOP("orvant::CityListEditor", "Feb."),
+    QT_TRANSLATE_NOOP("orvant::CityListEditor", "March"),
+    QT_TRANSLATE_NOOP("orvant::CityListEditor", "April"),
+    QT_TRANSLATE_NOOP("orvant::CityListEditor", "Sept."),
+    QT_TRANSLATE_NOOP("orvant::CityListEditor", "Oct."),
+};
 
 QString textAt(const char* const* texts, int index) {
-    return QString::fromLatin1(texts[index]);
+    return QCoreApplication::translate("orvant::CityListEditor", texts[index]);
 }
 
 std::vector<NamedZone> zonesInNameOrder(const std::string& zoneDir) {
@@ -54,7 +80,7 @@ CityListEditor::CityListEditor(Program& program, QWidget* parent)
     : QDialog(parent), program_(program) {
     setObjectName(QStringLiteral("listedit"));
     addHelpKey(this, program_.platform, helppage::cityListEditor);
-    setWindowTitle(QStringLiteral("City / Country List Editor"));
+    setWindowTitle(tr("City / Country List Editor"));
     lookLikeLocationWindow(*this);
     setModal(true);
     buildControls();
@@ -310,9 +336,8 @@ void CityListEditor::entryPicked(int index) {
     const bool followsZone = showZoneOf(*zoneNote_, &city) == ZoneFollowing::Zone;
     // A city that follows its zone shows the zone's times exactly; its rule only matters where
     // the zone is not known.
-    approximateNote_->setText(followsZone
-                                  ? QStringLiteral("rule approximate; times follow the zone")
-                                  : QStringLiteral("summer time dates approximate"));
+    approximateNote_->setText(followsZone ? tr("rule approximate; times follow the zone")
+                                          : tr("summer time dates approximate"));
     paintText(*approximateNote_, followsZone ? kDarkBlue : kRed);
     approximateNote_->setVisible(approximate_ && approximate_->approximate(city));
     // Values of a hand-edited file beyond the bars are shown at the bar's end; the entry is

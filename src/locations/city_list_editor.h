@@ -64,8 +64,8 @@ private:
     void entryPicked(int index);
     // city_list_editor_commands.cpp
     EditorValues editorValues() const;
-    bool confirm(const std::string& firstLine, const QString& title, bool withRule);
-    bool ask(const std::string& text, const QString& title);
+    bool confirm(const QString& firstLine, const QString& title, bool withRule);
+    bool ask(const QString& text, const QString& title);
     bool specialDatesAccepted(EntryProblem problem);
     bool commit(CityList changed);
     void showCount();

@@ -13,6 +13,7 @@
 #include "program/program.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QSignalBlocker>
 #include <algorithm>
@@ -21,7 +22,9 @@ namespace orvant {
 
 namespace {
 
-const QString kEditorTitle = QStringLiteral("Listeditor");
+QString editorTitle() {
+    return QCoreApplication::translate("orvant::CityListEditor", "Listeditor");
+}
 
 void tell(Program& p, const QString& text, MessageIcon icon,
           const QString& title = QStringLiteral("ORVANT")) {
@@ -30,6 +33,41 @@ void tell(Program& p, const QString& text, MessageIcon icon,
     request.title = title;
     request.icon = icon;
     p.platform.messageBox(request);
+}
+
+// The rules as the confirmations name them, in the words of ruleText.
+const char* const kRuleCaptions[kRuleOptionCount] = {
+    QT_TRANSLATE_NOOP("orvant::CityListEditor", "DST None"),
+    QT_TRANSLATE_NOOP("orvant::CityListEditor", "DST European-Standard"),
+    QT_TRANSLATE_NOOP("orvant::CityListEditor", "DST US-Standard"),
+    QT_TRANSLATE_NOOP("orvant::CityListEditor", "DST Special Dates"),
+    QT_TRANSLATE_NOOP("orvant::CityListEditor", "DST UK-Standard"),
+    QT_TRANSLATE_NOOP("orvant::CityListEditor", "DST Special Weekends"),
+};
+
+// A figure as the confirmations write it: a space in front when not negative.
+QString signedFigure(int value) {
+    return (value >= 0 ? QStringLiteral(" ") : QString()) + QString::number(value);
+}
+
+// The question before a change: its first line, then the time difference with either the
+// minutes or (when a rule is given and the minutes are 0) the rule, as confirmationText says it.
+QString confirmation(const QString& firstLine, int hours, int minutes, std::optional<int> rule) {
+    if (minutes != 0) {
+        return QCoreApplication::translate("orvant::CityListEditor",
+                                           "%1\r\n\r\nTime difference :  %2 hours%3 minutes")
+            .arg(firstLine, signedFigure(hours), signedFigure(minutes));
+    }
+    if (rule) {
+        return QCoreApplication::translate("orvant::CityListEditor",
+                                           "%1\r\n\r\nTime difference :  %2 hours\r\n\r\n%3")
+            .arg(firstLine, signedFigure(hours),
+                 QCoreApplication::translate("orvant::CityListEditor",
+                                             kRuleCaptions[static_cast<std::size_t>(*rule)]));
+    }
+    return QCoreApplication::translate("orvant::CityListEditor",
+                                       "%1\r\n\r\nTime difference :  %2 hours")
+        .arg(firstLine, signedFigure(hours));
 }
 
 } // namespace
@@ -51,19 +89,18 @@ EditorValues CityListEditor::editorValues() const {
     return v;
 }
 
-bool CityListEditor::confirm(const std::string& firstLine, const QString& title, bool withRule) {
-    std::optional<std::string_view> rule;
+bool CityListEditor::confirm(const QString& firstLine, const QString& title, bool withRule) {
+    std::optional<int> rule;
     if (withRule) {
-        rule = ruleText(selectedOption());
+        rule = selectedOption();
     }
-    return ask(
-        confirmationText(firstLine, offsetHoursBar_->value(), offsetMinutesBar_->value(), rule),
-        title);
+    return ask(confirmation(firstLine, offsetHoursBar_->value(), offsetMinutesBar_->value(), rule),
+               title);
 }
 
-bool CityListEditor::ask(const std::string& text, const QString& title) {
+bool CityListEditor::ask(const QString& text, const QString& title) {
     MessageRequest request;
-    request.text = QString::fromStdString(text);
+    request.text = text;
     request.title = title;
     request.buttons = MessageButtons::OkCancel;
     request.icon = MessageIcon::Question;
@@ -73,12 +110,12 @@ bool CityListEditor::ask(const std::string& text, const QString& title) {
 bool CityListEditor::specialDatesAccepted(EntryProblem problem) {
     switch (problem) {
     case EntryProblem::InvalidMonth:
-        tell(program_, QStringLiteral("Invalid Month for DST !  Check Settings !"),
-             MessageIcon::Exclamation, kEditorTitle);
+        tell(program_, tr("Invalid Month for DST !  Check Settings !"), MessageIcon::Exclamation,
+             editorTitle());
         return false;
     case EntryProblem::InvalidDate:
-        tell(program_, QStringLiteral("Invalid Date !  Check Day Settings !"),
-             MessageIcon::Exclamation, kEditorTitle);
+        tell(program_, tr("Invalid Date !  Check Day Settings !"), MessageIcon::Exclamation,
+             editorTitle());
         return false;
     case EntryProblem::None:
         break;
@@ -109,8 +146,8 @@ bool CityListEditor::refusedAsFull() {
         return false;
     }
     tell(program_,
-         QStringLiteral("The city list is full: it holds %1 entries, the most it can hold."
-                        "\r\n\r\nDelete an entry before adding a new one.")
+         tr("The city list is full: it holds %1 entries, the most it can hold."
+            "\r\n\r\nDelete an entry before adding a new one.")
              .arg(kMaxCityCount),
          MessageIcon::Exclamation);
     return true;
@@ -120,14 +157,14 @@ void CityListEditor::addEntry() {
     const int year = yearOf(program_.systemTime());
     const EntryUnderEdit entry = entryUnderEdit(editorValues(), year);
     if (entry.record.name.empty()) {
-        tell(program_, QStringLiteral("Insert new Location"), MessageIcon::Exclamation);
+        tell(program_, tr("Insert new Location"), MessageIcon::Exclamation);
         return;
     }
     if (refusedAsFull()) {
         return;
     }
-    if (!confirm("New Location : " + entry.record.name,
-                 QStringLiteral("Add new entry to Data File"), true)) {
+    if (!confirm(tr("New Location : %1").arg(QString::fromStdString(entry.record.name)),
+                 tr("Add new entry to Data File"), true)) {
         return;
     }
     const BusyPointer busy(program_.platform);
@@ -145,11 +182,11 @@ void CityListEditor::changeEntry() {
     const int year = yearOf(program_.systemTime());
     const EntryUnderEdit entry = entryUnderEdit(editorValues(), year);
     if (entry.record.name.empty() || selected_ < 0 || selected_ >= static_cast<int>(list_.size())) {
-        tell(program_, QStringLiteral("Select Location"), MessageIcon::Exclamation);
+        tell(program_, tr("Select Location"), MessageIcon::Exclamation);
         return;
     }
-    if (!confirm("Location : " + entry.record.name, QStringLiteral("Save changes to Data File"),
-                 true)) {
+    if (!confirm(tr("Location : %1").arg(QString::fromStdString(entry.record.name)),
+                 tr("Save changes to Data File"), true)) {
         return;
     }
     const BusyPointer busy(program_.platform);
@@ -174,17 +211,16 @@ void CityListEditor::changeEntry() {
 void CityListEditor::deleteEntry() {
     if (selected_ < 0 || selected_ >= static_cast<int>(list_.size()) ||
         cityChooser_->currentText().isEmpty()) {
-        tell(program_, QStringLiteral("Nothing to Delete !"), MessageIcon::Question,
-             QStringLiteral("Delete Entry"));
+        tell(program_, tr("Nothing to Delete !"), MessageIcon::Question, tr("Delete Entry"));
         return;
     }
     if (list_.size() == 1) {
-        tell(program_, QStringLiteral("Cannot delete last entry !"), MessageIcon::None);
+        tell(program_, tr("Cannot delete last entry !"), MessageIcon::None);
         return;
     }
     const std::size_t index = static_cast<std::size_t>(selected_);
-    if (!confirm("Delete Location : " + list_[index].name,
-                 QStringLiteral("Delete entry from Data File"), false)) {
+    if (!confirm(tr("Delete Location : %1").arg(QString::fromStdString(list_[index].name)),
+                 tr("Delete entry from Data File"), false)) {
         return;
     }
     CityList changed = list_;
@@ -218,9 +254,8 @@ bool CityListEditor::addFromDatabase(const NamedZone& chosen) {
         return city.name == chosen.name;
     });
     if (listed) {
-        tell(program_,
-             QStringLiteral("%1 is in the list already.").arg(QString::fromStdString(chosen.name)),
-             MessageIcon::Exclamation, kEditorTitle);
+        tell(program_, tr("%1 is in the list already.").arg(QString::fromStdString(chosen.name)),
+             MessageIcon::Exclamation, editorTitle());
         return false;
     }
     if (refusedAsFull()) {
@@ -231,19 +266,19 @@ bool CityListEditor::addFromDatabase(const NamedZone& chosen) {
         fitListedZone(chosen.listed, yearOf(program_.systemTime()), databaseLawSource(zoneDir));
     if (!fit) {
         tell(program_,
-             QStringLiteral("The zone %1 cannot be read.")
-                 .arg(QString::fromStdString(chosen.listed.zone)),
-             MessageIcon::Exclamation, kEditorTitle);
+             tr("The zone %1 cannot be read.").arg(QString::fromStdString(chosen.listed.zone)),
+             MessageIcon::Exclamation, editorTitle());
         return false;
     }
     CityRecord city = cityRecordOf(chosen.name, *fit);
     city.zone = chosen.listed.zone;
     const OffsetFigures offset = offsetFigures(city.standardOffset);
-    const std::string question =
-        confirmationText("New Location : " + city.name, offset.hours, offset.minutes,
-                         ruleText(ruleOptionOf(city.dstRule))) +
-        "\r\n\r\nFollows the zone " + city.zone;
-    if (!ask(question, QStringLiteral("Add new entry to Data File"))) {
+    const QString question =
+        tr("%1\r\n\r\nFollows the zone %2")
+            .arg(confirmation(tr("New Location : %1").arg(QString::fromStdString(city.name)),
+                              offset.hours, offset.minutes, ruleOptionOf(city.dstRule)),
+                 QString::fromStdString(city.zone));
+    if (!ask(question, tr("Add new entry to Data File"))) {
         return false;
     }
     const BusyPointer busy(program_.platform);

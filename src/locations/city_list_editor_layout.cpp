@@ -63,9 +63,8 @@ QHBoxLayout* pair(QWidget* label, QWidget* bar) {
 } // namespace
 
 void CityListEditor::buildControls() {
-    locationStepCaption_ =
-        makeStepLabel(this, "Label3", QStringLiteral("1. Enter / Select Location : "));
-    entriesCaption_ = makeLabel(this, "Label10", QStringLiteral("Entries"));
+    locationStepCaption_ = makeStepLabel(this, "Label3", tr("1. Enter / Select Location : "));
+    entriesCaption_ = makeLabel(this, "Label10", tr("Entries"));
     entryCount_ = makeLabel(this, "anzahl", QString());
     cityChooser_ = new QComboBox(this);
     cityChooser_->setObjectName(QStringLiteral("orteingabe"));
@@ -79,92 +78,87 @@ void CityListEditor::buildControls() {
     cityChooser_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     cityChooser_->setMinimumContentsLength(24);
     paintColors(*cityChooser_, kBlack, kYellow);
-    fromDatabaseButton_ =
-        namedButton(this, "fromDatabase", QStringLiteral("From Zone Database..."));
+    fromDatabaseButton_ = namedButton(this, "fromDatabase", tr("From Zone Database..."));
     zoneNote_ = makeZoneLabel(this);
 
-    offsetStepCaption_ =
-        makeStepLabel(this, "Label6",
-                      QStringLiteral("2. Select  Time Difference              from  "
-                                     "Greenwich Mean Time"));
-    offsetStepTo_ = makeStepLabel(this, "Label11", QStringLiteral("to"));
+    offsetStepCaption_ = makeStepLabel(this, "Label6",
+                                       tr("2. Select  Time Difference              from  "
+                                          "Greenwich Mean Time"));
+    offsetStepTo_ = makeStepLabel(this, "Label11", tr("to"));
     locationName_ = makeLabel(this, "neuort", QString());
     paintText(*locationName_, kRed);
     // Its line keeps its height while no location is named, so the window does not jump.
     locationName_->setMinimumHeight(locationName_->fontMetrics().height());
-    offsetCaption_ = makeLabel(this, "Label5", QStringLiteral("Time Difference :"));
+    offsetCaption_ = makeLabel(this, "Label5", tr("Time Difference :"));
     offsetHours_ = makeValueLabel(this, "timediff");
     offsetHours_->setFont(sansSerifFont(9.75, true));
-    offsetHoursCaption_ = makeLabel(this, "Label2", QStringLiteral("Hours"));
-    offsetHoursBar_ = makeBar(this, "VScroll1", kHourLow, kHourHigh,
-                              QStringLiteral("Time difference to GMT, hours"));
+    offsetHoursCaption_ = makeLabel(this, "Label2", tr("Hours"));
+    offsetHoursBar_ =
+        makeBar(this, "VScroll1", kHourLow, kHourHigh, tr("Time difference to GMT, hours"));
     offsetMinutes_ = makeValueLabel(this, "minuten");
-    offsetMinutesCaption_ = makeLabel(this, "label7", QStringLiteral("Minutes"));
-    offsetMinutesBar_ = makeBar(this, "VScroll2", kMinuteLow, kMinuteHigh,
-                                QStringLiteral("Time difference to GMT, minutes"));
+    offsetMinutesCaption_ = makeLabel(this, "label7", tr("Minutes"));
+    offsetMinutesBar_ =
+        makeBar(this, "VScroll2", kMinuteLow, kMinuteHigh, tr("Time difference to GMT, minutes"));
     // Zones lie a quarter, a half or three quarters of an hour off: a page goes there at once.
     offsetMinutesBar_->setPageStep(kMinutePage);
 
-    summerStepCaption_ =
-        makeStepLabel(this, "Label12", QStringLiteral("3. Daylight Savings Time Setup "));
-    const char* captions[kRuleOptionCount] = {" none",       "Europ-Standard",
-                                              "US-Standard", "Special Dates",
-                                              "UK-Standard", "Special Weekends / Months"};
+    summerStepCaption_ = makeStepLabel(this, "Label12", tr("3. Daylight Savings Time Setup "));
+    const char* captions[kRuleOptionCount] = {
+        QT_TR_NOOP(" none"),       QT_TR_NOOP("Europ-Standard"),
+        QT_TR_NOOP("US-Standard"), QT_TR_NOOP("Special Dates"),
+        QT_TR_NOOP("UK-Standard"), QT_TR_NOOP("Special Weekends / Months")};
     for (int i = 0; i < kRuleOptionCount; ++i) {
-        auto* option = new QRadioButton(QString::fromLatin1(captions[i]), this);
+        auto* option = new QRadioButton(tr(captions[i]), this);
         option->setObjectName(QStringLiteral("opt_stand%1").arg(i));
         paintColors(*option, kBlack, kWhite);
         ruleOptions_[static_cast<std::size_t>(i)] = option;
     }
     buildRuleControls();
 
-    addButton_ = namedButton(this, "dazu", QStringLiteral("Add new entry"));
-    changeButton_ = namedButton(this, "change_entry", QStringLiteral("Change entry"));
-    deleteButton_ = namedButton(this, "loesch", QStringLiteral("Delete entry"));
-    helpButton_ = namedButton(this, "bn_Help", QStringLiteral("Help"));
-    doneButton_ = namedButton(this, "cancel", QStringLiteral("Done"));
+    addButton_ = namedButton(this, "dazu", tr("Add new entry"));
+    changeButton_ = namedButton(this, "change_entry", tr("Change entry"));
+    deleteButton_ = namedButton(this, "loesch", tr("Delete entry"));
+    helpButton_ = namedButton(this, "bn_Help", tr("Help"));
+    doneButton_ = namedButton(this, "cancel", tr("Done"));
     doneButton_->setDefault(true);
 }
 
 void CityListEditor::buildRuleControls() {
-    summerStartCaption_ = makeLabel(this, "Label1", QStringLiteral("Summer Time starts on"));
+    summerStartCaption_ = makeLabel(this, "Label1", tr("Summer Time starts on"));
     startMonth_ = makeRuleLabel(this, "startmon", 30);
-    startMonthBar_ = makeBar(this, "smon", 0, 12, QStringLiteral("Summer time starts, month"));
+    startMonthBar_ = makeBar(this, "smon", 0, 12, tr("Summer time starts, month"));
     startDay_ = makeRuleLabel(this, "startday", 20);
-    startDayBar_ = makeBar(this, "sday", 1, 31, QStringLiteral("Summer time starts, day"));
+    startDayBar_ = makeBar(this, "sday", 1, 31, tr("Summer time starts, day"));
     startWeek_ = makeRuleLabel(this, "startweek", 84);
-    startWeekBar_ =
-        makeBar(this, "sweek", 1, 5, QStringLiteral("Summer time starts, Sunday of the month"));
+    startWeekBar_ = makeBar(this, "sweek", 1, 5, tr("Summer time starts, Sunday of the month"));
     startWeekMonth_ = makeRuleLabel(this, "swmonlab", 42);
     startWeekMonthBar_ = makeBar(this, "swmon", 0, kWeekMonthCount - 1,
-                                 QStringLiteral("Summer time starts, month of the Sunday"));
+                                 tr("Summer time starts, month of the Sunday"));
 
-    summerEndCaption_ = makeLabel(this, "Label4", QStringLiteral("Summer Time ends on"));
+    summerEndCaption_ = makeLabel(this, "Label4", tr("Summer Time ends on"));
     endMonth_ = makeRuleLabel(this, "endmon", 30);
-    endMonthBar_ = makeBar(this, "emon", 0, 12, QStringLiteral("Summer time ends, month"));
+    endMonthBar_ = makeBar(this, "emon", 0, 12, tr("Summer time ends, month"));
     endDay_ = makeRuleLabel(this, "endday", 20);
-    endDayBar_ = makeBar(this, "eday", 1, 31, QStringLiteral("Summer time ends, day"));
+    endDayBar_ = makeBar(this, "eday", 1, 31, tr("Summer time ends, day"));
     endWeek_ = makeRuleLabel(this, "endweek", 84);
-    endWeekBar_ =
-        makeBar(this, "eweek", 1, 5, QStringLiteral("Summer time ends, Sunday of the month"));
+    endWeekBar_ = makeBar(this, "eweek", 1, 5, tr("Summer time ends, Sunday of the month"));
     endWeekMonth_ = makeRuleLabel(this, "ewmonlab", 42);
-    endWeekMonthBar_ = makeBar(this, "ewmon", 0, kWeekMonthCount - 1,
-                               QStringLiteral("Summer time ends, month of the Sunday"));
+    endWeekMonthBar_ =
+        makeBar(this, "ewmon", 0, kWeekMonthCount - 1, tr("Summer time ends, month of the Sunday"));
 
-    summerOffsetCaption_ =
-        makeLabel(this, "Label8", QStringLiteral("Summer Time Diff. from city to GMT"));
+    summerOffsetCaption_ = makeLabel(this, "Label8", tr("Summer Time Diff. from city to GMT"));
     summerHours_ = makeRuleLabel(this, "summerhour", 20);
-    summerHoursBar_ = makeBar(this, "shour", kHourLow, kHourHigh,
-                              QStringLiteral("Summer time difference to GMT, hours"));
-    summerHoursCaption_ = makeLabel(this, "Label9", QStringLiteral("hours"));
+    summerHoursBar_ =
+        makeBar(this, "shour", kHourLow, kHourHigh, tr("Summer time difference to GMT, hours"));
+    summerHoursCaption_ = makeLabel(this, "Label9", tr("hours"));
     summerMinutes_ = makeRuleLabel(this, "summerminute", 20);
     summerMinutesBar_ = makeBar(this, "sminute", kMinuteLow, kMinuteHigh,
-                                QStringLiteral("Summer time difference to GMT, minutes"));
+                                tr("Summer time difference to GMT, minutes"));
     summerMinutesBar_->setPageStep(kMinutePage);
-    summerMinutesCaption_ = makeLabel(this, "minlab", QStringLiteral("min"));
+    summerMinutesCaption_ = makeLabel(this, "minlab", tr("min"));
 
     // Beside the rule of a city whose zone changes on days no rule gives.
-    approximateNote_ = makeLabel(this, "dstNote", QStringLiteral("summer time dates approximate"));
+    approximateNote_ = makeLabel(this, "dstNote", tr("summer time dates approximate"));
     paintText(*approximateNote_, kRed);
     approximateNote_->hide();
     ruleFrame_ = new QFrame(this);

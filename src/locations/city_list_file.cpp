@@ -9,6 +9,7 @@
 
 #include <QAbstractItemModel>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QSignalBlocker>
 #include <QStringList>
 #include <algorithm>
@@ -20,8 +21,9 @@ namespace {
 
 bool askForDefaultList(Program& p, const QString& unreadable) {
     return askToTakeDefaults(p,
-                             QStringLiteral("Data File ORVANT.DAT not found or corrupted !\r\n\r\n"
-                                            "Create ORVANT.DAT ?"),
+                             QCoreApplication::translate("CityListFile",
+                                                         "Data File ORVANT.DAT not found or "
+                                                         "corrupted !\r\n\r\nCreate ORVANT.DAT ?"),
                              unreadable);
 }
 
@@ -31,7 +33,7 @@ void loadCityZones(Program& p, CityList& list) {
     readOwnFile(
         p, p.dataPath(kCityZonesFileName),
         [&list](std::string_view bytes) { readCityZonesBytes(bytes, list); },
-        QStringLiteral("The cities follow their summer-time rules."));
+        QCoreApplication::translate("CityListFile", "The cities follow their summer-time rules."));
 }
 
 } // namespace

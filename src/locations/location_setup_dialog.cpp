@@ -14,6 +14,7 @@
 #include "widgets/ui_fonts.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -33,13 +34,37 @@ QString dayPart(const std::optional<SerialDate>& day, const char* pattern) {
     return day ? QString::fromStdString(formatSerial(*day, pattern)) : QString();
 }
 
+// The month of a rule's day in the words of the translation; translated where shown.
+const char* const kMonthTexts[] = {
+    QT_TRANSLATE_NOOP("orvant::LocationSetupDialog", "Jan"),
+    QT_TRANSLATE_NOOP("orvant::LocationSetupDialog", "Feb"),
+    QT_TRANSLATE_NOOP("orvant::LocationSetupDialog", "Mar"),
+    QT_TRANSLATE_NOOP("orvant::LocationSetupDialog", "Apr"),
+    QT_TRANSLATE_NOOP("orvant::LocationSetupDialog", "May"),
+    QT_TRANSLATE_NOOP("orvant::LocationSetupDialog", "Jun"),
+    QT_TRANSLATE_NOOP("orvant::LocationSetupDialog", "Jul"),
+    QT_TRANSLATE_NOOP("orvant::LocationSetupDialog", "Aug"),
+    QT_TRANSLATE_NOOP("orvant::LocationSetupDialog", "Sep"),
+    QT_TRANSLATE_NOOP("orvant::LocationSetupDialog", "Oct"),
+    QT_TRANSLATE_NOOP("orvant::LocationSetupDialog", "Nov"),
+    QT_TRANSLATE_NOOP("orvant::LocationSetupDialog", "Dec"),
+};
+
+QString monthOf(const std::optional<SerialDate>& day) {
+    if (!day) {
+        return QString();
+    }
+    const int month = splitSerial(*day).month;
+    return QCoreApplication::translate("orvant::LocationSetupDialog", kMonthTexts[month - 1]);
+}
+
 } // namespace
 
 LocationSetupDialog::LocationSetupDialog(Program& program, QWidget* parent)
     : QDialog(parent), program_(program) {
     setObjectName(QStringLiteral("Form4"));
     addHelpKey(this, program_.platform, helppage::locationSetup);
-    setWindowTitle(QStringLiteral("ORVANT Location Setup"));
+    setWindowTitle(tr("ORVANT Location Setup"));
     lookLikeLocationWindow(*this);
     setModal(true);
     buildControls();
@@ -47,7 +72,7 @@ LocationSetupDialog::LocationSetupDialog(Program& program, QWidget* parent)
 }
 
 void LocationSetupDialog::buildControls() {
-    selectCaption_ = makeLabel(this, "Label3", QStringLiteral(" Select Location : "));
+    selectCaption_ = makeLabel(this, "Label3", tr(" Select Location : "));
     cityChooser_ = new QComboBox(this);
     cityChooser_->setObjectName(QStringLiteral("orteingabe"));
     // A city is found by typing any part of its name; only a city of the list is taken.
@@ -61,26 +86,26 @@ void LocationSetupDialog::buildControls() {
     paintColors(*cityChooser_, kBlack, kYellow);
     connect(cityChooser_, &QComboBox::activated, this, &LocationSetupDialog::showSelection);
 
-    offsetCaption_ = makeLabel(this, "Label5", QStringLiteral("Time Difference   to GMT"));
+    offsetCaption_ = makeLabel(this, "Label5", tr("Time Difference   to GMT"));
     offsetHours_ = makeValueLabel(this, "timediff");
     offsetHours_->setFont(sansSerifFont(9.75, true));
-    offsetHoursCaption_ = makeLabel(this, "Label2", QStringLiteral("Hours"));
+    offsetHoursCaption_ = makeLabel(this, "Label2", tr("Hours"));
     offsetMinutes_ = makeValueLabel(this, "minuten");
-    offsetMinutesCaption_ = makeLabel(this, "label7", QStringLiteral("Minutes"));
+    offsetMinutesCaption_ = makeLabel(this, "label7", tr("Minutes"));
     offsetMinutes_->hide();
     offsetMinutesCaption_->hide();
 
-    summerStartCaption_ = makeLabel(this, "Label4", QStringLiteral("Summer Time starts"));
+    summerStartCaption_ = makeLabel(this, "Label4", tr("Summer Time starts"));
     summerStartMonth_ = makeLabel(this, "startmon", QString());
     summerStartDay_ = makeLabel(this, "startday", QString());
-    summerEndCaption_ = makeLabel(this, "Label6", QStringLiteral("Summer Time ends"));
+    summerEndCaption_ = makeLabel(this, "Label6", tr("Summer Time ends"));
     summerEndMonth_ = makeLabel(this, "endmon", QString());
     summerEndDay_ = makeLabel(this, "endday", QString());
-    summerOffsetCaption_ = makeLabel(this, "Label8", QStringLiteral("Summer Time Diff.   to GMT"));
+    summerOffsetCaption_ = makeLabel(this, "Label8", tr("Summer Time Diff.   to GMT"));
     summerOffsetHours_ = makeLabel(this, "summerhour", QString());
-    summerHoursCaption_ = makeLabel(this, "Label14", QStringLiteral("Hours"));
+    summerHoursCaption_ = makeLabel(this, "Label14", tr("Hours"));
     summerOffsetMinutes_ = makeLabel(this, "summerminute", QString());
-    summerMinutesCaption_ = makeLabel(this, "Label16", QStringLiteral("Minutes"));
+    summerMinutesCaption_ = makeLabel(this, "Label16", tr("Minutes"));
     for (QLabel* shownAtTimes :
          {offsetMinutes_, offsetMinutesCaption_, summerOffsetMinutes_, summerMinutesCaption_}) {
         keepPlaceWhenHidden(*shownAtTimes);
@@ -92,13 +117,12 @@ void LocationSetupDialog::buildControls() {
     }
     zoneNote_ = makeZoneLabel(this);
 
-    editorButton_ = new QPushButton(QStringLiteral("City/Country List Editor"), this);
+    editorButton_ = new QPushButton(tr("City/Country List Editor"), this);
     editorButton_->setObjectName(QStringLiteral("openlistedit"));
-    okCaption_ =
-        makeLabel(this, "Label1", QStringLiteral("Set selected Location to Orvant Display"));
-    okButton_ = new QPushButton(QStringLiteral("OK"), this);
+    okCaption_ = makeLabel(this, "Label1", tr("Set selected Location to Orvant Display"));
+    okButton_ = new QPushButton(tr("OK"), this);
     okButton_->setObjectName(QStringLiteral("ok"));
-    cancelButton_ = new QPushButton(QStringLiteral("Cancel"), this);
+    cancelButton_ = new QPushButton(tr("Cancel"), this);
     cancelButton_->setObjectName(QStringLiteral("cancel"));
     for (QPushButton* button : {editorButton_, okButton_, cancelButton_}) {
         pressOnReturn(button);
@@ -179,9 +203,9 @@ void LocationSetupDialog::showSelection(int index) {
     offsetHours_->setText(figure(d.offset.hours));
     offsetMinutes_->setText(figure(d.offset.minutes));
     if (d.hasSummerTime) {
-        summerStartMonth_->setText(dayPart(d.start, "mmm"));
+        summerStartMonth_->setText(monthOf(d.start));
         summerStartDay_->setText(dayPart(d.start, "d"));
-        summerEndMonth_->setText(dayPart(d.end, "mmm"));
+        summerEndMonth_->setText(monthOf(d.end));
         summerEndDay_->setText(dayPart(d.end, "d"));
         summerOffsetHours_->setText(figure(d.summer.hours));
         summerOffsetMinutes_->setText(figure(d.summer.minutes));
@@ -209,7 +233,7 @@ void LocationSetupDialog::okClicked() {
         chosenLocationOf(list_[static_cast<std::size_t>(selected_)], program_.ruleDates, year);
     if (chosen.name.empty()) {
         MessageRequest request;
-        request.text = QStringLiteral("No Location selected");
+        request.text = tr("No Location selected");
         request.icon = MessageIcon::Exclamation;
         program_.platform.messageBox(request);
         return;

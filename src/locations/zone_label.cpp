@@ -4,6 +4,7 @@
 #include "locations/city_list.h"
 #include "locations/dialog_look.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 
 namespace orvant {
@@ -18,7 +19,8 @@ ZoneFollowing zoneFollowingOf(const CityRecord& city) {
 
 QLabel* makeZoneLabel(QWidget* parent) {
     QLabel* label = makeLabel(parent, "zoneNote", QString());
-    label->setAccessibleDescription(QStringLiteral("What the times of the selected city follow"));
+    label->setAccessibleDescription(
+        QCoreApplication::translate("ZoneLabel", "What the times of the selected city follow"));
     label->setWordWrap(true);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     // The window's other controls set its width; a long zone name wraps to the second line.
@@ -39,13 +41,16 @@ ZoneFollowing showZoneOf(QLabel& label, const CityRecord* city) {
     const QString zone = QString::fromStdString(city->zone);
     switch (following) {
     case ZoneFollowing::Zone:
-        label.setText(QStringLiteral("Follows the zone %1").arg(zone));
+        label.setText(QCoreApplication::translate("ZoneLabel", "Follows the zone %1").arg(zone));
         break;
     case ZoneFollowing::ZoneMissing:
-        label.setText(QStringLiteral("Zone %1 not found: follows its summer-time rule").arg(zone));
+        label.setText(QCoreApplication::translate("ZoneLabel",
+                                                  "Zone %1 not found: follows its summer-time rule")
+                          .arg(zone));
         break;
     case ZoneFollowing::HandMade:
-        label.setText(QStringLiteral("Hand-made: follows its summer-time rule"));
+        label.setText(
+            QCoreApplication::translate("ZoneLabel", "Hand-made: follows its summer-time rule"));
         break;
     }
     paintText(label, following == ZoneFollowing::ZoneMissing ? kRed : kBlack);

@@ -17,14 +17,14 @@ namespace orvant {
 ZonePicker::ZonePicker(std::vector<NamedZone> zones, ZoneChosen chosen, QWidget* parent)
     : QDialog(parent), zones_(std::move(zones)), chosen_(std::move(chosen)) {
     setObjectName(QStringLiteral("zonepicker"));
-    setWindowTitle(QStringLiteral("Add City from Zone Database"));
+    setWindowTitle(tr("Add City from Zone Database"));
     lookLikeLocationWindow(*this);
     setModal(true);
 
-    filterCaption_ = makeLabel(this, "Label1", QStringLiteral("Find a city, country or zone :"));
+    filterCaption_ = makeLabel(this, "Label1", tr("Find a city, country or zone :"));
     filter_ = new QLineEdit(this);
     filter_->setObjectName(QStringLiteral("filter"));
-    filter_->setAccessibleName(QStringLiteral("Find a city, country or zone"));
+    filter_->setAccessibleName(tr("Find a city, country or zone"));
     filter_->setClearButtonEnabled(true);
     paintColors(*filter_, kBlack, kYellow);
     // Up and Down in the field move through the list, so typing and choosing go together.
@@ -32,19 +32,19 @@ ZonePicker::ZonePicker(std::vector<NamedZone> zones, ZoneChosen chosen, QWidget*
 
     cities_ = new QListWidget(this);
     cities_->setObjectName(QStringLiteral("cities"));
-    cities_->setAccessibleName(QStringLiteral("Cities of the zone database"));
+    cities_->setAccessibleName(tr("Cities of the zone database"));
     cities_->setUniformItemSizes(true);
     for (std::size_t i = 0; i < zones_.size(); ++i) {
         auto* item = new QListWidgetItem(QString::fromStdString(zones_[i].name), cities_);
         item->setData(Qt::UserRole, static_cast<int>(i));
     }
     zoneName_ = makeLabel(this, "zoneName", QString());
-    zoneName_->setAccessibleDescription(QStringLiteral("The zone of the highlighted city"));
+    zoneName_->setAccessibleDescription(tr("The zone of the highlighted city"));
     keepPlaceWhenHidden(*zoneName_);
 
-    addButton_ = namedButton(this, "add", QStringLiteral("Add to List"));
+    addButton_ = namedButton(this, "add", tr("Add to List"));
     addButton_->setDefault(true);
-    cancelButton_ = namedButton(this, "cancel", QStringLiteral("Cancel"));
+    cancelButton_ = namedButton(this, "cancel", tr("Cancel"));
 
     connect(filter_, &QLineEdit::textChanged, this, &ZonePicker::applyFilter);
     connect(cities_, &QListWidget::currentItemChanged, this, &ZonePicker::showCurrent);
@@ -113,8 +113,7 @@ void ZonePicker::showCurrent() {
     const bool some = item != nullptr && !item->isHidden();
     if (some) {
         const NamedZone& zone = zones_[static_cast<std::size_t>(item->data(Qt::UserRole).toInt())];
-        zoneName_->setText(
-            QStringLiteral("Zone : %1").arg(QString::fromStdString(zone.listed.zone)));
+        zoneName_->setText(tr("Zone : %1").arg(QString::fromStdString(zone.listed.zone)));
     }
     zoneName_->setVisible(some);
     addButton_->setEnabled(some);
