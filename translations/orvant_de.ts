@@ -277,6 +277,71 @@ Jede Zeit, die ORVANT zeigt, stimmt so oder so; die Ortszeile wird im Menü „O
     </message>
 </context>
 <context>
+    <name>FileMessages</name>
+    <message>
+        <source>The file &quot;%1&quot; is left as it was and not replaced in this run:<byte value="xd"/>
+%2.</source>
+        <translation>Die Datei „%1“ bleibt, wie sie war, und wird in diesem Lauf nicht ersetzt:<byte value="xd"/>
+%2.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; could not be written:<byte value="xd"/>
+%2<byte value="xd"/>
+<byte value="xd"/>
+The previous file is left as it was.</source>
+        <translation>Die Datei „%1“ konnte nicht geschrieben werden:<byte value="xd"/>
+%2<byte value="xd"/>
+<byte value="xd"/>
+Die bisherige Datei bleibt, wie sie war.</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>
+<byte value="xd"/>
+&quot;%1&quot; cannot be read: %2</source>
+        <translation><byte value="xd"/>
+<byte value="xd"/>
+„%1“ kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>
+<byte value="xd"/>
+OK keeps the damaged file as &quot;%1&quot;.</source>
+        <translation><byte value="xd"/>
+<byte value="xd"/>
+OK bewahrt die beschädigte Datei als „%1“ auf.</translation>
+    </message>
+    <message>
+        <source> ORVANT.INI  File not found or corrupted !<byte value="xd"/>
+<byte value="xd"/>
+Start without settings ?</source>
+        <translation> ORVANT.INI  Datei nicht gefunden oder beschädigt !<byte value="xd"/>
+<byte value="xd"/>
+Ohne Einstellungen starten ?</translation>
+    </message>
+    <message>
+        <source>The rows and clocks follow their summer-time rules.</source>
+        <translation>Die Zeilen und Uhren folgen ihren Sommerzeitregeln.</translation>
+    </message>
+    <message>
+        <source>Config File ORVANT.CFG not found or corrupted !<byte value="xd"/>
+<byte value="xd"/>
+Start with default settings ?</source>
+        <translation>Konfigurationsdatei ORVANT.CFG nicht gefunden oder beschädigt !<byte value="xd"/>
+<byte value="xd"/>
+Mit Standardeinstellungen starten ?</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; cannot be read:<byte value="xd"/>
+%2<byte value="xd"/>
+<byte value="xd"/>
+%3</source>
+        <translation>Die Datei „%1“ kann nicht gelesen werden:<byte value="xd"/>
+%2<byte value="xd"/>
+<byte value="xd"/>
+%3</translation>
+    </message>
+</context>
+<context>
     <name>FormatDialog</name>
     <message>
         <source>Time Format</source>
@@ -383,6 +448,68 @@ Bitte schließen Sie alle Bearbeitungsfenster</translation>
         <source>The command line is empty.</source>
         <translation>Die Befehlszeile ist leer.</translation>
     </message>
+    <message>
+        <source>User Program</source>
+        <translation>Benutzerprogramm</translation>
+    </message>
+    <message>
+        <source>Setup for User Program (Calendar/Timer)
+<byte value="xd"/>in Alarm Setup Window
+<byte value="xd"/>
+<byte value="xd"/>Type into Textbox :
+<byte value="xd"/>
+<byte value="xd"/>Path Programname.Extension Parameters
+<byte value="xd"/>(words split as a shell does: &apos;a b&apos;, &quot;a b&quot;, a\ b;
+<byte value="xd"/>no shell runs it, $ * ; | are plain)
+<byte value="xd"/>
+<byte value="xd"/>Current setting :</source>
+        <translation>Benutzerprogramm (Kalender/Timer) einrichten
+<byte value="xd"/>im Fenster „Alarm einrichten“
+<byte value="xd"/>
+<byte value="xd"/>In das Textfeld eingeben :
+<byte value="xd"/>
+<byte value="xd"/>Pfad Programmname.Erweiterung Parameter
+<byte value="xd"/>(Wörter getrennt wie von einer Shell: &apos;a b&apos;, &quot;a b&quot;, a\ b;
+<byte value="xd"/>keine Shell führt es aus, $ * ; | sind gewöhnliche Zeichen)
+<byte value="xd"/>
+<byte value="xd"/>Aktuelle Einstellung :</translation>
+    </message>
+    <message>
+        <source>A quote is not closed, or the line ends in a lone backslash.</source>
+        <translation>Ein Anführungszeichen ist nicht geschlossen, oder die Zeile endet mit einem einzelnen Backslash.</translation>
+    </message>
+    <message>
+        <source>The user program could not be started:<byte value="xd"/>
+%1<byte value="xd"/>
+<byte value="xd"/>
+%2</source>
+        <translation>Das Benutzerprogramm konnte nicht gestartet werden:<byte value="xd"/>
+%1<byte value="xd"/>
+<byte value="xd"/>
+%2</translation>
+    </message>
+    <message>
+        <source>No User Program enabled
+<byte value="xd"/></source>
+        <translation>Kein Benutzerprogramm eingeschaltet
+<byte value="xd"/></translation>
+    </message>
+    <message>
+        <source>Program not found
+<byte value="xd"/>
+<byte value="xd"/>User Program Disabled</source>
+        <translation>Programm nicht gefunden
+<byte value="xd"/>
+<byte value="xd"/>Benutzerprogramm ausgeschaltet</translation>
+    </message>
+    <message>
+        <source>Extension not found
+<byte value="xd"/>
+<byte value="xd"/>User Program Disabled</source>
+        <translation>Erweiterung nicht gefunden
+<byte value="xd"/>
+<byte value="xd"/>Benutzerprogramm ausgeschaltet</translation>
+    </message>
 </context>
 <context>
     <name>ZoneLabel</name>
@@ -401,6 +528,47 @@ Bitte schließen Sie alle Bearbeitungsfenster</translation>
     <message>
         <source>Hand-made: follows its summer-time rule</source>
         <translation>Von Hand angelegt: folgt ihrer Sommerzeitregel</translation>
+    </message>
+</context>
+<context>
+    <name>orvant::AboutBox</name>
+    <message>
+        <source>ORVANT  Vers. %1  for Linux</source>
+        <translation>ORVANT  Vers. %1  für Linux</translation>
+    </message>
+    <message>
+        <source>Qt %1 (built with Qt %2)</source>
+        <translation>Qt %1 (erstellt mit Qt %2)</translation>
+    </message>
+    <message>
+        <source>ORVANT
+a world clock with alarms
+for the Linux desktop
+
+Free software
+
+To report a problem,
+see the README that comes with ORVANT</source>
+        <translation>ORVANT
+eine Weltuhr mit Alarmen
+für den Linux-Desktop
+
+Freie Software
+
+Um ein Problem zu melden,
+lesen Sie die README von ORVANT</translation>
+    </message>
+    <message>
+        <source>About   ORVANT</source>
+        <translation>Über   ORVANT</translation>
+    </message>
+    <message>
+        <source>ORVANT is free software.</source>
+        <translation>ORVANT ist freie Software.</translation>
+    </message>
+    <message>
+        <source>Presented by</source>
+        <translation>Präsentiert von</translation>
     </message>
 </context>
 <context>
@@ -1086,6 +1254,183 @@ Folgt der Zone %2</translation>
     </message>
 </context>
 <context>
+    <name>orvant::ClockColorsDialog</name>
+    <message>
+        <source>Colors Separate Clocks</source>
+        <translation>Farben Einzelne Uhren</translation>
+    </message>
+    <message>
+        <source>1. Select Clock    2. Set Text and Background  Color</source>
+        <translation>1. Uhr wählen    2. Text- und Hintergrundfarbe  setzen</translation>
+    </message>
+    <message>
+        <source>Date and Time Text         Date and Time Background</source>
+        <translation>Datum und Zeit Text         Datum und Zeit Hintergrund</translation>
+    </message>
+    <message>
+        <source>Set Colors</source>
+        <translation>Farben setzen</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Fertig</translation>
+    </message>
+    <message>
+        <source> Local</source>
+        <translation> Ort</translation>
+    </message>
+    <message>
+        <source>Clock</source>
+        <translation>Uhr</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>Ort</translation>
+    </message>
+    <message>
+        <source>   Date    Time</source>
+        <translation>   Datum    Zeit</translation>
+    </message>
+    <message>
+        <source>Set Clock %1</source>
+        <translation>Uhr %1 setzen</translation>
+    </message>
+</context>
+<context>
+    <name>orvant::ColorChoice</name>
+    <message>
+        <source>Background Color</source>
+        <translation>Hintergrundfarbe</translation>
+    </message>
+    <message>
+        <source>Text Color</source>
+        <translation>Textfarbe</translation>
+    </message>
+</context>
+<context>
+    <name>orvant::ColorSetupDialog</name>
+    <message>
+        <source>     ORVANT</source>
+        <translation>     ORVANT</translation>
+    </message>
+    <message>
+        <source>  System Time</source>
+        <translation>  Systemzeit</translation>
+    </message>
+    <message>
+        <source>     Location</source>
+        <translation>        Ort</translation>
+    </message>
+    <message>
+        <source>        Time</source>
+        <translation>        Zeit</translation>
+    </message>
+    <message>
+        <source> Location / Icon</source>
+        <translation>  Ort / Symbol</translation>
+    </message>
+    <message>
+        <source>   Time / Icon</source>
+        <translation> Zeit / Symbol</translation>
+    </message>
+    <message>
+        <source>        Local</source>
+        <translation>   Ortszeile</translation>
+    </message>
+    <message>
+        <source>    Local Time</source>
+        <translation>    Ortszeit</translation>
+    </message>
+    <message>
+        <source>ORVANT Background</source>
+        <translation>ORVANT Hintergrund</translation>
+    </message>
+    <message>
+        <source>System Time Text     System Time Background</source>
+        <translation>Systemzeit Text     Systemzeit Hintergrund</translation>
+    </message>
+    <message>
+        <source>Location Text   Location Background</source>
+        <translation>Ort Text   Ort Hintergrund</translation>
+    </message>
+    <message>
+        <source>Time Text      Time Background</source>
+        <translation>Zeit Text      Zeit Hintergrund</translation>
+    </message>
+    <message>
+        <source>Location selected for Icon Display </source>
+        <translation>Ort für die Symbolanzeige gewählt </translation>
+    </message>
+    <message>
+        <source>Time selected for  Icon Display</source>
+        <translation>Zeit für die Symbolanzeige gewählt</translation>
+    </message>
+    <message>
+        <source>Local Text         Local Background</source>
+        <translation>Ortszeile Text         Ortszeile Hintergrund</translation>
+    </message>
+    <message>
+        <source>Local Time Text     Local Time Background</source>
+        <translation>Ortszeit Text     Ortszeit Hintergrund</translation>
+    </message>
+    <message>
+        <source>1. Click on item above to change item color</source>
+        <translation>1. Klicken Sie oben auf ein Element, um seine Farbe zu ändern</translation>
+    </message>
+    <message>
+        <source>2. Click on small square to select text color,            on large square to select background color</source>
+        <translation>2. Klicken Sie auf das kleine Quadrat für die Textfarbe,            auf das große Quadrat für die Hintergrundfarbe</translation>
+    </message>
+    <message>
+        <source>3. Select colors for text and background ,              changes are shown in setup window only</source>
+        <translation>3. Wählen Sie Farben für Text und Hintergrund,              die Änderungen zeigt nur dieses Fenster</translation>
+    </message>
+    <message>
+        <source>4. Click on Set New Colors to change ORVANT colors       BEFORE you choose Done</source>
+        <translation>4. Klicken Sie auf „Neue Farben setzen“, um die Farben von ORVANT zu ändern,       BEVOR Sie „Fertig“ wählen</translation>
+    </message>
+    <message>
+        <source>Done only closes color setup window</source>
+        <translation>„Fertig“ schließt nur das Fenster „Farben einrichten“</translation>
+    </message>
+    <message>
+        <source>Set Default only shows default colors of ORVANT, next click on Set New C. changes  Orvant colors to default</source>
+        <translation>„Standardfarben“ zeigt nur die Standardfarben von ORVANT, ein Klick danach auf „Neue Farben setzen“ setzt  die Farben von ORVANT zurück</translation>
+    </message>
+    <message>
+        <source>Color Setup</source>
+        <translation>Farben einrichten</translation>
+    </message>
+    <message>
+        <source>Set Default Colors</source>
+        <translation>Standardfarben</translation>
+    </message>
+    <message>
+        <source>Set New Colors</source>
+        <translation>Neue Farben setzen</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Fertig</translation>
+    </message>
+    <message>
+        <source>HELP</source>
+        <translation>HILFE</translation>
+    </message>
+    <message>
+        <source>No Textcolor available</source>
+        <translation>Keine Textfarbe verfügbar</translation>
+    </message>
+    <message>
+        <source>Shows ORVANT&apos;s default colors in Color Setup Window only !
+<byte value="xd"/>
+<byte value="xd"/>To Change ORVANT&apos;s Main Window click on Set New Colors</source>
+        <translation>Zeigt die Standardfarben von ORVANT nur im Fenster „Farben einrichten“ !
+<byte value="xd"/>
+<byte value="xd"/>Um das Hauptfenster von ORVANT zu ändern, klicken Sie auf „Neue Farben setzen“</translation>
+    </message>
+</context>
+<context>
     <name>orvant::DstNotice</name>
     <message>
         <source> Daylight Savings Time        of Local Time Zone             has changed</source>
@@ -1164,6 +1509,109 @@ Folgt der Zone %2</translation>
     <message>
         <source>ORVANT Help - %1</source>
         <translation>ORVANT Hilfe - %1</translation>
+    </message>
+</context>
+<context>
+    <name>orvant::LocalClock</name>
+    <message>
+        <source>Local clock</source>
+        <translation>Ortszeituhr</translation>
+    </message>
+    <message>
+        <source>Clock 0</source>
+        <translation>Uhr 0</translation>
+    </message>
+    <message>
+        <source>Local clock options</source>
+        <translation>Optionen der Ortszeituhr</translation>
+    </message>
+    <message>
+        <source>Local time or GMT</source>
+        <translation>Ortszeit oder GMT</translation>
+    </message>
+    <message>
+        <source>Local</source>
+        <translation>Ortszeit</translation>
+    </message>
+    <message>
+        <source>Display seconds</source>
+        <translation>Sekunden anzeigen</translation>
+    </message>
+    <message>
+        <source>Small Size</source>
+        <translation>Klein</translation>
+    </message>
+    <message>
+        <source>City Display</source>
+        <translation>Stadt anzeigen</translation>
+    </message>
+    <message>
+        <source>Stay on Top</source>
+        <translation>Immer oben</translation>
+    </message>
+    <message>
+        <source>Alarms</source>
+        <translation>Alarme</translation>
+    </message>
+    <message>
+        <source>Clocks</source>
+        <translation>Uhren</translation>
+    </message>
+    <message>
+        <source>Colors</source>
+        <translation>Farben</translation>
+    </message>
+    <message>
+        <source>Time Format</source>
+        <translation>Zeitformat</translation>
+    </message>
+    <message>
+        <source>Unload</source>
+        <translation>Ausblenden</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Fertig</translation>
+    </message>
+    <message>
+        <source>Exit Orvant</source>
+        <translation>Orvant beenden</translation>
+    </message>
+    <message>
+        <source>Enable Clocks</source>
+        <translation>Uhren einschalten</translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation>Oben</translation>
+    </message>
+    <message>
+        <source>Clock %1</source>
+        <translation>Uhr %1</translation>
+    </message>
+    <message>
+        <source>Clock %1 stays on top</source>
+        <translation>Uhr %1 bleibt oben</translation>
+    </message>
+    <message>
+        <source>Main Window</source>
+        <translation>Hauptfenster</translation>
+    </message>
+    <message>
+        <source>Main window stays on top</source>
+        <translation>Hauptfenster bleibt oben</translation>
+    </message>
+    <message>
+        <source>Small Clocks</source>
+        <translation>Kleine Uhren</translation>
+    </message>
+    <message>
+        <source>Clocks Done</source>
+        <translation>Uhren fertig</translation>
+    </message>
+    <message>
+        <source>Greenwich Mean Time   </source>
+        <translation>Greenwich Mean Time   </translation>
     </message>
 </context>
 <context>
@@ -1398,6 +1846,143 @@ Folgt der Zone %2</translation>
     <message>
         <source>Clock &amp;%1</source>
         <translation>Uhr &amp;%1</translation>
+    </message>
+</context>
+<context>
+    <name>orvant::SaveSetupDialog</name>
+    <message>
+        <source>Save to Config File</source>
+        <translation>In Konfigurationsdatei speichern</translation>
+    </message>
+    <message>
+        <source>Current Setup</source>
+        <translation>Aktuelle Einstellungen</translation>
+    </message>
+    <message>
+        <source>Local Time Zone</source>
+        <translation>Zeitzone der Ortszeit</translation>
+    </message>
+    <message>
+        <source>Taskbar Time for</source>
+        <translation>Taskleistenzeit für</translation>
+    </message>
+    <message>
+        <source>Time Display</source>
+        <translation>Zeitanzeige</translation>
+    </message>
+    <message>
+        <source>ShowInterval</source>
+        <translation>Intervallanzeige</translation>
+    </message>
+    <message>
+        <source>Interval Sound</source>
+        <translation>Intervallton</translation>
+    </message>
+    <message>
+        <source>Alarm Sound</source>
+        <translation>Alarmton</translation>
+    </message>
+    <message>
+        <source>Alarm always top</source>
+        <translation>Alarm immer oben</translation>
+    </message>
+    <message>
+        <source>Save Positions</source>
+        <translation>Positionen speichern</translation>
+    </message>
+    <message>
+        <source>Autochange</source>
+        <translation>Automatische Umstellung</translation>
+    </message>
+    <message>
+        <source>Local DST now</source>
+        <translation>Ortszeit jetzt Sommerzeit</translation>
+    </message>
+    <message>
+        <source>User Program : </source>
+        <translation>Benutzerprogramm : </translation>
+    </message>
+    <message>
+        <source> New Main Program Colors </source>
+        <translation> Neue Farben des Hauptfensters </translation>
+    </message>
+    <message>
+        <source>Save setup to ORVANT.CFG  ?</source>
+        <translation>Einstellungen in ORVANT.CFG speichern  ?</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>ORVANT: Save Setup</source>
+        <translation>ORVANT: Einstellungen speichern</translation>
+    </message>
+    <message>
+        <source>ORVANT: QUIT</source>
+        <translation>ORVANT: BEENDEN</translation>
+    </message>
+    <message>
+        <source>disabled</source>
+        <translation>ausgeschaltet</translation>
+    </message>
+    <message>
+        <source>24 Hour Clock</source>
+        <translation>24-Stunden-Uhr</translation>
+    </message>
+    <message>
+        <source>12 Hour Clock</source>
+        <translation>12-Stunden-Uhr</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 min</translation>
+    </message>
+</context>
+<context>
+    <name>orvant::SeparateClock</name>
+    <message>
+        <source>Clock %1</source>
+        <translation>Uhr %1</translation>
+    </message>
+</context>
+<context>
+    <name>orvant::UserNoteWindow</name>
+    <message>
+        <source>  ORVANT.NOT User Note File not found !  
+<byte value="xd"/>
+<byte value="xd"/>  Insert Informations and save New Text  </source>
+        <translation>  ORVANT.NOT Notizdatei nicht gefunden !  
+<byte value="xd"/>
+<byte value="xd"/>  Informationen eingeben und neuen Text speichern  </translation>
+    </message>
+    <message>
+        <source>User Note</source>
+        <translation>Benutzernotiz</translation>
+    </message>
+    <message>
+        <source>Save NewText</source>
+        <translation>Neuen Text speichern</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Fertig</translation>
+    </message>
+    <message>
+        <source>Orvant Note</source>
+        <translation>Orvant Notiz</translation>
+    </message>
+    <message>
+        <source>Text Changed ! Save Changes ?</source>
+        <translation>Text geändert ! Änderungen speichern ?</translation>
     </message>
 </context>
 <context>

@@ -11,6 +11,7 @@
 #include "widgets/ui_fonts.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QCursor>
 #include <QLabel>
 
@@ -33,23 +34,25 @@ QLabel* centredLabel(QWidget* parent, const char* name, const QString& text, QRe
 }
 
 QString productLine() {
-    return QStringLiteral("ORVANT  Vers. %1  for Linux").arg(QStringLiteral(ORVANT_VERSION));
+    return QCoreApplication::translate("orvant::AboutBox", "ORVANT  Vers. %1  for Linux")
+        .arg(QStringLiteral(ORVANT_VERSION));
 }
 
 QString qtLine() {
-    return QStringLiteral("Qt %1 (built with Qt %2)")
+    return QCoreApplication::translate("orvant::AboutBox", "Qt %1 (built with Qt %2)")
         .arg(QString::fromLatin1(qVersion()), QStringLiteral(QT_VERSION_STR));
 }
 
-const QString kNotice = QStringLiteral("ORVANT is free software.");
-const QString kContactLines = QStringLiteral("ORVANT\n"
-                                             "a world clock with alarms\n"
-                                             "for the Linux desktop\n"
-                                             "\n"
-                                             "Free software\n"
-                                             "\n"
-                                             "To report a problem,\n"
-                                             "see the README that comes with ORVANT");
+QString contactLines() {
+    return QCoreApplication::translate("orvant::AboutBox", "ORVANT\n"
+                                                           "a world clock with alarms\n"
+                                                           "for the Linux desktop\n"
+                                                           "\n"
+                                                           "Free software\n"
+                                                           "\n"
+                                                           "To report a problem,\n"
+                                                           "see the README that comes with ORVANT");
+}
 
 QPoint pixelsOf(PicturePlace place) {
     const TwipsPoint twips = placeTwips(place);
@@ -63,7 +66,7 @@ AboutBox::AboutBox(Program& program)
                            Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
       program_(program) {
     setObjectName(QStringLiteral("Form3"));
-    setWindowTitle(QStringLiteral("About   ORVANT"));
+    setWindowTitle(tr("About   ORVANT"));
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(kBoxWidth, kBoxHeight);
     closeOnEscape(this);
@@ -77,11 +80,11 @@ void AboutBox::build() {
     QLabel* product = centredLabel(this, "Label3", productLine(), QRect(10, 62, 280, 24));
     product->setFont(sansSerifFont(9.75, true));
     paintText(*product, kDarkBlue);
-    centredLabel(this, "Label4", kNotice, QRect(10, 90, 280, 20));
+    centredLabel(this, "Label4", tr("ORVANT is free software."), QRect(10, 90, 280, 20));
     QLabel* qtVersion = centredLabel(this, "qtversion", qtLine(), QRect(10, 110, 280, 20));
     qtVersion->setFont(sansSerifFont(8.25, false));
     QLabel* presented =
-        centredLabel(this, "presented", QStringLiteral("Presented by"), QRect(10, 140, 280, 20));
+        centredLabel(this, "presented", tr("Presented by"), QRect(10, 140, 280, 20));
     paintText(*presented, kDarkBlue);
     contactBox_ = centredLabel(this, "adresse", QString(), QRect(20, 164, 260, 144));
     contactBox_->setFrameShape(QFrame::Box);
@@ -104,7 +107,7 @@ void AboutBox::build() {
 
 void AboutBox::load() {
     editWindowOpened(program_);
-    contactBox_->setText(kContactLines);
+    contactBox_->setText(contactLines());
     contactBox_->show();
     if (program_.mainWindow != nullptr) {
         program_.mainWindow->hide();

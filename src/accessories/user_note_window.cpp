@@ -20,8 +20,11 @@ namespace orvant {
 
 namespace {
 
-const QString kCaption = QStringLiteral("User Note");
-const QString kMinimisedCaption = QStringLiteral("Orvant Note");
+// The note file's own header needs no Qt; the text shown is marked for translation here.
+constexpr const char* kNotFoundText = QT_TRANSLATE_NOOP(
+    "orvant::UserNoteWindow", "  ORVANT.NOT User Note File not found !  \n\r\n\r  "
+                              "Insert Informations and save New Text  ");
+static_assert(std::string_view(kNotFoundText) == kNoteNotFoundText);
 
 void paintText(QPlainTextEdit& edit, PaletteIndex text, PaletteIndex back) {
     QPalette palette = edit.palette();
@@ -48,7 +51,7 @@ UserNoteWindow::UserNoteWindow(Program& program, QWidget* parent)
                           Qt::MSWindowsFixedSizeDialogHint),
       program_(program) {
     setObjectName(QStringLiteral("userhelp"));
-    setWindowTitle(kCaption);
+    setWindowTitle(tr("User Note"));
     setAttribute(Qt::WA_DeleteOnClose);
     closeOnEscape(this);
     build();
@@ -66,9 +69,9 @@ void UserNoteWindow::build() {
     noteText_->setFixedSize(420, 260);
     connect(noteText_, &QPlainTextEdit::textChanged, this, [this] { unsavedChanges_ = true; });
 
-    saveButton_ = new QPushButton(QStringLiteral("Save NewText"), this);
+    saveButton_ = new QPushButton(tr("Save NewText"), this);
     saveButton_->setObjectName(QStringLiteral("save"));
-    doneButton_ = new QPushButton(QStringLiteral("Done"), this);
+    doneButton_ = new QPushButton(tr("Done"), this);
     doneButton_->setObjectName(QStringLiteral("done"));
     for (QPushButton* button : {saveButton_, doneButton_}) {
         pressOnReturn(button);
@@ -97,7 +100,8 @@ void UserNoteWindow::load() {
         noteText_->setPlainText(QString::fromStdString(*note));
         paintText(*noteText_, kBlack, kYellow);
     } else {
-        noteText_->setPlainText(QString::fromStdString(withNewlines(kNoteNotFoundText)));
+        noteText_->setPlainText(
+            QString::fromStdString(withNewlines(tr(kNotFoundText).toStdString())));
         paintText(*noteText_, kWhite, kBlue);
     }
     unsavedChanges_ = false;
@@ -115,14 +119,14 @@ bool UserNoteWindow::saveNote() {
 void UserNoteWindow::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
     if (event->type() == QEvent::WindowStateChange) {
-        setWindowTitle(isMinimized() ? kMinimisedCaption : kCaption);
+        setWindowTitle(isMinimized() ? tr("Orvant Note") : tr("User Note"));
     }
 }
 
 void UserNoteWindow::closeEvent(QCloseEvent* event) {
     if (unsavedChanges_) {
         MessageRequest question;
-        question.text = QStringLiteral("Text Changed ! Save Changes ?");
+        question.text = tr("Text Changed ! Save Changes ?");
         question.buttons = MessageButtons::YesNo;
         question.icon = MessageIcon::Question;
         if (program_.platform.messageBox(question) == MessageAnswer::Yes && !saveNote()) {

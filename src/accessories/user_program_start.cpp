@@ -4,6 +4,7 @@
 #include "accessories/user_program.h"
 #include "program/program.h"
 
+#include <QCoreApplication>
 #include <cstdlib>
 
 namespace orvant {
@@ -11,18 +12,19 @@ namespace orvant {
 namespace {
 
 QString title() {
-    return QStringLiteral("User Program");
+    return QCoreApplication::translate("UserProgram", "User Program");
 }
 
 // These texts break their lines with line feed and carriage return, in that order.
 QString prompt() {
-    return QStringLiteral("Setup for User Program (Calendar/Timer)\n\r"
-                          "in Alarm Setup Window\n\r"
-                          "\n\rType into Textbox :\n\r"
-                          "\n\rPath Programname.Extension Parameters\n\r"
-                          "(words split as a shell does: 'a b', \"a b\", a\\ b;\n\r"
-                          "no shell runs it, $ * ; | are plain)\n\r"
-                          "\n\rCurrent setting :");
+    return QCoreApplication::translate("UserProgram",
+                                       "Setup for User Program (Calendar/Timer)\n\r"
+                                       "in Alarm Setup Window\n\r"
+                                       "\n\rType into Textbox :\n\r"
+                                       "\n\rPath Programname.Extension Parameters\n\r"
+                                       "(words split as a shell does: 'a b', \"a b\", a\\ b;\n\r"
+                                       "no shell runs it, $ * ; | are plain)\n\r"
+                                       "\n\rCurrent setting :");
 }
 
 void say(Program& p, const QString& text, MessageIcon icon) {
@@ -49,7 +51,8 @@ void startUserProgram(Program& p) {
     const QString command = QString::fromStdString(p.setup.userProgram);
     const std::optional<std::vector<std::string>> words = splitCommandLine(p.setup.userProgram);
     CommandResult result{
-        false, QStringLiteral("A quote is not closed, or the line ends in a lone backslash.")};
+        false, QCoreApplication::translate(
+                   "UserProgram", "A quote is not closed, or the line ends in a lone backslash.")};
     if (words) {
         QStringList arguments;
         for (const std::string& word : *words) {
@@ -59,7 +62,8 @@ void startUserProgram(Program& p) {
     }
     if (!result.started) {
         MessageRequest request;
-        request.text = QStringLiteral("The user program could not be started:\r\n%1\r\n\r\n%2")
+        request.text = QCoreApplication::translate(
+                           "UserProgram", "The user program could not be started:\r\n%1\r\n\r\n%2")
                            .arg(command, result.error);
         request.title = title();
         request.icon = MessageIcon::Exclamation;
@@ -75,7 +79,8 @@ void setUserProgram(Program& p) {
         const QString entered = answer.value_or(QString()).trimmed();
         if (entered.isEmpty()) {
             disable(p);
-            say(p, QStringLiteral("No User Program enabled\n\r"), MessageIcon::Exclamation);
+            say(p, QCoreApplication::translate("UserProgram", "No User Program enabled\n\r"),
+                MessageIcon::Exclamation);
             return;
         }
         p.setup.userProgram = entered.toStdString();
@@ -94,10 +99,15 @@ void setUserProgram(Program& p) {
     case kUserProgramAccepted:
         return;
     case kUserProgramNoName:
-        say(p, QStringLiteral("Program not found\n\r\n\rUser Program Disabled"), MessageIcon::None);
+        say(p,
+            QCoreApplication::translate("UserProgram",
+                                        "Program not found\n\r\n\rUser Program Disabled"),
+            MessageIcon::None);
         break;
     default:
-        say(p, QStringLiteral("Extension not found\n\r\n\rUser Program Disabled"),
+        say(p,
+            QCoreApplication::translate("UserProgram",
+                                        "Extension not found\n\r\n\rUser Program Disabled"),
             MessageIcon::None);
         break;
     }

@@ -11,23 +11,29 @@
 #include "widgets/ui_fonts.h"
 #include "widgets/window_top.h"
 
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace orvant {
 
 namespace {
 
+QString text(const char* source) {
+    return QCoreApplication::translate("orvant::SaveSetupDialog", source);
+}
+
 QString onOff(std::int16_t value) {
-    return value == 1 ? QStringLiteral(" on ") : QStringLiteral(" off ");
+    return value == 1 ? text(" on ") : text(" off ");
 }
 
 QString yesNo(std::int16_t value) {
-    return value == 1 ? QStringLiteral(" yes ") : QStringLiteral(" no ");
+    return value == 1 ? text(" yes ") : text(" no ");
 }
 
 QString colourSheet(PaletteIndex text, PaletteIndex back) {
@@ -50,7 +56,7 @@ SaveSetupDialog::SaveSetupDialog(Program& program, QWidget* parent)
       program_(program) {
     setObjectName(QStringLiteral("saveinfo"));
     addHelpKey(this, program_.platform, helppage::saveSetup);
-    setWindowTitle(QStringLiteral("Save to Config File"));
+    setWindowTitle(tr("Save to Config File"));
     setFont(sansSerifFont(8.25, true));
     paintWindow(*this, kBlack, kWhite);
     build();
@@ -58,7 +64,7 @@ SaveSetupDialog::SaveSetupDialog(Program& program, QWidget* parent)
 
 void SaveSetupDialog::build() {
     auto* outer = new QVBoxLayout(this);
-    QLabel* heading = namedLabel(this, "Label1", QStringLiteral("Current Setup"));
+    QLabel* heading = namedLabel(this, "Label1", tr("Current Setup"));
     heading->setFrameShape(QFrame::Box);
     heading->setAlignment(Qt::AlignCenter);
     outer->addWidget(heading);
@@ -77,46 +83,46 @@ void SaveSetupDialog::build() {
         ++line;
         return value;
     };
-    localZoneValue = addLine("Label2", QStringLiteral("Local Time Zone"), "LocalTZ");
-    taskbarTimeValue = addLine("Label3", QStringLiteral("Taskbar Time for"), "icondisplay");
-    hourModeValue = addLine("Label4", QStringLiteral("Time Display"), "Timedisplay");
-    showIntervalValue = addLine("Label7", QStringLiteral("ShowInterval"), "showint");
-    intervalSoundValue = addLine("Label10", QStringLiteral("Interval Sound"), "isound");
-    alarmSoundValue = addLine("Label11", QStringLiteral("Alarm Sound"), "asound");
-    alarmOnTopValue = addLine("Label13", QStringLiteral("Alarm always top"), "lb_top");
-    savePositionsValue = addLine("Label12", QStringLiteral("Save Positions"), "spos");
-    autoChangeValue = addLine("Label5", QStringLiteral("Autochange"), "auto_change");
-    localDstValue = addLine("Label8", QStringLiteral("Local DST now"), "local_dst");
+    localZoneValue = addLine("Label2", tr("Local Time Zone"), "LocalTZ");
+    taskbarTimeValue = addLine("Label3", tr("Taskbar Time for"), "icondisplay");
+    hourModeValue = addLine("Label4", tr("Time Display"), "Timedisplay");
+    showIntervalValue = addLine("Label7", tr("ShowInterval"), "showint");
+    intervalSoundValue = addLine("Label10", tr("Interval Sound"), "isound");
+    alarmSoundValue = addLine("Label11", tr("Alarm Sound"), "asound");
+    alarmOnTopValue = addLine("Label13", tr("Alarm always top"), "lb_top");
+    savePositionsValue = addLine("Label12", tr("Save Positions"), "spos");
+    autoChangeValue = addLine("Label5", tr("Autochange"), "auto_change");
+    localDstValue = addLine("Label8", tr("Local DST now"), "local_dst");
     outer->addLayout(summary);
 
     // The user program's command line may be long: it stands below its label.
-    outer->addWidget(namedLabel(this, "Label9", QStringLiteral("User Program : ")));
+    outer->addWidget(namedLabel(this, "Label9", tr("User Program : ")));
     userProgramValue = namedLabel(this, "lb_cal", QString());
     userProgramValue->setStyleSheet(valueLook);
     userProgramValue->setFrameShape(QFrame::Box);
     userProgramValue->setWordWrap(true);
     outer->addWidget(userProgramValue);
 
-    newColorsNotice = namedLabel(this, "newcol", QStringLiteral(" New Main Program Colors "));
+    newColorsNotice = namedLabel(this, "newcol", tr(" New Main Program Colors "));
     newColorsNotice->setStyleSheet(colourSheet(kBlack, kYellow));
     newColorsNotice->setAlignment(Qt::AlignCenter);
     outer->addWidget(newColorsNotice);
 
-    QLabel* question = namedLabel(this, "Label6", QStringLiteral("Save setup to ORVANT.CFG  ?"));
+    QLabel* question = namedLabel(this, "Label6", tr("Save setup to ORVANT.CFG  ?"));
     question->setAlignment(Qt::AlignCenter);
     outer->addWidget(question);
 
     auto* buttons = new QHBoxLayout;
-    saveButton = namedButton(this, "saveyes", QStringLiteral("Save"));
+    saveButton = namedButton(this, "saveyes", tr("Save"));
     saveButton->setDefault(true);
-    quitButton = namedButton(this, "saveno", QStringLiteral("Quit"));
-    cancelButton = namedButton(this, "cancel", QStringLiteral("Cancel"));
+    quitButton = namedButton(this, "saveno", tr("Quit"));
+    cancelButton = namedButton(this, "cancel", tr("Cancel"));
     for (QPushButton* button : {saveButton, quitButton, cancelButton}) {
         buttons->addWidget(button);
     }
     outer->addLayout(buttons);
     // Wide enough for the longer of its two titles.
-    outer->addStrut(titleRoom(QStringLiteral("ORVANT: Save Setup")));
+    outer->addStrut(std::max(titleRoom(tr("ORVANT: Save Setup")), titleRoom(tr("ORVANT: QUIT"))));
     outer->setSizeConstraint(QLayout::SetFixedSize);
 
     connect(saveButton, &QPushButton::clicked, this, [this] { answer(kSaveYes); });
@@ -129,15 +135,13 @@ void SaveSetupDialog::load() {
     const Setup& s = p.setup;
     const bool quitting = p.askingToSaveOnQuit;
     quitButton->setVisible(quitting);
-    setWindowTitle(quitting ? QStringLiteral("ORVANT: QUIT")
-                            : QStringLiteral("ORVANT: Save Setup"));
+    setWindowTitle(quitting ? tr("ORVANT: QUIT") : tr("ORVANT: Save Setup"));
 
     localZoneValue->setText(QString::fromStdString(p.localZoneName));
     taskbarTimeValue->setText(s.taskbarTime == 1 ? QString::fromStdString(p.taskbarRowCaption)
-                                                 : QStringLiteral("disabled"));
-    hourModeValue->setText(s.hourMode != 0 ? QStringLiteral("24 Hour Clock")
-                                           : QStringLiteral("12 Hour Clock"));
-    showIntervalValue->setText(QString::number(s.showInterval) + QStringLiteral(" min"));
+                                                 : tr("disabled"));
+    hourModeValue->setText(s.hourMode != 0 ? tr("24 Hour Clock") : tr("12 Hour Clock"));
+    showIntervalValue->setText(tr("%1 min").arg(s.showInterval));
     intervalSoundValue->setText(onOff(s.intervalSound));
     alarmSoundValue->setText(onOff(s.alarmSound));
     alarmOnTopValue->setText(yesNo(s.alarmOnTop));

@@ -35,7 +35,7 @@ ClockColorsDialog::ClockColorsDialog(Program& program, ClockColorApplier applyCl
       applyClockColors_(std::move(applyClockColors)) {
     setObjectName(QStringLiteral("scolors"));
     addHelpKey(this, program_.platform, helppage::colors);
-    setWindowTitle(QStringLiteral("Colors Separate Clocks"));
+    setWindowTitle(tr("Colors Separate Clocks"));
     lookLikeColorDialog(*this);
     build();
     fixDialogSize(*this);
@@ -43,20 +43,20 @@ ClockColorsDialog::ClockColorsDialog(Program& program, ClockColorApplier applyCl
 
 void ClockColorsDialog::build() {
     auto* outer = new QVBoxLayout(this);
-    outer->addWidget(namedLabel(
-        this, "Label1", QStringLiteral("1. Select Clock    2. Set Text and Background  Color")));
+    outer->addWidget(
+        namedLabel(this, "Label1", tr("1. Select Clock    2. Set Text and Background  Color")));
     outer->addWidget(buildClockLabels());
     outer->addWidget(buildPreview());
-    outer->addWidget(namedLabel(
-        this, "stext7", QStringLiteral("Date and Time Text         Date and Time Background")));
+    outer->addWidget(
+        namedLabel(this, "stext7", tr("Date and Time Text         Date and Time Background")));
 
     choice_ = new ColorChoice(program_.paletteTarget, this);
     outer->addWidget(choice_);
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    setClockButton_ = namedButton(this, "setcolors", QStringLiteral("Set Colors"));
-    doneButton_ = namedButton(this, "done", QStringLiteral("Done"));
+    setClockButton_ = namedButton(this, "setcolors", tr("Set Colors"));
+    doneButton_ = namedButton(this, "done", tr("Done"));
     doneButton_->setDefault(true);
     buttons->addWidget(setClockButton_);
     buttons->addWidget(doneButton_);
@@ -75,7 +75,7 @@ QWidget* ClockColorsDialog::buildClockLabels() {
     line->setSpacing(4);
     for (int i = 0; i < kClockWindowCount; ++i) {
         ClickLabel* label = pressableLabel(row, QStringLiteral("fm_clock%1").arg(i),
-                                           i == 0 ? QStringLiteral(" Local") : QString::number(i));
+                                           i == 0 ? tr(" Local") : QString::number(i));
         label->setAlignment(Qt::AlignCenter);
         label->setFrameShape(QFrame::Box);
         label->setFixedSize(i == 0 ? 48 : 26, 22);
@@ -91,7 +91,7 @@ QWidget* ClockColorsDialog::buildPreview() {
     auto* row = new QWidget(this);
     auto* line = new QHBoxLayout(row);
     line->setContentsMargins(0, 0, 0, 0);
-    QLabel* caption = namedLabel(row, "Label2", QStringLiteral("Clock"));
+    QLabel* caption = namedLabel(row, "Label2", tr("Clock"));
     clockNumber_ = namedLabel(row, "clnummer", QString());
     clockNumber_->setAlignment(Qt::AlignCenter);
     clockNumber_->setFrameShape(QFrame::Box);
@@ -106,8 +106,8 @@ QWidget* ClockColorsDialog::buildPreview() {
     auto* inside = new QVBoxLayout(previewFrame_);
     inside->setContentsMargins(6, 3, 6, 3);
     inside->setSpacing(1);
-    previewLocation_ = namedLabel(previewFrame_, "ortlabel", QStringLiteral("Location"));
-    previewDateTime_ = namedLabel(previewFrame_, "displaylabel", QStringLiteral("   Date    Time"));
+    previewLocation_ = namedLabel(previewFrame_, "ortlabel", tr("Location"));
+    previewDateTime_ = namedLabel(previewFrame_, "displaylabel", tr("   Date    Time"));
     for (QLabel* label : {previewLocation_, previewDateTime_}) {
         label->setAlignment(Qt::AlignCenter);
         inside->addWidget(label);
@@ -140,7 +140,7 @@ void ClockColorsDialog::paintPreview(PaletteIndex text, PaletteIndex back) {
 void ClockColorsDialog::selectClock(int clock) {
     selectedClock_ = clock;
     clockNumber_->setText(QString::number(clock));
-    setClockButton_->setText(QStringLiteral("Set Clock %1").arg(clock));
+    setClockButton_->setText(tr("Set Clock %1").arg(clock));
     const PaletteIndex text = program_.layout.clockTextColor[at(clock)];
     const PaletteIndex back = program_.layout.clockBackColor[at(clock)];
     paintPreview(text, back);

@@ -8,6 +8,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace orvant {
 
@@ -15,9 +16,6 @@ namespace {
 
 constexpr int kBackSquare = 60;
 constexpr int kTextSquare = 24;
-
-const QString kTextPrompt = QStringLiteral("Text Color");
-const QString kBackPrompt = QStringLiteral("Background Color");
 
 } // namespace
 
@@ -36,11 +34,14 @@ ColorChoice::ColorChoice(std::int16_t& paletteTarget, QWidget* parent)
     textSquare_->setFrameShape(QFrame::Box);
     textSquare_->raise();
 
-    targetPrompt_ = new QLabel(kBackPrompt, this);
+    const QString backPrompt = tr("Background Color");
+    targetPrompt_ = new QLabel(backPrompt, this);
     targetPrompt_->setObjectName(QStringLiteral("colorwahl"));
     targetPrompt_->setAlignment(Qt::AlignCenter);
     // Wide enough for either prompt, so that the dialog keeps its layout.
-    targetPrompt_->setMinimumWidth(targetPrompt_->fontMetrics().horizontalAdvance(kBackPrompt) +
+    const QFontMetrics metrics = targetPrompt_->fontMetrics();
+    targetPrompt_->setMinimumWidth(std::max(metrics.horizontalAdvance(tr("Text Color")),
+                                            metrics.horizontalAdvance(backPrompt)) +
                                    12);
 
     paletteSquares_ = new PaletteSquares(this);
@@ -71,7 +72,7 @@ void ColorChoice::chooseBackground() {
 }
 
 void ColorChoice::showTarget() {
-    targetPrompt_->setText(textChosen() ? kTextPrompt : kBackPrompt);
+    targetPrompt_->setText(textChosen() ? tr("Text Color") : tr("Background Color"));
 }
 
 void ColorChoice::fillText(PaletteIndex color) {

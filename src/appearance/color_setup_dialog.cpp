@@ -14,6 +14,7 @@
 #include "widgets/ui_fonts.h"
 #include "widgets/window_top.h"
 
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -33,39 +34,52 @@ constexpr int kItemSpacing = 4;
 constexpr int kFrameMargin = 6;
 
 const char* const kItemCaptions[kColorItemCount] = {
-    "     ORVANT",      "  System Time",  "     Location", "        Time",
-    " Location / Icon", "   Time / Icon", "        Local", "    Local Time",
+    QT_TRANSLATE_NOOP("orvant::ColorSetupDialog", "     ORVANT"),
+    QT_TRANSLATE_NOOP("orvant::ColorSetupDialog", "  System Time"),
+    QT_TRANSLATE_NOOP("orvant::ColorSetupDialog", "     Location"),
+    QT_TRANSLATE_NOOP("orvant::ColorSetupDialog", "        Time"),
+    QT_TRANSLATE_NOOP("orvant::ColorSetupDialog", " Location / Icon"),
+    QT_TRANSLATE_NOOP("orvant::ColorSetupDialog", "   Time / Icon"),
+    QT_TRANSLATE_NOOP("orvant::ColorSetupDialog", "        Local"),
+    QT_TRANSLATE_NOOP("orvant::ColorSetupDialog", "    Local Time"),
 };
 
 const char* const kItemDescriptions[kColorItemCount] = {
-    "ORVANT Background",
-    "System Time Text     System Time Background",
-    "Location Text   Location Background",
-    "Time Text      Time Background",
-    "Location selected for Icon Display ",
-    "Time selected for  Icon Display",
-    "Local Text         Local Background",
-    "Local Time Text     Local Time Background",
+    QT_TRANSLATE_NOOP("orvant::ColorSetupDialog", "ORVANT Background"),
+    QT_TRANSLATE_NOOP("orvant::ColorSetupDialog", "System Time Text     System Time Background"),
+    QT_TRANSLATE_NOOP("orvant::ColorSetupDialog", "Location Text   Location Background"),
+    QT_TRANSLATE_NOOP("orvant::ColorSetupDialog", "Time Text      Time Background"),
+    QT_TRANSLATE_NOOP("orvant::ColorSetupDialog", "Location selected for Icon Display "),
+    QT_TRANSLATE_NOOP("orvant::ColorSetupDialog", "Time selected for  Icon Display"),
+    QT_TRANSLATE_NOOP("orvant::ColorSetupDialog", "Local Text         Local Background"),
+    QT_TRANSLATE_NOOP("orvant::ColorSetupDialog", "Local Time Text     Local Time Background"),
 };
 
 const char* const kHelpLines[6] = {
-    "1. Click on item above to change item color",
-    "2. Click on small square to select text color,            on large square to select "
-    "background color",
-    "3. Select colors for text and background ,              changes are shown in setup "
-    "window only",
-    "4. Click on Set New Colors to change ORVANT colors       BEFORE you choose Done",
-    "Done only closes color setup window",
-    "Set Default only shows default colors of ORVANT, next click on Set New C. changes  Orvant "
-    "colors to default",
+    QT_TRANSLATE_NOOP("orvant::ColorSetupDialog", "1. Click on item above to change item color"),
+    QT_TRANSLATE_NOOP("orvant::ColorSetupDialog",
+                      "2. Click on small square to select text color,            on large "
+                      "square to select background color"),
+    QT_TRANSLATE_NOOP("orvant::ColorSetupDialog",
+                      "3. Select colors for text and background ,              changes are "
+                      "shown in setup window only"),
+    QT_TRANSLATE_NOOP("orvant::ColorSetupDialog",
+                      "4. Click on Set New Colors to change ORVANT colors       BEFORE you "
+                      "choose Done"),
+    QT_TRANSLATE_NOOP("orvant::ColorSetupDialog", "Done only closes color setup window"),
+    QT_TRANSLATE_NOOP("orvant::ColorSetupDialog",
+                      "Set Default only shows default colors of ORVANT, next click on Set New "
+                      "C. changes  Orvant colors to default"),
 };
 
-const QString kTitle = QStringLiteral("Color Setup");
+QString title() {
+    return QCoreApplication::translate("orvant::ColorSetupDialog", "Color Setup");
+}
 
 void inform(Platform& platform, const QString& text) {
     MessageRequest request;
     request.text = text;
-    request.title = kTitle;
+    request.title = title();
     request.icon = MessageIcon::Information;
     platform.messageBox(request);
 }
@@ -135,7 +149,7 @@ ColorSetupDialog::ColorSetupDialog(Program& program, QWidget* parent)
     : QDialog(parent, kColorDialogFlags), program_(program) {
     setObjectName(QStringLiteral("colors"));
     addHelpKey(this, program_.platform, helppage::colors);
-    setWindowTitle(kTitle);
+    setWindowTitle(title());
     setAttribute(Qt::WA_DeleteOnClose);
     lookLikeColorDialog(*this);
     build();
@@ -155,9 +169,9 @@ void ColorSetupDialog::build() {
     buttons->addWidget(openHelpButton_);
     buttons->addWidget(closeHelpButton_);
     buttons->addStretch(1);
-    defaultColorsButton_ = namedButton(this, "setdefault", QStringLiteral("Set Default Colors"));
-    setNewColorsButton_ = namedButton(this, "bn_newcolors", QStringLiteral("Set New Colors"));
-    doneButton_ = namedButton(this, "done", QStringLiteral("Done"));
+    defaultColorsButton_ = namedButton(this, "setdefault", tr("Set Default Colors"));
+    setNewColorsButton_ = namedButton(this, "bn_newcolors", tr("Set New Colors"));
+    doneButton_ = namedButton(this, "done", tr("Done"));
     doneButton_->setDefault(true);
     for (QPushButton* button : {defaultColorsButton_, setNewColorsButton_, doneButton_}) {
         buttons->addWidget(button);
@@ -194,14 +208,14 @@ QWidget* ColorSetupDialog::buildItems() {
 
     for (int i = 0; i < kColorItemCount; ++i) {
         const auto item = static_cast<std::size_t>(i);
-        ClickLabel* label = pressableLabel(itemFrame_, QStringLiteral("setcol%1").arg(i),
-                                           QString::fromLatin1(kItemCaptions[i]));
+        ClickLabel* label =
+            pressableLabel(itemFrame_, QStringLiteral("setcol%1").arg(i), tr(kItemCaptions[i]));
         label->setFixedSize(120, kItemHeight);
         items->addWidget(label);
         connect(label, &ClickLabel::clicked, this, [this, i] { selectItem(i); });
         itemLabels_[item] = label;
 
-        auto* description = new QLabel(QString::fromLatin1(kItemDescriptions[i]), descriptions);
+        auto* description = new QLabel(tr(kItemDescriptions[i]), descriptions);
         description->setObjectName(QStringLiteral("stext%1").arg(i));
         description->setFixedHeight(kItemHeight);
         texts->addWidget(description);
@@ -214,12 +228,12 @@ QWidget* ColorSetupDialog::buildItems() {
 }
 
 QWidget* ColorSetupDialog::buildHelp() {
-    helpBox_ = new QGroupBox(QStringLiteral("HELP"), this);
+    helpBox_ = new QGroupBox(tr("HELP"), this);
     helpBox_->setObjectName(QStringLiteral("helpcolor"));
     auto* lines = new QVBoxLayout(helpBox_);
     lines->setSpacing(2);
     for (std::size_t i = 0; i < helpLines_.size(); ++i) {
-        auto* line = new QLabel(QString::fromLatin1(kHelpLines[i]), helpBox_);
+        auto* line = new QLabel(tr(kHelpLines[i]), helpBox_);
         line->setObjectName(QStringLiteral("lab%1").arg(i));
         line->setWordWrap(true);
         line->setFont(sansSerifFont(8.25, false));
@@ -293,7 +307,7 @@ void ColorSetupDialog::paletteClicked(int color) {
         paintItem(selectedItem_);
     } else {
         // The window's own item colours no text.
-        inform(program_.platform, QStringLiteral("No Textcolor available"));
+        inform(program_.platform, tr("No Textcolor available"));
         choice_->fillText(kBlack);
         paintEnabledText(*itemDescriptions_[kColorWindow], kBlack, kWhite);
     }
@@ -309,10 +323,9 @@ void ColorSetupDialog::setNewColors() {
 }
 
 void ColorSetupDialog::setDefaultColors() {
-    inform(program_.platform,
-           QStringLiteral("Shows ORVANT's default colors in Color Setup Window only !\n\r"
-                          "\n\r"
-                          "To Change ORVANT's Main Window click on Set New Colors"));
+    inform(program_.platform, tr("Shows ORVANT's default colors in Color Setup Window only !\n\r"
+                                 "\n\r"
+                                 "To Change ORVANT's Main Window click on Set New Colors"));
     applyDefaultColors(program_.setup);
     program_.setupChanged = 1;
     load();

@@ -15,7 +15,7 @@ namespace orvant {
 LocalClock::LocalClock(Program& program)
     : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint), program_(program) {
     setObjectName(QStringLiteral("Clock0"));
-    setAccessibleName(QStringLiteral("Local clock"));
+    setAccessibleName(tr("Local clock"));
     setWindowTitle(QString());
     setFont(sansSerifFont(8.25, true));
     setAutoFillBackground(true);
@@ -24,7 +24,7 @@ LocalClock::LocalClock(Program& program)
     setPalette(grey);
 
     drag_ = new ClockDrag(program_, this);
-    titleLabel_ = new ClickLabel(QStringLiteral("Clock 0"), this);
+    titleLabel_ = new ClickLabel(tr("Clock 0"), this);
     titleLabel_->setObjectName(QStringLiteral("c_label"));
     titleLabel_->setAlignment(Qt::AlignCenter);
     dateLabel_ = new ClickLabel(this);

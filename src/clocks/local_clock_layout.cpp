@@ -15,7 +15,7 @@ namespace orvant {
 
 namespace {
 
-constexpr const char* kGmtTitle = "Greenwich Mean Time   ";
+constexpr const char* kGmtTitle = QT_TRANSLATE_NOOP("orvant::LocalClock", "Greenwich Mean Time   ");
 
 void placeLine(QWidget* line, int leftTwips, int topTwips) {
     line->move(twipsToPixels(leftTwips), twipsToPixels(topTwips));
@@ -56,7 +56,7 @@ void LocalClock::applyLayout() {
             const auto local = static_cast<std::size_t>(p.slotTable.localSlot);
             titleLabel_->setText(QString::fromStdString(p.slotTable.slot[local].name));
         } else if (gmt) {
-            titleLabel_->setText(QString::fromLatin1(kGmtTitle));
+            titleLabel_->setText(tr(kGmtTitle));
         }
     }
     if (gmt && p.layout.localClockCity == 0) {

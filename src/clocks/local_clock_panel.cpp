@@ -45,7 +45,7 @@ QPushButton* button(QWidget* parent, const char* name, const QString& caption) {
 
 void LocalClock::buildControlPanel() {
     controlPanel_ = named(new QFrame(this), "controlframe");
-    controlPanel_->setAccessibleName(QStringLiteral("Local clock options"));
+    controlPanel_->setAccessibleName(tr("Local clock options"));
     controlPanel_->setFrameStyle(QFrame::Panel | QFrame::Raised);
     keepDialogColours(controlPanel_);
     controlPanel_->setFixedSize(twipsToPixels(localclock::kControlFrameWidth),
@@ -55,10 +55,10 @@ void LocalClock::buildControlPanel() {
     column->setSpacing(1);
 
     auto* zone = named(new QGroupBox(controlPanel_), "Frame1");
-    zone->setAccessibleName(QStringLiteral("Local time or GMT"));
+    zone->setAccessibleName(tr("Local time or GMT"));
     auto* choice = new QHBoxLayout(zone);
     choice->setContentsMargins(4, 2, 4, 2);
-    localButton_ = named(new QRadioButton(QStringLiteral("Local"), zone), "local_opt");
+    localButton_ = named(new QRadioButton(tr("Local"), zone), "local_opt");
     gmtButton_ = named(new QRadioButton(QStringLiteral("GMT"), zone), "gmt_opt");
     localButton_->setChecked(true);
     choice->addWidget(localButton_);
@@ -68,10 +68,10 @@ void LocalClock::buildControlPanel() {
     // below the buttons.
     column->addStretch(1);
 
-    secondsBox_ = named(new QCheckBox(QStringLiteral("Display seconds"), controlPanel_), "chksec");
-    smallSizeBox_ = named(new QCheckBox(QStringLiteral("Small Size"), controlPanel_), "chk_small0");
-    cityBox_ = named(new QCheckBox(QStringLiteral("City Display"), controlPanel_), "chk_city");
-    stayOnTopBox_ = named(new QCheckBox(QStringLiteral("Stay on Top"), controlPanel_), "staytop1");
+    secondsBox_ = named(new QCheckBox(tr("Display seconds"), controlPanel_), "chksec");
+    smallSizeBox_ = named(new QCheckBox(tr("Small Size"), controlPanel_), "chk_small0");
+    cityBox_ = named(new QCheckBox(tr("City Display"), controlPanel_), "chk_city");
+    stayOnTopBox_ = named(new QCheckBox(tr("Stay on Top"), controlPanel_), "staytop1");
     for (QCheckBox* box : {secondsBox_, smallSizeBox_, cityBox_, stayOnTopBox_}) {
         column->addWidget(box);
     }
@@ -79,14 +79,14 @@ void LocalClock::buildControlPanel() {
 
     auto* buttons = new QGridLayout;
     buttons->setSpacing(1);
-    alarmsButton_ = button(controlPanel_, "bn_alarm", QStringLiteral("Alarms"));
-    clocksButton_ = button(controlPanel_, "bn_clocks", QStringLiteral("Clocks"));
+    alarmsButton_ = button(controlPanel_, "bn_alarm", tr("Alarms"));
+    clocksButton_ = button(controlPanel_, "bn_clocks", tr("Clocks"));
     clocksButton_->setDefault(true);
-    coloursButton_ = button(controlPanel_, "bn_colors", QStringLiteral("Colors"));
-    formatButton_ = button(controlPanel_, "bn_format", QStringLiteral("Time Format"));
-    unloadButton_ = button(controlPanel_, "bn_close", QStringLiteral("Unload"));
-    doneButton_ = button(controlPanel_, "done", QStringLiteral("Done"));
-    exitButton_ = button(controlPanel_, "bn_exit", QStringLiteral("Exit Orvant"));
+    coloursButton_ = button(controlPanel_, "bn_colors", tr("Colors"));
+    formatButton_ = button(controlPanel_, "bn_format", tr("Time Format"));
+    unloadButton_ = button(controlPanel_, "bn_close", tr("Unload"));
+    doneButton_ = button(controlPanel_, "done", tr("Done"));
+    exitButton_ = button(controlPanel_, "bn_exit", tr("Exit Orvant"));
     buttons->addWidget(alarmsButton_, 0, 0);
     buttons->addWidget(clocksButton_, 0, 1);
     buttons->addWidget(coloursButton_, 1, 0);
@@ -98,7 +98,7 @@ void LocalClock::buildControlPanel() {
 }
 
 void LocalClock::buildEnableClocksFrame() {
-    enableClocksFrame_ = named(new QGroupBox(QStringLiteral("Enable Clocks"), this), "clockframe");
+    enableClocksFrame_ = named(new QGroupBox(tr("Enable Clocks"), this), "clockframe");
     keepDialogColours(enableClocksFrame_);
     enableClocksFrame_->setFixedSize(
         twipsToPixels(localclock::kClockFrameWidth),
@@ -107,7 +107,7 @@ void LocalClock::buildEnableClocksFrame() {
     grid->setContentsMargins(6, 4, 6, 4);
     grid->setHorizontalSpacing(4);
     grid->setVerticalSpacing(1);
-    auto* topCaption = named(new QLabel(QStringLiteral("Top"), enableClocksFrame_), "TopLabel");
+    auto* topCaption = named(new QLabel(tr("Top"), enableClocksFrame_), "TopLabel");
     grid->addWidget(topCaption, 0, 1, Qt::AlignCenter);
     auto marker = [this](int n, const QString& spoken) {
         auto* x = new ClickLabel(enableClocksFrame_);
@@ -120,23 +120,19 @@ void LocalClock::buildEnableClocksFrame() {
         return x;
     };
     for (int n = 1; n <= kSeparateClockCount; ++n) {
-        auto* name = new ClickLabel(QStringLiteral("Clock %1").arg(n), enableClocksFrame_);
+        auto* name = new ClickLabel(tr("Clock %1").arg(n), enableClocksFrame_);
         name->setObjectName(QStringLiteral("sclocks%1").arg(n));
         clockNames_[static_cast<std::size_t>(n - 1)] = name;
         grid->addWidget(name, n, 0);
-        grid->addWidget(marker(n, QStringLiteral("Clock %1 stays on top").arg(n)), n, 1,
-                        Qt::AlignCenter);
+        grid->addWidget(marker(n, tr("Clock %1 stays on top").arg(n)), n, 1, Qt::AlignCenter);
     }
-    auto* mainWindowCaption =
-        named(new QLabel(QStringLiteral("Main Window"), enableClocksFrame_), "Label3");
+    auto* mainWindowCaption = named(new QLabel(tr("Main Window"), enableClocksFrame_), "Label3");
     grid->addWidget(mainWindowCaption, 9, 0);
-    grid->addWidget(marker(kClockWindowCount, QStringLiteral("Main window stays on top")), 9, 1,
+    grid->addWidget(marker(kClockWindowCount, tr("Main window stays on top")), 9, 1,
                     Qt::AlignCenter);
-    smallClocksBox_ =
-        named(new QCheckBox(QStringLiteral("Small Clocks"), enableClocksFrame_), "chk_small");
+    smallClocksBox_ = named(new QCheckBox(tr("Small Clocks"), enableClocksFrame_), "chk_small");
     grid->addWidget(smallClocksBox_, 10, 0, 1, 2);
-    clocksDoneButton_ =
-        named(new QPushButton(QStringLiteral("Clocks Done"), enableClocksFrame_), "bn_done");
+    clocksDoneButton_ = named(new QPushButton(tr("Clocks Done"), enableClocksFrame_), "bn_done");
     pressOnReturn(clocksDoneButton_);
     grid->addWidget(clocksDoneButton_, 11, 0, 1, 2);
     // No row takes the frame's spare height alone: the lines spread over it rather than leave

@@ -14,7 +14,7 @@ namespace orvant {
 SeparateClock::SeparateClock(Program& program, int clock)
     : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint), program_(program), clock_(clock) {
     setObjectName(QStringLiteral("clock%1").arg(clock));
-    setAccessibleName(QStringLiteral("Clock %1").arg(clock));
+    setAccessibleName(tr("Clock %1").arg(clock));
     setWindowTitle(QString());
     drag_ = new ClockDrag(program_, this);
     nameLabel_ = new ClickLabel(this);

@@ -3,6 +3,7 @@
 #include "program/program.h"
 #include "storage/file_guard.h"
 
+#include <QCoreApplication>
 #include <cstdio>
 
 namespace orvant {
@@ -27,12 +28,14 @@ bool reportWriteFailure(Program& p, const std::string& path, const WriteResult& 
     const QString file = QString::fromStdString(path);
     const QString reason = QString::fromStdString(result.reason);
     if (result.refused) {
-        sayProblem(p, QStringLiteral("The file \"%1\" is left as it was and not replaced "
-                                     "in this run:\r\n%2.")
+        sayProblem(p, QCoreApplication::translate("FileMessages",
+                                                  "The file \"%1\" is left as it was and not "
+                                                  "replaced in this run:\r\n%2.")
                           .arg(file, reason));
     } else {
-        sayProblem(p, QStringLiteral("The file \"%1\" could not be written:\r\n%2\r\n\r\n"
-                                     "The previous file is left as it was.")
+        sayProblem(p, QCoreApplication::translate("FileMessages",
+                                                  "The file \"%1\" could not be written:\r\n%2"
+                                                  "\r\n\r\nThe previous file is left as it was.")
                           .arg(file, reason));
     }
     return false;
@@ -47,12 +50,13 @@ QString unreadableFileLines(const std::string& path, const ReadResult& read) {
     if (read.ok || read.missing) {
         return {};
     }
-    return QStringLiteral("\r\n\r\n\"%1\" cannot be read: %2")
+    return QCoreApplication::translate("FileMessages", "\r\n\r\n\"%1\" cannot be read: %2")
         .arg(QString::fromStdString(path), QString::fromStdString(read.reason));
 }
 
 QString damagedCopyLines(const std::string& path) {
-    return QStringLiteral("\r\n\r\nOK keeps the damaged file as \"%1\".")
+    return QCoreApplication::translate("FileMessages",
+                                       "\r\n\r\nOK keeps the damaged file as \"%1\".")
         .arg(QString::fromStdString(freeDamagedCopyName(path)));
 }
 

@@ -5,15 +5,18 @@
 #include "storage/file_messages.h"
 #include "storage/layout_file.h"
 
+#include <QCoreApplication>
+
 namespace orvant {
 
 namespace {
 
 bool askStartWithoutSettings(Program& p, const std::string& path, const ReadResult& file) {
-    return askToTakeDefaults(p,
-                             QStringLiteral(" ORVANT.INI  File not found or corrupted !\r\n\r\n"
-                                            "Start without settings ?"),
-                             file.ok ? damagedCopyLines(path) : unreadableFileLines(path, file));
+    return askToTakeDefaults(
+        p,
+        QCoreApplication::translate("FileMessages", " ORVANT.INI  File not found or corrupted !"
+                                                    "\r\n\r\nStart without settings ?"),
+        file.ok ? damagedCopyLines(path) : unreadableFileLines(path, file));
 }
 
 } // namespace

@@ -5,6 +5,8 @@
 #include "storage/file_messages.h"
 #include "storage/record_line.h"
 
+#include <QCoreApplication>
+
 namespace orvant {
 
 bool readOwnFile(Program& p, const std::string& path,
@@ -27,7 +29,8 @@ bool readOwnFile(Program& p, const std::string& path,
         }
     }
     if (!saidBefore) {
-        sayProblem(p, QStringLiteral("The file \"%1\" cannot be read:\r\n%2\r\n\r\n%3")
+        sayProblem(p, QCoreApplication::translate("FileMessages",
+                                                  "The file \"%1\" cannot be read:\r\n%2\r\n\r\n%3")
                           .arg(QString::fromStdString(path), problem, without));
     }
     return false;

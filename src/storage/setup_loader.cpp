@@ -8,6 +8,8 @@
 #include "storage/own_file_read.h"
 #include "storage/slot_zones_file.h"
 
+#include <QCoreApplication>
+
 namespace orvant {
 
 namespace {
@@ -18,7 +20,8 @@ void loadSlotZones(Program& p) {
     readOwnFile(
         p, p.dataPath(kSlotZonesFileName),
         [&p](std::string_view bytes) { readSlotZonesBytes(bytes, p.slotTable); },
-        QStringLiteral("The rows and clocks follow their summer-time rules."));
+        QCoreApplication::translate("FileMessages",
+                                    "The rows and clocks follow their summer-time rules."));
 }
 
 void applyDefaultSetup(Program& p) {
@@ -45,8 +48,9 @@ bool loadSetup(Program& p) {
     // A new user gets the defaults without being asked about a file never made.
     if (!(file.missing && p.firstStart) &&
         !askToTakeDefaults(p,
-                           QStringLiteral("Config File ORVANT.CFG not found or corrupted !\r\n\r\n"
-                                          "Start with default settings ?"),
+                           QCoreApplication::translate(
+                               "FileMessages", "Config File ORVANT.CFG not found or corrupted !"
+                                               "\r\n\r\nStart with default settings ?"),
                            addedLines)) {
         return false;
     }
