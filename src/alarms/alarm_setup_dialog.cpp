@@ -38,19 +38,6 @@ namespace {
 constexpr int kFirstYear = 1900;
 constexpr int kLastYearIndex = 199; // 2099
 
-constexpr std::array<const char*, 12> kMonths{QT_TRANSLATE_NOOP("orvant::AlarmSetupDialog", "Jan"),
-                                              QT_TRANSLATE_NOOP("orvant::AlarmSetupDialog", "Feb"),
-                                              QT_TRANSLATE_NOOP("orvant::AlarmSetupDialog", "Mar"),
-                                              QT_TRANSLATE_NOOP("orvant::AlarmSetupDialog", "Apr"),
-                                              QT_TRANSLATE_NOOP("orvant::AlarmSetupDialog", "May"),
-                                              QT_TRANSLATE_NOOP("orvant::AlarmSetupDialog", "Jun"),
-                                              QT_TRANSLATE_NOOP("orvant::AlarmSetupDialog", "Jul"),
-                                              QT_TRANSLATE_NOOP("orvant::AlarmSetupDialog", "Aug"),
-                                              QT_TRANSLATE_NOOP("orvant::AlarmSetupDialog", "Sep"),
-                                              QT_TRANSLATE_NOOP("orvant::AlarmSetupDialog", "Oct"),
-                                              QT_TRANSLATE_NOOP("orvant::AlarmSetupDialog", "Nov"),
-                                              QT_TRANSLATE_NOOP("orvant::AlarmSetupDialog", "Dec")};
-
 QString twoDigits(int value) {
     return QStringLiteral("%1").arg(value, 2, 10, QLatin1Char('0'));
 }
@@ -348,7 +335,9 @@ void AlarmSetupDialog::setControls(SerialDate time) {
 
 void AlarmSetupDialog::refreshLabels() {
     alarmDay_->setText(twoDigits(dayBar_->upDownValue()));
-    alarmMonth_->setText(tr(kMonths[static_cast<std::size_t>(monthBar_->upDownValue() - 1)]));
+    alarmMonth_->setText(QString::fromStdString(
+        program_.patterns.dateNames
+            .months[static_cast<std::size_t>(monthBar_->upDownValue() - 1)]));
     alarmYear_->setText(QString::number(kFirstYear + yearBar_->upDownValue()));
     alarmHour_->setText(twoDigits(hourBar_->upDownValue()));
     alarmMinute_->setText(twoDigits(minuteBar_->upDownValue()));

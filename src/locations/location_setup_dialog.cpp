@@ -34,28 +34,9 @@ QString dayPart(const std::optional<SerialDate>& day, const char* pattern) {
     return day ? QString::fromStdString(formatSerial(*day, pattern)) : QString();
 }
 
-// The month of a rule's day in the words of the translation; translated where shown.
-const char* const kMonthTexts[] = {
-    QT_TRANSLATE_NOOP("orvant::LocationSetupDialog", "Jan"),
-    QT_TRANSLATE_NOOP("orvant::LocationSetupDialog", "Feb"),
-    QT_TRANSLATE_NOOP("orvant::LocationSetupDialog", "Mar"),
-    QT_TRANSLATE_NOOP("orvant::LocationSetupDialog", "Apr"),
-    QT_TRANSLATE_NOOP("orvant::LocationSetupDialog", "May"),
-    QT_TRANSLATE_NOOP("orvant::LocationSetupDialog", "Jun"),
-    QT_TRANSLATE_NOOP("orvant::LocationSetupDialog", "Jul"),
-    QT_TRANSLATE_NOOP("orvant::LocationSetupDialog", "Aug"),
-    QT_TRANSLATE_NOOP("orvant::LocationSetupDialog", "Sep"),
-    QT_TRANSLATE_NOOP("orvant::LocationSetupDialog", "Oct"),
-    QT_TRANSLATE_NOOP("orvant::LocationSetupDialog", "Nov"),
-    QT_TRANSLATE_NOOP("orvant::LocationSetupDialog", "Dec"),
-};
-
-QString monthOf(const std::optional<SerialDate>& day) {
-    if (!day) {
-        return QString();
-    }
-    const int month = splitSerial(*day).month;
-    return QCoreApplication::translate("orvant::LocationSetupDialog", kMonthTexts[month - 1]);
+// The month of a rule's day, in the names the dates are shown with.
+QString monthOf(const std::optional<SerialDate>& day, const DateNames& names) {
+    return day ? QString::fromStdString(formatSerial(*day, "mmm", names)) : QString();
 }
 
 } // namespace
@@ -203,9 +184,9 @@ void LocationSetupDialog::showSelection(int index) {
     offsetHours_->setText(figure(d.offset.hours));
     offsetMinutes_->setText(figure(d.offset.minutes));
     if (d.hasSummerTime) {
-        summerStartMonth_->setText(monthOf(d.start));
+        summerStartMonth_->setText(monthOf(d.start, program_.patterns.dateNames));
         summerStartDay_->setText(dayPart(d.start, "d"));
-        summerEndMonth_->setText(monthOf(d.end));
+        summerEndMonth_->setText(monthOf(d.end, program_.patterns.dateNames));
         summerEndDay_->setText(dayPart(d.end, "d"));
         summerOffsetHours_->setText(figure(d.summer.hours));
         summerOffsetMinutes_->setText(figure(d.summer.minutes));
