@@ -18,7 +18,4 @@ std::optional<std::int16_t> localDstDueOf(const LocationSlot& local);
 // summerOffset - standardOffset when summer time begins, its negative when it ends.
 double dstStepHours(const LocationSlot& local, std::int16_t due);
 
-// "for  + 1  hour" or "for  - 1  hour"; another step in hours and minutes.
-std::string stepCaption(double hours);
-
 } // namespace orvant

@@ -7,24 +7,12 @@ namespace orvant {
 
 namespace {
 
-constexpr std::array<std::string_view, kRuleOptionCount> kRuleTexts{
-    "DST None",          "DST European-Standard", "DST US-Standard",
-    "DST Special Dates", "DST UK-Standard",       "DST Special Weekends",
-};
-
 bool isDayOf(int year, int month, int day) {
     using namespace std::chrono;
     return month >= 1 && month <= 12 && day >= 1 &&
            year_month_day{std::chrono::year{year}, std::chrono::month{unsigned(month)},
                           std::chrono::day{unsigned(day)}}
                .ok();
-}
-
-// A figure as the confirmations write it: a space in front when not negative.
-std::string signedFigure(int value) {
-    std::string figure(value >= 0 ? 1 : 0, ' ');
-    figure += std::to_string(value);
-    return figure;
 }
 
 } // namespace
@@ -38,10 +26,6 @@ int ruleOptionOf(int dstRule) {
         return 0;
     }
     return std::min(dstRule, kWeekRuleOption);
-}
-
-std::string_view ruleText(int option) {
-    return kRuleTexts[static_cast<std::size_t>(std::clamp(option, 0, kRuleOptionCount - 1))];
 }
 
 WeekRuleParts decodeWeekRule(int code) {
@@ -113,22 +97,6 @@ EntryUnderEdit entryUnderEdit(const EditorValues& v, int year) {
         break;
     }
     return e;
-}
-
-std::string confirmationText(std::string_view firstLine, int hours, int minutes,
-                             std::optional<std::string_view> rule) {
-    std::string text(firstLine);
-    text += "\r\n\r\nTime difference :  ";
-    text += signedFigure(hours);
-    text += " hours";
-    if (minutes != 0) {
-        text += signedFigure(minutes);
-        text += " minutes";
-    } else if (rule) {
-        text += "\r\n\r\n";
-        text += *rule;
-    }
-    return text;
 }
 
 } // namespace orvant

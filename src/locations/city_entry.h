@@ -28,8 +28,6 @@ int summerHourAfter(int hour);
 // The option that shows a rule: 0..4 for the rules themselves, 5 for any week rule; a negative
 // rule (never written by the editor) shows as no summer time.
 int ruleOptionOf(int dstRule);
-// "DST None", "DST European-Standard", ...
-std::string_view ruleText(int option);
 
 struct WeekRuleParts {
     int startMonth = 0; // 0..4
@@ -77,10 +75,5 @@ std::string trimSpaces(std::string_view text);
 
 // The record the values stand for; special dates are days of `year`.
 EntryUnderEdit entryUnderEdit(const EditorValues& values, int year);
-
-// The body of the commands' confirmations: the first line, then the time difference, then
-// either the minutes or (when `ruleText` is given and the minutes are 0) the rule.
-std::string confirmationText(std::string_view firstLine, int hours, int minutes,
-                             std::optional<std::string_view> ruleText);
 
 } // namespace orvant

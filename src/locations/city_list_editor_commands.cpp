@@ -2,6 +2,7 @@
 // asks first, then rewrites the whole city list file with the zones beside it; the list in
 // memory changes only once the files have been written.
 
+#include "locations/change_confirmation.h"
 #include "locations/city_list_editor.h"
 #include "locations/city_list_file.h"
 #include "locations/city_zones_file.h"
@@ -35,41 +36,6 @@ void tell(Program& p, const QString& text, MessageIcon icon,
     p.platform.messageBox(request);
 }
 
-// The rules as the confirmations name them, in the words of ruleText.
-const char* const kRuleCaptions[kRuleOptionCount] = {
-    QT_TRANSLATE_NOOP("orvant::CityListEditor", "DST None"),
-    QT_TRANSLATE_NOOP("orvant::CityListEditor", "DST European-Standard"),
-    QT_TRANSLATE_NOOP("orvant::CityListEditor", "DST US-Standard"),
-    QT_TRANSLATE_NOOP("orvant::CityListEditor", "DST Special Dates"),
-    QT_TRANSLATE_NOOP("orvant::CityListEditor", "DST UK-Standard"),
-    QT_TRANSLATE_NOOP("orvant::CityListEditor", "DST Special Weekends"),
-};
-
-// A figure as the confirmations write it: a space in front when not negative.
-QString signedFigure(int value) {
-    return (value >= 0 ? QStringLiteral(" ") : QString()) + QString::number(value);
-}
-
-// The question before a change: its first line, then the time difference with either the
-// minutes or (when a rule is given and the minutes are 0) the rule, as confirmationText says it.
-QString confirmation(const QString& firstLine, int hours, int minutes, std::optional<int> rule) {
-    if (minutes != 0) {
-        return QCoreApplication::translate("orvant::CityListEditor",
-                                           "%1\r\n\r\nTime difference :  %2 hours%3 minutes")
-            .arg(firstLine, signedFigure(hours), signedFigure(minutes));
-    }
-    if (rule) {
-        return QCoreApplication::translate("orvant::CityListEditor",
-                                           "%1\r\n\r\nTime difference :  %2 hours\r\n\r\n%3")
-            .arg(firstLine, signedFigure(hours),
-                 QCoreApplication::translate("orvant::CityListEditor",
-                                             kRuleCaptions[static_cast<std::size_t>(*rule)]));
-    }
-    return QCoreApplication::translate("orvant::CityListEditor",
-                                       "%1\r\n\r\nTime difference :  %2 hours")
-        .arg(firstLine, signedFigure(hours));
-}
-
 } // namespace
 
 EditorValues CityListEditor::editorValues() const {
@@ -94,8 +60,9 @@ bool CityListEditor::confirm(const QString& firstLine, const QString& title, boo
     if (withRule) {
         rule = selectedOption();
     }
-    return ask(confirmation(firstLine, offsetHoursBar_->value(), offsetMinutesBar_->value(), rule),
-               title);
+    return ask(
+        changeConfirmation(firstLine, offsetHoursBar_->value(), offsetMinutesBar_->value(), rule),
+        title);
 }
 
 bool CityListEditor::ask(const QString& text, const QString& title) {
@@ -275,8 +242,8 @@ bool CityListEditor::addFromDatabase(const NamedZone& chosen) {
     const OffsetFigures offset = offsetFigures(city.standardOffset);
     const QString question =
         tr("%1\r\n\r\nFollows the zone %2")
-            .arg(confirmation(tr("New Location : %1").arg(QString::fromStdString(city.name)),
-                              offset.hours, offset.minutes, ruleOptionOf(city.dstRule)),
+            .arg(changeConfirmation(tr("New Location : %1").arg(QString::fromStdString(city.name)),
+                                    offset.hours, offset.minutes, ruleOptionOf(city.dstRule)),
                  QString::fromStdString(city.zone));
     if (!ask(question, tr("Add new entry to Data File"))) {
         return false;

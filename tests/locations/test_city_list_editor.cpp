@@ -4,6 +4,7 @@
 // list, the chooser and the files.
 
 #include "location_fixture.h"
+#include "locations/change_confirmation.h"
 #include "locations/city_list_editor.h"
 #include "locations/city_zones_file.h"
 #include "locations/raising_bar.h"
@@ -129,9 +130,11 @@ CityList readList(const ProgramFixture& f) {
 
 } // namespace
 
-class ListEditTest : public QObject {
+class CityListEditorTest : public QObject {
     Q_OBJECT
 private slots:
+    void confirmationTexts_data();
+    void confirmationTexts();
     void opensOnTheList();
     void approximateNote_data();
     void approximateNote();
@@ -169,7 +172,7 @@ private slots:
     void handMadeBesideAZoneCityOfItsName();
 };
 
-void ListEditTest::opensOnTheList() {
+void CityListEditorTest::opensOnTheList() {
     Editor ed;
     CityListEditor& e = ed.e();
     QVERIFY(e.isVisible());
@@ -199,7 +202,7 @@ void ListEditTest::opensOnTheList() {
     QCOMPARE(ed.f.platform.busyDepth(), 0);
 }
 
-void ListEditTest::ruleOptions_data() {
+void CityListEditorTest::ruleOptions_data() {
     QTest::addColumn<int>("option");
     QTest::addColumn<QList<int>>("dates");    // smon, sday, emon, eday
     QTest::addColumn<QList<int>>("summer");   // shour, sminute
@@ -234,7 +237,7 @@ void ListEditTest::ruleOptions_data() {
         << QStringList{"Feb", "1", "First Sunday", "Feb.", "Feb", "1", "First Sunday", "Feb."};
 }
 
-void ListEditTest::ruleOptions() {
+void CityListEditorTest::ruleOptions() {
     QFETCH(int, option);
     QFETCH(QList<int>, dates);
     QFETCH(QList<int>, summer);
@@ -281,7 +284,7 @@ void ListEditTest::ruleOptions() {
     }
 }
 
-void ListEditTest::europeanEndBefore1996() {
+void CityListEditorTest::europeanEndBefore1996() {
     Editor ed(kDefaultFile, 1995);
     CityListEditor& e = ed.e();
     ruleOption(e, 1)->setChecked(true);
@@ -292,7 +295,7 @@ void ListEditTest::europeanEndBefore1996() {
     QCOMPARE(text(later.e(), "ewmonlab"), "Oct.");
 }
 
-void ListEditTest::barCouplings() {
+void CityListEditorTest::barCouplings() {
     Editor ed;
     CityListEditor& e = ed.e();
     // Under " none" the hour bar leaves the summer hour alone; the minutes always follow.
@@ -342,7 +345,7 @@ void ListEditTest::barCouplings() {
     QCOMPARE(bar(e, "shour")->value(), 0);
 }
 
-void ListEditTest::barsTakeTypedNumbersAndPages_data() {
+void CityListEditorTest::barsTakeTypedNumbersAndPages_data() {
     QTest::addColumn<QString>("bar");
     // Characters are typed; "U" and "D" stand for the keys Page Up and Page Down.
     QTest::addColumn<QString>("keys");
@@ -373,7 +376,7 @@ void ListEditTest::barsTakeTypedNumbersAndPages_data() {
                                                 << "U" << 15;
 }
 
-void ListEditTest::barsTakeTypedNumbersAndPages() {
+void CityListEditorTest::barsTakeTypedNumbersAndPages() {
     QFETCH(QString, bar);
     QFETCH(QString, keys);
     QFETCH(int, value);
@@ -399,7 +402,7 @@ void ListEditTest::barsTakeTypedNumbersAndPages() {
     QCOMPARE(text(shownBy.at(bar)), QString::number(value));
 }
 
-void ListEditTest::weekCodeFromTheFourBars() {
+void CityListEditorTest::weekCodeFromTheFourBars() {
     Editor ed;
     CityListEditor& e = ed.e();
     QTest::mouseClick(ruleOption(e, 5), Qt::LeftButton);
@@ -435,7 +438,7 @@ void ListEditTest::weekCodeFromTheFourBars() {
 
 Q_DECLARE_METATYPE(orvant::CityRecord)
 
-void ListEditTest::pickingEntries_data() {
+void CityListEditorTest::pickingEntries_data() {
     QTest::addColumn<CityRecord>("city");
     QTest::addColumn<int>("option");
     QTest::addColumn<QList<int>>(
@@ -468,7 +471,7 @@ void ListEditTest::pickingEntries_data() {
         << QStringList{"-", "-", "-", "-"};
 }
 
-void ListEditTest::approximateNote_data() {
+void CityListEditorTest::approximateNote_data() {
     QTest::addColumn<CityRecord>("city");
     QTest::addColumn<QString>("note"); // empty: none
     const QString approximate = QStringLiteral("summer time dates approximate");
@@ -491,7 +494,7 @@ void ListEditTest::approximateNote_data() {
         << CityRecord{"Berlin, Germany", 1, 2, 0, 0, 1, "Europe/Berlin"} << QString();
 }
 
-void ListEditTest::approximateNote() {
+void CityListEditorTest::approximateNote() {
     QFETCH(CityRecord, city);
     QFETCH(QString, note);
     QVERIFY2(zoneDatabaseHas("Asia/Jerusalem"), "install tzdata");
@@ -508,7 +511,7 @@ void ListEditTest::approximateNote() {
     QVERIFY(label(e, "dstNote")->isHidden());
 }
 
-void ListEditTest::pickingEntries() {
+void CityListEditorTest::pickingEntries() {
     QFETCH(CityRecord, city);
     QFETCH(int, option);
     QFETCH(QList<int>, bars);
@@ -539,7 +542,7 @@ void ListEditTest::pickingEntries() {
     QCOMPARE(bar(e, "shour")->value(), bars[6]);
 }
 
-void ListEditTest::valuesBeyondTheBarsAreNotWrittenBack() {
+void CityListEditorTest::valuesBeyondTheBarsAreNotWrittenBack() {
     const CityRecord edited{"Edited", 15.5, -20.25, makeDate(2020, 4, 1), makeDate(9999, 12, 31),
                             3};
     Editor ed(cityListFileBytes({edited, {"Zagreb", 1, 2, 1, 1, 1}}));
@@ -556,7 +559,7 @@ void ListEditTest::valuesBeyondTheBarsAreNotWrittenBack() {
     QCOMPARE(file[1], edited);
 }
 
-void ListEditTest::typingKeepsTheSelection() {
+void CityListEditorTest::typingKeepsTheSelection() {
     Editor ed;
     CityListEditor& e = ed.e();
     pick(*cityChooser(e), 1);
@@ -573,7 +576,7 @@ void ListEditTest::typingKeepsTheSelection() {
     QCOMPARE(ed.closedWith, 0);
 }
 
-void ListEditTest::addInNameOrder() {
+void CityListEditorTest::addInNameOrder() {
     Editor ed;
     CityListEditor& e = ed.e();
     typeInto(*cityChooser(e), QStringLiteral("  Berlin "));
@@ -612,7 +615,7 @@ void ListEditTest::addInNameOrder() {
     QCOMPARE(ed.closedWith, 1);
 }
 
-void ListEditTest::addQuestions_data() {
+void CityListEditorTest::addQuestions_data() {
     QTest::addColumn<int>("hours");
     QTest::addColumn<int>("minutes");
     QTest::addColumn<QString>("question");
@@ -622,7 +625,7 @@ void ListEditTest::addQuestions_data() {
         << -3 << -30 << "New Location : Delhi\r\n\r\nTime difference :  -3 hours-30 minutes";
 }
 
-void ListEditTest::addQuestions() {
+void CityListEditorTest::addQuestions() {
     QFETCH(int, hours);
     QFETCH(int, minutes);
     QFETCH(QString, question);
@@ -639,7 +642,7 @@ void ListEditTest::addQuestions() {
     QCOMPARE(added.summerOffset, hours + minutes / 60.0 + 1);
 }
 
-void ListEditTest::addRefusals_data() {
+void CityListEditorTest::addRefusals_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<int>("startMonth");
     QTest::addColumn<int>("startDay");
@@ -658,7 +661,7 @@ void ListEditTest::addRefusals_data() {
                                  << "Listeditor";
 }
 
-void ListEditTest::addRefusals() {
+void CityListEditorTest::addRefusals() {
     QFETCH(QString, name);
     QFETCH(int, startMonth);
     QFETCH(int, startDay);
@@ -692,7 +695,7 @@ void ListEditTest::addRefusals() {
     QCOMPARE(ed.f.platform.busyDepth(), 0);
 }
 
-void ListEditTest::addToAFullList() {
+void CityListEditorTest::addToAFullList() {
     std::vector<std::string> records;
     for (int i = 0; i < 32767; ++i) {
         records.push_back("\"City " + std::to_string(100000 + i) + "\",1,1,0,0,0");
@@ -719,7 +722,7 @@ void ListEditTest::addToAFullList() {
     QCOMPARE(readList(ed.f).size(), std::size_t{32767});
 }
 
-void ListEditTest::changeMovesTheEntry() {
+void CityListEditorTest::changeMovesTheEntry() {
     Editor ed(
         cityFile({"\"Berlin\",1,2,1,1,1", "\"London\",0,1,1,1,1", "\"New York\",-5,-4,2,2,2"}));
     CityListEditor& e = ed.e();
@@ -758,7 +761,7 @@ void ListEditTest::changeMovesTheEntry() {
              (CityRecord{"London", 0, 2.5, makeDate(2026, 4, 1), makeDate(2026, 9, 30), 3}));
 }
 
-void ListEditTest::changeNeedsAPickedEntry() {
+void CityListEditorTest::changeNeedsAPickedEntry() {
     Editor ed;
     CityListEditor& e = ed.e();
     typeInto(*cityChooser(e), QStringLiteral("Nowhere"));
@@ -780,7 +783,7 @@ void ListEditTest::changeNeedsAPickedEntry() {
     QVERIFY(ed.f.platform.allExpectedShown());
 }
 
-void ListEditTest::deleteEntries() {
+void CityListEditorTest::deleteEntries() {
     Editor ed(cityFile({"\"Athens\",2,3,1,1,1", "\"Berlin\",1,2,1,1,1", "\"Cairo\",2,2,0,0,0"}));
     CityListEditor& e = ed.e();
     pick(*cityChooser(e), 0);
@@ -820,7 +823,7 @@ void ListEditTest::deleteEntries() {
     QCOMPARE(fileNames(ed.f), (QStringList{"Accra", "Cairo", "Dakar"}));
 }
 
-void ListEditTest::deleteRefusals() {
+void CityListEditorTest::deleteRefusals() {
     Editor ed(cityFile({"\"Athens\",2,3,1,1,1", "\"Berlin\",1,2,1,1,1"}));
     CityListEditor& e = ed.e();
     const auto refused = [&](const char* why, const QStringList& left) {
@@ -842,7 +845,7 @@ void ListEditTest::deleteRefusals() {
     refused("beyond the end", QStringList{"Athens"});
 }
 
-void ListEditTest::failedWriteChangesNothing() {
+void CityListEditorTest::failedWriteChangesNothing() {
     Editor ed;
     CityListEditor& e = ed.e();
     // Files larger than the present one cannot be written: the new file fails half way.
@@ -897,7 +900,7 @@ bool shownWhole(const QLabel& label) {
     return needed.width() <= room.width() && needed.height() <= room.height();
 }
 
-void ListEditTest::zoneNote_data() {
+void CityListEditorTest::zoneNote_data() {
     QTest::addColumn<CityRecord>("city");
     QTest::addColumn<QString>("shown");
     QTest::addColumn<QColor>("color");
@@ -917,7 +920,7 @@ void ListEditTest::zoneNote_data() {
                                << "Hand-made: follows its summer-time rule" << black;
 }
 
-void ListEditTest::zoneNote() {
+void CityListEditorTest::zoneNote() {
     QFETCH(CityRecord, city);
     QFETCH(QString, shown);
     QFETCH(QColor, color);
@@ -948,7 +951,7 @@ void ListEditTest::zoneNote() {
     QVERIFY(label(e, "zoneNote")->isHidden());
 }
 
-void ListEditTest::addFromDatabase_data() {
+void CityListEditorTest::addFromDatabase_data() {
     QTest::addColumn<QString>("filter");
     QTest::addColumn<QString>("name");
     QTest::addColumn<QByteArray>("zone");
@@ -970,7 +973,7 @@ void ListEditTest::addFromDatabase_data() {
            "\r\n\r\nFollows the zone Australia/Adelaide";
 }
 
-void ListEditTest::addFromDatabase() {
+void CityListEditorTest::addFromDatabase() {
     QFETCH(QString, filter);
     QFETCH(QString, name);
     QFETCH(QByteArray, zone);
@@ -1032,7 +1035,7 @@ void ListEditTest::addFromDatabase() {
     QCOMPARE(text(*again, "zoneNote"), "Follows the zone " + QString::fromLatin1(zone));
 }
 
-void ListEditTest::databaseNameAlreadyListed() {
+void CityListEditorTest::databaseNameAlreadyListed() {
     QVERIFY2(zoneDatabaseHas("Asia/Kathmandu"), "install tzdata");
     const std::string file =
         cityFile({"\"Kathmandu, Nepal\",5.5,5.5,0,0,0", "\"London\",0,0,0,0,1"});
@@ -1067,7 +1070,7 @@ void ListEditTest::databaseNameAlreadyListed() {
     QCOMPARE(chooserNames(*cityChooser(e)), (QStringList{"Kathmandu, Nepal", "London"}));
 }
 
-void ListEditTest::pickerNarrowsAndMoves() {
+void CityListEditorTest::pickerNarrowsAndMoves() {
     // Every zone of the database's table, one name each.
     QFile table(QString::fromStdString(zoneDatabaseDir()) + "/zone.tab");
     QVERIFY2(table.open(QIODevice::ReadOnly), "install tzdata");
@@ -1099,7 +1102,7 @@ void ListEditTest::pickerNarrowsAndMoves() {
     QVERIFY(!ed.e().cityListChanged);
 }
 
-void ListEditTest::changeKeepsTheZoneOnlyUnchanged_data() {
+void CityListEditorTest::changeKeepsTheZoneOnlyUnchanged_data() {
     QTest::addColumn<QString>("edit");
     QTest::addColumn<QByteArray>("record"); // Berlin's line afterwards
     QTest::addColumn<bool>("keepsZone");
@@ -1112,7 +1115,7 @@ void ListEditTest::changeKeepsTheZoneOnlyUnchanged_data() {
     QTest::newRow("rule") << "rule" << QByteArray("\"Berlin, Germany\",1,2,4,4,4") << false;
 }
 
-void ListEditTest::changeKeepsTheZoneOnlyUnchanged() {
+void CityListEditorTest::changeKeepsTheZoneOnlyUnchanged() {
     QFETCH(QString, edit);
     QFETCH(QByteArray, record);
     QFETCH(bool, keepsZone);
@@ -1141,7 +1144,7 @@ void ListEditTest::changeKeepsTheZoneOnlyUnchanged() {
                        : QByteArray("0\r\n"));
 }
 
-void ListEditTest::deleteTakesItsZoneLine() {
+void CityListEditorTest::deleteTakesItsZoneLine() {
     Editor ed(
         cityFile({"\"Berlin, Germany\",1,2,0,0,1", "\"Kathmandu, Nepal\",5.75,5.75,0,0,0",
                   "\"London\",0,0,0,0,1"}),
@@ -1164,7 +1167,7 @@ void ListEditTest::deleteTakesItsZoneLine() {
     QCOMPARE(ed.f.readDataFile(kCityZonesFileName), zonesFile({}));
 }
 
-void ListEditTest::handMadeBesideAZoneCityOfItsName() {
+void CityListEditorTest::handMadeBesideAZoneCityOfItsName() {
     Editor ed(cityFile({"\"Berlin, Germany\",1,2,0,0,1", "\"London\",0,0,0,0,1"}), 2026,
               zonesFile({{"Berlin, Germany", "Europe/Berlin"}}));
     CityListEditor& e = ed.e();
@@ -1187,5 +1190,33 @@ void ListEditTest::handMadeBesideAZoneCityOfItsName() {
     QCOMPARE(text(*again, "zoneNote"), "Hand-made: follows its summer-time rule");
 }
 
-QTEST_MAIN(ListEditTest)
+void CityListEditorTest::confirmationTexts_data() {
+    QTest::addColumn<int>("hours");
+    QTest::addColumn<int>("minutes");
+    QTest::addColumn<bool>("withRule");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("whole hours show the rule")
+        << 1 << 0 << true
+        << "New Location : Berlin\r\n\r\nTime difference :   1 hours\r\n\r\nDST European-Standard";
+    QTest::newRow("minutes instead of the rule")
+        << 5 << 30 << true << "New Location : Berlin\r\n\r\nTime difference :   5 hours 30 minutes";
+    QTest::newRow("negative figures have no space")
+        << -3 << -30 << true
+        << "New Location : Berlin\r\n\r\nTime difference :  -3 hours-30 minutes";
+    QTest::newRow("delete shows no rule")
+        << 0 << 0 << false << "New Location : Berlin\r\n\r\nTime difference :   0 hours";
+}
+
+void CityListEditorTest::confirmationTexts() {
+    QFETCH(int, hours);
+    QFETCH(int, minutes);
+    QFETCH(bool, withRule);
+    QFETCH(QString, text);
+    // Option 1 of the editor's rule list is the European rule.
+    const std::optional<int> rule = withRule ? std::optional<int>(1) : std::nullopt;
+    QCOMPARE(changeConfirmation(QStringLiteral("New Location : Berlin"), hours, minutes, rule),
+             text);
+}
+
+QTEST_MAIN(CityListEditorTest)
 #include "test_city_list_editor.moc"

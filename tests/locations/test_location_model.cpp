@@ -58,8 +58,6 @@ private slots:
     void weekPartsOfStandardDays();
     void entryUnderEdit_data();
     void entryUnderEdit();
-    void confirmationTexts_data();
-    void confirmationTexts();
 };
 
 void LocationModelTest::shortNames_data() {
@@ -424,7 +422,6 @@ void LocationModelTest::weekRuleCodes() {
     QCOMPARE(ruleOptionOf(5), 5);
     QCOMPARE(ruleOptionOf(4545), 5);
     QCOMPARE(ruleOptionOf(-3), 0);
-    QCOMPARE(ruleText(5), std::string_view("DST Special Weekends"));
 }
 
 void LocationModelTest::weekPartsOfStandardDays() {
@@ -514,37 +511,6 @@ void LocationModelTest::entryUnderEdit() {
         QCOMPARE(e.record.dstStart, record.dstStart);
         QCOMPARE(e.record.dstEnd, record.dstEnd);
     }
-}
-
-void LocationModelTest::confirmationTexts_data() {
-    QTest::addColumn<int>("hours");
-    QTest::addColumn<int>("minutes");
-    QTest::addColumn<bool>("withRule");
-    QTest::addColumn<QString>("text");
-    QTest::newRow("whole hours show the rule")
-        << 1 << 0 << true
-        << "New Location : Berlin\r\n\r\nTime difference :   1 hours\r\n\r\nDST European-Standard";
-    QTest::newRow("minutes instead of the rule")
-        << 5 << 30 << true << "New Location : Berlin\r\n\r\nTime difference :   5 hours 30 minutes";
-    QTest::newRow("negative figures have no space")
-        << -3 << -30 << true
-        << "New Location : Berlin\r\n\r\nTime difference :  -3 hours-30 minutes";
-    QTest::newRow("delete shows no rule")
-        << 0 << 0 << false << "New Location : Berlin\r\n\r\nTime difference :   0 hours";
-}
-
-void LocationModelTest::confirmationTexts() {
-    QFETCH(int, hours);
-    QFETCH(int, minutes);
-    QFETCH(bool, withRule);
-    QFETCH(QString, text);
-    std::optional<std::string_view> rule;
-    if (withRule) {
-        rule = ruleText(1);
-    }
-    QCOMPARE(
-        QString::fromStdString(confirmationText("New Location : Berlin", hours, minutes, rule)),
-        text);
 }
 
 QTEST_APPLESS_MAIN(LocationModelTest)
