@@ -19,7 +19,7 @@ namespace {
 StartedProgram secondsProgram(benchmark::State& state) {
     Setup setup;
     setup.colorTable = kDefaultColors;
-    setup.hourMode = -1;
+    setup.hourMode = HourClock::TwentyFour;
     setup.mainTimeFormat = 2;
     setup.mainLocalSeconds = 1;
     setup.taskbarTime = 1;

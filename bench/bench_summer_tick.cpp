@@ -67,7 +67,7 @@ SlotTable summerSlotTable() {
 StartedProgram summerProgram(benchmark::State& state, bool seconds) {
     Setup setup;
     setup.colorTable = kDefaultColors;
-    setup.hourMode = -1;
+    setup.hourMode = HourClock::TwentyFour;
     setup.localDstNow = 1; // London is on summer time
     if (seconds) {
         setup.mainTimeFormat = 2;

@@ -72,7 +72,6 @@ void startUserProgram(Program& p) {
 }
 
 void setUserProgram(Program& p) {
-    p.setupChanged = 1;
     QString preset = QString::fromStdString(p.setup.userProgram);
     for (;;) {
         const std::optional<QString> answer = p.platform.inputBox(prompt(), title(), preset);

@@ -8,13 +8,11 @@
 namespace orvant {
 
 void toggleAlarmSound(Program& p) {
-    p.setupChanged = 1;
-    p.setup.alarmSound = p.mainWindow->alarmSoundEntry->isChecked() ? 1 : 0;
+    p.setup.alarmSound = p.mainWindow->alarmSoundEntry->isChecked();
 }
 
 void toggleAlarmOnTop(Program& p) {
-    p.setupChanged = 1;
-    p.setup.alarmOnTop = p.mainWindow->alarmOnTopEntry->isChecked() ? 1 : 0;
+    p.setup.alarmOnTop = p.mainWindow->alarmOnTopEntry->isChecked();
 }
 
 } // namespace orvant

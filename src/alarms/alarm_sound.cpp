@@ -32,7 +32,7 @@ AlarmSoundPlay playAlarmSound(Program& p, const SoundChoice& sound, QObject* rec
     QString file;
     switch (sound.kind) {
     case SoundKind::FollowSetting:
-        play.beeps = p.setup.alarmSound != 1;
+        play.beeps = !p.setup.alarmSound;
         file = p.soundPath(kAlarmSoundName);
         break;
     case SoundKind::Beeps:

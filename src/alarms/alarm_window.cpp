@@ -156,7 +156,7 @@ void AlarmWindow::load() {
         move(area.left() + (area.width() - width()) / 2,
              area.top() + (area.height() - height()) / 2);
     }
-    if (program_.setup.alarmOnTop == 1) {
+    if (program_.setup.alarmOnTop) {
         makeTopmost(this);
     }
     soundAlarm();

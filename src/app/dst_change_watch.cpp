@@ -28,7 +28,7 @@ void showRows(Program& p, bool shown) {
 // The main window's stay-on-top mark, its "X" in the local clock's "Enable Clocks", and every
 // window's place in the stack.
 void setMainWindowOnTop(Program& p, bool onTop) {
-    p.layout.stayOnTop[kMainWindowTopIndex] = onTop ? 1 : 0;
+    p.layout.stayOnTop[kMainWindowTopIndex] = onTop;
     if (LocalClock* local = localClockWindow(p)) {
         local->markStayOnTop(kMainWindowTopIndex, onTop);
     }
@@ -38,7 +38,7 @@ void setMainWindowOnTop(Program& p, bool onTop) {
 // The main window comes forward at the arranged place and stays on top until OK.
 void bringMainWindowForward(Program& p) {
     LayoutState& l = p.layout;
-    l.mainWindowState = kWindowNormal;
+    l.mainWindowState = MainWindowState::Normal;
     takeArrangedMainPlace(l);
     MainWindow& mainWindow = *p.mainWindow;
     mainWindow.setWindowState(mainWindow.windowState() & ~Qt::WindowMinimized);
@@ -81,16 +81,15 @@ QString stepText(double hours) {
 
 void dstChangeWatch(Program& p) {
     const LocationSlot& local = p.slotTable.slot[static_cast<std::size_t>(p.slotTable.localSlot)];
-    const std::optional<std::int16_t> due = localDstDueOf(local);
+    const std::optional<bool> due = localDstDueOf(local);
     if (!due || *due == p.setup.localDstNow) {
         settle(p);
         return;
     }
-    if (p.setup.autoChange == 1) {
+    if (p.setup.autoChange) {
         // "Autochange": the times have followed the change at its instant, as they always do,
         // and the change is taken without a notice.
         p.setup.localDstNow = *due;
-        p.setupChanged = 1;
         settle(p);
         return;
     }
@@ -104,7 +103,6 @@ void dstChangeWatch(Program& p) {
             }
             return; // alarms stay held; the tick tries again every minute
         }
-        p.setupChanged = 1;
         showRows(p, false);
     }
     bringMainWindowForward(p);
@@ -125,8 +123,7 @@ void closeDstNotice(Program& p) {
 }
 
 void toggleAutoChange(Program& p) {
-    p.setupChanged = 1;
-    p.setup.autoChange = p.mainWindow->autoChangeEntry->isChecked() ? 1 : 0;
+    p.setup.autoChange = p.mainWindow->autoChangeEntry->isChecked();
     p.tick.lastDay = kForceDay;
     p.tick.lastMinute = kForceMinute;
 }

@@ -59,10 +59,10 @@ void runTick(Program& p) {
     }
     m.lastSecond = static_cast<std::int16_t>(t.second);
     ++p.tickWork.second;
-    if (p.layout.clockShown[0] != 0 && p.setup.localClockSeconds == 1) {
+    if (p.layout.clockShown[0] && p.setup.localClockSeconds) {
         drawLocalClockSeconds(p);
     }
-    if (p.setup.mainTimeFormat > 1 || p.setup.mainLocalSeconds == 1) {
+    if (p.setup.mainTimeFormat > 1 || p.setup.mainLocalSeconds) {
         drawMainTimes(p);
     }
     if (p.setup.clockTimeFormat > 1) {
@@ -90,7 +90,7 @@ void runTick(Program& p) {
         intervalShow(p);
     }
 
-    if (p.layout.mainWindowState == kWindowMinimised) {
+    if (p.layout.mainWindowState == MainWindowState::Minimised) {
         updateTaskbarCaption(p);
     }
 

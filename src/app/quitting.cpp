@@ -7,6 +7,7 @@
 #include "app/window_layout.h"
 #include "mainwin/main_window.h"
 #include "program/program.h"
+#include "storage/setup_changes.h"
 #include "storage/setup_loader.h"
 
 #include <QApplication>
@@ -18,7 +19,7 @@ namespace {
 
 void runClosingSteps(Program& p) {
     p.platform.closeHelp();
-    if (p.setupChanged == 0) {
+    if (!setupDiffersFromSaved(p)) {
         endProgram(p);
         return;
     }
@@ -54,7 +55,7 @@ void closeMainWindow(Program& p) {
 }
 
 void endProgram(Program& p) {
-    if (p.setup.savePositions == 1) {
+    if (p.setup.savePositions) {
         saveLayout(p);
     }
     finishProgram(p);
@@ -74,7 +75,7 @@ void endUnattended(Program& p) {
 }
 
 void endForTheSession(Program& p, bool mayAsk, const std::function<void(bool)>& done) {
-    if (p.ending || !mayAsk || p.setupChanged == 0) {
+    if (p.ending || !mayAsk || !setupDiffersFromSaved(p)) {
         endUnattended(p);
         done(true);
         return;

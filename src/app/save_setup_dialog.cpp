@@ -28,12 +28,12 @@ QString text(const char* source) {
     return QCoreApplication::translate("orvant::SaveSetupDialog", source);
 }
 
-QString onOff(std::int16_t value) {
-    return value == 1 ? text(" on ") : text(" off ");
+QString onOff(bool on) {
+    return on ? text(" on ") : text(" off ");
 }
 
-QString yesNo(std::int16_t value) {
-    return value == 1 ? text(" yes ") : text(" no ");
+QString yesNo(bool yes) {
+    return yes ? text(" yes ") : text(" no ");
 }
 
 QString colourSheet(PaletteIndex text, PaletteIndex back) {
@@ -140,7 +140,8 @@ void SaveSetupDialog::load() {
     localZoneValue->setText(QString::fromStdString(p.localZoneName));
     taskbarTimeValue->setText(s.taskbarTime == 1 ? QString::fromStdString(p.taskbarRowCaption)
                                                  : tr("disabled"));
-    hourModeValue->setText(s.hourMode != 0 ? tr("24 Hour Clock") : tr("12 Hour Clock"));
+    hourModeValue->setText(s.hourMode == HourClock::TwentyFour ? tr("24 Hour Clock")
+                                                               : tr("12 Hour Clock"));
     showIntervalValue->setText(tr("%1 min").arg(s.showInterval));
     intervalSoundValue->setText(onOff(s.intervalSound));
     alarmSoundValue->setText(onOff(s.alarmSound));
@@ -148,7 +149,7 @@ void SaveSetupDialog::load() {
     savePositionsValue->setText(yesNo(s.savePositions));
     autoChangeValue->setText(onOff(s.autoChange));
     const LocationSlot& local = p.slotTable.slot[static_cast<std::size_t>(p.slotTable.localSlot)];
-    localDstValue->setText(yesNo(local.dstRule == 0 ? std::int16_t{0} : s.localDstNow));
+    localDstValue->setText(yesNo(local.dstRule != 0 && s.localDstNow));
     userProgramValue->setText(QString::fromStdString(s.userProgram));
     newColorsNotice->setVisible(p.newMainColors == 1);
 }

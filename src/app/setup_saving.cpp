@@ -4,12 +4,14 @@
 #include "app/window_layout.h"
 #include "platform/busy_pointer.h"
 #include "program/program.h"
+#include "storage/setup_changes.h"
 #include "storage/setup_loader.h"
 
 namespace orvant {
 
-bool saveSetupAndLayout(Program& p, SaveOrder order) {
-    BusyPointer busy(p.platform);
+namespace {
+
+bool saveBoth(Program& p, SaveOrder order) {
     if (order == SaveOrder::LayoutFirst) {
         const bool layoutSaved = saveLayout(p);
         return saveSetup(p) && layoutSaved;
@@ -18,13 +20,23 @@ bool saveSetupAndLayout(Program& p, SaveOrder order) {
     return saveLayout(p) && setupSaved;
 }
 
+} // namespace
+
+bool saveSetupAndLayout(Program& p, SaveOrder order) {
+    BusyPointer busy(p.platform);
+    // A file that could not be written leaves the settings differing from the saved ones, so
+    // that quitting still asks.
+    if (!saveBoth(p, order)) {
+        return false;
+    }
+    rememberSavedSetup(p);
+    return true;
+}
+
 void saveSetupFromMenu(Program& p) {
     p.askingToSaveOnQuit = false;
     openSaveDialog(p, [&p](SaveAnswer answer) {
-        // A file that could not be written leaves the setup marked as changed, so that
-        // quitting still asks.
         if (answer == kSaveYes && saveSetupAndLayout(p, SaveOrder::ConfigurationFirst)) {
-            p.setupChanged = 0;
             p.newMainColors = 0;
         }
     });

@@ -25,6 +25,7 @@
 #include "program/program.h"
 #include "storage/data_file_access.h"
 #include "storage/data_folder.h"
+#include "storage/setup_changes.h"
 #include "storage/setup_loader.h"
 #include "widgets/centre_over.h"
 
@@ -104,7 +105,6 @@ bool startUp(Program& p) {
     chooseShowInterval(p, p.setup.showInterval);
     loadAlarmsAtStartUp(p);
 
-    p.setupChanged = 0;
     showEnabledClocks(p);
     // The formats were built for the main window; the clocks just made take the fonts.
     applyClockFonts(p);
@@ -113,6 +113,9 @@ bool startUp(Program& p) {
     p.updateOffsetsNow();
     refreshSlotRuleDates(p.slotTable, p.ruleDates, p.systemTime());
     p.updateOffsetsNow();
+    // The settings as read, with what start-up itself worked out; a summer-time change
+    // noticed now is one to save.
+    rememberSavedSetup(p);
     // A change of summer time while ORVANT was not running is noticed now.
     dstChangeWatch(p);
     drawMainTimes(p);

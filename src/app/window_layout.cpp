@@ -25,13 +25,13 @@ bool loadLayout(Program& p) {
 bool saveLayout(Program& p) {
     rememberClockPositions(p);
     LayoutState& l = p.layout;
-    const bool minimised = l.mainWindowState == kWindowMinimised;
+    const bool minimised = l.mainWindowState == MainWindowState::Minimised;
     if (minimised) {
         // Only a restored window has a normal place to take; it stays restored.
         p.mainWindow->showNormal();
     }
     rememberMainGeometry(p);
-    l.mainWindowState = minimised ? kWindowMinimised : kWindowNormal;
+    l.mainWindowState = minimised ? MainWindowState::Minimised : MainWindowState::Normal;
     return writeLayout(p);
 }
 

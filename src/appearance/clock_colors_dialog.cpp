@@ -163,8 +163,6 @@ void ClockColorsDialog::paletteClicked(int color) {
     }
     paintPreview(text, back);
     paintColors(*clockLabels_[at(selectedClock_)], text, back);
-    // The colours are kept in the layout file, which quitting writes only when asked to save.
-    program_.setupChanged = 1;
 }
 
 void ClockColorsDialog::finish() {

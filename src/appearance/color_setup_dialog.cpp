@@ -311,7 +311,6 @@ void ColorSetupDialog::paletteClicked(int color) {
         choice_->fillText(kBlack);
         paintEnabledText(*itemDescriptions_[kColorWindow], kBlack, kWhite);
     }
-    program_.setupChanged = 1;
 }
 
 void ColorSetupDialog::setNewColors() {
@@ -327,7 +326,6 @@ void ColorSetupDialog::setDefaultColors() {
                                  "\n\r"
                                  "To Change ORVANT's Main Window click on Set New Colors"));
     applyDefaultColors(program_.setup);
-    program_.setupChanged = 1;
     load();
     makeTopmost(this);
 }

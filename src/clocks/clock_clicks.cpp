@@ -22,7 +22,6 @@ void clockLocationChosen(Program& p, int clock, const std::optional<ChosenLocati
     assignLocation(p.slotTable.slot[slot], *chosen);
     // A special-dates city saved in an earlier year takes this year's days now.
     refreshSlotRuleDates(p.slotTable, p.ruleDates, p.systemTime());
-    p.setupChanged = 1;
     if (p.mainWindow != nullptr) {
         p.mainWindow->refreshMenuEntries();
     }

@@ -32,7 +32,7 @@ void rememberClockPosition(Program& p, int clock) {
 
 void rememberClockPositions(Program& p) {
     for (int i = 0; i < kClockWindowCount; ++i) {
-        if (p.layout.clockShown[static_cast<std::size_t>(i)] == 1) {
+        if (p.layout.clockShown[static_cast<std::size_t>(i)]) {
             rememberClockPosition(p, i);
         }
     }
@@ -57,13 +57,13 @@ void arrangeWindows(Program& p) {
                            kFirstClockPlace.left};
         if (QWidget* clock = p.clockWindows[i]) {
             clock->move(twipsToPixels(place.left), twipsToPixels(place.top));
-        } else if (l.clockShown[i] == 1) {
+        } else if (l.clockShown[i]) {
             // An enabled clock whose window is not made yet opens where it would have been put.
             l.clockTop[i] = place.top;
             l.clockLeft[i] = place.left;
         }
     }
-    l.stayOnTop[0] = 1; // the local clock's "Stay on Top" box is ticked
+    l.stayOnTop[0] = true; // the local clock's "Stay on Top" box is ticked
     arrangeMainWindow(p);
 }
 

@@ -18,9 +18,8 @@ struct SeparateClockSize {
 inline constexpr SeparateClockSize kSmallSeparateClock{1755, 255, 8.25};
 inline constexpr SeparateClockSize kNormalSeparateClock{2085, 285, 9.75};
 
-// smallClocks 1 is small, any other value normal.
-inline const SeparateClockSize& separateClockSize(std::int16_t smallClocks) {
-    return smallClocks == 1 ? kSmallSeparateClock : kNormalSeparateClock;
+inline const SeparateClockSize& separateClockSize(bool smallClocks) {
+    return smallClocks ? kSmallSeparateClock : kNormalSeparateClock;
 }
 
 // The local/GMT clock, by its "Small Size" box.

@@ -14,7 +14,7 @@ namespace {
 // stays on top.
 struct TopWindow {
     QWidget* window;
-    int mark;
+    bool onTop;
 };
 
 std::array<TopWindow, kClockWindowCount + 1> topWindows(Program& p) {
@@ -24,7 +24,7 @@ std::array<TopWindow, kClockWindowCount + 1> topWindows(Program& p) {
                                                 p.layout.stayOnTop[static_cast<std::size_t>(i)]};
     }
     if (const LocalClock* local = localClockWindow(p)) {
-        windows[0].mark = local->staysOnTop() ? 1 : 0;
+        windows[0].onTop = local->staysOnTop();
     }
     windows[kMainWindowTopIndex] = {p.mainWindow, p.layout.stayOnTop[kMainWindowTopIndex]};
     return windows;
@@ -34,10 +34,10 @@ std::array<TopWindow, kClockWindowCount + 1> topWindows(Program& p) {
 
 void applyStayOnTop(Program& p) {
     const auto windows = topWindows(p);
-    for (const int pass : {0, 1}) {
+    for (const bool onTop : {false, true}) {
         for (const TopWindow& w : windows) {
-            if (w.window != nullptr && w.mark == pass) {
-                setStaysOnTop(w.window, pass == 1);
+            if (w.window != nullptr && w.onTop == onTop) {
+                setStaysOnTop(w.window, onTop);
             }
         }
     }
@@ -46,11 +46,11 @@ void applyStayOnTop(Program& p) {
 void hideNonTopWindows(Program& p) {
     for (int n = 1; n <= kSeparateClockCount; ++n) {
         QWidget* clock = p.clockWindows[static_cast<std::size_t>(n)];
-        if (clock != nullptr && p.layout.stayOnTop[static_cast<std::size_t>(n)] == 0) {
+        if (clock != nullptr && !p.layout.stayOnTop[static_cast<std::size_t>(n)]) {
             clock->hide();
         }
     }
-    if (p.mainWindow != nullptr && p.layout.stayOnTop[kMainWindowTopIndex] == 0) {
+    if (p.mainWindow != nullptr && !p.layout.stayOnTop[kMainWindowTopIndex]) {
         p.mainWindow->hide();
     }
 }
@@ -58,9 +58,8 @@ void hideNonTopWindows(Program& p) {
 void toggleStayMark(Program& p, LocalClock& clock, int window) {
     const bool onTop = !clock.markedStayOnTop(window);
     clock.markStayOnTop(window, onTop);
-    p.layout.stayOnTop[static_cast<std::size_t>(window)] = onTop ? 1 : 0;
-    p.setupChanged = 1;
-    if (p.clocks.topOnlyMode != 0) {
+    p.layout.stayOnTop[static_cast<std::size_t>(window)] = onTop;
+    if (p.clocks.topOnlyMode) {
         raiseClocks(p);
         hideNonTopWindows(p);
     }
@@ -68,13 +67,13 @@ void toggleStayMark(Program& p, LocalClock& clock, int window) {
 }
 
 void toggleTopOnly(Program& p, LocalClock& clock) {
-    if (p.clocks.topOnlyMode != 0) {
-        p.clocks.topOnlyMode = 0;
+    if (p.clocks.topOnlyMode) {
+        p.clocks.topOnlyMode = false;
         raiseClocks(p);
         return;
     }
-    p.clocks.topOnlyMode = 1;
-    if (p.layout.stayOnTop[kMainWindowTopIndex] == 0) {
+    p.clocks.topOnlyMode = true;
+    if (!p.layout.stayOnTop[kMainWindowTopIndex]) {
         clock.keepOnTop();
     }
     hideNonTopWindows(p);

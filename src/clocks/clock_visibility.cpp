@@ -40,7 +40,7 @@ void markEnabled(Program& p, int clock, bool enabled) {
 
 void showClock(Program& p, int clock) {
     const auto i = static_cast<std::size_t>(clock);
-    p.layout.clockShown[i] = 1; // before the marks, which show it
+    p.layout.clockShown[i] = true; // before the marks, which show it
     markEnabled(p, clock, true);
     if (p.clockWindows[i] == nullptr) {
         makeClockWindow(p, clock);
@@ -58,7 +58,7 @@ void showClock(Program& p, int clock) {
 
 void hideClock(Program& p, int clock) {
     const auto i = static_cast<std::size_t>(clock);
-    p.layout.clockShown[i] = 0;
+    p.layout.clockShown[i] = false;
     markEnabled(p, clock, false);
     rememberClockPosition(p, clock);
     if (QWidget* window = p.clockWindows[i]) {
@@ -72,25 +72,21 @@ void hideClock(Program& p, int clock) {
 
 void showEnabledClocks(Program& p) {
     for (int i = 0; i < kClockWindowCount; ++i) {
-        if (p.layout.clockShown[static_cast<std::size_t>(i)] == 1) {
+        if (p.layout.clockShown[static_cast<std::size_t>(i)]) {
             showClock(p, i);
         }
     }
 }
 
 void switchClock(Program& p, int clock) {
-    if (p.layout.clockShown[static_cast<std::size_t>(clock)] == 1) {
+    if (p.layout.clockShown[static_cast<std::size_t>(clock)]) {
         hideClock(p, clock);
     } else {
         showClock(p, clock);
     }
-    p.setupChanged = 1;
 }
 
 void showLocalClock(Program& p) {
-    if (p.layout.clockShown[0] != 1) {
-        p.setupChanged = 1;
-    }
     showClock(p, 0);
 }
 
@@ -98,13 +94,12 @@ void unloadLocalClock(Program& p) {
     p.tick.lastDay = 1;
     p.tick.lastMinute = kForceMinute;
     if (p.mainWindow != nullptr) {
-        if (p.setup.gmtDisplay != 1) {
+        if (!p.setup.gmtDisplay) {
             p.mainWindow->localTimeHeader->setVisible(true);
         }
         p.mainWindow->show();
     }
     hideClock(p, 0);
-    p.setupChanged = 1;
 }
 
 void arrangeClockWindows(Program& p) {

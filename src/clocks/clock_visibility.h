@@ -11,7 +11,7 @@ class Program;
 void showClock(Program& program, int clock);
 // Stores clock i's place, disables it and destroys its window.
 void hideClock(Program& program, int clock);
-// Start-up: every clock whose clockShown is 1, in the order 0 to 8.
+// Start-up: every clock that is shown, in the order 0 to 8.
 void showEnabledClocks(Program& program);
 // The user switches clock i on or off (its menu entry, its label in "Enable Clocks"); the
 // setup then counts as changed.

@@ -62,7 +62,7 @@ private:
     void connectEnableClocksFrame();
 
     // Size, title and the date line's pattern from "Small Size", localClockCity and
-    // localClockGmt; folds the panel in, stores smallLocalClock and has everything drawn again
+    // localClockTime; folds the panel in, stores smallLocalClock and has everything drawn again
     // (local_clock_layout.cpp, the controls' actions in local_clock_wiring.cpp).
     void applyLayout();
     // Folds the control panel out, or back in when it is out.

@@ -35,7 +35,7 @@ void LocalClock::applyLayout() {
     baseHeight_ = size.baseHeight;
     titleLabel_->setGeometry(0, twipsToPixels(localclock::kTitleTop), twipsToPixels(size.width),
                              twipsToPixels(size.titleHeight));
-    const bool city = p.layout.localClockCity != 0;
+    const bool city = p.layout.localClockCity;
     titleLabel_->setVisible(city);
     const int linesTop = city ? localclock::kLinesTopWithTitle : localclock::kLinesTopBare;
     setFixedWidth(twipsToPixels(size.width));
@@ -48,18 +48,18 @@ void LocalClock::applyLayout() {
     }
     placeLine(dateLabel_, localclock::kDateLeft, linesTop);
     placeLine(timeLabel_, size.timeLeft, linesTop);
-    p.setup.smallLocalClock = small ? 1 : 0;
+    p.setup.smallLocalClock = small;
 
-    const bool gmt = p.setup.localClockGmt == -1;
-    if (p.layout.localClockCity == 1) {
-        if (p.setup.localClockGmt == 0) {
+    const bool gmt = p.setup.localClockTime == LocalClockTime::Gmt;
+    if (p.layout.localClockCity) {
+        if (p.setup.localClockTime == LocalClockTime::Local) {
             const auto local = static_cast<std::size_t>(p.slotTable.localSlot);
             titleLabel_->setText(QString::fromStdString(p.slotTable.slot[local].name));
         } else if (gmt) {
             titleLabel_->setText(tr(kGmtTitle));
         }
     }
-    if (gmt && p.layout.localClockCity == 0) {
+    if (gmt && !p.layout.localClockCity) {
         p.patterns.localClockDatePrefix = "GMT: ";
         p.patterns.gmtClockDayPattern.clear();
     } else {
@@ -93,9 +93,9 @@ void LocalClock::showEnableClocks() {
     enableClocksFrame_->move(enableClocksFrame_->x(), twipsToPixels(localclock::kFramesTop));
     controlPanel_->hide();
     enableClocksFrame_->show();
-    smallClocksBox_->setChecked(p.setup.smallClocks == 1);
+    smallClocksBox_->setChecked(p.setup.smallClocks);
     for (int n = 1; n <= kClockWindowCount; ++n) {
-        markStayOnTop(n, p.layout.stayOnTop[static_cast<std::size_t>(n)] == 1);
+        markStayOnTop(n, p.layout.stayOnTop[static_cast<std::size_t>(n)]);
     }
 }
 

@@ -19,37 +19,29 @@ void LocalClock::connectOptions() {
     Program& p = program_;
     QObject::connect(localButton_, &QRadioButton::toggled, this, [this, &p](bool chosen) {
         if (chosen) {
-            p.setup.localClockGmt = 0;
-            p.setupChanged = 1;
+            p.setup.localClockTime = LocalClockTime::Local;
             applyLayout();
         }
     });
     QObject::connect(gmtButton_, &QRadioButton::toggled, this, [this, &p](bool chosen) {
         if (chosen) {
-            p.setup.localClockGmt = -1;
-            p.setupChanged = 1;
+            p.setup.localClockTime = LocalClockTime::Gmt;
             applyLayout();
         }
     });
     QObject::connect(cityBox_, &QCheckBox::toggled, this, [this, &p](bool on) {
-        p.layout.localClockCity = on ? 1 : 0;
-        p.setupChanged = 1;
+        p.layout.localClockCity = on;
         applyLayout();
     });
-    QObject::connect(smallSizeBox_, &QCheckBox::toggled, this, [this, &p] {
-        p.setupChanged = 1;
-        applyLayout();
-    });
+    QObject::connect(smallSizeBox_, &QCheckBox::toggled, this, [this, &p] { applyLayout(); });
     QObject::connect(secondsBox_, &QCheckBox::toggled, this, [&p](bool on) {
-        p.setupChanged = 1;
-        p.setup.localClockSeconds = on ? 1 : 0;
+        p.setup.localClockSeconds = on;
         p.tick.lastSecond = kForceSecond;
         p.tick.lastMinute = kForceMinute;
         drawMainTimes(p);
     });
     QObject::connect(stayOnTopBox_, &QCheckBox::toggled, this, [&p](bool on) {
-        p.layout.stayOnTop[0] = on ? 1 : 0;
-        p.setupChanged = 1;
+        p.layout.stayOnTop[0] = on;
         applyStayOnTop(p);
     });
 }
@@ -87,8 +79,7 @@ void LocalClock::connectButtons() {
 void LocalClock::connectEnableClocksFrame() {
     Program& p = program_;
     QObject::connect(smallClocksBox_, &QCheckBox::toggled, this, [&p](bool on) {
-        p.setup.smallClocks = on ? 1 : 0;
-        p.setupChanged = 1;
+        p.setup.smallClocks = on;
         for (QPointer<QWidget>& window : p.clockWindows) {
             if (auto* clock = qobject_cast<SeparateClock*>(window.data())) {
                 clock->applyClockSize();
@@ -116,17 +107,15 @@ void LocalClock::showSettings() {
     for (int n = 1; n <= kSeparateClockCount; ++n) {
         const auto i = static_cast<std::size_t>(n);
         setClockName(n, QString::fromStdString(p.slotTable.slot[11 + i].name));
-        markStayOnTop(n, p.layout.stayOnTop[i] == 1);
-        markClockEnabled(n, p.layout.clockShown[i] == 1);
+        markStayOnTop(n, p.layout.stayOnTop[i]);
+        markClockEnabled(n, p.layout.clockShown[i]);
     }
-    markStayOnTop(kClockWindowCount, p.layout.stayOnTop[kMainWindowTopIndex] == 1);
-    const std::int16_t changed = p.setupChanged;
-    smallSizeBox_->setChecked(p.setup.smallLocalClock == 1);
-    cityBox_->setChecked(p.layout.localClockCity == 1);
-    secondsBox_->setChecked(p.setup.localClockSeconds == 1);
-    (p.setup.localClockGmt != 0 ? gmtButton_ : localButton_)->setChecked(true);
-    stayOnTopBox_->setChecked(p.layout.stayOnTop[0] == 1);
-    p.setupChanged = changed;
+    markStayOnTop(kClockWindowCount, p.layout.stayOnTop[kMainWindowTopIndex]);
+    smallSizeBox_->setChecked(p.setup.smallLocalClock);
+    cityBox_->setChecked(p.layout.localClockCity);
+    secondsBox_->setChecked(p.setup.localClockSeconds);
+    (p.setup.localClockTime == LocalClockTime::Gmt ? gmtButton_ : localButton_)->setChecked(true);
+    stayOnTopBox_->setChecked(p.layout.stayOnTop[0]);
     applyLayout();
     applyStayOnTop(p);
 }

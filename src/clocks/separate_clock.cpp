@@ -41,7 +41,7 @@ SeparateClock::SeparateClock(Program& program, int clock)
 
 void SeparateClock::applyClockSize() {
     const SeparateClockSize& size = separateClockSize(program_.setup.smallClocks);
-    const QFont font = sansSerifFont(size.fontPoints, program_.setup.clockBold != 0);
+    const QFont font = sansSerifFont(size.fontPoints, program_.setup.clockBold);
     const int width = twipsToPixels(size.labelWidth);
     const int height = twipsToPixels(size.labelHeight);
     nameLabel_->setGeometry(0, 0, width, height);

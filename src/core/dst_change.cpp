@@ -4,16 +4,16 @@
 
 namespace orvant {
 
-std::optional<std::int16_t> localDstDueOf(const LocationSlot& local) {
+std::optional<bool> localDstDueOf(const LocationSlot& local) {
     if (local.standardOffset == local.summerOffset) {
         return std::nullopt;
     }
-    return local.currentOffset == local.standardOffset ? std::int16_t{0} : std::int16_t{1};
+    return local.currentOffset != local.standardOffset;
 }
 
-double dstStepHours(const LocationSlot& local, std::int16_t due) {
+double dstStepHours(const LocationSlot& local, bool summer) {
     const double step = local.summerOffset - local.standardOffset;
-    return due == 1 ? step : -step;
+    return summer ? step : -step;
 }
 
 } // namespace orvant

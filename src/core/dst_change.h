@@ -10,12 +10,12 @@
 
 namespace orvant {
 
-// The local zone's summer-time state by the latest updateOffsets: 1 summer time, 0 standard
-// time; nothing for a zone without summer time, which never changes.
-std::optional<std::int16_t> localDstDueOf(const LocationSlot& local);
+// The local zone's summer-time state by the latest updateOffsets: true in summer time; nothing
+// for a zone without summer time, which never changes.
+std::optional<bool> localDstDueOf(const LocationSlot& local);
 
-// The hours by which the local time moves when the local zone enters the state `due`:
-// summerOffset - standardOffset when summer time begins, its negative when it ends.
-double dstStepHours(const LocationSlot& local, std::int16_t due);
+// The hours by which the local time moves when the local zone enters summer time (`summer`) or
+// leaves it: summerOffset - standardOffset when summer time begins, its negative when it ends.
+double dstStepHours(const LocationSlot& local, bool summer);
 
 } // namespace orvant

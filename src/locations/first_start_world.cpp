@@ -27,8 +27,7 @@ bool startWithZoneWorld(Program& p, const std::string& zoneDir) {
     p.updateOffsetsNow();
     // The local zone is taken in its present summer-time state, without a notice.
     const LocationSlot& row0 = p.slotTable.slot[0];
-    p.setup.localDstNow =
-        row0.dstRule != kDstNone && row0.currentOffset == row0.summerOffset ? 1 : 0;
+    p.setup.localDstNow = row0.dstRule != kDstNone && row0.currentOffset == row0.summerOffset;
 
     saveCityList(p, cityListOf(world));
     saveSetup(p);

@@ -62,7 +62,6 @@ void giveRowLocation(Program& p, int row, const ChosenLocation& chosen) {
     // A special-dates city saved in an earlier year takes this year's days now, not at the next
     // day change.
     refreshSlotRuleDates(p.slotTable, p.ruleDates, p.systemTime());
-    p.setupChanged = 1;
     redrawAfterRowLocation(p, row);
 }
 

@@ -19,7 +19,7 @@ void setFittedText(const QPointer<Label>& label, const std::string& text) {
 }
 
 bool localClockShowsGmt(const Program& p) {
-    return p.setup.localClockGmt != 0;
+    return p.setup.localClockTime == LocalClockTime::Gmt;
 }
 
 } // namespace
@@ -53,17 +53,17 @@ void drawLocalClockDate(Program& p) {
 }
 
 void drawLocalClock(Program& p) {
-    if (p.layout.clockShown[0] == 0) {
+    if (!p.layout.clockShown[0]) {
         return;
     }
-    if (p.setup.localClockSeconds == 0) {
+    if (!p.setup.localClockSeconds) {
         drawLocalClockTime(p);
     }
     drawLocalClockDate(p);
 }
 
 void applyClockFonts(Program& p) {
-    const bool bold = p.setup.clockBold != 0;
+    const bool bold = p.setup.clockBold;
     for (int k = 0; k < kSeparateClockCount; ++k) {
         for (QLabel* label :
              {p.clocks.labels.name[static_cast<std::size_t>(k)].data(),

@@ -17,6 +17,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <array>
+#include <type_traits>
 
 namespace orvant {
 
@@ -142,7 +143,7 @@ void FormatDialog::load() {
     const Setup& s = program_.setup;
     localClockSecondsBox_->setChecked(s.localClockSeconds == 1);
     mainSecondsBox_->setChecked(s.mainLocalSeconds == 1);
-    (s.hourMode != 0 ? hours24Button_ : hours12Button_)->setChecked(true);
+    (s.hourMode == HourClock::TwentyFour ? hours24Button_ : hours12Button_)->setChecked(true);
     showChoices(mainChoices_, s.mainTimeFormat, s.mainDateFormat, s.mainBold);
     showChoices(clockChoices_, s.clockTimeFormat, s.clockDateFormat, s.clockBold);
     // Connected after the controls show the settings, so that opening changes nothing.
@@ -159,20 +160,21 @@ void FormatDialog::load() {
     raise();
 }
 
-void FormatDialog::showChoices(const FormatChoices& choices, int time, int date, int bold) {
+void FormatDialog::showChoices(const FormatChoices& choices, int time, int date, bool bold) {
     select(choices.time, time);
     select(choices.date, date);
-    choices.font[bold != 0 ? 1 : 0]->setChecked(true);
+    choices.font[bold ? 1 : 0]->setChecked(true);
 }
 
 void FormatDialog::connectChoices(const FormatChoices& choices, std::int16_t& time,
-                                  std::int16_t& date, std::int16_t& bold) {
-    const auto connectGroup = [this](const auto& buttons, std::int16_t& setting) {
+                                  std::int16_t& date, bool& bold) {
+    const auto connectGroup = [this](const auto& buttons, auto& setting) {
+        using Setting = std::remove_reference_t<decltype(setting)>;
         int value = 0;
         for (QRadioButton* button : buttons) {
             connect(button, &QRadioButton::toggled, this, [this, &setting, value](bool on) {
                 if (on) {
-                    store(setting, value);
+                    store(setting, static_cast<Setting>(value));
                 }
             });
             ++value;
@@ -187,21 +189,21 @@ void FormatDialog::connectControls() {
     Setup& s = program_.setup;
     connectChoices(mainChoices_, s.mainTimeFormat, s.mainDateFormat, s.mainBold);
     connectChoices(clockChoices_, s.clockTimeFormat, s.clockDateFormat, s.clockBold);
-    connect(hours24Button_, &QRadioButton::toggled, this,
-            [this, &s](bool on) { store(s.hourMode, on ? -1 : 0); });
+    connect(hours24Button_, &QRadioButton::toggled, this, [this, &s](bool on) {
+        store(s.hourMode, on ? HourClock::TwentyFour : HourClock::Twelve);
+    });
     connect(mainSecondsBox_, &QCheckBox::toggled, this,
-            [this, &s](bool on) { store(s.mainLocalSeconds, on ? 1 : 0); });
+            [this, &s](bool on) { store(s.mainLocalSeconds, on); });
     connect(localClockSecondsBox_, &QCheckBox::toggled, this,
-            [this, &s](bool on) { store(s.localClockSeconds, on ? 1 : 0); });
+            [this, &s](bool on) { store(s.localClockSeconds, on); });
 }
 
-void FormatDialog::store(std::int16_t& setting, int value) {
+template <typename Setting> void FormatDialog::store(Setting& setting, Setting value) {
     if (setting == value) {
         return;
     }
     Program& p = program_;
-    setting = static_cast<std::int16_t>(value);
-    p.setupChanged = 1;
+    setting = value;
     buildFormatPatterns(p);
     drawMainTimes(p);
     // The clock windows follow at the next tick, which does the second's and the minute's work.

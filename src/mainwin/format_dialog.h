@@ -34,13 +34,13 @@ private:
     };
 
     QWidget* buildGeneralTab();
-    void showChoices(const FormatChoices& choices, int time, int date, int bold);
+    void showChoices(const FormatChoices& choices, int time, int date, bool bold);
     void connectChoices(const FormatChoices& choices, std::int16_t& time, std::int16_t& date,
-                        std::int16_t& bold);
+                        bool& bold);
     void connectControls();
     // Stores one setting; when it changed, the setup counts as changed and every time is drawn
     // again in the new formats.
-    void store(std::int16_t& setting, int value);
+    template <typename Setting> void store(Setting& setting, Setting value);
 
     QTabWidget* tabs_ = nullptr;
     FormatChoices mainChoices_;  // "Main Clocks"

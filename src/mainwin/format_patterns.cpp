@@ -31,9 +31,9 @@ void setTimeElements(std::string& time, std::string& seconds, int format) {
 
 void buildPatternElements(FormatPatterns& p, const Setup& setup) {
     ++p.generation;
-    p.ampmPattern = setup.hourMode == 0 ? " a/p" : "";
+    p.ampmPattern = setup.hourMode == HourClock::Twelve ? " a/p" : "";
     setTimeElements(p.mainTimePattern, p.mainSecondsPattern, setup.mainTimeFormat);
-    p.localSecondsPattern = setup.mainLocalSeconds == 1 ? ":ss" : "";
+    p.localSecondsPattern = setup.mainLocalSeconds ? ":ss" : "";
     switch (setup.mainDateFormat) {
     case 0:
         p.rowDatePattern = "dd mmm";

@@ -17,7 +17,7 @@ std::int64_t minuteOf(SerialDate moment) {
 }
 
 void chime(Program& p, const char* fileName) {
-    if (p.setup.intervalSound != 1 || p.chimes.playing) {
+    if (!p.setup.intervalSound || p.chimes.playing) {
         return; // a chime still sounding is not overlapped by the next
     }
     p.chimes.playing = true;
@@ -43,12 +43,10 @@ void chooseShowInterval(Program& p, int minutes) {
         }
     }
     p.setup.showInterval = static_cast<std::int16_t>(minutes);
-    p.setupChanged = 1;
 }
 
 void toggleIntervalSound(Program& p) {
-    p.setupChanged = 1;
-    p.setup.intervalSound = p.mainWindow->intervalSoundEntry->isChecked() ? 1 : 0;
+    p.setup.intervalSound = p.mainWindow->intervalSoundEntry->isChecked();
 }
 
 void intervalShow(Program& p) {
@@ -72,7 +70,7 @@ void intervalShow(Program& p) {
         }
     }
     for (std::size_t k = 0; k < kClockWindowCount; ++k) {
-        if (p.layout.clockShown[k] == 1 && p.clockWindows[k] != nullptr) {
+        if (p.layout.clockShown[k] && p.clockWindows[k] != nullptr) {
             bringForward(p.clockWindows[k]);
         }
     }

@@ -21,7 +21,7 @@ void showLocalNameOnClock(Program& p, int row) {
     if (clock == nullptr || !clock->isVisible()) {
         return;
     }
-    if (p.setup.localClockGmt == 0) {
+    if (p.setup.localClockTime == LocalClockTime::Local) {
         if (QLabel* title = p.clocks.labels.localTitle) {
             title->setText(
                 QString::fromStdString(p.slotTable.slot[static_cast<std::size_t>(row)].name));
@@ -53,7 +53,6 @@ void selectLocal(Program& p, int row) {
         return;
     }
     p.slotTable.localSlot = static_cast<std::int16_t>(row);
-    p.setupChanged = 1;
     p.mainWindow->refreshMenuEntries();
     setRowNames(*p.mainWindow,
                 [&p](int i) { return QString::fromStdString(rowNameCaption(p.slotTable, i)); });
@@ -63,7 +62,7 @@ void selectLocal(Program& p, int row) {
     p.updateOffsetsNow();
     if (!p.mainWindow->loading) {
         // A zone the user chose is taken in its present summer-time state, without a notice.
-        p.setup.localDstNow = local.currentOffset == local.summerOffset ? 1 : 0;
+        p.setup.localDstNow = local.currentOffset == local.summerOffset;
     }
     drawMainTimes(p);
     applyRowColors(p);
@@ -71,7 +70,6 @@ void selectLocal(Program& p, int row) {
 }
 
 void selectTaskbarRow(Program& p, int row) {
-    p.setupChanged = 1;
     p.previousTaskbarSlot = p.setup.taskbarSlot;
     p.setup.taskbarSlot = static_cast<std::int16_t>(row);
     p.taskbarRowCaption = rowName(*p.mainWindow, row).toStdString();
@@ -79,16 +77,12 @@ void selectTaskbarRow(Program& p, int row) {
 }
 
 void toggleGmtDisplay(Program& p) {
-    p.setupChanged = 1;
-    p.setup.gmtDisplay = p.mainWindow->gmtDisplayEntry->isChecked() ? 1 : 0;
+    p.setup.gmtDisplay = p.mainWindow->gmtDisplayEntry->isChecked();
     applyGmtDisplay(p);
 }
 
 void applyGmtDisplay(Program& p) {
-    if (p.setup.gmtDisplay != 1) {
-        p.setup.gmtDisplay = 0;
-    }
-    const bool gmt = p.setup.gmtDisplay == 1;
+    const bool gmt = p.setup.gmtDisplay;
     p.mainWindow->gmtDisplayEntry->setChecked(gmt);
     p.mainWindow->localTimeHeader->setVisible(!gmt);
     p.mainWindow->gmtTimeHeader->setVisible(gmt);

@@ -144,8 +144,8 @@ void drawMainTimes(Program& p) {
 }
 
 void applyFonts(Program& p) {
-    const QFont nameFont = sansSerifFont(8.25, p.setup.mainBold != 0);
-    const QFont timeFont = sansSerifFont(9.75, p.setup.mainBold != 0);
+    const QFont nameFont = sansSerifFont(8.25, p.setup.mainBold);
+    const QFont timeFont = sansSerifFont(9.75, p.setup.mainBold);
     for (int i = 0; i < kRowCount; ++i) {
         p.mainWindow->rowNames[static_cast<std::size_t>(i)]->setFont(nameFont);
         p.mainWindow->rowTimes[static_cast<std::size_t>(i)]->setFont(timeFont);

@@ -226,7 +226,7 @@ void MainWindow::refreshMenuEntries() {
     for (std::size_t k = 1; k <= clockEntries_.size(); ++k) {
         if (QAction* entry = clockEntries_[k - 1]) {
             entry->setText(menuCaption(table.slot[kRowCount - 1 + k].name));
-            entry->setChecked(program_.layout.clockShown[k] == 1);
+            entry->setChecked(program_.layout.clockShown[k]);
         }
     }
 }

@@ -32,7 +32,7 @@ void applyMainGeometry(Program& p) {
     }
     form.move(placeOnPresentScreens(
         QRect(QPoint(twipsToPixels(l.mainLeft), twipsToPixels(l.mainTop)), frame)));
-    if (l.mainWindowState == kWindowMinimised) {
+    if (l.mainWindowState == MainWindowState::Minimised) {
         form.setWindowState(Qt::WindowMinimized);
     }
 }
@@ -55,7 +55,7 @@ void arrangeMainWindow(Program& p) {
 }
 
 void applyMainStayOnTop(Program& p) {
-    setStaysOnTop(p.mainWindow, p.layout.stayOnTop[kMainWindowTopIndex] == 1);
+    setStaysOnTop(p.mainWindow, p.layout.stayOnTop[kMainWindowTopIndex]);
 }
 
 } // namespace orvant

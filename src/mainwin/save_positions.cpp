@@ -8,8 +8,7 @@
 namespace orvant {
 
 void toggleSavePositions(Program& p) {
-    p.setupChanged = 1;
-    p.setup.savePositions = p.mainWindow->savePositionsEntry->isChecked() ? 1 : 0;
+    p.setup.savePositions = p.mainWindow->savePositionsEntry->isChecked();
 }
 
 } // namespace orvant

@@ -10,7 +10,7 @@
 namespace orvant {
 
 void updateTaskbarCaption(Program& p) {
-    if (p.setup.taskbarTime != 1) {
+    if (!p.setup.taskbarTime) {
         return;
     }
     const int row = p.setup.taskbarSlot;
@@ -20,17 +20,16 @@ void updateTaskbarCaption(Program& p) {
 }
 
 void toggleTaskbarTime(Program& p) {
-    p.setupChanged = 1;
-    p.setup.taskbarTime = p.mainWindow->taskbarTimeEntry->isChecked() ? 1 : 0;
+    p.setup.taskbarTime = p.mainWindow->taskbarTimeEntry->isChecked();
 }
 
 void handleResize(Program& p) {
     if (p.mainWindow->isMinimized()) {
-        p.layout.mainWindowState = kWindowMinimised;
+        p.layout.mainWindowState = MainWindowState::Minimised;
         updateTaskbarCaption(p);
         return;
     }
-    p.layout.mainWindowState = kWindowNormal;
+    p.layout.mainWindowState = MainWindowState::Normal;
     p.mainWindow->setWindowTitle(QStringLiteral("ORVANT"));
 }
 

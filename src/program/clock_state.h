@@ -31,8 +31,8 @@ struct ClockState {
     // drag at a time for all clock windows.
     std::int16_t dragOffsetX = 0;
     std::int16_t dragOffsetY = 0;
-    // 1 while only the windows that stay on top are shown.
-    std::int16_t topOnlyMode = 0;
+    // Only the windows that stay on top are shown.
+    bool topOnlyMode = false;
 
     // "Exit Orvant": writes both files and ends the program. Set by the orchestration; the
     // button is disabled without it.

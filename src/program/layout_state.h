@@ -12,7 +12,7 @@ inline constexpr int kTwipsPerPixel = 15;
 inline constexpr int kClockWindowCount = 9;   // 0 = local/GMT clock, 1..8 separate clocks
 inline constexpr int kMainWindowTopIndex = 9; // stayOnTop's entry for the main window
 
-enum MainWindowState : std::int16_t { kWindowNormal = 0, kWindowMinimised = 1 };
+enum class MainWindowState { Normal, Minimised };
 
 // The main window's place on an arranged desktop, twips.
 inline constexpr std::int16_t kArrangedMainTop = 1300;
@@ -28,11 +28,12 @@ struct LayoutState {
     std::int16_t mainLeft = kArrangedMainLeft;
     std::int16_t mainWidth = kArrangedMainWidth;
     std::int16_t mainHeight = kArrangedMainHeight;
-    std::int16_t mainWindowState = kWindowNormal;
-    std::array<std::int16_t, kClockWindowCount + 1> stayOnTop{};
-    std::int16_t localClockCity = 0;
+    MainWindowState mainWindowState = MainWindowState::Normal;
+    std::array<bool, kClockWindowCount + 1> stayOnTop{};
+    // The local clock shows the local row's city in its title.
+    bool localClockCity = false;
 
-    ClockArray clockShown{};
+    std::array<bool, kClockWindowCount> clockShown{};
     ClockArray clockTop{};
     ClockArray clockLeft{};
     ClockArray clockTextColor{};

@@ -16,6 +16,7 @@
 #include "program/data_file_safety.h"
 #include "program/layout_state.h"
 #include "program/pattern_elements.h"
+#include "program/saved_setup.h"
 #include "program/setup.h"
 #include "program/user_program_state.h"
 #include "program/wake_setting.h"
@@ -98,7 +99,8 @@ public:
     SleepWatch sleep;
     ComputerZoneState computerZone;
 
-    std::int16_t setupChanged = 0;
+    // The settings as last saved or read, against which quitting tells whether to ask.
+    SavedSetup savedSetup;
     // The save dialog is opened by quitting (it offers Quit), not by "Save Setup".
     bool askingToSaveOnQuit = false;
     // New main-window colours not saved yet.

@@ -34,33 +34,38 @@ using ColorTable = std::array<ColorPair, kColorItemCount>;
 inline constexpr std::int16_t kLastTimeFormat = 3;
 inline constexpr std::int16_t kLastDateFormat = 2;
 
+// How the times are shown: with a.m./p.m. or in 24 hours.
+enum class HourClock { Twelve, TwentyFour };
+// What the local clock window shows: the local row's time or GMT.
+enum class LocalClockTime { Local, Gmt };
+
 struct Setup {
     std::int16_t taskbarSlot = 0;
     std::int16_t showInterval = 0;
-    std::int16_t localClockSeconds = 0;
-    std::int16_t smallClocks = 0;
-    std::int16_t smallLocalClock = 0;
-    // 1: the local row's summer-time change is taken without the notice.
-    std::int16_t autoChange = 0;
-    // The local row's summer-time state as last acknowledged (1 summer time).
-    std::int16_t localDstNow = 0;
-    std::int16_t alarmSound = 0;
-    std::int16_t alarmOnTop = 0;
-    std::int16_t intervalSound = 0;
-    std::int16_t taskbarTime = 0;
-    std::int16_t savePositions = 0;
-    std::int16_t gmtDisplay = 0;
+    bool localClockSeconds = false;
+    bool smallClocks = false;
+    bool smallLocalClock = false;
+    // The local row's summer-time change is taken without the notice.
+    bool autoChange = false;
+    // The local row's summer-time state as last acknowledged: in summer time.
+    bool localDstNow = false;
+    bool alarmSound = false;
+    bool alarmOnTop = false;
+    bool intervalSound = false;
+    bool taskbarTime = false;
+    bool savePositions = false;
+    bool gmtDisplay = false;
     std::string userProgram;
     ColorTable colorTable{};
-    std::int16_t hourMode = 0; // 0 = 12-hour clock, -1 = 24-hour clock
+    HourClock hourMode = HourClock::Twelve;
     std::int16_t mainTimeFormat = 0;
     std::int16_t mainDateFormat = 0;
-    std::int16_t mainLocalSeconds = 0;
+    bool mainLocalSeconds = false;
     std::int16_t clockTimeFormat = 0;
     std::int16_t clockDateFormat = 0;
-    std::int16_t mainBold = 0;
-    std::int16_t clockBold = 0;
-    std::int16_t localClockGmt = 0; // 0 local, -1 GMT
+    bool mainBold = false;
+    bool clockBold = false;
+    LocalClockTime localClockTime = LocalClockTime::Local;
     friend bool operator==(const Setup&, const Setup&) = default;
 };
 

@@ -22,6 +22,40 @@ PaletteIndex colorOr(PaletteIndex color, PaletteIndex fallback) {
     return color >= 0 && color < kPaletteSize ? color : fallback;
 }
 
+// The file holds every switch as a 16-bit number, 1 for on and 0 for off. Read back, a switch is
+// on when the number is 1, except the bold marks, which any number but 0 sets.
+bool onWhenOne(std::int16_t value) {
+    return value == 1;
+}
+
+bool onUnlessZero(std::int16_t value) {
+    return value != 0;
+}
+
+std::int16_t switchNumber(bool on) {
+    return on ? 1 : 0;
+}
+
+// The hour mode and the local clock's time are 0 and -1 in the file; any number but 0 is the
+// second choice.
+constexpr std::int16_t kSecondChoice = -1;
+
+HourClock hourClockOf(std::int16_t value) {
+    return value == 0 ? HourClock::Twelve : HourClock::TwentyFour;
+}
+
+std::int16_t hourClockNumber(HourClock clock) {
+    return clock == HourClock::Twelve ? 0 : kSecondChoice;
+}
+
+LocalClockTime localClockTimeOf(std::int16_t value) {
+    return value == 0 ? LocalClockTime::Local : LocalClockTime::Gmt;
+}
+
+std::int16_t localClockTimeNumber(LocalClockTime time) {
+    return time == LocalClockTime::Local ? 0 : kSecondChoice;
+}
+
 void readAll(RecordLineReader& in, SlotTable& slots, Setup& setup) {
     for (LocationSlot& slot : slots.slot) {
         slot.name = in.readString();
@@ -36,18 +70,18 @@ void readAll(RecordLineReader& in, SlotTable& slots, Setup& setup) {
     setup.taskbarSlot = rowOrFirst(in.readInt());
     setup.showInterval = in.readInt();
 
-    setup.localClockSeconds = in.readInt();
-    setup.smallClocks = in.readInt();
-    setup.smallLocalClock = in.readInt();
-    setup.autoChange = in.readInt();
-    setup.localDstNow = in.readInt();
+    setup.localClockSeconds = onWhenOne(in.readInt());
+    setup.smallClocks = onWhenOne(in.readInt());
+    setup.smallLocalClock = onWhenOne(in.readInt());
+    setup.autoChange = onWhenOne(in.readInt());
+    setup.localDstNow = onWhenOne(in.readInt());
 
-    setup.alarmSound = in.readInt();
-    setup.alarmOnTop = in.readInt();
-    setup.intervalSound = in.readInt();
-    setup.taskbarTime = in.readInt();
-    setup.savePositions = in.readInt();
-    setup.gmtDisplay = in.readInt();
+    setup.alarmSound = onWhenOne(in.readInt());
+    setup.alarmOnTop = onWhenOne(in.readInt());
+    setup.intervalSound = onWhenOne(in.readInt());
+    setup.taskbarTime = onWhenOne(in.readInt());
+    setup.savePositions = onWhenOne(in.readInt());
+    setup.gmtDisplay = onWhenOne(in.readInt());
 
     setup.userProgram = in.readString();
 
@@ -57,17 +91,17 @@ void readAll(RecordLineReader& in, SlotTable& slots, Setup& setup) {
         pair.back = colorOr(in.readInt(), kDefaultColors[item].back);
     }
 
-    setup.hourMode = in.readInt();
+    setup.hourMode = hourClockOf(in.readInt());
     setup.mainTimeFormat = formatWithin(in.readInt(), kLastTimeFormat);
     setup.mainDateFormat = formatWithin(in.readInt(), kLastDateFormat);
 
-    setup.mainLocalSeconds = in.readInt();
+    setup.mainLocalSeconds = onWhenOne(in.readInt());
     setup.clockTimeFormat = formatWithin(in.readInt(), kLastTimeFormat);
     setup.clockDateFormat = formatWithin(in.readInt(), kLastDateFormat);
 
-    setup.mainBold = in.readInt();
-    setup.clockBold = in.readInt();
-    setup.localClockGmt = in.readInt();
+    setup.mainBold = onUnlessZero(in.readInt());
+    setup.clockBold = onUnlessZero(in.readInt());
+    setup.localClockTime = localClockTimeOf(in.readInt());
 }
 
 } // namespace
@@ -89,17 +123,21 @@ std::string configFileBytes(const SlotTable& slots, const Setup& setup) {
                        slot.dstEnd, slot.dstRule});
     }
     out.writeLine({slots.localSlot, setup.taskbarSlot, setup.showInterval});
-    out.writeLine({setup.localClockSeconds, setup.smallClocks, setup.smallLocalClock,
-                   setup.autoChange, setup.localDstNow});
-    out.writeLine({setup.alarmSound, setup.alarmOnTop, setup.intervalSound, setup.taskbarTime,
-                   setup.savePositions, setup.gmtDisplay});
+    out.writeLine({switchNumber(setup.localClockSeconds), switchNumber(setup.smallClocks),
+                   switchNumber(setup.smallLocalClock), switchNumber(setup.autoChange),
+                   switchNumber(setup.localDstNow)});
+    out.writeLine({switchNumber(setup.alarmSound), switchNumber(setup.alarmOnTop),
+                   switchNumber(setup.intervalSound), switchNumber(setup.taskbarTime),
+                   switchNumber(setup.savePositions), switchNumber(setup.gmtDisplay)});
     out.writeLine({setup.userProgram});
     for (const ColorPair& pair : setup.colorTable) {
         out.writeLine({pair.text, pair.back});
     }
-    out.writeLine({setup.hourMode, setup.mainTimeFormat, setup.mainDateFormat});
-    out.writeLine({setup.mainLocalSeconds, setup.clockTimeFormat, setup.clockDateFormat});
-    out.writeLine({setup.mainBold, setup.clockBold, setup.localClockGmt});
+    out.writeLine({hourClockNumber(setup.hourMode), setup.mainTimeFormat, setup.mainDateFormat});
+    out.writeLine(
+        {switchNumber(setup.mainLocalSeconds), setup.clockTimeFormat, setup.clockDateFormat});
+    out.writeLine({switchNumber(setup.mainBold), switchNumber(setup.clockBold),
+                   localClockTimeNumber(setup.localClockTime)});
     return out.bytes();
 }
 
@@ -113,13 +151,13 @@ void applyDefaultSetupFields(SlotTable& slots, Setup& setup) {
         slot.dstRule = kDstUk;
         slot.zone.clear();
     }
-    setup.alarmSound = 0;
-    setup.intervalSound = 0;
-    setup.taskbarTime = 1;
-    setup.savePositions = 1;
-    setup.gmtDisplay = 1;
+    setup.alarmSound = false;
+    setup.intervalSound = false;
+    setup.taskbarTime = true;
+    setup.savePositions = true;
+    setup.gmtDisplay = true;
     setup.userProgram.clear();
-    setup.localClockGmt = 0;
+    setup.localClockTime = LocalClockTime::Local;
     applyDefaultColors(setup);
 }
 

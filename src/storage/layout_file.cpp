@@ -41,6 +41,27 @@ void writeField(std::string& bytes, std::size_t offset, std::int16_t value) {
     bytes[offset + 1] = static_cast<char>(bits >> 8);
 }
 
+// The flags and the window state are 1 or 0 in the file; read back, only 1 sets them.
+void readField(std::string_view bytes, std::size_t offset, bool& flag) {
+    std::int16_t value = flag ? 1 : 0;
+    readField(bytes, offset, value);
+    flag = value == 1;
+}
+
+void readField(std::string_view bytes, std::size_t offset, MainWindowState& state) {
+    bool minimised = state == MainWindowState::Minimised;
+    readField(bytes, offset, minimised);
+    state = minimised ? MainWindowState::Minimised : MainWindowState::Normal;
+}
+
+void writeField(std::string& bytes, std::size_t offset, bool flag) {
+    writeField(bytes, offset, static_cast<std::int16_t>(flag ? 1 : 0));
+}
+
+void writeField(std::string& bytes, std::size_t offset, MainWindowState state) {
+    writeField(bytes, offset, state == MainWindowState::Minimised);
+}
+
 std::int16_t colourOrDefault(std::int16_t colour, std::int16_t fallback) {
     return colour >= 0 && colour < kPaletteSize ? colour : fallback;
 }
@@ -74,17 +95,17 @@ LayoutState defaultLayout() {
     layout.mainLeft = 500;
     layout.mainWidth = 4050;
     layout.mainHeight = 5500;
-    layout.stayOnTop[kMainWindowTopIndex] = 0;
+    layout.stayOnTop[kMainWindowTopIndex] = false;
     for (int i = 0; i < kClockWindowCount; ++i) {
         const auto k = static_cast<std::size_t>(i);
-        layout.clockShown[k] = 1;
+        layout.clockShown[k] = true;
         layout.clockTop[k] = 400;
         layout.clockLeft[k] = 400;
         layout.clockTextColor[k] = kDefaultClockText;
         layout.clockBackColor[k] = kDefaultClockBack;
-        layout.stayOnTop[k] = 1;
+        layout.stayOnTop[k] = true;
     }
-    layout.localClockCity = 1;
+    layout.localClockCity = true;
     return layout;
 }
 
@@ -92,8 +113,7 @@ bool readLayoutBytes(std::string_view bytes, LayoutState& layout) {
     if (bytes.size() < kLayoutMinimumSize) {
         return false;
     }
-    forEachField(layout,
-                 [&](std::size_t offset, std::int16_t& field) { readField(bytes, offset, field); });
+    forEachField(layout, [&](std::size_t offset, auto& field) { readField(bytes, offset, field); });
     for (std::size_t k = 0; k < kClockWindowCount; ++k) {
         layout.clockTextColor[k] = colourOrDefault(layout.clockTextColor[k], kDefaultClockText);
         layout.clockBackColor[k] = colourOrDefault(layout.clockBackColor[k], kDefaultClockBack);
@@ -105,7 +125,7 @@ std::string layoutFileBytes(const LayoutState& layout, std::string existing) {
     if (existing.size() < kLayoutFileSize) {
         existing.resize(kLayoutFileSize, '\0');
     }
-    forEachField(layout, [&](std::size_t offset, const std::int16_t& field) {
+    forEachField(layout, [&](std::size_t offset, const auto& field) {
         writeField(existing, offset, field);
     });
     return existing;

@@ -2,11 +2,9 @@
 
 namespace orvant {
 
-std::int16_t hourModeOf(const QLocale& locale) {
-    constexpr std::int16_t kTwelveHours = 0;
-    constexpr std::int16_t kTwentyFourHours = -1;
+HourClock hourModeOf(const QLocale& locale) {
     if (locale.language() == QLocale::C) {
-        return kTwelveHours;
+        return HourClock::Twelve;
     }
     // An AM/PM mark ("a", "ap", "AP") outside the quoted words of the pattern.
     const QString pattern = locale.timeFormat(QLocale::ShortFormat);
@@ -15,10 +13,10 @@ std::int16_t hourModeOf(const QLocale& locale) {
         if (c == QLatin1Char('\'')) {
             quoted = !quoted;
         } else if (!quoted && (c == QLatin1Char('a') || c == QLatin1Char('A'))) {
-            return kTwelveHours;
+            return HourClock::Twelve;
         }
     }
-    return kTwentyFourHours;
+    return HourClock::TwentyFour;
 }
 
 } // namespace orvant

@@ -16,6 +16,7 @@
 #include "locations/location_setup_dialog.h"
 #include "mainwin/main_window.h"
 #include "platform/help_window.h"
+#include "storage/setup_changes.h"
 #include "support/controls.h"
 #include "support/find_control.h"
 #include "support/program_fixture.h"
@@ -229,7 +230,7 @@ void HelpTest::f1OpensTheWindowsPage() {
         f.tick();
         shown = p.alarmWindows.alarmWindow;
     } else if (window == "saveinfo") {
-        p.setupChanged = 1;
+        p.setup.alarmSound = !p.setup.alarmSound; // a change to save
         p.mainWindow->saveSetupEntry->trigger();
         shown = p.saveDialog;
     } else if (window == "colors") {
@@ -265,7 +266,7 @@ void HelpTest::quittingClosesTheHelp() {
     writeWorldConfig(f);
     QVERIFY(f.start());
     Program& p = *f.program;
-    p.setupChanged = 1;
+    p.setup.alarmSound = !p.setup.alarmSound; // a change to save
     p.mainWindow->quitEntry->trigger();
     QCOMPARE(f.platform.helpCloses(), 1); // before the question
     QTest::mouseClick(control<QPushButton>(p.saveDialog, "saveno"), Qt::LeftButton);

@@ -3,6 +3,7 @@
 #include "accessories/user_program.h"
 #include "mainwin/main_window.h"
 #include "storage/config_file.h"
+#include "storage/setup_changes.h"
 #include "support/program_fixture.h"
 
 #include <QAction>
@@ -91,7 +92,7 @@ void TestUserProgramMenu::cancelOrEmptyDisables() {
     QVERIFY(said.icon == MessageIcon::Exclamation);
     QCOMPARE(p.setup.userProgram, std::string());
     QCOMPARE(p.userProgramState.userProgramCaption, std::string("no user program"));
-    QCOMPARE(p.setupChanged, 1);
+    QVERIFY(setupDiffersFromSaved(p));
 }
 
 void TestUserProgramMenu::acceptedAfterConfirming() {

@@ -7,6 +7,7 @@
 #include "core/date_pattern.h"
 #include "list_helpers.h"
 #include "mainwin/main_window.h"
+#include "storage/setup_changes.h"
 #include "support/file_size_limit_fixture.h"
 
 #include <QAction>
@@ -797,11 +798,11 @@ void TestAlarmWatch::menuSwitches() {
     QVERIFY(!p.mainWindow->alarmSoundEntry->isChecked());
     p.mainWindow->alarmSoundEntry->trigger();
     QCOMPARE(p.setup.alarmSound, 1);
-    QCOMPARE(p.setupChanged, 1);
-    p.setupChanged = 0;
+    QVERIFY(setupDiffersFromSaved(p));
+    rememberSavedSetup(p);
     p.mainWindow->alarmSoundEntry->trigger();
     QCOMPARE(p.setup.alarmSound, 0);
-    QCOMPARE(p.setupChanged, 1);
+    QVERIFY(setupDiffersFromSaved(p));
     p.mainWindow->alarmOnTopEntry->trigger();
     QCOMPARE(p.setup.alarmOnTop, 1);
     QVERIFY(p.mainWindow->alarmOnTopEntry->isChecked());

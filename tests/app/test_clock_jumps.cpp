@@ -106,7 +106,7 @@ void writeZoneBackedConfig(ProgramFixture& f, const QByteArray& localZone, Seria
                          zone.toStdString()};
     }
     table.localSlot = 0;
-    setup.hourMode = -1;
+    setup.hourMode = HourClock::TwentyFour;
     setup.mainTimeFormat = 2;
     setup.clockTimeFormat = 2;
     setup.mainLocalSeconds = 1;

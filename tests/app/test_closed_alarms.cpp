@@ -6,6 +6,7 @@
 #include "alarms/alarm_window.h"
 #include "app/closed_alarms.h"
 #include "mainwin/main_window.h"
+#include "storage/setup_changes.h"
 #include "storage/wake_file.h"
 #include "support/c_zone_reference.h"
 #include "support/program_fixture.h"
@@ -143,7 +144,7 @@ void ClosedAlarmsTest::choiceIsKeptAtOnce() {
     QVERIFY(!f.dataFileExists(kWakeFileName));
     p.mainWindow->alarmsWhenClosedEntry->trigger();
     QCOMPARE(f.readDataFile(kWakeFileName), wakeBytes(1, {}));
-    QCOMPARE(p.setupChanged, std::int16_t{0}); // nothing for the setup's question
+    QVERIFY(!setupDiffersFromSaved(p)); // nothing for the setup's question
     p.mainWindow->alarmsWhenClosedEntry->trigger();
     QCOMPARE(f.readDataFile(kWakeFileName), wakeBytes(0, {}));
 

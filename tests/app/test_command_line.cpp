@@ -338,7 +338,7 @@ void CommandLineTest::printAgreesWithTheWindow() {
     table.slot[6] = {"Lord Howe", 10.5, 11, 0, 0, 0, 4121};
     table.slot[12] = {"Berlin", 1, 2, 0, 0, 0, 1};
     table.localSlot = static_cast<std::int16_t>(localSlot);
-    setup.hourMode = -1;
+    setup.hourMode = HourClock::TwentyFour;
     setup.mainTimeFormat = 2;
     setup.localDstNow = localSlot == 1 ? 1 : 0; // New York is on summer time in October
     f.writeDataFile(kConfigFileName, configFileBytes(table, setup));

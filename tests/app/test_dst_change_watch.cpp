@@ -9,6 +9,7 @@
 #include "mainwin/main_window.h"
 #include "program/edit_windows.h"
 #include "storage/layout_file.h"
+#include "storage/setup_changes.h"
 #include "support/find_control.h"
 #include "support/program_fixture.h"
 
@@ -122,13 +123,13 @@ void DstChangeWatchTest::notice() {
     runFor(f, 29);
     QVERIFY(!shown(mainWindow.summerTimeNotice));
     QCOMPARE(p.slotTable.localOffset, change == Change::Spring ? 1.0 : 2.0);
-    QCOMPARE(p.setupChanged, 0);
+    QVERIFY(!setupDiffersFromSaved(p));
     // ... and in its second the local row counts by its new offset, the notice shows.
     runFor(f, 1);
     QCOMPARE(p.slotTable.localOffset, change == Change::Spring ? 2.0 : 1.0);
     QVERIFY(mainWindow.rowTimes[0]->text().contains(rowTimeAfter));
     QCOMPARE(p.setup.localDstNow, change == Change::Spring ? 1 : 0);
-    QCOMPARE(p.setupChanged, 1);
+    QVERIFY(setupDiffersFromSaved(p));
     QCOMPARE(p.alarmsHeld, 0);
     if (autoChange == 1) {
         // Autochange takes the change without interrupting the user.
@@ -207,7 +208,7 @@ void DstChangeWatchTest::noSummerTimeNeverNotifies() {
     runFor(f, 3 * 3600);
     QVERIFY(!shown(f.program->mainWindow->summerTimeNotice));
     QCOMPARE(f.program->setup.localDstNow, 1);
-    QCOMPARE(f.program->setupChanged, 0);
+    QVERIFY(!setupDiffersFromSaved(*f.program));
 }
 
 void DstChangeWatchTest::localZoneChangeNeverNotifies() {
@@ -291,7 +292,7 @@ void DstChangeWatchTest::autochangeMenuEntry() {
     QVERIFY(entry->isEnabled() && entry->isCheckable() && !entry->isChecked());
     entry->trigger();
     QCOMPARE(p.setup.autoChange, 1);
-    QCOMPARE(p.setupChanged, 1);
+    QVERIFY(setupDiffersFromSaved(p));
     QCOMPARE(p.tick.lastDay, kForceDay);
     QCOMPARE(p.tick.lastMinute, kForceMinute);
     entry->trigger();

@@ -390,7 +390,7 @@ void FirstStartTest::clockOfTheLocale() {
     f.platform.setNow(2027, 7, 1, 12, 0, 0);
     QVERIFY(f.start());
     QVERIFY(f.program->firstStart);
-    QCOMPARE(int(f.program->setup.hourMode), hourMode);
+    QCOMPARE(f.program->setup.hourMode, hourMode == 0 ? HourClock::Twelve : HourClock::TwentyFour);
     QCOMPARE(hourModeField(f.readDataFile(kConfigFileName)), hourMode);
 
     // A later start keeps the choice saved, whichever the locale says now.
@@ -405,7 +405,8 @@ void FirstStartTest::clockOfTheLocale() {
     QVERIFY(later.start());
     QVERIFY(!later.program->firstStart);
     QVERIFY(later.platform.messages().empty());
-    QCOMPARE(int(later.program->setup.hourMode), hourMode);
+    QCOMPARE(later.program->setup.hourMode,
+             hourMode == 0 ? HourClock::Twelve : HourClock::TwentyFour);
 }
 
 QTEST_MAIN(FirstStartTest)

@@ -4,6 +4,7 @@
 
 #include "app/login_start.h"
 #include "mainwin/main_window.h"
+#include "storage/setup_changes.h"
 #include "support/program_fixture.h"
 
 #include <QAction>
@@ -60,7 +61,7 @@ void LoginStartTest::entryIsWrittenAndRemoved() {
                                   "Icon=internal.orvant.Orvant\n"
                                   "Terminal=false\n"
                                   "X-GNOME-Autostart-enabled=true\n");
-    QCOMPARE(p.setupChanged, std::int16_t{0});
+    QVERIFY(!setupDiffersFromSaved(p));
     const QString validator =
         QStandardPaths::findExecutable(QStringLiteral("desktop-file-validate"));
     if (!validator.isEmpty()) {

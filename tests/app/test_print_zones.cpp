@@ -154,7 +154,7 @@ PrintWorld& printWorld() {
 Setup printSetup(SlotTable& table) {
     Setup setup;
     applyDefaultSetupFields(table, setup);
-    setup.hourMode = -1;
+    setup.hourMode = HourClock::TwentyFour;
     setup.mainTimeFormat = 2;
     setup.clockTimeFormat = 2;
     setup.mainLocalSeconds = 1;
@@ -268,7 +268,7 @@ void PrintZonesTest::rowsAgreeWithTheDatabase() {
                 table.slot[i] = kPlaces[i].slot;
             }
             table.localSlot = static_cast<std::int16_t>(local);
-            setup.hourMode = -1;
+            setup.hourMode = HourClock::TwentyFour;
             // As a running program has it: the state of the local zone's latest change.
             setup.localDstNow = zoneTimeAt(home.zone, gmt).isDaylightTime() ? 1 : 0;
             std::ofstream(dir.filePath(kConfigFileName).toStdString(), std::ios::binary)
@@ -426,7 +426,7 @@ void PrintZonesTest::anyLocalRowAtAnyInstant() {
         table.slot[i] = kWorld[i].slot;
     }
     table.localSlot = static_cast<std::int16_t>(local);
-    setup.hourMode = -1;
+    setup.hourMode = HourClock::TwentyFour;
     setup.mainTimeFormat = 2; // seconds everywhere
     setup.mainLocalSeconds = 1;
     setup.clockTimeFormat = 2;

@@ -11,8 +11,10 @@
 #include "mainwin/main_window.h"
 #include "storage/config_file.h"
 #include "storage/layout_file.h"
+#include "storage/setup_changes.h"
 #include "support/find_control.h"
 #include "support/program_fixture.h"
+#include "support/setup_fields.h"
 
 #include <QAction>
 #include <QApplication>
@@ -46,7 +48,7 @@ Setup readSetup(const ProgramFixture& f) {
 
 void changeSomething(Program& p) {
     p.mainWindow->gmtDisplayEntry->trigger(); // "GMT Display" on
-    QCOMPARE(p.setupChanged, std::int16_t{1});
+    QVERIFY(setupDiffersFromSaved(p));
     QCOMPARE(p.setup.gmtDisplay, std::int16_t{1});
 }
 
@@ -102,10 +104,10 @@ void QuittingTest::quitWithoutChangesAsksNothing() {
     QFETCH(Way, way);
     QFETCH(int, savePositions);
     ProgramFixture f;
-    writeWorldConfig(f);
+    writeWorldConfig(
+        f, 0, [savePositions](SlotTable&, Setup& s) { s.savePositions = savePositions == 1; });
     QVERIFY(f.start());
     Program& p = *f.program;
-    p.setup.savePositions = static_cast<std::int16_t>(savePositions);
     const std::string config = f.readDataFile(kConfigFileName);
     QFile::remove(f.dir.filePath(QString::fromLatin1(kLayoutFileName)));
     quit(p, way);
@@ -170,7 +172,7 @@ void QuittingTest::cancelKeepsRunningAndAsksAgain() {
     QCOMPARE(f.platform.endRequests(), 0);
     QVERIFY(p.mainWindow->isVisible());
     QVERIFY(p.mainWindow->tickTimer->isActive());
-    QCOMPARE(p.setupChanged, std::int16_t{1});
+    QVERIFY(setupDiffersFromSaved(p));
     QCOMPARE(p.tick.lastMinute, kForceMinute);
     QCOMPARE(f.readDataFile(kConfigFileName), config);
 
@@ -182,7 +184,7 @@ void QuittingTest::cancelKeepsRunningAndAsksAgain() {
     QVERIFY(p.saveDialog == nullptr);
     QCOMPARE(f.platform.endRequests(), 0);
     QVERIFY(p.mainWindow->isVisible());
-    QCOMPARE(p.setupChanged, std::int16_t{1});
+    QVERIFY(setupDiffersFromSaved(p));
     QCOMPARE(f.readDataFile(kConfigFileName), config);
 }
 
@@ -199,7 +201,7 @@ void QuittingTest::saveSetupFromTheMenu() {
     QVERIFY(!control<QPushButton>(p.saveDialog, "saveno")->isVisible());
     click(control<QPushButton>(p.saveDialog, "cancel"));
     QCOMPARE(f.readDataFile(kConfigFileName), config);
-    QCOMPARE(p.setupChanged, std::int16_t{1});
+    QVERIFY(setupDiffersFromSaved(p));
     QTest::qWait(0);
 
     QFile::remove(f.dir.filePath(QString::fromLatin1(kLayoutFileName)));
@@ -209,7 +211,7 @@ void QuittingTest::saveSetupFromTheMenu() {
     QTest::keyClick(p.saveDialog, Qt::Key_Return); // Save is the default button
     QCOMPARE(readSetup(f).gmtDisplay, std::int16_t{1});
     QVERIFY(f.dataFileExists(kLayoutFileName));
-    QCOMPARE(p.setupChanged, std::int16_t{0});
+    QVERIFY(!setupDiffersFromSaved(p));
     QCOMPARE(p.newMainColors, std::int16_t{0});
     QCOMPARE(f.platform.endRequests(), 0);
     QCOMPARE(f.platform.busyDepth(), 0);
@@ -277,13 +279,6 @@ void QuittingTest::summaryShowsTheSetup() {
     QVERIFY(f.start());
     Program& p = *f.program;
     Setup& s = p.setup;
-    const std::pair<const char*, std::int16_t*> fields[] = {
-        {"taskbarTime", &s.taskbarTime},     {"hourMode", &s.hourMode},
-        {"showInterval", &s.showInterval},   {"intervalSound", &s.intervalSound},
-        {"alarmSound", &s.alarmSound},       {"alarmOnTop", &s.alarmOnTop},
-        {"savePositions", &s.savePositions}, {"autoChange", &s.autoChange},
-        {"localDstNow", &s.localDstNow},
-    };
     for (const QString& part : setting.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
         if (part == "noRule") {
             p.slotTable.slot[0].dstRule = 0;
@@ -291,11 +286,7 @@ void QuittingTest::summaryShowsTheSetup() {
             s.userProgram = "xclock -digital";
         } else {
             const QStringList nameValue = part.split(QLatin1Char('='));
-            for (const auto& [name, value] : fields) {
-                if (nameValue[0] == QLatin1String(name)) {
-                    *value = static_cast<std::int16_t>(nameValue[1].toInt());
-                }
-            }
+            QVERIFY(setSetupField(s, nameValue[0], nameValue[1].toInt()));
         }
     }
     p.mainWindow->saveSetupEntry->trigger();
@@ -320,7 +311,7 @@ void QuittingTest::failedSaveOnQuitKeepsTheProgram() {
     click(control<QPushButton>(p.saveDialog, "saveyes"));
     QVERIFY(f.platform.allExpectedShown());
     QCOMPARE(f.platform.endRequests(), 0);
-    QCOMPARE(p.setupChanged, std::int16_t{1});
+    QVERIFY(setupDiffersFromSaved(p));
     QVERIFY(p.mainWindow->isVisible());
 }
 
@@ -408,7 +399,7 @@ void QuittingTest::savingWhileMinimised() {
     Program& p = *f.program;
     p.mainWindow->move(120, 90);
     p.mainWindow->showMinimized();
-    QCOMPARE(p.layout.mainWindowState, kWindowMinimised);
+    QCOMPARE(p.layout.mainWindowState, MainWindowState::Minimised);
     changeSomething(p);
     p.mainWindow->saveSetupEntry->trigger();
     click(control<QPushButton>(p.saveDialog, "saveyes"));
@@ -423,7 +414,7 @@ void QuittingTest::savingWhileMinimised() {
     again.writeDataFile(kLayoutFileName, bytes);
     QVERIFY(again.start());
     QVERIFY(again.program->mainWindow->windowState().testFlag(Qt::WindowMinimized));
-    QCOMPARE(again.program->layout.mainWindowState, kWindowMinimised);
+    QCOMPARE(again.program->layout.mainWindowState, MainWindowState::Minimised);
 }
 
 void QuittingTest::layoutQuestion_data() {
@@ -520,7 +511,7 @@ void QuittingTest::unreadableLayoutIsNeverReplaced() {
     QVERIFY(f.platform.allExpectedShown());
     QVERIFY(QFileInfo(layoutPath).isDir());
     QCOMPARE(readSetup(f).gmtDisplay, std::int16_t{1}); // the configuration was written
-    QCOMPARE(f.program->setupChanged, std::int16_t{1}); // but not everything was
+    QVERIFY(setupDiffersFromSaved(*f.program));         // but not everything was
 }
 
 QTEST_MAIN(QuittingTest)

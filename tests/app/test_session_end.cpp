@@ -11,6 +11,7 @@
 #include "mainwin/main_window.h"
 #include "storage/config_file.h"
 #include "storage/layout_file.h"
+#include "storage/setup_changes.h"
 #include "storage/wake_file.h"
 #include "support/program_fixture.h"
 
@@ -54,7 +55,7 @@ void startChanged(ProgramFixture& f) {
     tokyoAlarmWorld(f);
     QVERIFY(f.start());
     f.program->mainWindow->gmtDisplayEntry->trigger(); // "GMT Display" on
-    QCOMPARE(f.program->setupChanged, std::int16_t{1});
+    QVERIFY(setupDiffersFromSaved(*f.program));
     QFile::remove(f.dir.filePath(QString::fromLatin1(kLayoutFileName)));
 }
 
@@ -193,7 +194,7 @@ void SessionEndTest::sessionManagerEnd() {
     } else {
         QVERIFY(f.platform.scheduledStarts().empty());
         QVERIFY(p.mainWindow->isVisible());
-        QCOMPARE(p.setupChanged, std::int16_t{1});
+        QVERIFY(setupDiffersFromSaved(p));
     }
 }
 

@@ -5,6 +5,7 @@
 #include "locations/city_list.h"
 #include "locations/location_setup_dialog.h"
 #include "mainwin/main_window.h"
+#include "storage/setup_changes.h"
 #include "support/controls.h"
 #include "support/program_fixture.h"
 
@@ -80,9 +81,9 @@ void TestSetupChanged::startUpLeavesItUnchanged() {
     // Start-up chose the taskbar row and the local zone, which mark the setup on their own.
     QCOMPARE(f.program->setup.taskbarSlot, 1);
     QCOMPARE(f.program->slotTable.localSlot, 0);
-    QCOMPARE(f.program->setupChanged, 0);
+    QVERIFY(!setupDiffersFromSaved(*f.program));
     f.tick();
-    QCOMPARE(f.program->setupChanged, 0);
+    QVERIFY(!setupDiffersFromSaved(*f.program));
 }
 
 void TestSetupChanged::everyChangeMarksIt_data() {
@@ -146,7 +147,7 @@ void TestSetupChanged::everyChangeMarksIt() {
     startWorld(f);
     QVERIFY(f.start());
     Program& p = *f.program;
-    QCOMPARE(p.setupChanged, 0);
+    QVERIFY(!setupDiffersFromSaved(p));
     QVERIFY2(setting(p) != after, qPrintable(setting(p)));
 
     action(f);
@@ -155,7 +156,7 @@ void TestSetupChanged::everyChangeMarksIt() {
     }
     QVERIFY(f.platform.allExpectedShown());
     QCOMPARE(setting(p), after);
-    QCOMPARE(p.setupChanged, 1);
+    QVERIFY(setupDiffersFromSaved(p));
 }
 
 QTEST_MAIN(TestSetupChanged)

@@ -20,6 +20,7 @@
 #include "mainwin/format_dialog.h"
 #include "mainwin/main_window.h"
 #include "program/program.h"
+#include "storage/setup_changes.h"
 #include "support/controls.h"
 #include "support/find_control.h"
 #include "support/program_fixture.h"
@@ -158,7 +159,7 @@ struct Outcome {
     std::int16_t lastMinute = 0;
     std::int16_t lastDay = 0;
     std::int16_t alarmDialogState = 0;
-    std::int16_t setupChanged = 0;
+    bool setupChanged = false;
     std::string slot1Name;
     int endRequests = 0;
 };
@@ -208,7 +209,7 @@ Outcome closeAndLook(const QString& windowName, Way way) {
     out.lastMinute = p.tick.lastMinute;
     out.lastDay = p.tick.lastDay;
     out.alarmDialogState = p.alarms.alarmDialogState;
-    out.setupChanged = p.setupChanged;
+    out.setupChanged = setupDiffersFromSaved(p);
     out.slot1Name = p.slotTable.slot[1].name;
     out.endRequests = s.f.platform.endRequests();
     return out;

@@ -10,6 +10,7 @@
 #include "colour_reading.h"
 #include "mainwin/main_window.h"
 #include "storage/layout_file.h"
+#include "storage/setup_changes.h"
 #include "support/find_control.h"
 #include "support/program_fixture.h"
 
@@ -203,7 +204,7 @@ void ClockColorsTest::paletteClickIsStoredButNotApplied() {
     QCOMPARE(colorsOf(previewFrame(dialog)), expectedColors(newText, newBack));
     QCOMPARE(backOf(text ? textSquare(dialog) : backgroundSquare(dialog)), expectedBack(square));
     // Quitting now asks to save: the colours live in the layout file.
-    QCOMPARE(p.setupChanged, std::int16_t{1});
+    QVERIFY(setupDiffersFromSaved(p));
     // The clock window itself changes only by the buttons.
     QVERIFY(w.applied.empty());
     click(button(dialog, "setcolors"));

@@ -9,6 +9,7 @@
 #include "colour_reading.h"
 #include "mainwin/main_window.h"
 #include "storage/config_file.h"
+#include "storage/setup_changes.h"
 #include "support/find_control.h"
 #include "support/program_fixture.h"
 
@@ -204,7 +205,7 @@ void MainColorsTest::paletteClickChangesTheSelectedPair() {
         QCOMPARE(shown.title, "Color Setup");
         QCOMPARE(shown.icon, MessageIcon::Information);
     }
-    QCOMPARE(p.setupChanged, std::int16_t{1});
+    QCOMPARE(setupDiffersFromSaved(p), !refused);
     // The main window keeps its colours until "Set New Colors".
     QCOMPARE(p.newMainColors, std::int16_t{0});
     QCOMPARE(colorsOf(p.mainWindow->rowNames[2]), rowBefore);
@@ -257,7 +258,7 @@ void MainColorsTest::defaultColorsShowInTheDialogOnly() {
     click(button(dialog, "bn_newcolors"));
     click(itemLabel(dialog, 2));
     click(textSquare(dialog));
-    p.setupChanged = 0;
+    rememberSavedSetup(p);
 
     s.f.platform.expectMessage(QStringLiteral("default colors"), MessageAnswer::Ok);
     click(button(dialog, "setdefault"));
@@ -278,7 +279,7 @@ void MainColorsTest::defaultColorsShowInTheDialogOnly() {
     QCOMPARE(backOf(itemFrame(dialog)), expectedBack(kLightGrey));
     QCOMPARE(dialog->selectedItem(), 0);
     QCOMPARE(targetPrompt(dialog), "Background Color");
-    QCOMPARE(p.setupChanged, std::int16_t{1});
+    QVERIFY(setupDiffersFromSaved(p));
     // The main window keeps the colours last set.
     QCOMPARE(colorsOf(p.mainWindow->rowNames[3]), expectedColors(12, 1));
     QCOMPARE(backOf(p.mainWindow->centralWidget()), expectedBack(11));
@@ -295,7 +296,7 @@ void MainColorsTest::chosenColorsAreSaved() {
     choose(*dialog, 3, false, 9);
     click(button(dialog, "done")); // the pairs stay chosen; quitting asks to save them
     QTest::qWait(0);
-    QCOMPARE(p.setupChanged, std::int16_t{1});
+    QVERIFY(setupDiffersFromSaved(p));
     p.mainWindow->quitEntry->trigger();
     QVERIFY(p.saveDialog != nullptr);
     click(control<QPushButton>(p.saveDialog, "saveyes"));

@@ -10,6 +10,7 @@
 #include "locations/location_setup_dialog.h"
 #include "mainwin/local_zone.h"
 #include "mainwin/main_window.h"
+#include "storage/setup_changes.h"
 #include "support/controls.h"
 
 #include <QAction>
@@ -168,7 +169,7 @@ void ClockCallersTest::nameDoubleClickSetsClockLocation() {
     QCOMPARE(slot.name, "Oslo");
     QCOMPARE(slot.dstRule, 1);
     QCOMPARE(slot.currentOffset, 2.0); // summer time in July
-    QCOMPARE(p.setupChanged, 1);
+    QVERIFY(setupDiffersFromSaved(p));
     QCOMPARE(p.mainWindow->clockEntry(3)->text(), "Oslo");
     QCOMPARE(control<ClickLabel>(localClock(p), "sclocks3")->text(), "Oslo");
     QCOMPARE(control<ClickLabel>(clock, "c_label")->text(), "Oslo");
@@ -194,7 +195,7 @@ void ClockCallersTest::cancelledLocationChangesNothing() {
     QTest::mouseClick(button(*dialog, "cancel"), Qt::LeftButton);
     QCOMPARE(p.slotTable.slot[13].name, before.slot[13].name);
     QCOMPARE(p.slotTable.slot[13].standardOffset, 9.0);
-    QCOMPARE(p.setupChanged, 0);
+    QVERIFY(!setupDiffersFromSaved(p));
     QCOMPARE(p.mainWindow->clockEntry(2)->text(), "Tokyo");
     QCOMPARE(clock->cursor().shape(), Qt::ArrowCursor);
     QCOMPARE(p.editWindowOpen, 0);
@@ -255,7 +256,7 @@ void ClockCallersTest::localChangeInGmtModeForcesTheTick() {
             l.clockShown[0] = 1;
             l.localClockCity = 1;
         },
-        [](SlotTable&, Setup& s) { s.localClockGmt = -1; }));
+        [](SlotTable&, Setup& s) { s.localClockTime = LocalClockTime::Gmt; }));
     Program& p = *f.program;
     LocalClock* local = localClock(p);
     f.tick();

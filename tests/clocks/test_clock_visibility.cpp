@@ -8,6 +8,7 @@
 #include "clocks/clock_visibility.h"
 #include "mainwin/main_window.h"
 #include "storage/config_file.h"
+#include "storage/setup_changes.h"
 #include "widgets/screen_place.h"
 
 #include <QAction>
@@ -62,7 +63,7 @@ void ClockVisibilityTest::menuEntrySwitchesClock() {
     QVERIFY(clock != nullptr && clock->isVisible());
     QVERIFY(entry->isChecked());
     QCOMPARE(p.layout.clockShown[4], 1);
-    QCOMPARE(p.setupChanged, 1);
+    QVERIFY(setupDiffersFromSaved(p));
     QCOMPARE(clock->pos(), QPoint(px(9000), px(3000)));
     // Dragged, hidden, shown again: back where it was dragged to.
     clock->move(clock->pos() + QPoint(33, 21));
@@ -267,14 +268,14 @@ void ClockVisibilityTest::exitSavesAndRestartRestores() {
     QVERIFY(startWithLayout(f, enable({0, 3})));
     Program& p = *f.program;
     LocalClock* local = localClock(p);
-    // Changes that leave setupChanged alone still reach both files.
+    // Changes taken as saved still reach both files.
     separateClock(p, 3)->move(321, 123);
     local->move(50, 60);
     p.layout.clockTextColor[3] = 14;
     p.layout.clockBackColor[3] = 1;
     p.layout.stayOnTop[3] = 1;
     p.setup.smallClocks = 1;
-    p.setupChanged = 0;
+    rememberSavedSetup(p);
     const std::string configBefore = f.readDataFile(kConfigFileName);
     QTest::mouseDClick(control<TimeLabel>(local, "time1"), Qt::LeftButton);
     QTest::mouseClick(control<QPushButton>(local, "bn_exit"), Qt::LeftButton);
@@ -316,13 +317,13 @@ void ClockVisibilityTest::startUpShowsEnabledClocksUnchanged() {
         },
         [](SlotTable&, Setup& s) {
             s.localClockSeconds = 1;
-            s.localClockGmt = -1;
+            s.localClockTime = LocalClockTime::Gmt;
             s.smallLocalClock = 1;
             s.clockBold = 1;
         }));
     Program& p = *f.program;
     // Restoring the panel from the settings is no change of the setup.
-    QCOMPARE(p.setupChanged, 0);
+    QVERIFY(!setupDiffersFromSaved(p));
     LocalClock* local = localClock(p);
     QVERIFY(local->isVisible());
     QVERIFY(control<QCheckBox>(local, "chksec")->isChecked());

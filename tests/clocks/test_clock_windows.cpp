@@ -163,7 +163,7 @@ void ClockWindowsTest::localClockLines() {
     control<QCheckBox>(local, "chk_city")->setChecked(city);
     (gmt ? control<QRadioButton>(local, "gmt_opt") : control<QRadioButton>(local, "local_opt"))
         ->click();
-    QCOMPARE(f.program->setup.localClockGmt, gmt ? -1 : 0);
+    QCOMPARE(f.program->setup.localClockTime, gmt ? LocalClockTime::Gmt : LocalClockTime::Local);
     if (city) {
         QCOMPARE(control<ClickLabel>(local, "c_label")->text(), title);
     }

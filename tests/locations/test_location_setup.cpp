@@ -8,6 +8,7 @@
 #include "locations/city_zones_file.h"
 #include "locations/location_setup_dialog.h"
 #include "mainwin/main_window.h"
+#include "storage/setup_changes.h"
 #include "support/zone_reference.h"
 
 #include <QAction>
@@ -210,7 +211,7 @@ void Form4Test::okGivesTheRowTheCity() {
     QCOMPARE(text(s.form().rowNames[2]), "Santiago");
     QCOMPARE(s.form().localEntry(2)->text(), "Santiago");
     QCOMPARE(text(s.form().rowTimes[2]), "01 Jul  06:00");
-    QCOMPARE(s.program().setupChanged, 1);
+    QVERIFY(setupDiffersFromSaved(s.program()));
     // The taskbar row is New York again, and the window is as before.
     QCOMPARE(s.program().setup.taskbarSlot, 1);
     QCOMPARE(s.program().editWindowOpen, 0);
@@ -274,7 +275,7 @@ void Form4Test::localRow() {
     Started s;
     Program& p = s.program();
     p.alarms.alarmCount = 2; // the local change itself must not ask a second time
-    p.setupChanged = 0;
+    rememberSavedSetup(p);
     s.f.platform.expectMessage(kLocalQuestion, askOk ? MessageAnswer::Ok : MessageAnswer::Cancel);
     LocationSetupDialog* dialog = s.doubleClickRow(0);
     QVERIFY(s.f.platform.allExpectedShown());
@@ -308,7 +309,7 @@ void Form4Test::localRow() {
         QCOMPARE(text(s.form().rowNames[0]), "* Berlin");
         QCOMPARE(text(s.form().rowTimes[0]), "01 Jul  12:00"); // no location's time moved
     }
-    QCOMPARE(p.setupChanged, 1); // the local zone was chosen again either way
+    QCOMPARE(setupDiffersFromSaved(p), dialogOk); // a cancelled dialog changed nothing
 }
 
 void Form4Test::editorChangesReachTheList() {

@@ -7,8 +7,10 @@
 #include "mainwin/main_texts.h"
 #include "mainwin/main_window.h"
 #include "storage/config_file.h"
+#include "storage/setup_changes.h"
 #include "support/find_control.h"
 #include "support/program_fixture.h"
+#include "support/setup_fields.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -49,18 +51,6 @@ QCheckBox* box(const QWidget* dialog, const char* name) {
     return control<QCheckBox>(dialog, QString::fromLatin1(name));
 }
 
-const std::map<QString, std::int16_t Setup::*> kFields = {
-    {"mainTimeFormat", &Setup::mainTimeFormat},
-    {"mainDateFormat", &Setup::mainDateFormat},
-    {"mainBold", &Setup::mainBold},
-    {"clockTimeFormat", &Setup::clockTimeFormat},
-    {"clockDateFormat", &Setup::clockDateFormat},
-    {"clockBold", &Setup::clockBold},
-    {"hourMode", &Setup::hourMode},
-    {"mainLocalSeconds", &Setup::mainLocalSeconds},
-    {"localClockSeconds", &Setup::localClockSeconds},
-};
-
 } // namespace
 
 class FormatDialogTest : public QObject {
@@ -80,7 +70,7 @@ private slots:
 void FormatDialogTest::opensShowingTheSettings() {
     ProgramFixture f;
     writeWorldConfig(f, 0, [](SlotTable&, Setup& s) {
-        s.hourMode = 0;
+        s.hourMode = HourClock::Twelve;
         s.mainTimeFormat = 3;
         s.mainDateFormat = 1;
         s.mainBold = 1;
@@ -115,8 +105,8 @@ void FormatDialogTest::opensShowingTheSettings() {
     QVERIFY(option(dialog, "opt_fs0")->isChecked());
     QVERIFY(box(dialog, "chk_sec_loc")->isChecked());
     QVERIFY(!box(dialog, "chk_sec1")->isChecked());
-    QCOMPARE(p.setupChanged, 0);     // opening changes nothing
-    QCOMPARE(openDialog(p), dialog); // one at a time
+    QVERIFY(!setupDiffersFromSaved(p)); // opening changes nothing
+    QCOMPARE(openDialog(p), dialog);    // one at a time
 }
 
 void FormatDialogTest::eachChoiceShowsAtOnce_data() {
@@ -197,9 +187,9 @@ void FormatDialogTest::eachChoiceShowsAtOnce() {
     click(control<QAbstractButton>(dialog, button));
     // The setting, and nothing else, changed, and counts as a change to save.
     Setup expected = before;
-    expected.*kFields.at(field) = std::int16_t(value);
+    QVERIFY(setSetupField(expected, field, value));
     QVERIFY(p.setup == expected);
-    QCOMPARE(p.setupChanged, 1);
+    QVERIFY(setupDiffersFromSaved(p));
     // Shown at once, without Done.
     QVERIFY(dialog->isVisible());
     QCOMPARE(p.mainWindow->rowTimes[0]->text(), berlin);
@@ -247,7 +237,7 @@ void FormatDialogTest::twelveHoursAroundNoonAndMidnight() {
     QVERIFY(
         p.mainWindow->windowTitle().endsWith(QLatin1String(hour >= 6 && hour < 18 ? " a" : " p")));
     click(option(dialog, "opt_24"));
-    QCOMPARE(p.setup.hourMode, -1);
+    QCOMPARE(p.setup.hourMode, HourClock::TwentyFour);
     QVERIFY(!p.mainWindow->rowTimes[0]->text().endsWith(QLatin1String(" a")));
     QVERIFY(!p.mainWindow->rowTimes[0]->text().endsWith(QLatin1String(" p")));
 }
@@ -269,7 +259,7 @@ void FormatDialogTest::boldReachesTheClocksKeepingTheirSize() {
     FormatDialog* dialog = openDialog(p);
     for (bool bold : {true, false}) {
         click(bold ? option(dialog, "opt_fs1") : option(dialog, "opt_fs0"));
-        QCOMPARE(p.setup.clockBold, bold ? 1 : 0);
+        QCOMPARE(p.setup.clockBold, bold);
         QCOMPARE(label("c_label")->font().bold(), bold);
         QCOMPARE(label("time1")->font().bold(), bold);
         QCOMPARE(label("time1")->font().pointSizeF(), points);
@@ -291,7 +281,7 @@ void FormatDialogTest::doneClosesAndForcesTheTick() {
     QVERIFY(dialog.isNull());
     QCOMPARE(p.tick.lastMinute, kForceMinute);
     QCOMPARE(p.tick.lastDay, kForceDay);
-    QCOMPARE(p.setupChanged, 0);
+    QVERIFY(!setupDiffersFromSaved(p));
     QVERIFY(openDialog(p) != nullptr); // opens again
 }
 
@@ -308,13 +298,13 @@ void FormatDialogTest::choicesAreKeptWithTheSetup() {
              option(dialog, "opt_fs1"), box(dialog, "chk_sec1"), box(dialog, "chk_sec_loc")}) {
         click(control);
     }
-    QCOMPARE(p.setupChanged, 1); // quitting asks to save them
+    QVERIFY(setupDiffersFromSaved(p)); // quitting asks to save them
     QVERIFY(saveSetupAndLayout(p, SaveOrder::ConfigurationFirst));
 
     SlotTable table;
     Setup stored;
     readConfigBytes(f.readDataFile(kConfigFileName), table, stored);
-    QCOMPARE(stored.hourMode, 0);
+    QCOMPARE(stored.hourMode, HourClock::Twelve);
     QCOMPARE(stored.mainTimeFormat, 1);
     QCOMPARE(stored.mainDateFormat, 2);
     QCOMPARE(stored.mainBold, 1);

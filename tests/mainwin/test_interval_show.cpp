@@ -8,6 +8,7 @@
 #include "mainwin/main_window.h"
 #include "program/edit_windows.h"
 #include "storage/config_file.h"
+#include "storage/setup_changes.h"
 #include "support/program_fixture.h"
 
 #include <QAction>
@@ -281,12 +282,13 @@ void TestIntervalShow::minimisedWindowsComeBack() {
     w.tickAt(3, 10, 4, 58, 0);
     mainWindow.showMinimized();
     w.clocks[0]->showMinimized();
-    QCOMPARE(w.p().layout.mainWindowState, kWindowMinimised);
+    QCOMPARE(w.p().layout.mainWindowState, MainWindowState::Minimised);
     w.tickAt(3, 10, 4, 59, 30);
     w.tickAt(3, 10, 5, minute, 42);
     QCOMPARE(!mainWindow.isMinimized(), back);
     QCOMPARE(!w.clocks[0]->isMinimized(), back);
-    QCOMPARE(w.p().layout.mainWindowState, back ? kWindowNormal : kWindowMinimised);
+    QCOMPARE(w.p().layout.mainWindowState,
+             back ? MainWindowState::Normal : MainWindowState::Minimised);
     if (back) {
         QCOMPARE(mainWindow.windowTitle(), QStringLiteral("ORVANT"));
         QVERIFY(mainWindow.isVisible());
@@ -297,10 +299,10 @@ void TestIntervalShow::menuEntriesAreKeptWithTheSetup() {
     ChimeWorld w(0, 0);
     MainWindow& mainWindow = *w.p().mainWindow;
     QVERIFY(mainWindow.intervalEntries.at(0)->isChecked());
-    w.p().setupChanged = 0;
+    rememberSavedSetup(w.p());
     mainWindow.intervalEntries.at(15)->trigger();
     QCOMPARE(w.p().setup.showInterval, 15);
-    QCOMPARE(w.p().setupChanged, 1);
+    QVERIFY(setupDiffersFromSaved(w.p()));
     mainWindow.intervalEntries.at(15)->trigger(); // choosing it again keeps its mark
     QVERIFY(mainWindow.intervalEntries.at(15)->isChecked());
     for (int minutes : {0, 30, 60}) {
@@ -320,7 +322,7 @@ void TestIntervalShow::menuEntriesAreKeptWithTheSetup() {
     QVERIFY(p.mainWindow->intervalEntries.at(15)->isChecked());
     QVERIFY(!p.mainWindow->intervalEntries.at(0)->isChecked());
     QVERIFY(p.mainWindow->intervalSoundEntry->isChecked());
-    QCOMPARE(p.setupChanged, 0);
+    QVERIFY(!setupDiffersFromSaved(p));
 }
 
 QTEST_MAIN(TestIntervalShow)

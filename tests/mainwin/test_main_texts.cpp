@@ -25,10 +25,10 @@ SlotTable twoZones(double localOffset, double otherOffset) {
 FormatPatterns patternsFor(int hourMode, int timeFormat, int dateFormat, int localSeconds,
                            int clockTimeFormat = 0, int clockDateFormat = 0) {
     Setup setup;
-    setup.hourMode = static_cast<std::int16_t>(hourMode);
+    setup.hourMode = hourMode == 0 ? HourClock::Twelve : HourClock::TwentyFour;
     setup.mainTimeFormat = static_cast<std::int16_t>(timeFormat);
     setup.mainDateFormat = static_cast<std::int16_t>(dateFormat);
-    setup.mainLocalSeconds = static_cast<std::int16_t>(localSeconds);
+    setup.mainLocalSeconds = localSeconds == 1;
     setup.clockTimeFormat = static_cast<std::int16_t>(clockTimeFormat);
     setup.clockDateFormat = static_cast<std::int16_t>(clockDateFormat);
     FormatPatterns patterns;

@@ -6,6 +6,7 @@
 #include "mainwin/main_texts.h"
 #include "mainwin/main_window.h"
 #include "storage/config_file.h"
+#include "storage/setup_changes.h"
 #include "storage/setup_loader.h"
 #include "support/find_control.h"
 #include "support/palette_rgb.h"
@@ -95,9 +96,9 @@ bool entryDoesSomething(const QString& name) {
     }
     // Some choices are kept the moment they are made, in a file of their own.
     const bool filesChanged = filesUnder(f.dir.path()) != filesBefore;
-    return p.setupChanged != 0 || !f.platform.messages().empty() || !f.platform.inputs().empty() ||
-           f.platform.endRequests() > 0 || !f.platform.helpPages().empty() || newWindow ||
-           p.layout != layoutBefore || filesChanged;
+    return setupDiffersFromSaved(p) || !f.platform.messages().empty() ||
+           !f.platform.inputs().empty() || f.platform.endRequests() > 0 ||
+           !f.platform.helpPages().empty() || newWindow || p.layout != layoutBefore || filesChanged;
 }
 
 // Every colour item its own text and background, so that no label passes with another
@@ -172,7 +173,7 @@ void MainWindowTest::firstStartOffersDefaultsAndWritesThem() {
     QCOMPARE(text(mainWindow.rowNames[0]), "* London");
     QCOMPARE(text(mainWindow.rowNames[7]), "London");
     QCOMPARE(mainWindow.windowTitle(), "ORVANT");
-    QCOMPARE(f.program->setupChanged, 0);
+    QVERIFY(!setupDiffersFromSaved(*f.program));
     QCOMPARE(f.platform.busyDepth(), 0);
     QVERIFY(mainWindow.tickTimer->isActive());
     // The fake clock's second turns at its half: the first wake is 20 ms after that.
@@ -265,7 +266,11 @@ void MainWindowTest::menuBarHasEveryEntry() {
     }
     QVERIFY(entries.contains(mainWindow.quitEntry) && entries.contains(mainWindow.localEntry(11)));
     for (QAction* entry : entries) {
-        QVERIFY2(entryDoesSomething(entry->objectName()) == entry->isEnabled(),
+        // The local row or the interval already chosen, chosen again, changes nothing.
+        const bool chosenAlready =
+            entry->isChecked() && (entry->objectName().startsWith(QLatin1String("ortmenu")) ||
+                                   entry->objectName().startsWith(QLatin1String("s_interval")));
+        QVERIFY2(chosenAlready || entryDoesSomething(entry->objectName()) == entry->isEnabled(),
                  qPrintable(entry->objectName() + (entry->isEnabled()
                                                        ? " is enabled but does nothing"
                                                        : " is disabled but does something")));
@@ -345,7 +350,7 @@ void MainWindowTest::localChange() {
     QCOMPARE(p.setup.localDstNow, 1);
     control<QPushButton>(mainWindow.summerTimeNotice, "bn_okay")->click();
     p.setup.localDstNow = 0;
-    p.setupChanged = 0;
+    rememberSavedSetup(p);
     p.alarms.alarmCount = static_cast<std::int16_t>(alarms);
     if (alarms != 0) {
         f.platform.expectMessage(QStringLiteral("Changing current Local Time Base\r\n\r\n"
@@ -373,7 +378,7 @@ void MainWindowTest::localChange() {
     }
     QCOMPARE(text(mainWindow.rowTimes[0]), "01 Jul  12:00");
     QCOMPARE(text(mainWindow.rowTimes[1]), "01 Jul  06:00");
-    QCOMPARE(p.setupChanged, changes ? 1 : 0);
+    QCOMPARE(setupDiffersFromSaved(p), changes);
     // A chosen zone is taken in its present summer-time state; Cancel keeps the stored one.
     QCOMPARE(p.setup.localDstNow, changes ? 1 : 0);
     if (changes) {
@@ -409,7 +414,7 @@ void MainWindowTest::rowClickChoosesTaskbarRow() {
     QCOMPARE(p.setup.taskbarSlot, 4);
     QCOMPARE(p.previousTaskbarSlot, 1);
     QCOMPARE(p.taskbarRowCaption, std::string("Greenwich"));
-    QCOMPARE(p.setupChanged, 1);
+    QVERIFY(setupDiffersFromSaved(p));
     checkRows(4);
     if (QTest::currentTestFailed()) {
         return;
@@ -472,10 +477,10 @@ void MainWindowTest::gmtDisplaySwitchesLabels() {
     QVERIFY(mainWindow.gmtDisplayEntry->isChecked());
     QVERIFY(mainWindow.gmtTimeHeader->isVisible());
     QVERIFY(!mainWindow.localTimeHeader->isVisible());
-    p.setupChanged = 0;
+    rememberSavedSetup(p);
     mainWindow.gmtDisplayEntry->trigger();
     QCOMPARE(p.setup.gmtDisplay, 0);
-    QCOMPARE(p.setupChanged, 1);
+    QVERIFY(setupDiffersFromSaved(p));
     QVERIFY(mainWindow.localTimeHeader->isVisible());
     QVERIFY(!mainWindow.gmtTimeHeader->isVisible());
 }
@@ -491,14 +496,14 @@ void MainWindowTest::taskbarCaptionWhileMinimised() {
     QVERIFY(mainWindow.taskbarTimeEntry->isChecked()); // taskbarTime defaults to on
 
     mainWindow.setWindowState(Qt::WindowMinimized);
-    QCOMPARE(p.layout.mainWindowState, kWindowMinimised);
+    QCOMPARE(p.layout.mainWindowState, MainWindowState::Minimised);
     QCOMPARE(mainWindow.windowTitle(), "New York  03:30");
     f.platform.advanceSeconds(40); // a new minute while minimised
     f.tick();
     QCOMPARE(mainWindow.windowTitle(), "New York  03:31");
 
     mainWindow.setWindowState(Qt::WindowNoState);
-    QCOMPARE(p.layout.mainWindowState, kWindowNormal);
+    QCOMPARE(p.layout.mainWindowState, MainWindowState::Normal);
     QCOMPARE(mainWindow.windowTitle(), "ORVANT");
     f.platform.advanceSeconds(60);
     f.tick();
@@ -566,7 +571,7 @@ void MainWindowTest::startUpNoticesAChangeWhileNotRunning() {
     QVERIFY(mainWindow.summerTimeNotice->isVisible());
     QVERIFY(mainWindow.rowTimes[0]->isHidden());
     QCOMPARE(f.program->setup.localDstNow, 1 - localDstNow);
-    QCOMPARE(f.program->setupChanged, 1);
+    QVERIFY(setupDiffersFromSaved(*f.program));
     // The rows show the zone's present offset all the same.
     QCOMPARE(text(f.program->mainWindow->rowTimes[3]),
              month == 7 ? "01 Jul  11:00" : "01 Dec  11:00");
@@ -669,7 +674,7 @@ void MainWindowTest::timeLabelsFitTheWidestText() {
     QFETCH(int, bold);
     ProgramFixture f;
     writeWorldConfig(f, 0, [&](SlotTable&, Setup& s) {
-        s.hourMode = static_cast<std::int16_t>(hourMode);
+        s.hourMode = hourMode == 0 ? HourClock::Twelve : HourClock::TwentyFour;
         s.mainTimeFormat = static_cast<std::int16_t>(timeFormat);
         s.mainDateFormat = static_cast<std::int16_t>(dateFormat);
         s.mainLocalSeconds = 1;

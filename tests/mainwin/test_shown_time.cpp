@@ -15,7 +15,7 @@ namespace {
 // Builds the elements as the program does when its format settings change.
 void build(FormatPatterns& patterns, int hourMode, int timeFormat) {
     Setup setup;
-    setup.hourMode = static_cast<std::int16_t>(hourMode);
+    setup.hourMode = hourMode == 0 ? HourClock::Twelve : HourClock::TwentyFour;
     setup.mainTimeFormat = static_cast<std::int16_t>(timeFormat);
     buildPatternElements(patterns, setup);
 }

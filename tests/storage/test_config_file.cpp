@@ -47,7 +47,7 @@ Setup knownSetup() {
     for (int item = 0; item < kColorItemCount; ++item) {
         s.colorTable[item] = {PaletteIndex(15 - item), PaletteIndex(item)};
     }
-    s.hourMode = -1;
+    s.hourMode = HourClock::TwentyFour;
     s.mainTimeFormat = 3;
     s.mainDateFormat = 2;
     s.mainLocalSeconds = 1;
@@ -55,7 +55,7 @@ Setup knownSetup() {
     s.clockDateFormat = 1;
     s.mainBold = 1;
     s.clockBold = 1;
-    s.localClockGmt = -1;
+    s.localClockTime = LocalClockTime::Gmt;
     return s;
 }
 
@@ -71,7 +71,7 @@ Setup withDefaults(Setup s) {
     s.gmtDisplay = 1;
     s.userProgram.clear();
     s.colorTable = kExpectedDefaultColors;
-    s.localClockGmt = 0;
+    s.localClockTime = LocalClockTime::Local;
     return s;
 }
 
@@ -161,20 +161,14 @@ void ConfigFileTest::roundTrip() {
     SlotTable table = knownSlots();
     Setup setup = knownSetup();
     if (odd) {
-        // Distinct values in every plain field, so that two fields read in each other's place
-        // show.
+        // Distinct values in every number field, so that two fields read in each other's
+        // place show.
         std::int16_t next = 100;
         for (std::int16_t* field :
-             {&setup.showInterval,    &setup.localClockSeconds, &setup.smallClocks,
-              &setup.smallLocalClock, &setup.autoChange,        &setup.alarmSound,
-              &setup.alarmOnTop,      &setup.intervalSound,     &setup.taskbarTime,
-              &setup.savePositions,   &setup.gmtDisplay,        &setup.hourMode,
-              &setup.mainTimeFormat,  &setup.mainDateFormat,    &setup.mainLocalSeconds,
-              &setup.clockTimeFormat, &setup.clockDateFormat,   &setup.mainBold,
-              &setup.clockBold,       &setup.localClockGmt}) {
+             {&setup.showInterval, &setup.mainTimeFormat, &setup.mainDateFormat,
+              &setup.clockTimeFormat, &setup.clockDateFormat}) {
             *field = next++;
         }
-        setup.localDstNow = -32768;
         table.slot[0].dstRule = 32767;
         table.slot[1].standardOffset = 1.0 / 3.0;
         table.slot[2].dstStart = 45381.0 + 2.0 / 24.0;
@@ -202,7 +196,7 @@ void ConfigFileTest::roundTrip() {
     }
     QVERIFY(readSetup == setup);
     QCOMPARE(readSetup.hourMode, setup.hourMode);
-    QCOMPARE(readSetup.localClockGmt, setup.localClockGmt);
+    QCOMPARE(readSetup.localClockTime, setup.localClockTime);
 }
 
 void ConfigFileTest::exactBytes() {
@@ -222,14 +216,14 @@ void ConfigFileTest::exactBytes() {
     setup.savePositions = 1;
     setup.userProgram = "xterm -e \"top\"";
     setup.colorTable = kExpectedDefaultColors;
-    setup.hourMode = -1;
+    setup.hourMode = HourClock::TwentyFour;
     setup.mainTimeFormat = 3;
     setup.mainDateFormat = 2;
     setup.mainLocalSeconds = 1;
     setup.clockTimeFormat = 2;
     setup.clockDateFormat = 1;
     setup.clockBold = 1;
-    setup.localClockGmt = -1;
+    setup.localClockTime = LocalClockTime::Gmt;
 
     const QByteArray expected =
         QByteArray("\"Z\xC3\xBCrich\",1,2,45381,45591,1\r\n"
@@ -427,7 +421,7 @@ void ConfigFileTest::formatsTakeTheNearestChoice() {
 }
 
 void ConfigFileTest::nonNumericItem_data() {
-    QTest::addColumn<int>("field"); // 0: rule of slot 5, 1: localSlot, 2: localClockGmt
+    QTest::addColumn<int>("field"); // 0: rule of slot 5, 1: localSlot, 2: localClockTime
     QTest::addColumn<QByteArray>("word");
     QTest::newRow("word as a slot's rule") << 0 << QByteArray("abc");
     QTest::newRow("empty local slot") << 1 << QByteArray();
@@ -460,13 +454,20 @@ void ConfigFileTest::nonNumericItem() {
         expectedSetup = Setup{};
         break;
     default:
-        setup.localClockGmt = sentinel;
-        expectedSetup.localClockGmt = 0;
+        // The local clock's time, the last item, is -1 for GMT.
+        setup.localClockTime = LocalClockTime::Gmt;
+        expectedSetup.localClockTime = LocalClockTime::Local;
         break;
     }
     QByteArray file = toBytes(configFileBytes(table, setup));
-    QCOMPARE(file.count("31977"), 1);
-    file.replace("31977", word);
+    if (field < 2) {
+        QCOMPARE(file.count("31977"), 1);
+        file.replace("31977", word);
+    } else {
+        QVERIFY(file.endsWith(",-1\r\n"));
+        file.chop(4);
+        file += word + "\r\n";
+    }
 
     SlotTable readSlots;
     Setup read;
@@ -484,8 +485,8 @@ void ConfigFileTest::defaultsKeepTheOtherFields() {
     const QString difference = slotDifference(table, defaultSlots(knownSlots().localSlot));
     QVERIFY2(difference.isEmpty(), qPrintable(difference));
     QVERIFY(setup == withDefaults(knownSetup()));
-    QCOMPARE(setup.localClockGmt, std::int16_t(0));
-    QCOMPARE(setup.hourMode, std::int16_t(-1));
+    QCOMPARE(setup.localClockTime, LocalClockTime::Local);
+    QCOMPARE(setup.hourMode, HourClock::TwentyFour);
 }
 
 void ConfigFileTest::defaultColors() {

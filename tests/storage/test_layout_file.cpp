@@ -14,7 +14,7 @@ LayoutState knownLayout() {
     l.mainLeft = 2350;
     l.mainWidth = 4000;
     l.mainHeight = 4725;
-    l.mainWindowState = kWindowMinimised;
+    l.mainWindowState = MainWindowState::Minimised;
     l.localClockCity = 1;
     for (int i = 0; i < kClockWindowCount; ++i) {
         const auto k = static_cast<std::size_t>(i);

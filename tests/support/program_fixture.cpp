@@ -66,8 +66,8 @@ void writeWorldConfig(ProgramFixture& f, std::int16_t localSlot, const ConfigAdj
     table.slot[3] = {"London", 0, 1, 0, 0, 0, 4};
     table.slot[13] = {"Tokyo", 9, 9, 0, 0, 0, 0};
     table.localSlot = localSlot;
-    setup.hourMode = -1;
-    setup.gmtDisplay = 0;
+    setup.hourMode = HourClock::TwentyFour;
+    setup.gmtDisplay = false;
     setup.taskbarSlot = 1;
     if (adjust) {
         adjust(table, setup);
