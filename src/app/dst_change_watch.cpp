@@ -10,7 +10,6 @@
 #include "platform/busy_pointer.h"
 #include "program/program.h"
 
-#include <QAction>
 #include <QCoreApplication>
 #include <cmath>
 
@@ -122,8 +121,7 @@ void closeDstNotice(Program& p) {
     p.tick.lastHour = kForceHour;
 }
 
-void toggleAutoChange(Program& p) {
-    p.setup.autoChange = p.mainWindow->autoChangeEntry->isChecked();
+void watchSummerTimeAgain(Program& p) {
     p.tick.lastDay = kForceDay;
     p.tick.lastMinute = kForceMinute;
 }

@@ -14,7 +14,7 @@ class Program;
 void dstChangeWatch(Program& program);
 // The notice's OK button.
 void closeDstNotice(Program& program);
-// The "Autochange" menu entry.
-void toggleAutoChange(Program& program);
+// "Autochange" was switched: the next tick looks at the summer time again.
+void watchSummerTimeAgain(Program& program);
 
 } // namespace orvant

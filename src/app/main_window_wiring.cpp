@@ -4,11 +4,11 @@
 #include "accessories/user_note_window.h"
 #include "accessories/user_program_start.h"
 #include "alarms/alarm_list_dialog.h"
-#include "alarms/alarm_menu.h"
 #include "alarms/all_alarms.h"
 #include "app/closed_alarms.h"
 #include "app/dst_change_watch.h"
 #include "app/login_start.h"
+#include "app/menu_toggles.h"
 #include "app/quitting.h"
 #include "app/setup_saving.h"
 #include "app/tick_wake.h"
@@ -86,18 +86,12 @@ void connectMainWindow(Program& p) {
                      [&p] { openClockColorDialog(p); });
     QObject::connect(mainWindow.userProgramEntry, &QAction::triggered, &mainWindow,
                      [&p] { setUserProgram(p); });
-    QObject::connect(mainWindow.alarmSoundEntry, &QAction::triggered, &mainWindow,
-                     [&p] { toggleAlarmSound(p); });
-    QObject::connect(mainWindow.alarmOnTopEntry, &QAction::triggered, &mainWindow,
-                     [&p] { toggleAlarmOnTop(p); });
     QObject::connect(mainWindow.allAlarmsEntry, &QAction::triggered, &mainWindow,
                      [&p] { openAllAlarms(p); });
     QObject::connect(mainWindow.alarmsWhenClosedEntry, &QAction::triggered, &mainWindow,
                      [&p] { toggleAlarmsWhenClosed(p); });
     QObject::connect(mainWindow.startAtLoginEntry, &QAction::triggered, &mainWindow,
                      [&p] { toggleLoginStart(p); });
-    QObject::connect(mainWindow.autoChangeEntry, &QAction::triggered, &mainWindow,
-                     [&p] { toggleAutoChange(p); });
     QObject::connect(mainWindow.summerTimeNotice, &DstNotice::okPressed, &mainWindow,
                      [&p] { closeDstNotice(p); });
     QObject::connect(mainWindow.saveSetupEntry, &QAction::triggered, &mainWindow,
@@ -108,6 +102,7 @@ void connectMainWindow(Program& p) {
                      [&p] { openUserNote(p); });
     QObject::connect(mainWindow.aboutEntry, &QAction::triggered, &mainWindow,
                      [&p] { openAboutBox(p); });
+    connectMenuToggles(p);
     connectClocks(p);
     mainWindow.closing = [&p] {
         closeMainWindow(p);

@@ -7,6 +7,7 @@
 #include "app/dst_change_watch.h"
 #include "app/login_start.h"
 #include "app/main_window_wiring.h"
+#include "app/menu_toggles.h"
 #include "app/sleep_wake.h"
 #include "app/tick_wake.h"
 #include "app/window_layout.h"
@@ -29,7 +30,6 @@
 #include "storage/setup_loader.h"
 #include "widgets/centre_over.h"
 
-#include <QAction>
 #include <QCoreApplication>
 #include <QTimer>
 
@@ -52,21 +52,6 @@ void showMainWindow(Program& p) {
     applyMainStayOnTop(p);
     handleResize(p);
     p.mainWindow->show();
-}
-
-void markSettings(Program& p) {
-    const Setup& s = p.setup;
-    const std::pair<QAction*, std::int16_t> marks[] = {
-        {p.mainWindow->alarmSoundEntry, s.alarmSound},
-        {p.mainWindow->alarmOnTopEntry, s.alarmOnTop},
-        {p.mainWindow->intervalSoundEntry, s.intervalSound},
-        {p.mainWindow->taskbarTimeEntry, s.taskbarTime},
-        {p.mainWindow->savePositionsEntry, s.savePositions},
-        {p.mainWindow->autoChangeEntry, s.autoChange},
-    };
-    for (const auto& [entry, value] : marks) {
-        entry->setChecked(value == 1);
-    }
 }
 
 } // namespace
@@ -122,7 +107,7 @@ bool startUp(Program& p) {
     applyRowColors(p);
 
     applyGmtDisplay(p);
-    markSettings(p);
+    checkMenuToggles(p);
     startClosedAlarms(p);
     markLoginStart(p);
     checkUserProgram(p);

@@ -45,10 +45,6 @@ void chooseShowInterval(Program& p, int minutes) {
     p.setup.showInterval = static_cast<std::int16_t>(minutes);
 }
 
-void toggleIntervalSound(Program& p) {
-    p.setup.intervalSound = p.mainWindow->intervalSoundEntry->isChecked();
-}
-
 void intervalShow(Program& p) {
     if (p.raiseOnly != 1) {
         const SerialDate now = p.systemTime();

@@ -10,8 +10,6 @@ class Program;
 // An interval entry (0, 15, 30 or 60 minutes); any other number, which only a file can give,
 // is taken without moving the check mark.
 void chooseShowInterval(Program& program, int minutes);
-// The "Sound" entry.
-void toggleIntervalSound(Program& program);
 // The tick's minute work while an interval is set: chime and raise at a mark.
 void intervalShow(Program& program);
 // Brings the shown clock windows and then the main window to the front, whatever the minute.

@@ -7,7 +7,6 @@
 #include "mainwin/row_names.h"
 #include "program/program.h"
 
-#include <QAction>
 #include <QCoreApplication>
 
 namespace orvant {
@@ -76,14 +75,8 @@ void selectTaskbarRow(Program& p, int row) {
     applyRowColors(p);
 }
 
-void toggleGmtDisplay(Program& p) {
-    p.setup.gmtDisplay = p.mainWindow->gmtDisplayEntry->isChecked();
-    applyGmtDisplay(p);
-}
-
 void applyGmtDisplay(Program& p) {
     const bool gmt = p.setup.gmtDisplay;
-    p.mainWindow->gmtDisplayEntry->setChecked(gmt);
     p.mainWindow->localTimeHeader->setVisible(!gmt);
     p.mainWindow->gmtTimeHeader->setVisible(gmt);
 }

@@ -12,9 +12,7 @@ bool confirmLocalChange(Program& program);
 void selectLocal(Program& program, int row);
 // Makes `row` the row shown in the taskbar caption.
 void selectTaskbarRow(Program& program, int row);
-// The "GMT Display" menu entry: switches between the system-time and the GMT label.
-void toggleGmtDisplay(Program& program);
-// Shows the header label that gmtDisplay asks for and sets the entry's check mark to match.
+// Shows the header label that gmtDisplay asks for.
 void applyGmtDisplay(Program& program);
 
 } // namespace orvant

@@ -4,7 +4,6 @@
 #include "mainwin/format_dialog.h"
 #include "mainwin/interval_show.h"
 #include "mainwin/local_zone.h"
-#include "mainwin/save_positions.h"
 #include "mainwin/taskbar_time.h"
 #include "program/program.h"
 #include "widgets/help_key.h"
@@ -157,12 +156,6 @@ void MainWindow::buildMenus() {
           alarmSoundEntry, alarmOnTopEntry, autoChangeEntry}) {
         toggle->setCheckable(true);
     }
-    connect(gmtDisplayEntry, &QAction::triggered, this, [this] { toggleGmtDisplay(program_); });
-    connect(taskbarTimeEntry, &QAction::triggered, this, [this] { toggleTaskbarTime(program_); });
-    connect(savePositionsEntry, &QAction::triggered, this,
-            [this] { toggleSavePositions(program_); });
-    connect(intervalSoundEntry, &QAction::triggered, this,
-            [this] { toggleIntervalSound(program_); });
     connect(timeFormatEntry, &QAction::triggered, this, [this] { openTimeFormat(program_); });
 
     clocksMenu_ = menuBar()->addMenu(tr("&Clocks"));

@@ -5,8 +5,6 @@
 #include "mainwin/row_names.h"
 #include "program/program.h"
 
-#include <QAction>
-
 namespace orvant {
 
 void updateTaskbarCaption(Program& p) {
@@ -17,10 +15,6 @@ void updateTaskbarCaption(Program& p) {
     const std::string caption = rowName(*p.mainWindow, row).toStdString();
     p.mainWindow->setWindowTitle(QString::fromStdString(
         taskbarCaptionText(p.patterns, p.slotTable, row, caption, p.systemTime())));
-}
-
-void toggleTaskbarTime(Program& p) {
-    p.setup.taskbarTime = p.mainWindow->taskbarTimeEntry->isChecked();
 }
 
 void handleResize(Program& p) {

@@ -6,8 +6,6 @@ namespace orvant {
 class Program;
 
 void updateTaskbarCaption(Program& program);
-// The "Time at Taskbar" menu entry.
-void toggleTaskbarTime(Program& program);
 // The main window was minimised or restored: its state is remembered and its caption set.
 void handleResize(Program& program);
 
