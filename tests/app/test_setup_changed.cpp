@@ -1,9 +1,16 @@
-// Every change the user makes to the setup marks it as changed, so that quitting offers to save
-// it; start-up itself leaves it unchanged. Driven through the real labels, menu entries and
-// dialogs of a started program.
+// Quitting offers to save the setup exactly when it differs from what was last saved or read:
+// after every change the user makes, and not after one undone, a dialog cancelled or a save.
+// Start-up itself changes nothing. Driven through the real labels, menu entries and dialogs of
+// a started program.
 
+#include "app/save_setup_dialog.h"
+#include "appearance/clock_colors_dialog.h"
+#include "appearance/color_choice_controls.h"
+#include "appearance/color_setup_dialog.h"
 #include "locations/city_list.h"
 #include "locations/location_setup_dialog.h"
+#include "mainwin/dst_notice.h"
+#include "mainwin/format_dialog.h"
 #include "mainwin/main_window.h"
 #include "storage/setup_changes.h"
 #include "support/controls.h"
@@ -51,11 +58,99 @@ void enterUserProgram(ProgramFixture& f) {
     f.program->mainWindow->userProgramEntry->trigger();
 }
 
+QAction* entry(ProgramFixture& f, const char* name) {
+    return control<QAction>(f.program->mainWindow, QString::fromLatin1(name));
+}
+
+Action choose(const char* name) {
+    return [name](ProgramFixture& f) { entry(f, name)->trigger(); };
+}
+
+Action both(Action first, Action second) {
+    return [first, second](ProgramFixture& f) {
+        first(f);
+        second(f);
+    };
+}
+
+void click(QWidget* widget) {
+    QVERIFY(widget != nullptr && widget->isVisible());
+    QTest::mouseClick(widget, Qt::LeftButton);
+}
+
+void clickRowName(ProgramFixture& f, int row) {
+    click(f.program->mainWindow->rowNames[static_cast<std::size_t>(row)]);
+}
+
+Action showClock3 = [](ProgramFixture& f) { f.program->mainWindow->clockEntry(3)->trigger(); };
+
+// The row names' text colour in the main colours dialog, then Done.
+Action mainRowNameColour(int colour) {
+    return [colour](ProgramFixture& f) {
+        entry(f, "farben")->trigger();
+        ColorSetupDialog* dialog = f.program->colorSetup;
+        QVERIFY(dialog != nullptr);
+        if (colour >= 0) {
+            click(control<ClickLabel>(dialog, QStringLiteral("setcol2")));
+            click(textSquare(dialog));
+            click(paletteSquare(dialog, colour));
+        }
+        click(control<QPushButton>(dialog, QStringLiteral("done")));
+    };
+}
+
+Action clockColours(bool chooseOne) {
+    return [chooseOne](ProgramFixture& f) {
+        entry(f, "sfarben")->trigger();
+        auto* dialog = f.program->mainWindow->findChild<ClockColorsDialog*>();
+        QVERIFY(dialog != nullptr);
+        if (chooseOne) {
+            click(paletteSquare(dialog, 12));
+        }
+        click(control<QPushButton>(dialog, QStringLiteral("done")));
+    };
+}
+
+// The format dialog with the named choices clicked, then Done.
+Action formats(QStringList choices) {
+    return [choices](ProgramFixture& f) {
+        entry(f, "setdisplay24")->trigger();
+        FormatDialog* dialog = f.program->formatDialog;
+        QVERIFY(dialog != nullptr);
+        for (const QString& choice : choices) {
+            control<QAbstractButton>(dialog, choice)->click(); // on a tab of its own
+        }
+        click(control<QPushButton>(dialog, QStringLiteral("ok_bn")));
+    };
+}
+
+void cancelRowLocation(ProgramFixture& f) {
+    ClickLabel* name = f.program->mainWindow->rowNames[2];
+    QTest::mouseClick(name, Qt::LeftButton);
+    QTest::mouseDClick(name, Qt::LeftButton);
+    auto* dialog = f.program->mainWindow->findChild<LocationSetupDialog*>();
+    QVERIFY(dialog != nullptr);
+    QTest::mouseClick(button(*dialog, "cancel"), Qt::LeftButton);
+}
+
+void saveSetup(ProgramFixture& f) {
+    entry(f, "setupsave")->trigger();
+    QVERIFY(f.program->saveDialog != nullptr);
+    click(button(*f.program->saveDialog, "saveyes"));
+}
+
+void okOnSummerTimeNotice(ProgramFixture& f) {
+    QWidget* notice = f.program->mainWindow->summerTimeNotice;
+    QVERIFY(notice->isVisible());
+    click(control<QPushButton>(notice, QStringLiteral("bn_okay")));
+}
+
 // Berlin local on row 0, New York the taskbar row, Kolkata on row 2; system-time label, time at
 // the taskbar and saved positions on, alarm sound and alarm on top off; no user program.
-void startWorld(ProgramFixture& f) {
+void startWorld(ProgramFixture& f, bool savedInWinter = false) {
     // Saved in summer, as it is on 1 July: the summer-time watch has nothing to say.
-    writeWorldConfig(f, 0, [](SlotTable&, Setup& setup) { setup.localDstNow = 1; });
+    writeWorldConfig(
+        f, 0, [savedInWinter](SlotTable&, Setup& setup) { setup.localDstNow = !savedInWinter; });
     f.writeDataFile(kCityListFileName, cityListFileBytes({{"Oslo, Norway", 1, 2, 0, 0, 1},
                                                           {"Lima", -5, -5, 0, 0, 0}}));
     f.platform.setNow(2026, 7, 1, 12, 0, 0);
@@ -72,6 +167,8 @@ private slots:
     void startUpLeavesItUnchanged();
     void everyChangeMarksIt_data();
     void everyChangeMarksIt();
+    void quitAsksExactlyAfterARealChange_data();
+    void quitAsksExactlyAfterARealChange();
 };
 
 void TestSetupChanged::startUpLeavesItUnchanged() {
@@ -157,6 +254,81 @@ void TestSetupChanged::everyChangeMarksIt() {
     QVERIFY(f.platform.allExpectedShown());
     QCOMPARE(setting(p), after);
     QVERIFY(setupDiffersFromSaved(p));
+}
+
+void TestSetupChanged::quitAsksExactlyAfterARealChange_data() {
+    QTest::addColumn<bool>("savedInWinter");
+    QTest::addColumn<Action>("action");
+    QTest::addColumn<bool>("asks");
+
+    const auto changed = [](const char* name, Action action) {
+        QTest::newRow(name) << false << action << true;
+    };
+    const auto unchanged = [](const char* name, Action action) {
+        QTest::newRow(name) << false << action << false;
+    };
+    changed("GMT Display", choose("showgmt"));
+    changed("Time at Taskbar", choose("ic_time"));
+    changed("Save Positions", choose("clock_pos"));
+    changed("Alarm Sound", choose("al_sound"));
+    changed("Alarm always top", choose("al_top"));
+    changed("interval Sound", choose("hoursound"));
+    changed("Autochange", choose("autodst"));
+    changed("15 min interval", choose("s_interval15"));
+    changed("taskbar row", [](ProgramFixture& f) { clickRowName(f, 4); });
+    changed("local row",
+            [](ProgramFixture& f) { f.program->mainWindow->localEntry(2)->trigger(); });
+    changed("clock 3 shown", showClock3);
+    changed("row name colour", mainRowNameColour(12));
+    changed("clock colour", clockColours(true));
+    changed("12-hour clock", formats({"opt_12"}));
+    changed("row location", Action(chooseFirstCityForRow2));
+
+    unchanged("nothing", [](ProgramFixture&) {});
+    unchanged("GMT Display twice", both(choose("showgmt"), choose("showgmt")));
+    unchanged("Alarm Sound twice", both(choose("al_sound"), choose("al_sound")));
+    unchanged("interval and back", both(choose("s_interval15"), choose("s_interval0")));
+    unchanged("taskbar row and back", [](ProgramFixture& f) {
+        clickRowName(f, 4);
+        clickRowName(f, 1);
+    });
+    unchanged("local row and back", [](ProgramFixture& f) {
+        f.program->mainWindow->localEntry(2)->trigger();
+        f.program->mainWindow->localEntry(0)->trigger();
+    });
+    unchanged("clock 3 shown and hidden", both(showClock3, showClock3));
+    unchanged("12-hour clock and back", formats({"opt_12", "opt_24"}));
+    unchanged("location setup cancelled", Action(cancelRowLocation));
+    unchanged("main colours, nothing chosen", mainRowNameColour(-1));
+    unchanged("row name colour chosen again", [](ProgramFixture& f) {
+        mainRowNameColour(f.program->setup.colorTable[kColorRowName].text)(f);
+    });
+    unchanged("clock colours, nothing chosen", clockColours(false));
+    unchanged("format dialog, nothing chosen", formats({}));
+    unchanged("saved after a change", both(choose("showgmt"), saveSetup));
+
+    // A summer-time change since the file was saved is acknowledged in the setup.
+    QTest::newRow("summer-time notice") << true << Action(okOnSummerTimeNotice) << true;
+}
+
+void TestSetupChanged::quitAsksExactlyAfterARealChange() {
+    QFETCH(bool, savedInWinter);
+    QFETCH(Action, action);
+    QFETCH(bool, asks);
+    ProgramFixture f;
+    startWorld(f, savedInWinter);
+    QVERIFY(f.start());
+    Program& p = *f.program;
+    action(f);
+    if (QTest::currentTestFailed()) {
+        return;
+    }
+    entry(f, "clockende")->trigger();
+    QCOMPARE(p.saveDialog != nullptr, asks);
+    QCOMPARE(f.platform.endRequests(), asks ? 0 : 1);
+    if (asks) {
+        click(button(*p.saveDialog, "cancel"));
+    }
 }
 
 QTEST_MAIN(TestSetupChanged)

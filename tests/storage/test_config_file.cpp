@@ -1,10 +1,12 @@
 #include "storage/config_file.h"
 #include "support/printable_bytes.h"
+#include "support/setup_fields.h"
 
 #include <QTemporaryDir>
 #include <QTest>
 
 using namespace orvant;
+using orvant::test::setSetupField;
 
 Q_DECLARE_METATYPE(orvant::Setup)
 
@@ -123,6 +125,17 @@ QByteArray firstLines(const QByteArray& file, int count) {
     return file.left(end);
 }
 
+// Line `index` (from 0) of the file, without its line break.
+QByteArray lineOf(const QByteArray& file, int index) {
+    return file.split('\n').value(index).chopped(1);
+}
+
+QByteArray withLine(const QByteArray& file, int index, const QByteArray& text) {
+    QList<QByteArray> lines = file.split('\n');
+    lines[index] = text + '\r';
+    return lines.join('\n');
+}
+
 QByteArray knownFile() {
     return toBytes(configFileBytes(knownSlots(), knownSetup()));
 }
@@ -148,6 +161,10 @@ private slots:
     void defaultsKeepTheOtherFields();
     void defaultColors();
     void byteOrderMark();
+    void switchesAsNumbers_data();
+    void switchesAsNumbers();
+    void switchesFromOtherNumbers_data();
+    void switchesFromOtherNumbers();
 };
 
 void ConfigFileTest::roundTrip_data() {
@@ -514,6 +531,91 @@ void ConfigFileTest::byteOrderMark() {
     const QString difference = slotDifference(table, knownSlots());
     QVERIFY2(difference.isEmpty(), qPrintable(difference));
     QVERIFY(setup == knownSetup());
+}
+
+// Every switch and two-way choice is written as the 16-bit number it always was, on its line,
+// and read back as it was set.
+void ConfigFileTest::switchesAsNumbers_data() {
+    QTest::addColumn<QString>("field"); // set from its number in the file; empty: none
+    QTest::addColumn<int>("number");
+    QTest::addColumn<int>("line");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("all off, first switches") << QString() << 0 << 21 << QByteArray("0,0,0,0,0");
+    QTest::newRow("all off, menu switches") << QString() << 0 << 22 << QByteArray("0,0,0,0,0,0");
+    QTest::newRow("all off, hour mode") << QString() << 0 << 32 << QByteArray("0,0,0");
+    QTest::newRow("all off, last line") << QString() << 0 << 34 << QByteArray("0,0,0");
+    const struct {
+        const char* field;
+        int number;
+        int line;
+        const char* bytes;
+    } rows[] = {
+        {"localClockSeconds", 1, 21, "1,0,0,0,0"},
+        {"smallClocks", 1, 21, "0,1,0,0,0"},
+        {"smallLocalClock", 1, 21, "0,0,1,0,0"},
+        {"autoChange", 1, 21, "0,0,0,1,0"},
+        {"localDstNow", 1, 21, "0,0,0,0,1"},
+        {"alarmSound", 1, 22, "1,0,0,0,0,0"},
+        {"alarmOnTop", 1, 22, "0,1,0,0,0,0"},
+        {"intervalSound", 1, 22, "0,0,1,0,0,0"},
+        {"taskbarTime", 1, 22, "0,0,0,1,0,0"},
+        {"savePositions", 1, 22, "0,0,0,0,1,0"},
+        {"gmtDisplay", 1, 22, "0,0,0,0,0,1"},
+        {"hourMode", -1, 32, "-1,0,0"},
+        {"mainLocalSeconds", 1, 33, "1,0,0"},
+        {"mainBold", 1, 34, "1,0,0"},
+        {"clockBold", 1, 34, "0,1,0"},
+        {"localClockTime", -1, 34, "0,0,-1"},
+    };
+    for (const auto& row : rows) {
+        QTest::newRow(row.field) << QString::fromLatin1(row.field) << row.number << row.line
+                                 << QByteArray(row.bytes);
+    }
+}
+
+void ConfigFileTest::switchesAsNumbers() {
+    QFETCH(QString, field);
+    QFETCH(int, number);
+    QFETCH(int, line);
+    QFETCH(QByteArray, bytes);
+    Setup setup;
+    QVERIFY(field.isEmpty() || setSetupField(setup, field, number));
+    const SlotTable table = defaultSlots(0);
+    const QByteArray file = toBytes(configFileBytes(table, setup));
+    QCOMPARE(lineOf(file, line), bytes);
+    SlotTable readSlots;
+    Setup read;
+    readConfigBytes(toStd(file), readSlots, read);
+    QVERIFY(read == setup);
+}
+
+// A number no dialog writes: a switch is on only at 1, a bold mark at any number but 0, the
+// second of two choices at any number but 0.
+void ConfigFileTest::switchesFromOtherNumbers_data() {
+    QTest::addColumn<int>("line");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("onField"); // the one field read as on; empty: none
+    QTest::newRow("switch at 2") << 21 << QByteArray("2,0,0,0,0") << QString();
+    QTest::newRow("switch at -1") << 22 << QByteArray("0,0,0,0,0,-1") << QString();
+    QTest::newRow("bold at 2") << 34 << QByteArray("2,0,0") << "mainBold";
+    QTest::newRow("bold at -1") << 34 << QByteArray("0,-1,0") << "clockBold";
+    QTest::newRow("hour mode at 1") << 32 << QByteArray("1,0,0") << "hourMode";
+    QTest::newRow("local clock at 1") << 34 << QByteArray("0,0,1") << "localClockTime";
+}
+
+void ConfigFileTest::switchesFromOtherNumbers() {
+    QFETCH(int, line);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, onField);
+    const QByteArray file =
+        withLine(toBytes(configFileBytes(defaultSlots(0), Setup{})), line, bytes);
+    SlotTable readSlots;
+    Setup read;
+    readConfigBytes(toStd(file), readSlots, read);
+    Setup expected;
+    const bool twoWay = onField == "hourMode" || onField == "localClockTime";
+    QVERIFY(onField.isEmpty() || setSetupField(expected, onField, twoWay ? -1 : 1));
+    QVERIFY(read == expected);
 }
 
 QTEST_APPLESS_MAIN(ConfigFileTest)
