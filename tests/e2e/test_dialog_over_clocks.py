@@ -90,10 +90,8 @@ def test(binary, case):
         desktop.gone(app, "Alarm Setup")
         s.keys(alarms, "Escape")
         desktop.gone(app, "Alarms")
-        # After the dialogs opened from the rows, Quit asks whether to save; the answer is no.
+        # The dialogs were cancelled and nothing changed: Quit ends without asking to save.
         desktop.press(accessible.find_one(main, "menu item", "Quit", hidden=True))
-        quit_box = desktop.window(app, "ORVANT: QUIT")
-        desktop.press(accessible.find_one(quit_box, "push button", "Quit"))
         code = app.wait_exit(timeout=10)
         if code != 0:
             raise e2e.Failure(f"exit status {code} after Quit")
