@@ -20,6 +20,8 @@
 #include "locations/row_location.h"
 #include "mainwin/dst_notice.h"
 #include "mainwin/format_dialog.h"
+#include "mainwin/interval_show.h"
+#include "mainwin/local_zone.h"
 #include "mainwin/main_window.h"
 #include "program/program.h"
 #include "widgets/location_menu.h"
@@ -56,7 +58,8 @@ void answerLocalClock(Program& p, LocalClock& local) {
 
 void connectClocks(Program& p) {
     MainWindow& mainWindow = *p.mainWindow;
-    mainWindow.clockChosen = [&p](int n) { switchClock(p, n); };
+    QObject::connect(&mainWindow, &MainWindow::clockChosen, &mainWindow,
+                     [&p](int clock) { switchClock(p, clock); });
     QObject::connect(mainWindow.arrangeEntry, &QAction::triggered, &mainWindow,
                      [&p] { arrangeClockWindows(p); });
     QObject::connect(mainWindow.gmtTimeHeader, &ClickLabel::doubleClicked, &mainWindow,
@@ -84,6 +87,8 @@ void connectMainWindow(Program& p) {
         const auto row = static_cast<std::size_t>(i);
         QObject::connect(mainWindow.rowTimes[row], &ClickLabel::doubleClicked, &mainWindow,
                          [&p, i] { openAlarmList(p, i); });
+        QObject::connect(mainWindow.rowNames[row], &ClickLabel::clicked, &mainWindow,
+                         [&p, i] { selectTaskbarRow(p, i); });
         QObject::connect(mainWindow.rowNames[row], &ClickLabel::doubleClicked, &mainWindow,
                          [&p, i] { chooseRowLocation(p, i); });
         for (QWidget* label : {static_cast<QWidget*>(mainWindow.rowNames[row]),
@@ -92,6 +97,16 @@ void connectMainWindow(Program& p) {
                                       [&p, i] { openAlarmList(p, i); }});
         }
     }
+    QObject::connect(&mainWindow, &MainWindow::localRowChosen, &mainWindow,
+                     [&p](int row) { selectLocal(p, row); });
+    for (const auto& [minutes, entry] : mainWindow.intervalEntries) {
+        QObject::connect(entry, &QAction::triggered, &mainWindow,
+                         [&p, minutes] { chooseShowInterval(p, minutes); });
+    }
+    QObject::connect(mainWindow.timeFormatEntry, &QAction::triggered, &mainWindow,
+                     [&p] { openTimeFormat(p); });
+    QObject::connect(mainWindow.helpEntry, &QAction::triggered, &mainWindow,
+                     [&p] { p.platform.openHelp(kHelpContents); });
     QObject::connect(mainWindow.mainColoursEntry, &QAction::triggered, &mainWindow,
                      [&p] { openMainColors(p); });
     QObject::connect(mainWindow.clockColoursEntry, &QAction::triggered, &mainWindow,
@@ -116,10 +131,8 @@ void connectMainWindow(Program& p) {
                      [&p] { openAboutBox(p); });
     connectMenuToggles(p);
     connectClocks(p);
-    mainWindow.closing = [&p] {
-        closeMainWindow(p);
-        return false; // the program ends by itself once the user has answered
-    };
+    // The program ends by itself once the user has answered.
+    QObject::connect(&mainWindow, &MainWindow::closing, &mainWindow, [&p] { closeMainWindow(p); });
 }
 
 } // namespace orvant

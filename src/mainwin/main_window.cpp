@@ -1,9 +1,6 @@
 #include "mainwin/main_window.h"
 
 #include "mainwin/dst_notice.h"
-#include "mainwin/format_dialog.h"
-#include "mainwin/interval_show.h"
-#include "mainwin/local_zone.h"
 #include "mainwin/taskbar_time.h"
 #include "program/program.h"
 #include "widgets/help_key.h"
@@ -14,6 +11,7 @@
 #include <QGridLayout>
 #include <QKeySequence>
 #include <QMenuBar>
+#include <QMetaMethod>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -82,7 +80,6 @@ void MainWindow::buildLabels() {
         }
         rowNames[static_cast<std::size_t>(i)] = name;
         rowTimes[static_cast<std::size_t>(i)] = time;
-        connect(name, &ClickLabel::clicked, this, [this, i] { selectTaskbarRow(program_, i); });
     }
     // The summer-time notice stands where the rows are: they are hidden while it shows.
     summerTimeNotice = new DstNotice(central);
@@ -128,14 +125,12 @@ void MainWindow::buildMenus() {
         QAction* entry = addEntry(intervals, "s_interval", tr(caption), true);
         entry->setObjectName(QStringLiteral("s_interval%1").arg(minutes));
         entry->setCheckable(true);
-        connect(entry, &QAction::triggered, this,
-                [this, minutes] { chooseShowInterval(program_, minutes); });
         intervalEntries[minutes] = entry;
     }
     intervals->addSeparator();
     intervalSoundEntry = addEntry(intervals, "hoursound", tr("&Sound"), true);
     settings->addSeparator();
-    QAction* timeFormatEntry = addEntry(settings, "setdisplay24", tr("&Time Format"), true);
+    timeFormatEntry = addEntry(settings, "setdisplay24", tr("&Time Format"), true);
     userProgramEntry = addEntry(settings, "mn_cal", tr("&User Program"), true);
     settings->addSeparator();
     gmtDisplayEntry = addEntry(settings, "showgmt", tr("&GMT Display"), true);
@@ -156,7 +151,6 @@ void MainWindow::buildMenus() {
           alarmSoundEntry, alarmOnTopEntry, autoChangeEntry}) {
         toggle->setCheckable(true);
     }
-    connect(timeFormatEntry, &QAction::triggered, this, [this] { openTimeFormat(program_); });
 
     clocksMenu_ = menuBar()->addMenu(tr("&Clocks"));
     clocksMenu_->setObjectName(QStringLiteral("clockmainmenu"));
@@ -169,9 +163,7 @@ void MainWindow::buildMenus() {
 
     QMenu* help = menuBar()->addMenu(tr("&Help"));
     help->setObjectName(QStringLiteral("help"));
-    QAction* helpEntry = addEntry(help, "gethelp", tr("ORVANT &Help"), true);
-    connect(helpEntry, &QAction::triggered, this,
-            [this] { program_.platform.openHelp(kHelpContents); });
+    helpEntry = addEntry(help, "gethelp", tr("ORVANT &Help"), true);
     userNoteEntry = addEntry(help, "userhelpmenu", tr("&User Note"), true);
     help->addSeparator();
     aboutEntry = addEntry(help, "logo", tr("&About..."), true);
@@ -185,7 +177,7 @@ void MainWindow::makeLocalEntries() {
         QAction* entry = addEntry(localMenu_, "ortmenu", QString(), true);
         entry->setObjectName(QStringLiteral("ortmenu%1").arg(i));
         entry->setCheckable(true);
-        connect(entry, &QAction::triggered, this, [this, i] { selectLocal(program_, i); });
+        connect(entry, &QAction::triggered, this, [this, i] { emit localRowChosen(i); });
         localEntries_[static_cast<std::size_t>(i)] = entry;
     }
 }
@@ -199,11 +191,7 @@ void MainWindow::makeClockEntries() {
         entry->setObjectName(QStringLiteral("Cl%1").arg(k));
         entry->setCheckable(true);
         clocksMenu_->insertAction(clocksSeparator_, entry);
-        connect(entry, &QAction::triggered, this, [this, k] {
-            if (clockChosen) {
-                clockChosen(k);
-            }
-        });
+        connect(entry, &QAction::triggered, this, [this, k] { emit clockChosen(k); });
         clockEntries_[static_cast<std::size_t>(k - 1)] = entry;
     }
 }
@@ -244,8 +232,9 @@ void MainWindow::changeEvent(QEvent* event) {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-    if (closing && !closing()) {
+    if (isSignalConnected(QMetaMethod::fromSignal(&MainWindow::closing))) {
         event->ignore();
+        emit closing();
         return;
     }
     event->accept();

@@ -7,7 +7,6 @@
 
 #include <QMainWindow>
 #include <array>
-#include <functional>
 #include <map>
 
 class QAction;
@@ -42,6 +41,7 @@ public:
     QAction* clockColoursEntry = nullptr;
     std::map<int, QAction*> intervalEntries; // keyed by minutes: 0, 15, 30, 60
     QAction* intervalSoundEntry = nullptr;
+    QAction* timeFormatEntry = nullptr;
     QAction* userProgramEntry = nullptr;
     QAction* gmtDisplayEntry = nullptr;
     QAction* taskbarTimeEntry = nullptr;
@@ -54,6 +54,7 @@ public:
     QAction* startAtLoginEntry = nullptr;
     QAction* autoChangeEntry = nullptr; // follows summer time without a notice
     QAction* arrangeEntry = nullptr;
+    QAction* helpEntry = nullptr;
     QAction* userNoteEntry = nullptr;
     QAction* aboutEntry = nullptr;
 
@@ -64,12 +65,6 @@ public:
     // 1 while the start-up sequence runs.
     bool loading = false;
 
-    // Asked when the user closes the window; false keeps it open. The program's quitting
-    // sets it.
-    std::function<bool()> closing;
-    // Switches clock 1 to 8 on or off, from its "&Clocks" entry; the orchestration sets it.
-    std::function<void(int clock)> clockChosen;
-
     // The entries of "&Local" and of the "&Clocks" menu are made when their menu first opens.
     // Each opening brings them up to date from the program: the slots' names, the local row and
     // the clocks shown; so does refreshMenuEntries().
@@ -77,6 +72,14 @@ public:
     QAction* localEntry(int row);
     QAction* clockEntry(int clock);
     void refreshMenuEntries();
+
+signals:
+    // The user closes the window; with a receiver it stays open, for the program's quitting to
+    // answer.
+    void closing();
+    // The entry of row `row` (0 to 11) in "&Local", of clock `clock` (1 to 8) in "&Clocks".
+    void localRowChosen(int row);
+    void clockChosen(int clock);
 
 protected:
     void changeEvent(QEvent* event) override;
