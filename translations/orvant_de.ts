@@ -424,6 +424,30 @@ Mit Standardeinstellungen starten ?</translation>
         <source>the file holds more than the %1 alarms it promises</source>
         <translation>die Datei enthält mehr als die %1 Alarme, die sie angibt</translation>
     </message>
+    <message>
+        <source>it could not be read (%1)</source>
+        <translation>sie konnte nicht gelesen werden (%1)</translation>
+    </message>
+    <message>
+        <source>it could not be kept as &quot;%1&quot; (%2)</source>
+        <translation>sie konnte nicht als „%1“ aufbewahrt werden (%2)</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>keine reguläre Datei</translation>
+    </message>
+    <message>
+        <source>larger than 64 MiB</source>
+        <translation>größer als 64 MiB</translation>
+    </message>
+    <message>
+        <source>the file is read-only</source>
+        <translation>die Datei ist schreibgeschützt</translation>
+    </message>
+    <message>
+        <source>there are %1 damaged copies already</source>
+        <translation>es gibt schon %1 beschädigte Kopien</translation>
+    </message>
 </context>
 <context>
     <name>FormatDialog</name>

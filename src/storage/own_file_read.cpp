@@ -19,7 +19,7 @@ bool readOwnFile(Program& p, const std::string& path,
     if (file.missing) {
         return false;
     }
-    QString problem = QString::fromStdString(file.reason);
+    QString problem = fileReasonText(file.why);
     if (file.ok) {
         try {
             read(file.bytes);

@@ -1,17 +1,23 @@
-// Why a damaged file is damaged, as the readers find it: the English reason byte for byte as it
-// always was, and the same reason in German where the windows show it. Both written out here.
+// Why a damaged file is damaged, as the readers find it, and why a file could not be read,
+// written or kept aside: the English reason byte for byte as it always was, and the same reason
+// in German where the windows show it. Both written out here.
 
 #include "alarms/alarm_file.h"
 #include "alarms/alarm_options_file.h"
 #include "app/translation.h"
 #include "storage/asked_zones_file.h"
+#include "storage/file_guard.h"
+#include "storage/file_messages.h"
+#include "storage/file_reason.h"
 #include "storage/read_problem_text.h"
 #include "storage/record_line.h"
 #include "storage/slot_zones_file.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QLocale>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTranslator>
 #include <cerrno>
@@ -78,6 +84,7 @@ private slots:
     void reasons_data();
     void reasons();
     void unreadableFile();
+    void fileReasons();
 };
 
 void ReadProblemsTest::initTestCase() {
@@ -161,6 +168,52 @@ void ReadProblemsTest::unreadableFile() {
         QCOMPARE(std::string(error.what()), english);
         QCOMPARE(readProblemText(error.facts()), QString::fromStdString(english));
     }
+}
+
+// The program's own reasons for a file, from the operations that give them.
+void ReadProblemsTest::fileReasons() {
+    const QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const std::string folder = dir.filePath(QStringLiteral("folder")).toStdString();
+    QVERIFY(QDir().mkpath(QString::fromStdString(folder)));
+    const ReadResult folderRead = readDataFileBytes(folder);
+    QCOMPARE(folderRead.reason, std::string("not a regular file"));
+    QCOMPARE(fileReasonText(folderRead.why), QStringLiteral("keine reguläre Datei"));
+
+    QFile large(dir.filePath(QStringLiteral("large")));
+    QVERIFY(large.open(QIODevice::WriteOnly));
+    QVERIFY(large.resize(qint64{65} * 1024 * 1024)); // sparse: no disk is written
+    large.close();
+    const ReadResult largeRead = readDataFileBytes(large.fileName().toStdString());
+    QCOMPARE(largeRead.reason, std::string("larger than 64 MiB"));
+    QCOMPARE(fileReasonText(largeRead.why), QStringLiteral("größer als 64 MiB"));
+
+    const std::string locked = dir.filePath(QStringLiteral("locked")).toStdString();
+    QVERIFY(writeFileAtomically(locked, "x").ok);
+    QVERIFY(QFile::setPermissions(QString::fromStdString(locked), QFile::ReadOwner));
+    const WriteResult lockedWrite = writeFileAtomically(locked, "y");
+    QCOMPARE(lockedWrite.reason, std::string("the file is read-only"));
+    QCOMPARE(fileReasonText(lockedWrite.why), QStringLiteral("die Datei ist schreibgeschützt"));
+
+    const FileReason full{FileProblem::DamagedCopiesFull, {}, 999};
+    QCOMPARE(englishReason(full), std::string("there are 999 damaged copies already"));
+    QCOMPARE(fileReasonText(full), QStringLiteral("es gibt schon 999 beschädigte Kopien"));
+
+    // A file that could not be read is held: the write that would replace it is refused.
+    DataFileSafety safety;
+    readGuarded(safety, folder);
+    const WriteResult refused = writeGuarded(safety, folder, "x");
+    QVERIFY(refused.refused);
+    QCOMPARE(refused.reason, std::string("it could not be read (not a regular file)"));
+    QCOMPARE(fileHoldText(refused.hold),
+             QStringLiteral("sie konnte nicht gelesen werden (keine reguläre Datei)"));
+    const FileHold notKept{HoldCause::NotKeptAside, full, "orvant.dat.damaged"};
+    QCOMPARE(englishReason(notKept),
+             std::string("it could not be kept as \"orvant.dat.damaged\" (there are 999 damaged "
+                         "copies already)"));
+    QCOMPARE(fileHoldText(notKept),
+             QStringLiteral("sie konnte nicht als „orvant.dat.damaged“ aufbewahrt werden (es "
+                            "gibt schon 999 beschädigte Kopien)"));
 }
 
 QTEST_MAIN(ReadProblemsTest)
