@@ -1,7 +1,7 @@
 #include "storage/atomic_file.h"
 
 #include "storage/data_file_read.h"
-#include "storage/file_reason.h"
+#include "storage/english_file_reason.h"
 
 #include <algorithm>
 #include <cerrno>

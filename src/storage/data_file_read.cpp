@@ -1,6 +1,6 @@
 #include "storage/data_file_read.h"
 
-#include "storage/file_reason.h"
+#include "storage/english_file_reason.h"
 
 #include <cerrno>
 #include <cstring>

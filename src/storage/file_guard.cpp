@@ -1,6 +1,6 @@
 #include "storage/file_guard.h"
 
-#include "storage/file_reason.h"
+#include "storage/english_file_reason.h"
 
 namespace orvant {
 

@@ -1,4 +1,4 @@
-#include "storage/file_reason.h"
+#include "storage/english_file_reason.h"
 
 namespace orvant {
 
