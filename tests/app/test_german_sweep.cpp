@@ -142,9 +142,12 @@ EnglishReference readReference() {
         qFatal("%s: %s", qPrintable(kGermanTs), qPrintable(xml.errorString()));
     }
     EnglishReference reference;
+    // A translation that is its own source is no German word: it is the English kept.
     for (const auto& [source, translations] : messages) {
         for (const QString& translation : translations) {
-            reference.german.insert(bare(translation));
+            if (bare(translation) != bare(source)) {
+                reference.german.insert(bare(translation));
+            }
         }
     }
     for (const auto& [source, translations] : messages) {
