@@ -7,6 +7,9 @@
 #include "support/find_control.h"
 #include "support/program_fixture.h"
 
+#include <QApplication>
+#include <QPushButton>
+#include <QSignalSpy>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -67,6 +70,9 @@ private slots:
     void controlsKeepTheirPlaces();
     void tabKeepsItsOrder_data();
     void tabKeepsItsOrder();
+    void returnPressesTheDefault_data();
+    void returnPressesTheDefault();
+    void saveDialogRoomsItsTitle();
 };
 
 void DialogPlacesTest::controlsKeepTheirPlaces_data() {
@@ -211,10 +217,8 @@ void DialogPlacesTest::controlsKeepTheirPlaces() {
     QFETCH(QString, dialog);
     QFETCH(QString, name);
     QFETCH(QRect, place);
-    ProgramFixture f;
-    writeWorldConfig(f);
-    QVERIFY(f.start());
-    QDialog* shown = openDialog(*f.program, dialog);
+    StartedWorld world;
+    QDialog* shown = openDialog(world.p(), dialog);
     QVERIFY(shown != nullptr);
     QCOMPARE(placeIn(shown, name), place);
 }
@@ -235,12 +239,45 @@ void DialogPlacesTest::tabKeepsItsOrder_data() {
 void DialogPlacesTest::tabKeepsItsOrder() {
     QFETCH(QString, dialog);
     QFETCH(QStringList, order);
-    ProgramFixture f;
-    writeWorldConfig(f);
-    QVERIFY(f.start());
-    QDialog* shown = openDialog(*f.program, dialog);
+    StartedWorld world;
+    QDialog* shown = openDialog(world.p(), dialog);
     QVERIFY(shown != nullptr);
     QCOMPARE(tabOrderOf(shown), order);
+}
+
+void DialogPlacesTest::returnPressesTheDefault_data() {
+    QTest::addColumn<QString>("dialog");
+    QTest::addColumn<QString>("button");
+    QTest::newRow("save question: Save") << "saveinfo"
+                                         << "saveyes";
+    QTest::newRow("time format: Done") << "td_format"
+                                       << "ok_bn";
+}
+
+// Return where the focus is on no button.
+void DialogPlacesTest::returnPressesTheDefault() {
+    QFETCH(QString, dialog);
+    QFETCH(QString, button);
+    StartedWorld world;
+    QDialog* shown = openDialog(world.p(), dialog);
+    QVERIFY(shown != nullptr);
+    QSignalSpy pressed(control<QPushButton>(shown, button), &QPushButton::clicked);
+    QTest::keyClick(shown, Qt::Key_Return);
+    QCOMPARE(pressed.count(), 1);
+}
+
+// The window manager draws titles in the desktop's font: where that is large, the save dialog
+// widens for the longer of its two titles, "ORVANT: Save Setup", rather than cut it.
+void DialogPlacesTest::saveDialogRoomsItsTitle() {
+    StartedWorld world;
+    const QFont desktop = QApplication::font();
+    QFont large = desktop;
+    large.setPointSize(20);
+    QApplication::setFont(large);
+    QDialog* shown = openDialog(world.p(), "saveinfo");
+    QApplication::setFont(desktop);
+    QVERIFY(shown != nullptr);
+    QCOMPARE(shown->width(), 494);
 }
 
 QTEST_MAIN(DialogPlacesTest)
