@@ -15,7 +15,7 @@
 #include "widgets/help_key.h"
 #include "widgets/name_search.h"
 #include "widgets/return_press.h"
-#include "widgets/ui_fonts.h"
+#include "widgets/typeface.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -383,8 +383,8 @@ void AlarmSetupDialog::previewLocalAlarm() {
                                          editAlarmTime)
                                .gmt;
     a.localOffsetAtAlarm = localOffsetAt(gmt);
-    localAlarmButton_->setText(
-        QString::fromStdString(localAlarmPreviewText(gmt + a.localOffsetAtAlarm / 24)));
+    localAlarmButton_->setText(QString::fromStdString(
+        localAlarmPreviewText(gmt + a.localOffsetAtAlarm / 24, program_.patterns.dateNames)));
 }
 
 void AlarmSetupDialog::clickSetAlarm() {

@@ -49,8 +49,8 @@ void bringMainWindowForward(Program& p) {
 
 // A change that no longer holds (the local zone was changed meanwhile) stops waiting.
 void settle(Program& p) {
-    if (p.dstChangePending == 1) {
-        p.dstChangePending = 0;
+    if (p.dstChangePending) {
+        p.dstChangePending = false;
         p.alarmsHeld = 0;
     }
 }
@@ -95,9 +95,9 @@ void dstChangeWatch(Program& p) {
     {
         BusyPointer busy(p.platform);
         p.alarmsHeld = 1;
-        if (p.editWindowOpen == 1) {
-            if (p.dstChangePending != 1) {
-                p.dstChangePending = 1;
+        if (p.editWindowOpen) {
+            if (!p.dstChangePending) {
+                p.dstChangePending = true;
                 askToCloseEditingWindows(p);
             }
             return; // alarms stay held; the tick tries again every minute
@@ -110,7 +110,7 @@ void dstChangeWatch(Program& p) {
     const double step = dstStepHours(local, *due);
     p.mainWindow->summerTimeNotice->present(stepText(step));
     p.alarmsHeld = 0;
-    p.dstChangePending = 0;
+    p.dstChangePending = false;
 }
 
 void closeDstNotice(Program& p) {

@@ -19,7 +19,7 @@ namespace {
 
 // The summer-time watch, unless a change waits for editing windows.
 void watchLocalChange(Program& p) {
-    if (p.dstChangePending == 0) {
+    if (!p.dstChangePending) {
         dstChangeWatch(p);
     }
 }
@@ -76,7 +76,7 @@ void runTick(Program& p) {
     }
     m.lastMinute = static_cast<std::int16_t>(t.minute);
     ++p.tickWork.minute;
-    if (p.dstChangePending == 1) {
+    if (p.dstChangePending) {
         dstChangeWatch(p);
     }
     if (t.hour != m.lastHour) {

@@ -23,8 +23,8 @@ bool confirmLocalChange(Program& p) {
     return p.platform.messageBox(request) == MessageAnswer::Ok;
 }
 
-void selectLocal(Program& p, int row) {
-    if (p.quietLocalChange != 1 && p.alarms.alarmCount != 0 && !confirmLocalChange(p)) {
+void selectLocal(Program& p, int row, LocalChange change) {
+    if (change == LocalChange::Ask && p.alarms.alarmCount != 0 && !confirmLocalChange(p)) {
         p.mainWindow->refreshMenuEntries(); // the menu may have toggled the entry chosen
         return;
     }
@@ -36,7 +36,7 @@ void selectLocal(Program& p, int row) {
     p.localZoneName = local.name;
     showLocalNameOnClock(p, local.name);
     p.updateOffsetsNow();
-    if (!p.mainWindow->loading) {
+    if (!p.startingUp.isSet()) {
         // A zone the user chose is taken in its present summer-time state, without a notice.
         p.setup.localDstNow = local.currentOffset == local.summerOffset;
     }

@@ -62,9 +62,6 @@ public:
     std::array<QString, kRowCount> rowCaptions{};
     int timeColumnWidth = 0;
 
-    // 1 while the start-up sequence runs.
-    bool loading = false;
-
     // The entries of "&Local" and of the "&Clocks" menu are made when their menu first opens.
     // Each opening brings them up to date from the program: the slots' names, the local row and
     // the clocks shown; so does refreshMenuEntries().

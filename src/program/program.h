@@ -4,6 +4,7 @@
 
 #include "core/clock_jump.h"
 #include "core/rule_dates.h"
+#include "core/scoped_flag.h"
 #include "core/sleep_watch.h"
 #include "core/slot_table.h"
 #include "core/zone_law.h"
@@ -106,10 +107,14 @@ public:
     // New main-window colours not saved yet.
     std::int16_t newMainColors = 0;
     std::int16_t alarmsHeld = 0;
-    std::int16_t editWindowOpen = 0;
-    std::int16_t raiseOnly = 0;
-    std::int16_t dstChangePending = 0;
-    std::int16_t quietLocalChange = 0;
+    // An editing window is open (edit_windows.h): the summer-time watch, the interval show and
+    // the computer-zone look wait until it closes.
+    bool editWindowOpen = false;
+    // A summer-time change waits for the editing windows to close; the tick retries it.
+    bool dstChangePending = false;
+    // Set while start-up runs: a local row taken meanwhile keeps the summer-time state the setup
+    // file gave, so that a change while ORVANT was not running is still noticed.
+    ScopedFlag startingUp;
     // What a click on a palette square sets in either colour dialog: 1 the text colour, 0 the
     // background. Shared, so the choice carries over from one dialog to the other.
     std::int16_t paletteTarget = 0;

@@ -170,7 +170,7 @@ void ClockCallersTest::nameDoubleClickSetsClockLocation() {
     auto* dialog = clock->findChild<LocationSetupDialog*>();
     QVERIFY(dialog != nullptr && dialog->isVisible());
     QCOMPARE(clock->cursor().shape(), Qt::WaitCursor);
-    QCOMPARE(p.editWindowOpen, 1);
+    QCOMPARE(p.editWindowOpen, true);
     QTest::mouseClick(button(*dialog, "ok"), Qt::LeftButton);
     const LocationSlot& slot = p.slotTable.slot[14];
     QCOMPARE(slot.name, "Oslo");
@@ -205,7 +205,7 @@ void ClockCallersTest::cancelledLocationChangesNothing() {
     QVERIFY(!setupDiffersFromSaved(p));
     QCOMPARE(p.mainWindow->clockEntry(2)->text(), "Tokyo");
     QCOMPARE(clock->cursor().shape(), Qt::ArrowCursor);
-    QCOMPARE(p.editWindowOpen, 0);
+    QCOMPARE(p.editWindowOpen, false);
 }
 
 void ClockCallersTest::timeDoubleClickOpensAlarmList() {

@@ -241,7 +241,7 @@ void ClockWindowsTest::panelButtonsWaitForTheirDialogs() {
     QTest::mouseDClick(control<TimeLabel>(local, "time1"), Qt::LeftButton);
     QTest::mouseClick(control<QPushButton>(local, "bn_colors"), Qt::LeftButton);
     QCOMPARE(colours, 1);
-    QCOMPARE(p.editWindowOpen, 1);
+    QCOMPARE(p.editWindowOpen, true);
     QCOMPARE(local->height(), px(325)); // folded in first
     QTest::mouseDClick(control<TimeLabel>(local, "time1"), Qt::LeftButton);
     QTest::mouseClick(control<QPushButton>(local, "bn_format"), Qt::LeftButton);
