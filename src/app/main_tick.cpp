@@ -88,8 +88,8 @@ void runTick(Program& p) {
     drawSeparateClockTimes(p);
     checkAlarms(p);
     checkComputerZone(p);
-    if (p.setup.showInterval > 0 && !woke) {
-        intervalShow(p);
+    if (p.setup.showInterval > 0 && !woke && chimeAtIntervalMark(p)) {
+        raiseClocks(p);
     }
 
     if (p.layout.mainWindowState == MainWindowState::Minimised) {

@@ -45,25 +45,25 @@ void chooseShowInterval(Program& p, int minutes) {
     p.setup.showInterval = static_cast<std::int16_t>(minutes);
 }
 
-void intervalShow(Program& p) {
+bool chimeAtIntervalMark(Program& p) {
     const SerialDate now = p.systemTime();
     const std::int64_t minute = minuteOf(now);
     const bool again = minute == p.chimes.lastMinute;
     p.chimes.lastMinute = minute;
     if (again || p.editWindowOpen) {
-        return;
+        return false;
     }
     const int m = splitSerial(now).minute;
     if (m == 0) {
         chime(p, "hour.wav");
-    } else {
-        const int interval = p.setup.showInterval;
-        if (interval <= 0 || interval == 60 || m % interval != 0) {
-            return;
-        }
-        chime(p, "quarter.wav");
+        return true;
     }
-    raiseClocks(p);
+    const int interval = p.setup.showInterval;
+    if (interval <= 0 || interval == 60 || m % interval != 0) {
+        return false;
+    }
+    chime(p, "quarter.wav");
+    return true;
 }
 
 void raiseClocks(Program& p) {
