@@ -42,7 +42,6 @@ void endAlarmTableView(Program& p, bool& edited) {
 
 void afterAlarmTableView(Program& p) {
     p.alarms.alarmDialogState = kNoAlarmDialog;
-    p.alarmsHeld = 0;
     checkAlarms(p);
     p.tick.lastMinute = 63;
     editWindowClosed(p);

@@ -390,8 +390,8 @@ void AlarmSetupDialog::previewLocalAlarm() {
 void AlarmSetupDialog::clickSetAlarm() {
     Program& p = program_;
     AlarmState& a = p.alarms;
-    p.alarmsHeld = 1;
     // The watch stays held after a refusal, until the dialog closes.
+    holdAlarms();
     {
         BusyWhile busy(p.platform);
         editAlarmTime = timeFromControls();
@@ -461,14 +461,14 @@ void AlarmSetupDialog::clickSetAlarm() {
             a.loadedAlarmCount = a.alarmCount;
         }
     }
-    p.alarmsHeld = 0;
+    alarmHold_.reset();
     accept();
 }
 
 void AlarmSetupDialog::clickDeleteAlarm() {
     Program& p = program_;
     AlarmState& a = p.alarms;
-    p.alarmsHeld = 1;
+    holdAlarms();
     {
         BusyWhile busy(p.platform);
         AlarmRecord& r = alarmAt(a, a.selectedAlarm);
@@ -482,8 +482,14 @@ void AlarmSetupDialog::clickDeleteAlarm() {
             list_.showTable();
         }
     }
-    p.alarmsHeld = 0;
+    alarmHold_.reset();
     accept();
+}
+
+void AlarmSetupDialog::holdAlarms() {
+    if (!alarmHold_) {
+        alarmHold_.emplace(program_.alarmHolds);
+    }
 }
 
 void AlarmSetupDialog::clickCalendar() {
@@ -497,10 +503,10 @@ void AlarmSetupDialog::done(int result) {
         closed_ = true;
         Program& p = program_;
         p.alarms.alarmDialogState = kAlarmListOpen;
-        if (p.alarmsHeld == 0) {
+        if (!p.alarmHolds.held()) {
             p.tick.lastMinute = kForceMinute;
         }
-        p.alarmsHeld = 0;
+        alarmHold_.reset();
         if (p.alarmWindows.alarmSetup == this) {
             p.alarmWindows.alarmSetup = nullptr;
         }
@@ -512,10 +518,10 @@ void AlarmSetupDialog::done(int result) {
 AlarmSetupDialog* openAlarmSetup(Program& p, AlarmListView& list, QWidget* parent, int position) {
     AlarmState& a = p.alarms;
     a.selectedAlarm = static_cast<std::int16_t>(std::min(position, a.alarmCount + 1));
-    if (a.selectedAlarm <= kPendingCount && a.selectedAlarm <= a.alarmCount) {
-        p.alarmsHeld = 1; // one of the pending alarms: the watch waits until the dialog closes
-    }
     auto* setup = new AlarmSetupDialog(p, list, parent);
+    if (a.selectedAlarm <= kPendingCount && a.selectedAlarm <= a.alarmCount) {
+        setup->holdAlarms(); // one of the pending alarms: the watch waits until the dialog closes
+    }
     p.alarmWindows.alarmSetup = setup;
     setup->load();
     return setup;

@@ -93,11 +93,12 @@ bool saveAlarmFile(Program& p) {
     return true;
 }
 
-void loadAlarmsAtStartUp(Program& p) {
-    p.alarmsHeld = 1;
+AlarmHold loadAlarmsAtStartUp(Program& p) {
+    AlarmHold hold(p.alarmHolds);
     loadAlarmFile(p);
     refreshPendingAlarms(p.alarms);
     releaseAlarmTable(p.alarms);
+    return hold;
 }
 
 } // namespace orvant

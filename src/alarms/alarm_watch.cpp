@@ -140,7 +140,7 @@ void showRinging(Program& p, Ringing& ringing, const std::optional<SleepSpan>& s
 // table, is read once and written once.
 void checkAlarms(Program& p) {
     AlarmState& a = p.alarms;
-    if (a.alarmCount == 0 || p.alarmsHeld == 1) {
+    if (a.alarmCount == 0 || p.alarmHolds.held()) {
         return;
     }
     // Alarms due while the computer slept ring in this pass, all in one window, each marked.
@@ -149,7 +149,8 @@ void checkAlarms(Program& p) {
     if (!anyPendingDue(a, utc)) {
         return;
     }
-    p.alarmsHeld = 1;
+    // A question about the file may open a modal loop in which the tick goes on.
+    const AlarmHold passHold(p.alarmHolds);
     a.alarmFired = 1;
     Ringing ringing;
     switch (a.alarmDialogState) {
@@ -205,7 +206,6 @@ void checkAlarms(Program& p) {
         showRinging(p, ringing, slept);
     }
     a.alarmFired = 0;
-    p.alarmsHeld = 0;
 }
 
 } // namespace orvant

@@ -52,7 +52,7 @@ void bringMainWindowForward(Program& p) {
 void settle(Program& p) {
     if (p.dstChangePending == 1) {
         p.dstChangePending = 0;
-        p.alarmsHeld = 0;
+        p.dstChangeAlarmHold.reset();
     }
 }
 
@@ -96,7 +96,9 @@ void dstChangeWatch(Program& p) {
     }
     {
         BusyPointer busy(p.platform);
-        p.alarmsHeld = 1;
+        if (!p.dstChangeAlarmHold) {
+            p.dstChangeAlarmHold.emplace(p.alarmHolds);
+        }
         if (p.editWindowOpen == 1) {
             if (p.dstChangePending != 1) {
                 p.dstChangePending = 1;
@@ -112,7 +114,7 @@ void dstChangeWatch(Program& p) {
 
     const double step = dstStepHours(local, *due);
     p.mainWindow->summerTimeNotice->present(stepText(step));
-    p.alarmsHeld = 0;
+    p.dstChangeAlarmHold.reset();
     p.dstChangePending = 0;
 }
 

@@ -102,7 +102,7 @@ bool startUp(Program& p) {
     commitDataFiles(p);
     showMainWindow(p);
     chooseShowInterval(p, p.setup.showInterval);
-    loadAlarmsAtStartUp(p);
+    AlarmHold alarmsWaitForStartUp = loadAlarmsAtStartUp(p);
 
     p.setupChanged = 0;
     showEnabledClocks(p);
@@ -126,7 +126,7 @@ bool startUp(Program& p) {
     startComputerZoneWatch(p);
     startSleepWatch(p);
 
-    p.alarmsHeld = 0;
+    alarmsWaitForStartUp.end();
     armTickTimer(p);
     mainWindow.loading = false;
     return true;

@@ -8,6 +8,7 @@
 #include "core/slot_table.h"
 #include "core/zone_law.h"
 #include "platform/platform.h"
+#include "program/alarm_hold.h"
 #include "program/alarm_state.h"
 #include "program/alarm_windows.h"
 #include "program/chime_state.h"
@@ -103,10 +104,13 @@ public:
     bool askingToSaveOnQuit = false;
     // New main-window colours not saved yet.
     std::int16_t newMainColors = 0;
-    std::int16_t alarmsHeld = 0;
+    // Whether anything holds the alarms; each holder owns an AlarmHold.
+    AlarmHolds alarmHolds;
     std::int16_t editWindowOpen = 0;
     std::int16_t raiseOnly = 0;
     std::int16_t dstChangePending = 0;
+    // The alarms wait with a summer-time change that waits for the editing windows to close.
+    std::optional<AlarmHold> dstChangeAlarmHold;
     std::int16_t quietLocalChange = 0;
     // What a click on a palette square sets in either colour dialog: 1 the text colour, 0 the
     // background. Shared, so the choice carries over from one dialog to the other.

@@ -233,7 +233,7 @@ void TestAlarmList::emptyRowSetsUpTheNextAlarm() {
     QVERIFY(setup != nullptr);
     QVERIFY(setup->isModal());
     QCOMPARE(p.alarms.selectedAlarm, 4);
-    QCOMPARE(p.alarmsHeld, 0); // a new alarm is none of the pending ones
+    QCOMPARE(p.alarmHolds.held(), false); // a new alarm is none of the pending ones
     QCOMPARE(s.list->cursor().shape(), Qt::WaitCursor);
     control<UpDownBar>(*setup, "monthscroll")->setUpDownValue(4);
     QTest::mouseClick(button(*setup, "alarmyes"), Qt::LeftButton);
@@ -280,7 +280,7 @@ void TestAlarmList::alarmFiresWhileOnlyTheListIsOpen() {
     QCOMPARE(p.alarms.pending[2], PendingAlarm{});
     QCOMPARE(s.f.readDataFile(kAlarmFileName), fileBefore);
     QCOMPARE(p.alarms.alarmFired, 0);
-    QCOMPARE(p.alarmsHeld, 0);
+    QCOMPARE(p.alarmHolds.held(), false);
     // It does not fire again, and the list closing takes it out of the file once.
     QTest::mouseClick(button(*window, "endalarm"), Qt::LeftButton);
     for (int minute = 46; minute < 50; ++minute) {

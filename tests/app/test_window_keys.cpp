@@ -154,7 +154,7 @@ struct Outcome {
     bool gone = false;
     bool mainWindowShown = false;
     std::int16_t editWindowOpen = 0;
-    std::int16_t alarmsHeld = 0;
+    bool alarmsHeld = false;
     std::int16_t lastMinute = 0;
     std::int16_t lastDay = 0;
     std::int16_t alarmDialogState = 0;
@@ -204,7 +204,7 @@ Outcome closeAndLook(const QString& windowName, Way way) {
     out.gone = window == nullptr || !window->isVisible();
     out.mainWindowShown = p.mainWindow->isVisible();
     out.editWindowOpen = p.editWindowOpen;
-    out.alarmsHeld = p.alarmsHeld;
+    out.alarmsHeld = p.alarmHolds.held();
     out.lastMinute = p.tick.lastMinute;
     out.lastDay = p.tick.lastDay;
     out.alarmDialogState = p.alarms.alarmDialogState;
