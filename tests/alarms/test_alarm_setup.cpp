@@ -13,6 +13,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <optional>
 
 using namespace orvant;
 using namespace orvant::test;
@@ -83,6 +84,8 @@ private slots:
     void failedSaveKeepsTheAdditions();
     void editingAPendingAlarmHoldsTheWatch();
     void editingALaterAlarmWhileOneFires();
+    void closingEndsOnlyTheSetupsOwnHold_data();
+    void closingEndsOnlyTheSetupsOwnHold();
     void editedAlarmFiresWithOthers_data();
     void editedAlarmFiresWithOthers();
     void userProgramButton();
@@ -366,6 +369,48 @@ void TestSetAlarm::editingAPendingAlarmHoldsTheWatch() {
     QCOMPARE(file.alarmCount, 7);
     QCOMPARE(file.table[5].message, std::string("Edited sixth"));
     QCOMPARE(file.table[1].message, std::string("Day 2"));
+}
+
+void TestSetAlarm::closingEndsOnlyTheSetupsOwnHold_data() {
+    QTest::addColumn<bool>("deleteIt");
+    QTest::newRow("cancelled: it rings once the other hold ends") << false;
+    QTest::newRow("deleted while held: it never rings") << true;
+}
+
+// Another holder, such as a summer-time change waiting for the editing windows, outlasts the
+// setup: the dialog's closing ends its own hold only.
+void TestSetAlarm::closingEndsOnlyTheSetupsOwnHold() {
+    QFETCH(bool, deleteIt);
+    std::vector<AlarmRecord> alarms = berlinAlarms(2, 2);
+    alarms.push_back(alarmAtLocation(kBerlin, makeDateTime(2027, 1, 20, 9, 40, 0), "Soon"));
+    Started s(alarms, 2027, 1, 20, 9, 30, 40);
+    std::optional<AlarmHold> other(std::in_place, s.p->alarmHolds);
+    AlarmSetupDialog* setup = s.open(0, 1); // "Soon", one of the pending alarms
+    s.f.platform.setNow(2027, 1, 20, 9, 40, 0);
+    s.f.tick();
+    QVERIFY(s.p->alarmWindows.alarmWindow == nullptr);
+    QTest::mouseClick(button(*setup, deleteIt ? "alarmdelete" : "bn_cancel"), Qt::LeftButton);
+    QVERIFY(s.p->alarmWindows.alarmSetup == nullptr);
+    QCOMPARE(s.p->alarmHolds.held(), true);
+    s.f.platform.setNow(2027, 1, 20, 9, 41, 1);
+    s.f.tick();
+    QVERIFY(s.p->alarmWindows.alarmWindow == nullptr);
+    other.reset();
+    s.f.platform.setNow(2027, 1, 20, 9, 42, 2);
+    s.f.tick();
+    QCOMPARE(s.p->alarmWindows.alarmWindow != nullptr, !deleteIt);
+    if (!deleteIt) {
+        QCOMPARE(alarmMessages(*s.p->alarmWindows.alarmWindow), "Soon");
+        QTest::mouseClick(button(*s.p->alarmWindows.alarmWindow, "endalarm"), Qt::LeftButton);
+    }
+    s.f.platform.setNow(2027, 1, 20, 9, 43, 3);
+    s.f.tick();
+    QVERIFY(s.p->alarmWindows.alarmWindow == nullptr); // not twice
+    QTest::mouseClick(button(*s.list, "bn_done"), Qt::LeftButton);
+    const AlarmState file = readAlarms(s.f);
+    QCOMPARE(file.alarmCount, 2);
+    QCOMPARE(file.table[1].message, std::string("Day 2"));
+    QCOMPARE(file.table[2].message, std::string("Day 3"));
 }
 
 void TestSetAlarm::editingALaterAlarmWhileOneFires() {

@@ -82,6 +82,7 @@ private slots:
     void snoozeWhileTheListIsOpen();
     void snoozePutsOffEveryAlarmOfTheWindow();
     void unwritableFileKeepsTheWindow();
+    void retryAfterAFailedWriteStoresEachAlarmOnce();
     void oneReadAndOneWriteForTheWholeWindow_data();
     void oneReadAndOneWriteForTheWholeWindow();
 };
@@ -249,6 +250,44 @@ void TestAlarmSnooze::unwritableFileKeepsTheWindow() {
     QCOMPARE(f.readDataFile(kAlarmFileName), fileBefore);
     QCOMPARE(f.program->alarms.alarmCount, 3);
     QVERIFY(f.program->alarms.pending == pendingBefore);
+}
+
+void TestAlarmSnooze::retryAfterAFailedWriteStoresEachAlarmOnce() {
+    ProgramFixture f;
+    writeZoneConfig(f);
+    const AlarmRecord later =
+        alarmAtLocation(zones::berlin, makeDateTime(2027, 2, 1, 9, 0, 0), "Later");
+    f.writeDataFile(
+        kAlarmFileName,
+        alarmFileFor({alarmAtLocation(zones::berlin, makeDateTime(2027, 2, 1, 8, 30, 0), "One"),
+                      alarmAtLocation(zones::berlin, makeDateTime(2027, 2, 1, 8, 30, 0), "Two"),
+                      later}));
+    f.platform.setNow(2027, 2, 1, 8, 0, 0);
+    QVERIFY(f.start());
+    f.platform.setNow(2027, 2, 1, 8, 30, 0);
+    f.tick();
+    AlarmWindow* window = f.program->alarmWindows.alarmWindow;
+    QVERIFY(window != nullptr);
+    const QString path = f.dir.filePath(QString::fromLatin1(kAlarmFileName));
+    const std::string fileBefore = f.readDataFile(kAlarmFileName);
+    QCOMPARE(fileBefore, alarmFileFor({later}));
+    QFile::setPermissions(path, QFileDevice::ReadOwner);
+    f.platform.expectMessage(QStringLiteral("orvant.alm"), MessageAnswer::Ok);
+    snooze(window, 0);
+    QVERIFY(f.platform.allExpectedShown());
+    QCOMPARE(f.program->alarmWindows.alarmWindow.data(), window);
+    QCOMPARE(f.readDataFile(kAlarmFileName), fileBefore);
+    QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    snooze(window, 0);
+    QVERIFY(f.program->alarmWindows.alarmWindow == nullptr);
+    const QStringList lines = fileLines(f);
+    QCOMPARE(lines.size(), 4);
+    QCOMPARE(lines[0], QStringLiteral("3"));
+    QStringList messages{lines[1].section(QLatin1Char(','), 9),
+                         lines[2].section(QLatin1Char(','), 9)};
+    messages.sort();
+    QCOMPARE(messages, QStringList({"\"One\"", "\"Two\""}));
+    QVERIFY(lines[3].endsWith(QStringLiteral("\"Later\"")));
 }
 
 void TestAlarmSnooze::oneReadAndOneWriteForTheWholeWindow_data() {
