@@ -24,7 +24,6 @@ void beginAlarmTableView(Program& p) {
     p.alarms.alarmDialogState = kAlarmListOpen;
     editWindowOpened(p);
     loadAlarmFile(p);
-    p.alarms.loadedAlarmCount = p.alarms.alarmCount;
 }
 
 void endAlarmTableView(Program& p, bool& edited) {

@@ -7,7 +7,6 @@
 #include "alarms/alarm_location.h"
 #include "alarms/alarm_options_file.h"
 #include "alarms/alarm_repeat.h"
-#include "alarms/alarm_storage.h"
 #include "alarms/alarm_table.h"
 #include "alarms/updown_bar.h"
 #include "program/program.h"
@@ -454,12 +453,6 @@ void AlarmSetupDialog::clickSetAlarm() {
             moveSelectedInOrder(a);
         }
         list_.showStored();
-        // Room for twelve more was made at the last load; save and load again in time. A file
-        // that could not be written is not read back over the alarms in memory.
-        if (a.alarmCount >= a.loadedAlarmCount + 10 && saveAlarmFile(p)) {
-            loadAlarmFile(p);
-            a.loadedAlarmCount = a.alarmCount;
-        }
     }
     alarmHold_.reset();
     accept();

@@ -55,7 +55,7 @@ AlarmRecord& alarmAt(AlarmState& a, int position) {
 }
 
 void makeAlarmRoom(AlarmState& a, int count) {
-    a.table.assign(index(std::max(count, 0) + kAlarmRoom + 1), AlarmRecord{});
+    a.table.assign(index(std::max(count, 0) + 1), AlarmRecord{});
 }
 
 void releaseAlarmTable(AlarmState& a) {

@@ -12,7 +12,7 @@ namespace orvant {
 PendingAlarm pendingCopy(const AlarmRecord& record);
 // The record at `position` (1-based); the table grows to hold it when needed.
 AlarmRecord& alarmAt(AlarmState& alarms, int position);
-// A fresh, empty table with room for `count` alarms and the spare room.
+// A fresh, empty table with room for `count` alarms.
 void makeAlarmRoom(AlarmState& alarms, int count);
 // Drops the table; alarmCount and the pending copies survive.
 void releaseAlarmTable(AlarmState& alarms);

@@ -14,9 +14,6 @@
 namespace orvant {
 
 inline constexpr int kPendingCount = 6;
-// The spare room a load makes beyond the alarms read; Set Alarm saves and reloads before the
-// room runs out.
-inline constexpr int kAlarmRoom = 12;
 
 // Which alarm windows are open, for the fired-alarm processing.
 enum AlarmDialogState : std::int16_t {
@@ -30,7 +27,6 @@ struct AlarmState {
     // positions keep their numbers. Empty while the table is released.
     std::vector<AlarmRecord> table;
     std::int16_t alarmCount = 0;
-    std::int16_t loadedAlarmCount = 0;
     std::int16_t selectedAlarm = 0;                    // alarmCount + 1 stands for a new alarm
     std::array<PendingAlarm, kPendingCount> pending{}; // positions 1..6 at index 0..5
 

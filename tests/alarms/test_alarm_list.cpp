@@ -81,7 +81,6 @@ void TestAlarmList::opensFromRowTimeAndCloses() {
     QCOMPARE(p.mainWindow->cursor().shape(), Qt::WaitCursor);
     QCOMPARE(button(*list, "bn_local")->text(), "Berlin");
     QVERIFY(button(*list, "bn_done")->isDefault());
-    QCOMPARE(p.alarms.loadedAlarmCount, 2);
     // The file's two alarms, on their location's clock, on the first page.
     QCOMPARE(label(*list, "lab_12")->text(), "1  -  10");
     QCOMPARE(listRow(*list, 0)->text(), "01 Mar 27  08:00 Berlin");

@@ -1,6 +1,6 @@
 // The alarm setup dialog: what it shows for a new and a stored alarm, the local preview across
-// summer times, Set Alarm's refusals and its place in the table, Delete, Cancel, the save every
-// ten additions, and editing while the watch runs.
+// summer times, Set Alarm's refusals and its place in the table, Delete, Cancel, the additions
+// that wait for the list's Done, and editing while the watch runs.
 
 #include "alarm_fixture.h"
 #include "alarms/alarm_table.h"
@@ -80,8 +80,7 @@ private slots:
     void laterTimeMovesTheAlarmDown();
     void cancelLeavesTheAlarm();
     void deleteAlarm();
-    void savesEveryTenAdditions();
-    void failedSaveKeepsTheAdditions();
+    void additionsWaitForDone();
     void editingAPendingAlarmHoldsTheWatch();
     void editingALaterAlarmWhileOneFires();
     void closingEndsOnlyTheSetupsOwnHold_data();
@@ -313,39 +312,30 @@ void TestSetAlarm::deleteAlarm() {
     QCOMPARE(readAlarms(s.f).alarmCount, 2);
 }
 
-void TestSetAlarm::savesEveryTenAdditions() {
+void TestSetAlarm::additionsWaitForDone() {
     Started s({}, 2027, 1, 20, 9, 30, 40);
     s.list = openListFromRow(*s.p, 0);
-    for (int i = 1; i <= 10; ++i) {
+    const std::string fileBefore = s.f.readDataFile(kAlarmFileName);
+    for (int i = 1; i <= 12; ++i) {
         AlarmSetupDialog* setup = openSetupAt(*s.p, 10); // the last row is always empty
         setAlarmControls(*setup, i, 3, 2027, 8, 0);
-        QTest::mouseClick(button(*setup, "alarmyes"), Qt::LeftButton);
-        // The file follows only at the tenth addition since the list loaded it.
-        QCOMPARE(readAlarms(s.f).alarmCount, i < 10 ? 0 : 10);
-    }
-    QCOMPARE(s.p->alarms.loadedAlarmCount, 10);
-    QCOMPARE(s.list->page(), 1);
-    QCOMPARE(s.p->alarms.table.size(), std::size_t{1 + 10 + kAlarmRoom}); // loaded again
-}
-
-void TestSetAlarm::failedSaveKeepsTheAdditions() {
-    Started s({}, 2027, 1, 20, 9, 30, 40);
-    s.list = openListFromRow(*s.p, 0);
-    for (int i = 1; i <= 10; ++i) {
-        AlarmSetupDialog* setup = openSetupAt(*s.p, 10);
-        setAlarmControls(*setup, i, 3, 2027, 8, 0);
         if (i == 10) {
+            // Nothing is written before Done: a folder gone meanwhile goes unnoticed.
             s.p->dataDir = s.f.dir.filePath(QStringLiteral("gone"));
-            s.f.platform.expectMessage(QStringLiteral("could not be written"), MessageAnswer::Ok);
         }
         QTest::mouseClick(button(*setup, "alarmyes"), Qt::LeftButton);
+        QCOMPARE(s.f.readDataFile(kAlarmFileName), fileBefore);
     }
-    QVERIFY(s.f.platform.allExpectedShown());
-    QCOMPARE(s.p->alarms.alarmCount, 10);
-    QCOMPARE(s.p->alarms.table[10].gmtTime, makeDateTime(2027, 3, 10, 7, 0, 0));
+    QVERIFY(s.f.platform.messages().empty());
+    QCOMPARE(s.p->alarms.alarmCount, 12);
+    QCOMPARE(s.p->alarms.table[12].gmtTime, makeDateTime(2027, 3, 12, 7, 0, 0));
+    QCOMPARE(s.list->page(), 1);
     s.p->dataDir = s.f.dir.path();
     QTest::mouseClick(button(*s.list, "bn_done"), Qt::LeftButton);
-    QCOMPARE(readAlarms(s.f).alarmCount, 10);
+    const AlarmState file = readAlarms(s.f);
+    QCOMPARE(file.alarmCount, 12);
+    QCOMPARE(file.table[1].gmtTime, makeDateTime(2027, 3, 1, 7, 0, 0));
+    QCOMPARE(file.table[12].gmtTime, makeDateTime(2027, 3, 12, 7, 0, 0));
 }
 
 void TestSetAlarm::editingAPendingAlarmHoldsTheWatch() {

@@ -56,7 +56,8 @@ void markPending(AlarmState& a) {
 bool pendingMatchesTable(const AlarmState& a) {
     for (int i = 1; i <= kPendingCount; ++i) {
         const PendingAlarm& p = a.pending[static_cast<std::size_t>(i - 1)];
-        const AlarmRecord& r = a.table[static_cast<std::size_t>(i)];
+        const auto at = static_cast<std::size_t>(i);
+        const AlarmRecord r = at < a.table.size() ? a.table[at] : AlarmRecord{}; // past the end
         if (p.gmtTime != r.gmtTime || p.alarmTime != r.alarmTime ||
             p.alarmOffset != r.alarmOffset || p.locationName != r.locationName ||
             p.message != r.message) {
@@ -209,7 +210,7 @@ void TestAlarmTable::moveSelectedInOrder() {
     for (std::size_t at = 0; at < order.size(); ++at) { // every record moved whole
         QCOMPARE(a.table[at + 1], records[static_cast<std::size_t>(order[at] - 1)]);
     }
-    QCOMPARE(a.table[order.size() + 1], AlarmRecord{}); // the spare room stays empty
+    QCOMPARE(a.table.size(), order.size() + 1); // nothing grows past the alarms
     if (pendingRefreshed) {
         QVERIFY(pendingMatchesTable(a));
     } else {
