@@ -202,8 +202,8 @@ void BM_InsertLastInOrder(benchmark::State& state) {
             ++a.alarmCount;
             alarmAt(a, a.alarmCount) = fresh;
             insertLastInOrder(a);
-            a.selectedAlarm = static_cast<std::int16_t>(count / 2);
-            moveSelectedToEnd(a);
+            a.editedAlarm = count / 2;
+            moveEditedToEnd(a);
             --a.alarmCount;
         });
     }

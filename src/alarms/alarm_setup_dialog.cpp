@@ -232,13 +232,10 @@ void AlarmSetupDialog::load() {
         p.slotTable.slot[static_cast<std::size_t>(p.slotTable.localSlot)].name));
 
     newAlarmMode = 1;
-    if (a.selectedAlarm == 0) {
-        a.selectedAlarm = static_cast<std::int16_t>(a.alarmCount + 1);
-    }
-    const AlarmRecord& stored = alarmAt(a, a.selectedAlarm);
-    if (a.selectedAlarm > a.alarmCount || stored.alarmTime == 0) {
+    if (!a.editedAlarm || alarmAt(a, *a.editedAlarm).alarmTime == 0) {
         chooseLocation(a.alarmSlot);
     } else {
+        const AlarmRecord& stored = alarmAt(a, *a.editedAlarm);
         opened_ = stored;
         settingText_ = true;
         locationChooser_->setCurrentIndex(-1);
@@ -424,7 +421,7 @@ void AlarmSetupDialog::clickSetAlarm() {
             p.platform.messageBox(request);
             return;
         }
-        AlarmRecord& r = alarmAt(a, a.selectedAlarm);
+        AlarmRecord r;
         r.alarmTime = editAlarmTime;
         r.message = message_->toPlainText().toStdString();
         if (entrySelected_) {
@@ -446,11 +443,11 @@ void AlarmSetupDialog::clickSetAlarm() {
         r.alarmOffset = moment.offset;
         r.gmtTime = moment.gmt;
         storeAlarmChoices(p, *choices_, opened_, r);
-        if (a.selectedAlarm > a.alarmCount) {
-            ++a.alarmCount;
-            insertLastInOrder(a);
+        if (a.editedAlarm) {
+            alarmAt(a, *a.editedAlarm) = r;
+            moveEditedInOrder(a);
         } else {
-            moveSelectedInOrder(a);
+            addAlarmInOrder(a, r);
         }
         list_.showStored();
     }
@@ -464,13 +461,12 @@ void AlarmSetupDialog::clickDeleteAlarm() {
     holdAlarms();
     {
         BusyWhile busy(p.platform);
-        AlarmRecord& r = alarmAt(a, a.selectedAlarm);
-        if (a.selectedAlarm <= a.alarmCount) {
+        // A new alarm that was never stored has nothing to remove.
+        if (a.editedAlarm && *a.editedAlarm <= a.alarmCount) {
+            AlarmRecord& r = alarmAt(a, *a.editedAlarm);
             dropOptions(a.options, r); // its repeat ends with it
-        }
-        r = AlarmRecord{};
-        if (a.selectedAlarm <= a.alarmCount) {
-            moveSelectedToEnd(a);
+            r = AlarmRecord{};
+            moveEditedToEnd(a);
             --a.alarmCount;
             list_.showTable();
         }
@@ -510,9 +506,10 @@ void AlarmSetupDialog::done(int result) {
 
 AlarmSetupDialog* openAlarmSetup(Program& p, AlarmListView& list, QWidget* parent, int position) {
     AlarmState& a = p.alarms;
-    a.selectedAlarm = static_cast<std::int16_t>(std::min(position, a.alarmCount + 1));
+    a.editedAlarm =
+        position >= 1 && position <= a.alarmCount ? std::optional<int>(position) : std::nullopt;
     auto* setup = new AlarmSetupDialog(p, list, parent);
-    if (a.selectedAlarm <= kPendingCount && a.selectedAlarm <= a.alarmCount) {
+    if (a.editedAlarm && *a.editedAlarm <= kPendingCount) {
         setup->holdAlarms(); // one of the pending alarms: the watch waits until the dialog closes
     }
     p.alarmWindows.alarmSetup = setup;

@@ -70,10 +70,8 @@ void addToLoadedTable(Program& p, const AlarmRecord& later) {
     alarmAt(a, count); // the table reaches alarmCount before anything moves in it
     const int place = addAlarmInOrder(a, later);
     // The setup dialog goes on editing the same alarm, or a new one.
-    if (a.selectedAlarm > count) {
-        a.selectedAlarm = static_cast<std::int16_t>(a.alarmCount + 1);
-    } else if (place <= a.selectedAlarm) {
-        a.selectedAlarm = static_cast<std::int16_t>(a.selectedAlarm + 1);
+    if (a.editedAlarm && place <= *a.editedAlarm) {
+        ++*a.editedAlarm;
     }
     if (AlarmListView* list = openAlarmListView(p)) {
         list->showTable();

@@ -130,8 +130,8 @@ void insertLastInOrder(AlarmState& a) {
     }
 }
 
-void moveSelectedToEnd(AlarmState& a) {
-    const int s = a.selectedAlarm;
+void moveEditedToEnd(AlarmState& a) {
+    const int s = a.editedAlarm.value_or(0);
     const int last = a.alarmCount;
     if (s < 1 || s > last) {
         return;
@@ -156,8 +156,8 @@ int addAlarmInOrder(AlarmState& a, const AlarmRecord& alarm) {
     return static_cast<int>(place);
 }
 
-void moveSelectedInOrder(AlarmState& a) {
-    const int s = a.selectedAlarm;
+void moveEditedInOrder(AlarmState& a) {
+    const int s = a.editedAlarm.value_or(0);
     const int last = a.alarmCount;
     if (s < 1 || s > last) {
         return;

@@ -88,10 +88,13 @@ void compactLoadedTable(Program& p, SerialDate utc, Ringing& ringing) {
     compactAlarms(a);
     const int front = ringDueFront(a, utc, ringing);
     refreshPendingAlarms(a);
-    if (a.alarmDialogState == kAlarmSetupOpen && front > 0) {
+    if (a.alarmDialogState == kAlarmSetupOpen && front > 0 && a.editedAlarm) {
         // The dialog's alarm moves up with the rest, or is new when it has rung itself.
-        a.selectedAlarm = static_cast<std::int16_t>(
-            a.selectedAlarm <= front ? a.alarmCount + 1 : a.selectedAlarm - front);
+        if (*a.editedAlarm <= front) {
+            a.editedAlarm.reset();
+        } else {
+            *a.editedAlarm -= front;
+        }
     }
     if (AlarmListView* list = openAlarmListView(p)) {
         list->showTable();
@@ -156,15 +159,14 @@ void checkAlarms(Program& p) {
     switch (a.alarmDialogState) {
     case kAlarmSetupOpen: {
         ringDuePending(a, utc, ringing);
-        const CompactedPlace place = placeAfterCompaction(a, a.selectedAlarm);
         // The setup dialog goes on editing the same alarm, now higher up; if that alarm has
         // rung itself, with it as a new alarm: Set Alarm stores it again, Delete Alarm has
         // nothing to remove.
-        a.selectedAlarm = static_cast<std::int16_t>(place.removed ? -1 : place.position);
-        compactLoadedTable(p, utc, ringing);
-        if (a.selectedAlarm < 0) {
-            a.selectedAlarm = static_cast<std::int16_t>(a.alarmCount + 1);
+        if (a.editedAlarm) {
+            const CompactedPlace place = placeAfterCompaction(a, *a.editedAlarm);
+            a.editedAlarm = place.removed ? std::nullopt : std::optional<int>(place.position);
         }
+        compactLoadedTable(p, utc, ringing);
         keepRungOptions(p, ringing.records);
         storeNextRepeats(p, ringing.records, utc, true);
         break;

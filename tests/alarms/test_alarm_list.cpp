@@ -231,7 +231,7 @@ void TestAlarmList::emptyRowSetsUpTheNextAlarm() {
     AlarmSetupDialog* setup = openSetupAt(p, 7);
     QVERIFY(setup != nullptr);
     QVERIFY(setup->isModal());
-    QCOMPARE(p.alarms.selectedAlarm, 4);
+    QVERIFY(!p.alarms.editedAlarm);       // a new alarm
     QCOMPARE(p.alarmHolds.held(), false); // a new alarm is none of the pending ones
     QCOMPARE(s.list->cursor().shape(), Qt::WaitCursor);
     control<UpDownBar>(*setup, "monthscroll")->setUpDownValue(4);

@@ -409,12 +409,12 @@ void TestSetAlarm::editingALaterAlarmWhileOneFires() {
     Started s(alarms, 2027, 1, 20, 9, 30, 40);
     AlarmSetupDialog* setup = s.open(0, 8); // Day 8, not a pending one
     QCOMPARE(s.p->alarmHolds.held(), false);
-    QCOMPARE(s.p->alarms.selectedAlarm, 8);
+    QCOMPARE(s.p->alarms.editedAlarm.value_or(0), 8);
     s.f.platform.setNow(2027, 1, 20, 9, 40, 0);
     s.f.tick();
     QVERIFY(s.p->alarmWindows.alarmWindow != nullptr);
     QCOMPARE(s.p->alarms.alarmCount, 7);
-    QCOMPARE(s.p->alarms.selectedAlarm, 7); // the same alarm, one place up
+    QCOMPARE(s.p->alarms.editedAlarm.value_or(0), 7); // the same alarm, one place up
     QCOMPARE(listRow(*s.list, 0)->text(), "02 Mar 27  08:00 Berlin");
     control<QPlainTextEdit>(*setup, "alarmmessage")->setPlainText(QStringLiteral("Edited eighth"));
     QTest::mouseClick(button(*setup, "alarmyes"), Qt::LeftButton);
@@ -457,7 +457,7 @@ void TestSetAlarm::editedAlarmFiresWithOthers() {
     QCOMPARE(s.p->alarms.alarmCount, 2);
     QCOMPARE(listRow(*s.list, 0)->text(), "01 Mar 27  08:00 Berlin");
     // The edited alarm has rung and left the table; the dialog goes on with it as a new one.
-    QCOMPARE(s.p->alarms.selectedAlarm, 3);
+    QVERIFY(!s.p->alarms.editedAlarm);
     QVERIFY(s.p->alarmWindows.alarmSetup == setup);
 
     std::vector<AlarmRecord> expected = berlinAlarms(2);

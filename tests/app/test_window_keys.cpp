@@ -470,7 +470,7 @@ void WindowKeysTest::returnOpensTheChosenAlarmLine() {
     QTest::keyClick(listRow(*list, 1), Qt::Key_Return);
     QVERIFY(p.alarmWindows.alarmSetup != nullptr);
     QVERIFY(p.alarmWindows.alarmSetup->isVisible());
-    QCOMPARE(p.alarms.selectedAlarm, std::int16_t{2});
+    QCOMPARE(p.alarms.editedAlarm.value_or(0), 2);
 }
 
 void WindowKeysTest::keysClickAFocusedLabel_data() {
