@@ -340,6 +340,114 @@ Mit Standardeinstellungen starten ?</translation>
 <byte value="xd"/>
 %3</translation>
     </message>
+    <message>
+        <source>repeat</source>
+        <translation>Wiederholung</translation>
+    </message>
+    <message>
+        <source>weekdays</source>
+        <translation>Wochentage</translation>
+    </message>
+    <message>
+        <source>day</source>
+        <translation>Tag</translation>
+    </message>
+    <message>
+        <source>month</source>
+        <translation>Monat</translation>
+    </message>
+    <message>
+        <source>sound</source>
+        <translation>Klang</translation>
+    </message>
+    <message>
+        <source>volume</source>
+        <translation>Lautstärke</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>the file ends before item %1</source>
+        <translation>die Datei endet vor Eintrag %1</translation>
+    </message>
+    <message>
+        <source>item %1 is not a number: %2</source>
+        <translation>Eintrag %1 ist keine Zahl: %2</translation>
+    </message>
+    <message>
+        <source>item %1 is not an offset to GMT: %2</source>
+        <translation>Eintrag %1 ist kein Zeitunterschied zu GMT: %2</translation>
+    </message>
+    <message>
+        <source>item %1 is not a date of the years 1 to 9999: %2</source>
+        <translation>Eintrag %1 ist kein Datum der Jahre 1 bis 9999: %2</translation>
+    </message>
+    <message>
+        <source>item %1 is out of the 16-bit range: %2</source>
+        <translation>Eintrag %1 liegt außerhalb des 16-Bit-Bereichs: %2</translation>
+    </message>
+    <message>
+        <source>a negative count</source>
+        <translation>eine negative Anzahl</translation>
+    </message>
+    <message>
+        <source>more lines than the count says</source>
+        <translation>mehr Zeilen, als die Anzahl sagt</translation>
+    </message>
+    <message>
+        <source>more than twenty lines</source>
+        <translation>mehr als zwanzig Zeilen</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no zone name</source>
+        <translation>„%1“ ist kein Zonenname</translation>
+    </message>
+    <message>
+        <source>a line for no alarm time</source>
+        <translation>eine Zeile ohne Alarmzeit</translation>
+    </message>
+    <message>
+        <source>%1 out of range: %2</source>
+        <translation>%1 außerhalb des Bereichs: %2</translation>
+    </message>
+    <message>
+        <source>the number of alarms is negative: %1</source>
+        <translation>die Anzahl der Alarme ist negativ: %1</translation>
+    </message>
+    <message>
+        <source>alarm %1 has no time after the start of the calendar</source>
+        <translation>Alarm %1 hat keine Zeit nach dem Beginn des Kalenders</translation>
+    </message>
+    <message>
+        <source>the file holds more than the %1 alarms it promises</source>
+        <translation>die Datei enthält mehr als die %1 Alarme, die sie angibt</translation>
+    </message>
+    <message>
+        <source>it could not be read (%1)</source>
+        <translation>sie konnte nicht gelesen werden (%1)</translation>
+    </message>
+    <message>
+        <source>it could not be kept as &quot;%1&quot; (%2)</source>
+        <translation>sie konnte nicht als „%1“ aufbewahrt werden (%2)</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>keine reguläre Datei</translation>
+    </message>
+    <message>
+        <source>larger than 64 MiB</source>
+        <translation>größer als 64 MiB</translation>
+    </message>
+    <message>
+        <source>the file is read-only</source>
+        <translation>die Datei ist schreibgeschützt</translation>
+    </message>
+    <message>
+        <source>there are %1 damaged copies already</source>
+        <translation>es gibt schon %1 beschädigte Kopien</translation>
+    </message>
 </context>
 <context>
     <name>FormatDialog</name>
@@ -1104,33 +1212,37 @@ lesen Sie die README von ORVANT</translation>
         <source>DST Special Weekends</source>
         <translation>Sommerzeit besondere Wochenenden</translation>
     </message>
-    <message>
-        <source>%1<byte value="xd"/>
-<byte value="xd"/>
-Time difference :  %2 hours%3 minutes</source>
-        <translation>%1<byte value="xd"/>
-<byte value="xd"/>
-Zeitunterschied :  %2 Stunden%3 Minuten</translation>
-    </message>
-    <message>
+    <message numerus="yes">
         <source>%1<byte value="xd"/>
 <byte value="xd"/>
 Time difference :  %2 hours<byte value="xd"/>
 <byte value="xd"/>
 %3</source>
-        <translation>%1<byte value="xd"/>
+        <translation>
+            <numerusform>%1<byte value="xd"/>
+<byte value="xd"/>
+Zeitunterschied :  %2 Stunde<byte value="xd"/>
+<byte value="xd"/>
+%3</numerusform>
+            <numerusform>%1<byte value="xd"/>
 <byte value="xd"/>
 Zeitunterschied :  %2 Stunden<byte value="xd"/>
 <byte value="xd"/>
-%3</translation>
+%3</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1<byte value="xd"/>
 <byte value="xd"/>
 Time difference :  %2 hours</source>
-        <translation>%1<byte value="xd"/>
+        <translation>
+            <numerusform>%1<byte value="xd"/>
 <byte value="xd"/>
-Zeitunterschied :  %2 Stunden</translation>
+Zeitunterschied :  %2 Stunde</numerusform>
+            <numerusform>%1<byte value="xd"/>
+<byte value="xd"/>
+Zeitunterschied :  %2 Stunden</numerusform>
+        </translation>
     </message>
     <message>
         <source>Invalid Month for DST !  Check Settings !</source>
@@ -1207,6 +1319,26 @@ Follows the zone %2</source>
         <translation>%1<byte value="xd"/>
 <byte value="xd"/>
 Folgt der Zone %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 minutes</source>
+        <translation>
+            <numerusform>%1 Minute</numerusform>
+            <numerusform>%1 Minuten</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1<byte value="xd"/>
+<byte value="xd"/>
+Time difference :  %2 hours%3</source>
+        <translation>
+            <numerusform>%1<byte value="xd"/>
+<byte value="xd"/>
+Zeitunterschied :  %2 Stunde%3</numerusform>
+            <numerusform>%1<byte value="xd"/>
+<byte value="xd"/>
+Zeitunterschied :  %2 Stunden%3</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1852,7 +1984,7 @@ Folgt der Zone %2</translation>
     </message>
     <message>
         <source>%1 min</source>
-        <translation>%1 min</translation>
+        <translation>%1 Min.</translation>
     </message>
 </context>
 <context>

@@ -11,7 +11,7 @@ namespace {
 void readInto(RecordLineReader& in, AlarmState& alarms) {
     const std::int16_t count = in.readInt();
     if (count < 0) {
-        throw RecordReadError("the number of alarms is negative: " + std::to_string(count));
+        throw RecordReadError(ReadProblem::NegativeAlarmCount, count);
     }
     AlarmState read;
     makeAlarmRoom(read, count);
@@ -29,14 +29,12 @@ void readInto(RecordLineReader& in, AlarmState& alarms) {
         r.message = in.readString();
         // Such an alarm would never fall due, and so never leave the file.
         if (!(r.alarmTime > 0)) {
-            throw RecordReadError("alarm " + std::to_string(i) + " has no time after the start " +
-                                  "of the calendar");
+            throw RecordReadError(ReadProblem::AlarmBeforeCalendar, i);
         }
     }
     // Lines past the count would be lost by the next save without a word.
     if (!in.atEnd()) {
-        throw RecordReadError("the file holds more than the " + std::to_string(count) +
-                              " alarms it promises");
+        throw RecordReadError(ReadProblem::MoreAlarmsThanCount, count);
     }
     // The watch looks only at the first positions, so an alarm out of order would never ring.
     // The program writes the file in order, so mostly there is nothing to sort.

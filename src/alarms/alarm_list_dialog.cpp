@@ -167,8 +167,9 @@ void AlarmListDialog::writeRowTexts() {
         setBackground(row, kWhite);
         if (holdsAlarm(i)) {
             const AlarmRecord& r = alarmAt(a, 10 * page() + i);
-            row->setText(text(alarmListText(r.alarmTime, r.locationName)) +
-                         repeatMark(optionsOf(a.options, r)));
+            row->setText(
+                text(alarmListText(r.alarmTime, r.locationName, program_.patterns.dateNames)) +
+                repeatMark(optionsOf(a.options, r)));
         } else {
             row->clear();
         }
@@ -187,7 +188,8 @@ void AlarmListDialog::writeLocalTexts(int first, int last) {
         a.localOffsetAtAlarm = localOffsetAtMoment(p.slotTable, p.zoneLaws, r.gmtTime);
         PressLabel* row = rowTexts_[static_cast<std::size_t>(i - 1)];
         setBackground(row, kYellow);
-        row->setText(text(alarmListLocalText(r.gmtTime, a.localOffsetAtAlarm, local.name)));
+        row->setText(text(
+            alarmListLocalText(r.gmtTime, a.localOffsetAtAlarm, local.name, p.patterns.dateNames)));
     }
 }
 
@@ -226,7 +228,8 @@ void AlarmListDialog::releaseRow(int row) {
     setBackground(label, kWhite);
     if (holdsAlarm(row)) {
         const AlarmRecord& r = alarmAt(program_.alarms, 10 * page() + row);
-        label->setText(text(alarmListText(r.alarmTime, r.locationName)));
+        label->setText(
+            text(alarmListText(r.alarmTime, r.locationName, program_.patterns.dateNames)));
     }
 }
 

@@ -17,17 +17,17 @@ std::vector<RungAlarm> rungAlarms(const std::vector<PendingAlarm>& alarms,
     return rung;
 }
 
-QString rungAlarmHeading(const RungAlarm& rung) {
-    QString heading =
-        QString::fromStdString(alarmWindowText(rung.alarm.alarmTime, rung.alarm.locationName))
-            .trimmed();
+QString rungAlarmHeading(const RungAlarm& rung, const DateNames& names) {
+    QString heading = QString::fromStdString(
+                          alarmWindowText(rung.alarm.alarmTime, rung.alarm.locationName, names))
+                          .trimmed();
     if (rung.missed) {
         heading += QCoreApplication::translate("AlarmNotice", "  (due while the computer slept)");
     }
     return heading;
 }
 
-DesktopNotice alarmNotice(const std::vector<RungAlarm>& alarms) {
+DesktopNotice alarmNotice(const std::vector<RungAlarm>& alarms, const DateNames& names) {
     DesktopNotice notice;
     notice.title = QCoreApplication::translate("AlarmNotice", "ORVANT - ALARM");
     notice.critical = true;
@@ -37,7 +37,7 @@ DesktopNotice alarmNotice(const std::vector<RungAlarm>& alarms) {
          QCoreApplication::translate("AlarmNotice", "Snooze %1 min").arg(kNoticeSnoozeMinutes)}};
     QStringList entries;
     for (const RungAlarm& rung : alarms) {
-        entries << rungAlarmHeading(rung) + QLatin1Char('\n') +
+        entries << rungAlarmHeading(rung, names) + QLatin1Char('\n') +
                        QString::fromStdString(rung.alarm.message);
     }
     notice.body = entries.join(QStringLiteral("\n\n"));

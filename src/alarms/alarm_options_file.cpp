@@ -13,10 +13,11 @@ long long wholeSeconds(SerialDate t) {
     return std::llround(t * 86400);
 }
 
-int readBetween(RecordLineReader& in, int low, int high, const char* what) {
+int readBetween(RecordLineReader& in, int low, int high, AlarmChoice choice) {
     const int value = in.readInt();
     if (value < low || value > high) {
-        throw RecordReadError(std::string(what) + " out of range: " + std::to_string(value));
+        ReadProblemFacts facts{ReadProblem::ChoiceOutOfRange, value, {}, {}, choice};
+        throw RecordReadError(std::move(facts));
     }
     return value;
 }
@@ -27,28 +28,30 @@ std::vector<AlarmOptions> readAlarmOptionsBytes(std::string_view bytes) {
     RecordLineReader in = RecordLineReader::fromBytes(bytes);
     const int count = in.readInt();
     if (count < 0) {
-        throw RecordReadError("a negative count");
+        throw RecordReadError(ReadProblem::NegativeCount);
     }
     std::vector<AlarmOptions> read;
     for (int i = 0; i < count; ++i) {
         AlarmOptions o;
         o.alarmTime = in.readDate();
         if (!(o.alarmTime > 0)) {
-            throw RecordReadError("a line for no alarm time");
+            throw RecordReadError(ReadProblem::LineForNoAlarmTime);
         }
         o.locationName = in.readString();
         o.message = in.readString();
-        o.repeat.kind = static_cast<RepeatKind>(readBetween(in, 0, kLastRepeatKind, "repeat"));
-        o.repeat.weekdays = readBetween(in, 0, kAllWeekdays, "weekdays");
-        o.repeat.day = readBetween(in, 1, 31, "day");
-        o.repeat.month = readBetween(in, 1, 12, "month");
-        o.sound.kind = static_cast<SoundKind>(readBetween(in, 0, kLastSoundKind, "sound"));
+        o.repeat.kind =
+            static_cast<RepeatKind>(readBetween(in, 0, kLastRepeatKind, AlarmChoice::Repeat));
+        o.repeat.weekdays = readBetween(in, 0, kAllWeekdays, AlarmChoice::Weekdays);
+        o.repeat.day = readBetween(in, 1, 31, AlarmChoice::Day);
+        o.repeat.month = readBetween(in, 1, 12, AlarmChoice::Month);
+        o.sound.kind =
+            static_cast<SoundKind>(readBetween(in, 0, kLastSoundKind, AlarmChoice::Sound));
         o.sound.name = in.readString();
-        o.sound.volume = readBetween(in, 0, kFullVolume, "volume");
+        o.sound.volume = readBetween(in, 0, kFullVolume, AlarmChoice::Volume);
         read.push_back(std::move(o));
     }
     if (!in.atEnd()) {
-        throw RecordReadError("more lines than the count says");
+        throw RecordReadError(ReadProblem::MoreLinesThanCount);
     }
     return read;
 }

@@ -379,8 +379,8 @@ void AlarmSetupDialog::previewLocalAlarm() {
                                          editAlarmTime)
                                .gmt;
     a.localOffsetAtAlarm = localOffsetAt(gmt);
-    localAlarmButton_->setText(
-        QString::fromStdString(localAlarmPreviewText(gmt + a.localOffsetAtAlarm / 24)));
+    localAlarmButton_->setText(QString::fromStdString(
+        localAlarmPreviewText(gmt + a.localOffsetAtAlarm / 24, program_.patterns.dateNames)));
 }
 
 void AlarmSetupDialog::clickSetAlarm() {

@@ -173,8 +173,10 @@ void AlarmWindow::showAlarms(const std::vector<PendingAlarm>& alarms, SerialDate
         return;
     }
     const PendingAlarm& alarm = alarms.back();
-    alarmTime_->setText(text(alarmWindowText(alarm.alarmTime, alarm.locationName)));
-    timeNow_->setText(text(alarmWindowText(locationNow, alarm.locationName)));
+    alarmTime_->setText(
+        text(alarmWindowText(alarm.alarmTime, alarm.locationName, program_.patterns.dateNames)));
+    timeNow_->setText(
+        text(alarmWindowText(locationNow, alarm.locationName, program_.patterns.dateNames)));
     AlarmState& a = program_.alarms;
     a.shownAlarmOffset = alarm.alarmOffset;
     a.shownAlarmName = alarm.locationName;
@@ -186,7 +188,7 @@ void AlarmWindow::showAlarms(const std::vector<PendingAlarm>& alarms, SerialDate
     shownAlarms_.insert(shownAlarms_.end(), rung.begin(), rung.end());
     messages_->setPlainText(messagesText());
     messages_->moveCursor(QTextCursor::End); // the newest alarm in sight
-    program_.platform.showNotice(alarmNotice(shownAlarms_), this,
+    program_.platform.showNotice(alarmNotice(shownAlarms_, program_.patterns.dateNames), this,
                                  [this](const QString& action) { noticeAction(action); });
 }
 
@@ -198,7 +200,8 @@ QString AlarmWindow::messagesText() const {
     // alarm's time, so that none is lost and none is taken for one due now.
     QStringList entries;
     for (const RungAlarm& rung : shownAlarms_) {
-        entries << rungAlarmHeading(rung) + QLatin1Char('\n') + text(rung.alarm.message);
+        entries << rungAlarmHeading(rung, program_.patterns.dateNames) + QLatin1Char('\n') +
+                       text(rung.alarm.message);
     }
     return entries.join(QStringLiteral("\n\n"));
 }
@@ -251,7 +254,8 @@ void AlarmWindow::repeatAlarm() {
                               ? a.shownAlarmOffset
                               : alarmLocationOffset(program_.slotTable, program_.zoneLaws,
                                                     a.shownAlarmRecords.back(), utc);
-    timeNow_->setText(text(alarmWindowText(utc + offset * kHour, a.shownAlarmName)));
+    timeNow_->setText(
+        text(alarmWindowText(utc + offset * kHour, a.shownAlarmName, program_.patterns.dateNames)));
 }
 
 void AlarmWindow::unload() {

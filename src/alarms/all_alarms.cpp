@@ -110,9 +110,9 @@ void AllAlarmsDialog::fillLines() {
         const AlarmRecord& r = alarmAt(a, position);
         const SerialDate local =
             r.gmtTime + localOffsetAtMoment(p.slotTable, p.zoneLaws, r.gmtTime) * kHour;
-        items << new QTreeWidgetItem(
-            QStringList{text(r.locationName), text(alarmLineTime(r.alarmTime)),
-                        text(alarmLineTime(local)), oneLine(r.message), repeatOf(p, r)});
+        items << new QTreeWidgetItem(QStringList{
+            text(r.locationName), text(alarmLineTime(r.alarmTime, p.patterns.dateNames)),
+            text(alarmLineTime(local, p.patterns.dateNames)), oneLine(r.message), repeatOf(p, r)});
     }
     alarmLines_->addTopLevelItems(items);
     if (!items.isEmpty()) {

@@ -55,11 +55,11 @@ std::optional<AlarmState> alarmsInFile(Program& p) {
     return alarms;
 }
 
-QString shownMoment(const AlarmState& alarms, SerialDate gmt) {
+QString shownMoment(const AlarmState& alarms, SerialDate gmt, const DateNames& names) {
     for (int i = 1; i <= alarms.alarmCount; ++i) {
         const AlarmRecord& r = alarms.table[static_cast<std::size_t>(i)];
         if (r.gmtTime == gmt) {
-            return QString::fromStdString(alarmListText(r.alarmTime, r.locationName));
+            return QString::fromStdString(alarmListText(r.alarmTime, r.locationName, names));
         }
     }
     return {};
@@ -158,7 +158,7 @@ bool handOverNextAlarm(Program& p) {
         return endWithoutTimer(
             p, QCoreApplication::translate(
                    "ClosedAlarms", "The alarm \"%1\" could not be handed to the desktop:\r\n%2")
-                   .arg(shownMoment(*alarms, *next).trimmed(), set.error));
+                   .arg(shownMoment(*alarms, *next, p.patterns.dateNames).trimmed(), set.error));
     }
     p.wake.timerUnit = unit.toStdString();
     saveWake(p); // if it fails the user is told; the timer still starts ORVANT for the alarm

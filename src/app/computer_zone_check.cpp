@@ -201,7 +201,7 @@ void look(Program& p) {
     if ((!z.changeAnnounced && offset == z.lastComputerOffset) || !offset) {
         return;
     }
-    if (p.editWindowOpen == 1) {
+    if (p.editWindowOpen) {
         z.changeAnnounced = true; // the next minute looks again
         return;
     }

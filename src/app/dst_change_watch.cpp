@@ -50,8 +50,8 @@ void bringMainWindowForward(Program& p) {
 
 // A change that no longer holds (the local zone was changed meanwhile) stops waiting.
 void settle(Program& p) {
-    if (p.dstChangePending == 1) {
-        p.dstChangePending = 0;
+    if (p.dstChangePending) {
+        p.dstChangePending = false;
         p.dstChangeAlarmHold.reset();
     }
 }
@@ -99,9 +99,9 @@ void dstChangeWatch(Program& p) {
         if (!p.dstChangeAlarmHold) {
             p.dstChangeAlarmHold.emplace(p.alarmHolds);
         }
-        if (p.editWindowOpen == 1) {
-            if (p.dstChangePending != 1) {
-                p.dstChangePending = 1;
+        if (p.editWindowOpen) {
+            if (!p.dstChangePending) {
+                p.dstChangePending = true;
                 askToCloseEditingWindows(p);
             }
             return; // alarms stay held; the tick tries again every minute
@@ -115,7 +115,7 @@ void dstChangeWatch(Program& p) {
     const double step = dstStepHours(local, *due);
     p.mainWindow->summerTimeNotice->present(stepText(step));
     p.dstChangeAlarmHold.reset();
-    p.dstChangePending = 0;
+    p.dstChangePending = false;
 }
 
 void closeDstNotice(Program& p) {

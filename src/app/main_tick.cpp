@@ -3,6 +3,7 @@
 #include "alarms/alarm_watch.h"
 #include "app/computer_zone_check.h"
 #include "app/dst_change_watch.h"
+#include "clocks/local_clock.h"
 #include "mainwin/clock_texts.h"
 #include "mainwin/interval_show.h"
 #include "mainwin/main_display.h"
@@ -18,7 +19,7 @@ namespace {
 
 // The summer-time watch, unless a change waits for editing windows.
 void watchLocalChange(Program& p) {
-    if (p.dstChangePending == 0) {
+    if (!p.dstChangePending) {
         dstChangeWatch(p);
     }
 }
@@ -59,8 +60,9 @@ void runTick(Program& p) {
     }
     m.lastSecond = static_cast<std::int16_t>(t.second);
     ++p.tickWork.second;
-    if (p.layout.clockShown[0] != 0 && p.setup.localClockSeconds == 1) {
-        drawLocalClockSeconds(p);
+    LocalClock* local = localClockWindow(p);
+    if (local != nullptr && p.layout.clockShown[0] != 0 && p.setup.localClockSeconds == 1) {
+        local->showSeconds({p.patterns, p.slotTable, p.systemTime()});
     }
     if (p.setup.mainTimeFormat > 1 || p.setup.mainLocalSeconds == 1) {
         drawMainTimes(p);
@@ -74,7 +76,7 @@ void runTick(Program& p) {
     }
     m.lastMinute = static_cast<std::int16_t>(t.minute);
     ++p.tickWork.minute;
-    if (p.dstChangePending == 1) {
+    if (p.dstChangePending) {
         dstChangeWatch(p);
     }
     if (t.hour != m.lastHour) {

@@ -16,6 +16,7 @@
 #include "appearance/color_setup_dialog.h"
 #include "clocks/clock_colors.h"
 #include "clocks/clock_visibility.h"
+#include "clocks/local_clock.h"
 #include "locations/row_location.h"
 #include "mainwin/dst_notice.h"
 #include "mainwin/format_dialog.h"
@@ -45,6 +46,14 @@ void exitOrvant(Program& p) {
     }
 }
 
+// What the local clock's panel asks for and only the orchestration can do.
+void answerLocalClock(Program& p, LocalClock& local) {
+    QObject::connect(&local, &LocalClock::exitRequested, &local, [&p] { exitOrvant(p); });
+    QObject::connect(&local, &LocalClock::clockColorsRequested, &local,
+                     [&p] { openClockColorDialog(p); });
+    QObject::connect(&local, &LocalClock::timeFormatRequested, &local, [&p] { openTimeFormat(p); });
+}
+
 void connectClocks(Program& p) {
     MainWindow& mainWindow = *p.mainWindow;
     mainWindow.clockChosen = [&p](int n) { switchClock(p, n); };
@@ -57,9 +66,12 @@ void connectClocks(Program& p) {
         showLocalClock(p);
         p.mainWindow->unsetCursor();
     });
-    p.clocks.exitOrvant = [&p] { exitOrvant(p); };
-    p.clocks.openClockColors = [&p] { openClockColorDialog(p); };
-    p.clocks.openTimeFormat = [&p] { openTimeFormat(p); };
+    QObject::connect(&p.clocks.newWindows, &NewClockWindows::made, &mainWindow,
+                     [&p](int, QWidget* window) {
+                         if (auto* local = qobject_cast<LocalClock*>(window)) {
+                             answerLocalClock(p, *local);
+                         }
+                     });
 }
 
 } // namespace

@@ -77,9 +77,8 @@ bool startUp(Program& p) {
     BusyPointer busy(p.platform);
     p.mainWindow = new MainWindow(p);
     p.adoptWindow(p.mainWindow);
-    MainWindow& mainWindow = *p.mainWindow;
     connectMainWindow(p);
-    mainWindow.loading = true;
+    const ScopedFlag::Guard startingUp(p.startingUp);
 
     // A new user starts in a world made from the computer's zone database. The files a first
     // start writes (the world and the layout) are put in place together once all are made,
@@ -96,9 +95,7 @@ bool startUp(Program& p) {
     captionRows(p);
     applyWindowColors(p);
     selectTaskbarRow(p, p.setup.taskbarSlot);
-    p.quietLocalChange = 1;
-    selectLocal(p, p.slotTable.localSlot);
-    p.quietLocalChange = 0;
+    selectLocal(p, p.slotTable.localSlot, LocalChange::Quiet);
     commitDataFiles(p);
     showMainWindow(p);
     chooseShowInterval(p, p.setup.showInterval);
@@ -128,7 +125,6 @@ bool startUp(Program& p) {
 
     alarmsWaitForStartUp.end();
     armTickTimer(p);
-    mainWindow.loading = false;
     return true;
 }
 

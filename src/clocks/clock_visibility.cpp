@@ -14,16 +14,6 @@ namespace orvant {
 
 namespace {
 
-void forgetLabels(Program& p, int clock) {
-    ClockLabels& labels = p.clocks.labels;
-    if (clock == 0) {
-        labels.localTitle = labels.localDate = labels.localTime = nullptr;
-    } else {
-        labels.name[static_cast<std::size_t>(clock - 1)] = nullptr;
-        labels.time[static_cast<std::size_t>(clock - 1)] = nullptr;
-    }
-}
-
 void markEnabled(Program& p, int clock, bool enabled) {
     if (clock == 0) {
         return;
@@ -66,7 +56,6 @@ void hideClock(Program& p, int clock) {
         window->hide();
         window->deleteLater();
         p.clockWindows[i] = nullptr;
-        forgetLabels(p, clock);
     }
 }
 

@@ -23,6 +23,7 @@ void makeClockWindow(Program& p, int clock) {
     }
     window->setAttribute(Qt::WA_ShowWithoutActivating);
     p.adoptWindow(window);
+    emit p.clocks.newWindows.made(clock, window);
 }
 
 } // namespace orvant

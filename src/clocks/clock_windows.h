@@ -6,7 +6,8 @@ namespace orvant {
 
 class Program;
 
-// Creates clock i's window (hidden) and registers it in Program::clockWindows.
+// Creates clock i's window (hidden), registers it in Program::clockWindows and tells of it
+// (ClockState::newWindows).
 void makeClockWindow(Program& program, int clock);
 
 } // namespace orvant

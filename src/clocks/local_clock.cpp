@@ -43,11 +43,6 @@ LocalClock::LocalClock(Program& program)
     connectOptions();
     connectButtons();
     connectEnableClocksFrame();
-
-    ClockLabels& labels = program_.clocks.labels;
-    labels.localTitle = titleLabel_;
-    labels.localDate = dateLabel_;
-    labels.localTime = timeLabel_;
 }
 
 int LocalClock::heightTwips() const {

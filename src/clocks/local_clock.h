@@ -5,6 +5,7 @@
 // and marks which windows stay on top.
 
 #include "core/slot_table.h"
+#include "program/clock_faces.h"
 #include "program/layout_state.h"
 #include "program/setup.h"
 #include "widgets/time_label.h"
@@ -24,10 +25,18 @@ namespace orvant {
 class ClockDrag;
 class Program;
 
-class LocalClock : public QWidget {
+class LocalClock : public QWidget, public LocalClockFace {
     Q_OBJECT
 public:
     explicit LocalClock(Program& program);
+
+    // Its texts, local time or GMT by its option (local_clock_texts.cpp).
+    void showMinute(const ClockMoment& moment) override;
+    // The time with seconds, which the tick draws every second while the clock shows them.
+    void showSeconds(const ClockMoment& moment);
+    // The title shows the name unless the clock shows GMT, whose texts the next tick then draws
+    // again; nothing while the window is hidden.
+    void showLocalName(const std::string& name) override;
 
     // The panel shows the settings. Restoring them runs each control's action, as a click
     // would, but is no change of the setup; the layout is then applied once in any case, so that
@@ -54,12 +63,24 @@ public:
     // The title, date and time in the clock's colours, the window's background too.
     void applyColours(PaletteIndex text, PaletteIndex back);
 
+signals:
+    // The panel's buttons ask for what the orchestration above the clocks does. A button is
+    // disabled until something is connected to its request.
+    void exitRequested();
+    void clockColorsRequested();
+    void timeFormatRequested();
+
+protected:
+    void connectNotify(const QMetaMethod& signal) override;
+
 private:
     void buildControlPanel();
     void buildEnableClocksFrame();
     void connectOptions();
     void connectButtons();
     void connectEnableClocksFrame();
+    // Enables the button of each request something is connected to.
+    void enableRequestButtons();
 
     // Size, title and the date line's pattern from "Small Size", localClockCity and
     // localClockGmt; folds the panel in, stores smallLocalClock and has everything drawn again

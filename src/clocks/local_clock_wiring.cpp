@@ -10,6 +10,7 @@
 #include "program/program.h"
 
 #include <QCheckBox>
+#include <QMetaMethod>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -63,25 +64,49 @@ void LocalClock::connectButtons() {
     QObject::connect(coloursButton_, &QPushButton::clicked, this, [this, &p] {
         toggleControlPanel();
         editWindowOpened(p); // the colour dialog lowers it when it closes
-        p.clocks.openClockColors();
+        emit clockColorsRequested();
     });
-    QObject::connect(formatButton_, &QPushButton::clicked, this, [this, &p] {
+    QObject::connect(formatButton_, &QPushButton::clicked, this, [this] {
         applyLayout();
-        p.clocks.openTimeFormat();
+        emit timeFormatRequested();
     });
     QObject::connect(doneButton_, &QPushButton::clicked, this, [this] { applyLayout(); });
     QObject::connect(clocksButton_, &QPushButton::clicked, this, [this] { showEnableClocks(); });
     QObject::connect(clocksDoneButton_, &QPushButton::clicked, this,
                      [this] { hideEnableClocks(); });
     QObject::connect(unloadButton_, &QPushButton::clicked, this, [&p] { unloadLocalClock(p); });
-    QObject::connect(exitButton_, &QPushButton::clicked, this, [this, &p] {
+    QObject::connect(exitButton_, &QPushButton::clicked, this, [this] {
         toggleControlPanel();
-        p.clocks.exitOrvant();
+        emit exitRequested();
     });
-    // What the orchestration has not provided cannot be chosen.
-    coloursButton_->setEnabled(static_cast<bool>(p.clocks.openClockColors));
-    formatButton_->setEnabled(static_cast<bool>(p.clocks.openTimeFormat));
-    exitButton_->setEnabled(static_cast<bool>(p.clocks.exitOrvant));
+    enableRequestButtons();
+}
+
+namespace {
+
+bool isRequest(const QMetaMethod& signal) {
+    return signal == QMetaMethod::fromSignal(&LocalClock::clockColorsRequested) ||
+           signal == QMetaMethod::fromSignal(&LocalClock::timeFormatRequested) ||
+           signal == QMetaMethod::fromSignal(&LocalClock::exitRequested);
+}
+
+} // namespace
+
+void LocalClock::enableRequestButtons() {
+    coloursButton_->setEnabled(
+        isSignalConnected(QMetaMethod::fromSignal(&LocalClock::clockColorsRequested)));
+    formatButton_->setEnabled(
+        isSignalConnected(QMetaMethod::fromSignal(&LocalClock::timeFormatRequested)));
+    exitButton_->setEnabled(isSignalConnected(QMetaMethod::fromSignal(&LocalClock::exitRequested)));
+}
+
+// The orchestration's connections last as long as the window, so a button, once enabled, stays
+// so. (Qt calls disconnectNotify under a lock that isSignalConnected takes as well.)
+void LocalClock::connectNotify(const QMetaMethod& signal) {
+    QWidget::connectNotify(signal);
+    if (isRequest(signal)) {
+        enableRequestButtons();
+    }
 }
 
 void LocalClock::connectEnableClocksFrame() {

@@ -3,6 +3,8 @@
 #include "clocks/clock_clicks.h"
 #include "clocks/clock_drag.h"
 #include "clocks/clock_sizes.h"
+#include "mainwin/main_texts.h"
+#include "mainwin/shown_time.h"
 #include "program/program.h"
 #include "program/twips.h"
 #include "widgets/location_menu.h"
@@ -26,9 +28,6 @@ SeparateClock::SeparateClock(Program& program, int clock)
         label->setAutoFillBackground(true);
         drag_->dragBy(label);
     }
-    ClockLabels& labels = program_.clocks.labels;
-    labels.name[static_cast<std::size_t>(clock - 1)] = nameLabel_;
-    labels.time[static_cast<std::size_t>(clock - 1)] = timeLabel_;
 
     Program& p = program_;
     connect(nameLabel_, &ClickLabel::doubleClicked, this,
@@ -53,6 +52,21 @@ void SeparateClock::applyClockSize() {
 
 void SeparateClock::setLocationName(const QString& name) {
     nameLabel_->setText(name);
+}
+
+void SeparateClock::showTime(const ClockMoment& moment) {
+    // The free showTime, which keeps the text while only its seconds change.
+    orvant::showTime(
+        *timeLabel_, moment.patterns, slotTime(moment.table, separateClockSlot(clock_), moment.now),
+        [&] { return separateClockTimeText(moment.patterns, moment.table, clock_, moment.now); });
+}
+
+void SeparateClock::showBold(bool bold) {
+    for (QLabel* label : std::initializer_list<QLabel*>{nameLabel_, timeLabel_}) {
+        QFont font = label->font();
+        font.setBold(bold);
+        label->setFont(font);
+    }
 }
 
 void SeparateClock::applyColours(PaletteIndex text, PaletteIndex back) {

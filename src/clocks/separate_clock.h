@@ -3,6 +3,7 @@
 // with the name and the time of one location, dragged by their text. Clock n shows slot 11 + n.
 // A double-click on the name chooses its location, one on the time opens its alarms.
 
+#include "program/clock_faces.h"
 #include "program/setup.h"
 #include "widgets/time_label.h"
 
@@ -13,7 +14,7 @@ namespace orvant {
 class ClockDrag;
 class Program;
 
-class SeparateClock : public QWidget {
+class SeparateClock : public QWidget, public SeparateClockFace {
     Q_OBJECT
 public:
     SeparateClock(Program& program, int clock);
@@ -23,6 +24,9 @@ public:
     // The size smallClocks selects, for the window and both labels; the place stays.
     void applyClockSize();
     void setLocationName(const QString& name);
+    // Slot 11 + n's time in the separate-clock formats.
+    void showTime(const ClockMoment& moment) override;
+    void showBold(bool bold) override;
     void applyColours(PaletteIndex text, PaletteIndex back);
 
 private:

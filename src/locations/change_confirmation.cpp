@@ -3,6 +3,7 @@
 #include "locations/city_entry.h"
 
 #include <QCoreApplication>
+#include <cstdlib>
 
 namespace orvant {
 
@@ -27,20 +28,28 @@ QString signedFigure(int value) {
 
 QString changeConfirmation(const QString& firstLine, int hours, int minutes,
                            std::optional<int> rule) {
+    // Each figure chooses the plural form of its unit, "-1" as "1"; the English has one form.
+    const int hourCount = std::abs(hours);
+    const int minuteCount = std::abs(minutes);
     if (minutes != 0) {
+        const QString minutesPart = QCoreApplication::translate("orvant::CityListEditor",
+                                                                "%1 minutes", nullptr, minuteCount)
+                                        .arg(signedFigure(minutes));
         return QCoreApplication::translate("orvant::CityListEditor",
-                                           "%1\r\n\r\nTime difference :  %2 hours%3 minutes")
-            .arg(firstLine, signedFigure(hours), signedFigure(minutes));
+                                           "%1\r\n\r\nTime difference :  %2 hours%3", nullptr,
+                                           hourCount)
+            .arg(firstLine, signedFigure(hours), minutesPart);
     }
     if (rule) {
         return QCoreApplication::translate("orvant::CityListEditor",
-                                           "%1\r\n\r\nTime difference :  %2 hours\r\n\r\n%3")
+                                           "%1\r\n\r\nTime difference :  %2 hours\r\n\r\n%3",
+                                           nullptr, hourCount)
             .arg(firstLine, signedFigure(hours),
                  QCoreApplication::translate("orvant::CityListEditor",
                                              kRuleCaptions[static_cast<std::size_t>(*rule)]));
     }
     return QCoreApplication::translate("orvant::CityListEditor",
-                                       "%1\r\n\r\nTime difference :  %2 hours")
+                                       "%1\r\n\r\nTime difference :  %2 hours", nullptr, hourCount)
         .arg(firstLine, signedFigure(hours));
 }
 

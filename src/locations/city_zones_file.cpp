@@ -14,19 +14,19 @@ void readCityZonesBytes(std::string_view bytes, CityList& list) {
     RecordLineReader in = RecordLineReader::fromBytes(bytes);
     const int count = in.readInt();
     if (count < 0) {
-        throw RecordReadError("a negative count");
+        throw RecordReadError(ReadProblem::NegativeCount);
     }
     std::multimap<std::string, std::string> zones; // by city name, in file order
     for (int i = 0; i < count; ++i) {
         std::string name = in.readString();
         std::string zone = in.readString();
         if (!isZoneName(zone)) {
-            throw RecordReadError("\"" + zone + "\" is no zone name");
+            throw RecordReadError(ReadProblem::NoZoneName, 0, zone);
         }
         zones.emplace(std::move(name), std::move(zone));
     }
     if (!in.atEnd()) {
-        throw RecordReadError("more lines than the count says");
+        throw RecordReadError(ReadProblem::MoreLinesThanCount);
     }
     for (CityRecord& city : list) {
         // The first of its name in file order.

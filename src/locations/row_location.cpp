@@ -15,9 +15,7 @@ namespace {
 // the local zone again, without a question.
 void redrawAfterRowLocation(Program& p, int row) {
     if (row == p.slotTable.localSlot) {
-        p.quietLocalChange = 1;
-        selectLocal(p, row);
-        p.quietLocalChange = 0;
+        selectLocal(p, row, LocalChange::Quiet);
     } else {
         p.updateOffsetsNow();
         drawMainTimes(p);

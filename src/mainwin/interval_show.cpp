@@ -52,37 +52,33 @@ void toggleIntervalSound(Program& p) {
 }
 
 void intervalShow(Program& p) {
-    if (p.raiseOnly != 1) {
-        const SerialDate now = p.systemTime();
-        const std::int64_t minute = minuteOf(now);
-        const bool again = minute == p.chimes.lastMinute;
-        p.chimes.lastMinute = minute;
-        if (again || p.editWindowOpen == 1) {
+    const SerialDate now = p.systemTime();
+    const std::int64_t minute = minuteOf(now);
+    const bool again = minute == p.chimes.lastMinute;
+    p.chimes.lastMinute = minute;
+    if (again || p.editWindowOpen) {
+        return;
+    }
+    const int m = splitSerial(now).minute;
+    if (m == 0) {
+        chime(p, "hour.wav");
+    } else {
+        const int interval = p.setup.showInterval;
+        if (interval <= 0 || interval == 60 || m % interval != 0) {
             return;
         }
-        const int m = splitSerial(now).minute;
-        if (m == 0) {
-            chime(p, "hour.wav");
-        } else {
-            const int interval = p.setup.showInterval;
-            if (interval <= 0 || interval == 60 || m % interval != 0) {
-                return;
-            }
-            chime(p, "quarter.wav");
-        }
+        chime(p, "quarter.wav");
     }
+    raiseClocks(p);
+}
+
+void raiseClocks(Program& p) {
     for (std::size_t k = 0; k < kClockWindowCount; ++k) {
         if (p.layout.clockShown[k] == 1 && p.clockWindows[k] != nullptr) {
             bringForward(p.clockWindows[k]);
         }
     }
     bringForward(p.mainWindow); // last, so that it ends in front
-}
-
-void raiseClocks(Program& p) {
-    p.raiseOnly = 1;
-    intervalShow(p);
-    p.raiseOnly = 0;
 }
 
 } // namespace orvant

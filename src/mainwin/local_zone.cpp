@@ -12,29 +12,6 @@
 
 namespace orvant {
 
-namespace {
-
-// The local clock's title follows the new zone; in GMT mode (whose option is chosen already)
-// everything is drawn again on the next tick.
-void showLocalNameOnClock(Program& p, int row) {
-    const QWidget* clock = p.clockWindows[0];
-    if (clock == nullptr || !clock->isVisible()) {
-        return;
-    }
-    if (p.setup.localClockGmt == 0) {
-        if (QLabel* title = p.clocks.labels.localTitle) {
-            title->setText(
-                QString::fromStdString(p.slotTable.slot[static_cast<std::size_t>(row)].name));
-        }
-    } else {
-        p.tick.lastSecond = kForceSecond;
-        p.tick.lastMinute = kForceMinute;
-        p.tick.lastDay = kForceDay;
-    }
-}
-
-} // namespace
-
 bool confirmLocalChange(Program& p) {
     MessageRequest request;
     request.text =
@@ -47,8 +24,8 @@ bool confirmLocalChange(Program& p) {
     return p.platform.messageBox(request) == MessageAnswer::Ok;
 }
 
-void selectLocal(Program& p, int row) {
-    if (p.quietLocalChange != 1 && p.alarms.alarmCount != 0 && !confirmLocalChange(p)) {
+void selectLocal(Program& p, int row, LocalChange change) {
+    if (change == LocalChange::Ask && p.alarms.alarmCount != 0 && !confirmLocalChange(p)) {
         p.mainWindow->refreshMenuEntries(); // the menu may have toggled the entry chosen
         return;
     }
@@ -59,9 +36,9 @@ void selectLocal(Program& p, int row) {
                 [&p](int i) { return QString::fromStdString(rowNameCaption(p.slotTable, i)); });
     const LocationSlot& local = p.slotTable.slot[static_cast<std::size_t>(row)];
     p.localZoneName = local.name;
-    showLocalNameOnClock(p, row);
+    showLocalNameOnClock(p, local.name);
     p.updateOffsetsNow();
-    if (!p.mainWindow->loading) {
+    if (!p.startingUp.isSet()) {
         // A zone the user chose is taken in its present summer-time state, without a notice.
         p.setup.localDstNow = local.currentOffset == local.summerOffset ? 1 : 0;
     }

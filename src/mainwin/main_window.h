@@ -61,9 +61,6 @@ public:
     std::array<QString, kRowCount> rowCaptions{};
     int timeColumnWidth = 0;
 
-    // 1 while the start-up sequence runs.
-    bool loading = false;
-
     // Asked when the user closes the window; false keeps it open. The program's quitting
     // sets it.
     std::function<bool()> closing;

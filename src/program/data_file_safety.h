@@ -4,6 +4,8 @@
 // be kept aside (NAME.damaged, or NAME.damaged.2 and on when that is taken) before they are
 // first replaced, and where they were kept.
 
+#include "program/file_reason.h"
+
 #include <map>
 #include <set>
 #include <string>
@@ -20,7 +22,7 @@ struct StagedWrite {
 };
 
 struct DataFileSafety {
-    std::map<std::string, std::string> held; // path -> why it is not replaced in this run
+    std::map<std::string, FileHold> held;    // path -> why it is not replaced in this run
     std::set<std::string> damaged;           // read, damaged, and not yet kept aside
     std::map<std::string, std::string> kept; // path -> the copy it was last kept as
     // While staging, replacements wait here to be put in place together (stageDataFiles).

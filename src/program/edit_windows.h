@@ -8,12 +8,11 @@
 namespace orvant {
 
 inline void editWindowOpened(Program& p) {
-    p.raiseOnly = 0;
-    p.editWindowOpen = 1;
+    p.editWindowOpen = true;
 }
 
 inline void editWindowClosed(Program& p) {
-    p.editWindowOpen = 0;
+    p.editWindowOpen = false;
 }
 
 } // namespace orvant

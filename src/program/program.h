@@ -4,6 +4,7 @@
 
 #include "core/clock_jump.h"
 #include "core/rule_dates.h"
+#include "core/scoped_flag.h"
 #include "core/sleep_watch.h"
 #include "core/slot_table.h"
 #include "core/zone_law.h"
@@ -106,12 +107,16 @@ public:
     std::int16_t newMainColors = 0;
     // Whether anything holds the alarms; each holder owns an AlarmHold.
     AlarmHolds alarmHolds;
-    std::int16_t editWindowOpen = 0;
-    std::int16_t raiseOnly = 0;
-    std::int16_t dstChangePending = 0;
+    // An editing window is open (edit_windows.h): the summer-time watch, the interval show and
+    // the computer-zone look wait until it closes.
+    bool editWindowOpen = false;
+    // A summer-time change waits for the editing windows to close; the tick retries it.
+    bool dstChangePending = false;
     // The alarms wait with a summer-time change that waits for the editing windows to close.
     std::optional<AlarmHold> dstChangeAlarmHold;
-    std::int16_t quietLocalChange = 0;
+    // Set while start-up runs: a local row taken meanwhile keeps the summer-time state the setup
+    // file gave, so that a change while ORVANT was not running is still noticed.
+    ScopedFlag startingUp;
     // What a click on a palette square sets in either colour dialog: 1 the text colour, 0 the
     // background. Shared, so the choice carries over from one dialog to the other.
     std::int16_t paletteTarget = 0;

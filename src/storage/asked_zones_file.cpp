@@ -9,18 +9,18 @@ std::set<std::string> readAskedZonesBytes(std::string_view bytes) {
     RecordLineReader in = RecordLineReader::fromBytes(bytes);
     const int count = in.readInt();
     if (count < 0) {
-        throw RecordReadError("a negative count");
+        throw RecordReadError(ReadProblem::NegativeCount);
     }
     std::set<std::string> zones;
     for (int i = 0; i < count; ++i) {
         std::string zone = in.readString();
         if (!isZoneName(zone)) {
-            throw RecordReadError("\"" + zone + "\" is no zone name");
+            throw RecordReadError(ReadProblem::NoZoneName, 0, zone);
         }
         zones.insert(std::move(zone));
     }
     if (!in.atEnd()) {
-        throw RecordReadError("more lines than the count says");
+        throw RecordReadError(ReadProblem::MoreLinesThanCount);
     }
     return zones;
 }

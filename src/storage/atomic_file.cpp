@@ -1,6 +1,7 @@
 #include "storage/atomic_file.h"
 
 #include "storage/data_file_read.h"
+#include "storage/english_file_reason.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -18,8 +19,16 @@ namespace {
 
 constexpr int kMaxDamagedCopies = 999;
 
+WriteResult failed(FileReason why) {
+    WriteResult result;
+    result.ok = false;
+    result.reason = englishReason(why);
+    result.why = std::move(why);
+    return result;
+}
+
 WriteResult failure(int error) {
-    return WriteResult{false, std::strerror(error)};
+    return failed({FileProblem::System, std::strerror(error), 0});
 }
 
 std::string directoryOf(const std::string& path) {
@@ -135,10 +144,10 @@ WriteResult writeTemporary(const std::string& path, std::string_view bytes, bool
         return failure(EISDIR);
     }
     if (exists && !S_ISREG(existing.st_mode)) {
-        return WriteResult{false, "not a regular file"};
+        return failed({FileProblem::NotRegularFile, {}, 0});
     }
     if (exists && (existing.st_mode & S_IWUSR) == 0) {
-        return WriteResult{false, "the file is read-only"};
+        return failed({FileProblem::ReadOnly, {}, 0});
     }
     const mode_t mode = exists ? (existing.st_mode & 07777) : modeForNewFile();
 
@@ -298,7 +307,7 @@ WriteResult keepDamagedFile(const std::string& path, std::string& keptAs) {
         return {};
     }
     if (!damaged.ok) {
-        return WriteResult{false, damaged.reason};
+        return failed(damaged.why);
     }
     // A copy, not a rename: the damaged file stays in place until its replacement is written.
     // An earlier copy, or anything else in the way, is never replaced: the next number is taken.
@@ -310,8 +319,7 @@ WriteResult keepDamagedFile(const std::string& path, std::string& keptAs) {
             return written;
         }
     }
-    return WriteResult{false, "there are " + std::to_string(kMaxDamagedCopies) +
-                                  " damaged copies already"};
+    return failed({FileProblem::DamagedCopiesFull, {}, kMaxDamagedCopies});
 }
 
 } // namespace orvant

@@ -4,6 +4,7 @@
 // the old one. A symbolic link is written through: its target is replaced, the link stays.
 
 #include "program/data_file_safety.h"
+#include "program/file_reason.h"
 
 #include <string>
 #include <string_view>
@@ -14,8 +15,10 @@ namespace orvant {
 
 struct WriteResult {
     bool ok = true;
-    std::string reason;   // why it failed, for the user (from the operating system)
+    std::string reason;   // why it failed, in English
+    FileReason why;       // why it failed, for the user's language
     bool refused = false; // not tried: the file is not to be replaced in this run
+    FileHold hold;        // why, when refused
     explicit operator bool() const { return ok; }
 };
 

@@ -1,5 +1,7 @@
 #include "storage/data_file_read.h"
 
+#include "storage/english_file_reason.h"
+
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -10,12 +12,15 @@ namespace orvant {
 
 namespace {
 
-const char* const kTooLarge = "larger than 64 MiB";
-
-ReadResult failed(std::string reason) {
+ReadResult failed(FileReason why) {
     ReadResult result;
-    result.reason = std::move(reason);
+    result.reason = englishReason(why);
+    result.why = std::move(why);
     return result;
+}
+
+ReadResult failedWith(int error) {
+    return failed({FileProblem::System, std::strerror(error), 0});
 }
 
 struct FdCloser {
@@ -29,20 +34,21 @@ ReadResult readDataFileBytes(const std::string& path) {
     // Without O_NONBLOCK, opening a FIFO would wait for a writer that never comes.
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) {
-        ReadResult result = failed(std::strerror(errno));
-        result.missing = errno == ENOENT;
+        const int error = errno;
+        ReadResult result = failedWith(error);
+        result.missing = error == ENOENT;
         return result;
     }
     const FdCloser closer{fd};
     struct stat info {};
     if (::fstat(fd, &info) != 0) {
-        return failed(std::strerror(errno));
+        return failedWith(errno);
     }
     if (!S_ISREG(info.st_mode)) {
-        return failed("not a regular file");
+        return failed({FileProblem::NotRegularFile, {}, 0});
     }
     if (static_cast<std::size_t>(info.st_size) > kMaxDataFileBytes) {
-        return failed(kTooLarge);
+        return failed({FileProblem::TooLarge, {}, 0});
     }
     ReadResult result;
     result.bytes.reserve(static_cast<std::size_t>(info.st_size));
@@ -53,14 +59,14 @@ ReadResult readDataFileBytes(const std::string& path) {
             if (errno == EINTR) {
                 continue;
             }
-            return failed(std::strerror(errno));
+            return failedWith(errno);
         }
         if (got == 0) {
             break;
         }
         // The file may grow while it is read.
         if (result.bytes.size() + static_cast<std::size_t>(got) > kMaxDataFileBytes) {
-            return failed(kTooLarge);
+            return failed({FileProblem::TooLarge, {}, 0});
         }
         result.bytes.append(buffer, static_cast<std::size_t>(got));
     }

@@ -2,6 +2,8 @@
 // Reading a data file whole, safely: only a regular file is read, never more than a size far
 // above any real data file, and a FIFO or device never blocks or floods the reader.
 
+#include "program/file_reason.h"
+
 #include <cstddef>
 #include <string>
 
@@ -13,7 +15,8 @@ struct ReadResult {
     bool ok = false;      // `bytes` holds the whole file
     bool missing = false; // there is no such file (a dangling link counts as none)
     std::string bytes;
-    std::string reason; // why it could not be read, for the user
+    std::string reason; // why it could not be read, in English
+    FileReason why;     // the same, for the user's language
 };
 
 // A file that exists but is no regular file, is larger than kMaxDataFileBytes or cannot be

@@ -1,12 +1,17 @@
 #include "storage/file_guard.h"
 
+#include "storage/english_file_reason.h"
+
 namespace orvant {
 
 namespace {
 
-WriteResult refusal(const std::string& reason) {
-    WriteResult result{false, reason};
+WriteResult refusal(const FileHold& why) {
+    WriteResult result;
+    result.ok = false;
+    result.reason = englishReason(why);
     result.refused = true;
+    result.hold = why;
     return result;
 }
 
@@ -16,7 +21,7 @@ ReadResult readGuarded(DataFileSafety& safety, const std::string& path) {
     ReadResult read = readDataFileBytes(path);
     if (!read.ok && !read.missing) {
         // What cannot be read cannot be kept aside either.
-        hold(safety, path, "it could not be read (" + read.reason + ")");
+        hold(safety, path, {HoldCause::Unreadable, read.why, {}});
     }
     return read;
 }
@@ -27,9 +32,9 @@ void noteDamaged(DataFileSafety& safety, const std::string& path) {
     }
 }
 
-void hold(DataFileSafety& safety, const std::string& path, std::string reason) {
+void hold(DataFileSafety& safety, const std::string& path, FileHold why) {
     safety.damaged.erase(path);
-    safety.held.emplace(path, std::move(reason));
+    safety.held.emplace(path, std::move(why));
 }
 
 WriteResult keepAsideGuarded(DataFileSafety& safety, const std::string& path) {
@@ -42,7 +47,7 @@ WriteResult keepAsideGuarded(DataFileSafety& safety, const std::string& path) {
     std::string keptAs;
     const WriteResult kept = keepDamagedFile(path, keptAs);
     if (!kept.ok) {
-        hold(safety, path, "it could not be kept as \"" + keptAs + "\" (" + kept.reason + ")");
+        hold(safety, path, {HoldCause::NotKeptAside, kept.why, keptAs});
         return refusal(safety.held.at(path));
     }
     safety.damaged.erase(path);

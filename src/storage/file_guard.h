@@ -16,8 +16,8 @@ namespace orvant {
 ReadResult readGuarded(DataFileSafety& safety, const std::string& path);
 // The file was read and is damaged: it is kept aside before anything replaces it.
 void noteDamaged(DataFileSafety& safety, const std::string& path);
-// Nothing replaces `path` in this run; `reason` says why, as the end of a sentence.
-void hold(DataFileSafety& safety, const std::string& path, std::string reason);
+// Nothing replaces `path` in this run, for the reason `why` gives.
+void hold(DataFileSafety& safety, const std::string& path, FileHold why);
 // Keeps a noted damaged file aside now; on failure it is held. ok when nothing was to be kept.
 WriteResult keepAsideGuarded(DataFileSafety& safety, const std::string& path);
 // Replaces the file atomically unless it is held (refused) or a damaged file before it cannot

@@ -8,6 +8,32 @@
 
 namespace orvant {
 
+QString fileHoldText(const FileHold& hold) {
+    const QString reason = fileReasonText(hold.reason);
+    if (hold.cause == HoldCause::Unreadable) {
+        return QCoreApplication::translate("FileMessages", "it could not be read (%1)").arg(reason);
+    }
+    return QCoreApplication::translate("FileMessages", "it could not be kept as \"%1\" (%2)")
+        .arg(QString::fromStdString(hold.keptAs), reason);
+}
+
+QString fileReasonText(const FileReason& r) {
+    switch (r.problem) {
+    case FileProblem::System:
+        return QString::fromStdString(r.system);
+    case FileProblem::NotRegularFile:
+        return QCoreApplication::translate("FileMessages", "not a regular file");
+    case FileProblem::TooLarge:
+        return QCoreApplication::translate("FileMessages", "larger than 64 MiB");
+    case FileProblem::ReadOnly:
+        return QCoreApplication::translate("FileMessages", "the file is read-only");
+    case FileProblem::DamagedCopiesFull:
+        return QCoreApplication::translate("FileMessages", "there are %1 damaged copies already")
+            .arg(r.copies);
+    }
+    return {};
+}
+
 void sayProblem(Program& p, const QString& text) {
     if (p.unattended) {
         std::fprintf(
@@ -26,7 +52,7 @@ bool reportWriteFailure(Program& p, const std::string& path, const WriteResult& 
         return true;
     }
     const QString file = QString::fromStdString(path);
-    const QString reason = QString::fromStdString(result.reason);
+    const QString reason = result.refused ? fileHoldText(result.hold) : fileReasonText(result.why);
     if (result.refused) {
         sayProblem(p, QCoreApplication::translate("FileMessages",
                                                   "The file \"%1\" is left as it was and not "
@@ -51,7 +77,7 @@ QString unreadableFileLines(const std::string& path, const ReadResult& read) {
         return {};
     }
     return QCoreApplication::translate("FileMessages", "\r\n\r\n\"%1\" cannot be read: %2")
-        .arg(QString::fromStdString(path), QString::fromStdString(read.reason));
+        .arg(QString::fromStdString(path), fileReasonText(read.why));
 }
 
 QString damagedCopyLines(const std::string& path) {

@@ -11,6 +11,12 @@ namespace orvant {
 
 class Program;
 
+// Why a file could not be read or written, in the user's language; the system's words as they
+// are.
+QString fileReasonText(const FileReason& reason);
+// Why nothing replaces a file in this run, in the user's language.
+QString fileHoldText(const FileHold& hold);
+
 // A message box with the exclamation icon and OK, titled "ORVANT".
 void sayProblem(Program& program, const QString& text);
 // Shows a message naming the file and the reason when `result` failed (or was refused because

@@ -3,6 +3,7 @@
 #include "program/program.h"
 #include "storage/data_file_access.h"
 #include "storage/file_messages.h"
+#include "storage/read_problem_text.h"
 #include "storage/record_line.h"
 
 #include <QCoreApplication>
@@ -18,14 +19,14 @@ bool readOwnFile(Program& p, const std::string& path,
     if (file.missing) {
         return false;
     }
-    QString problem = QString::fromStdString(file.reason);
+    QString problem = fileReasonText(file.why);
     if (file.ok) {
         try {
             read(file.bytes);
             return true;
         } catch (const RecordReadError& error) {
             noteDamagedFile(p, path);
-            problem = QString::fromUtf8(error.what());
+            problem = readProblemText(error.facts());
         }
     }
     if (!saidBefore) {

@@ -108,7 +108,7 @@ RecordLineReader::RecordLineReader(std::string text) : text_(std::move(text)) {}
 RecordLineReader RecordLineReader::fromFile(const std::string& path) {
     const ReadResult file = readDataFileBytes(path);
     if (!file.ok) {
-        throw RecordReadError(path + ": " + file.reason);
+        throw RecordReadError({ReadProblem::FileUnreadable, 0, path, file.reason});
     }
     return fromBytes(file.bytes);
 }
@@ -133,7 +133,7 @@ std::string_view RecordLineReader::nextItem(bool& quoted) {
         ++pos_;
     }
     if (pos_ >= size) {
-        throw RecordReadError("the file ends before item " + std::to_string(itemsRead_ + 1));
+        throw RecordReadError(ReadProblem::EndsBeforeItem, static_cast<long long>(itemsRead_ + 1));
     }
     const std::string_view all(text_);
     std::string_view item;
@@ -181,8 +181,7 @@ double RecordLineReader::readDouble() {
     const std::string_view item = nextItem(isQuoted);
     const auto value = isQuoted ? std::nullopt : parseNumber(item);
     if (!value) {
-        throw RecordReadError("item " + std::to_string(itemsRead_) +
-                              " is not a number: " + shown(item));
+        throw RecordReadError(ReadProblem::ItemNotANumber, itemNumber(), shown(item));
     }
     return *value;
 }
@@ -190,8 +189,7 @@ double RecordLineReader::readDouble() {
 double RecordLineReader::readOffset() {
     const double value = readDouble();
     if (!isRealOffset(value)) {
-        throw RecordReadError("item " + std::to_string(itemsRead_) +
-                              " is not an offset to GMT: " + std::to_string(value));
+        throw RecordReadError(ReadProblem::ItemNotAnOffset, itemNumber(), std::to_string(value));
     }
     return value;
 }
@@ -199,8 +197,7 @@ double RecordLineReader::readOffset() {
 double RecordLineReader::readDate() {
     const double value = readDouble();
     if (!isStoredDate(value)) {
-        throw RecordReadError("item " + std::to_string(itemsRead_) +
-                              " is not a date of the years 1 to 9999: " + std::to_string(value));
+        throw RecordReadError(ReadProblem::ItemNotADate, itemNumber(), std::to_string(value));
     }
     return value;
 }
@@ -210,13 +207,11 @@ std::int16_t RecordLineReader::readInt() {
     const std::string_view item = nextItem(isQuoted);
     const auto value = isQuoted ? std::nullopt : parseNumber(item);
     if (!value) {
-        throw RecordReadError("item " + std::to_string(itemsRead_) +
-                              " is not a number: " + shown(item));
+        throw RecordReadError(ReadProblem::ItemNotANumber, itemNumber(), shown(item));
     }
     const double rounded = roundHalfEven(*value);
     if (rounded < -32768.0 || rounded > 32767.0) {
-        throw RecordReadError("item " + std::to_string(itemsRead_) +
-                              " is out of the 16-bit range: " + shown(item));
+        throw RecordReadError(ReadProblem::ItemOutOf16Bits, itemNumber(), shown(item));
     }
     return static_cast<std::int16_t>(rounded);
 }

@@ -2,21 +2,15 @@
 // Record-line text files: comma-separated items (quoted strings, 16-bit integers, doubles),
 // lines ended by CR LF. Items, not lines, are counted by the readers.
 
+#include "storage/read_problem.h"
+
 #include <cstdint>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <variant>
 #include <vector>
 
 namespace orvant {
-
-// Raised for a file that cannot be opened, ends before the last item wanted, or holds an item
-// that is not a number of the wanted type.
-class RecordReadError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
 
 class RecordLineReader {
 public:
@@ -40,6 +34,7 @@ private:
     explicit RecordLineReader(std::string text);
     // The next item's text (without its quotes) and whether it was quoted; throws at the end.
     std::string_view nextItem(bool& quoted);
+    long long itemNumber() const { return static_cast<long long>(itemsRead_); }
     std::string text_;
     std::size_t pos_ = 0;
     std::size_t itemsRead_ = 0;

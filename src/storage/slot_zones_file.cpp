@@ -12,11 +12,11 @@ void readSlotZonesBytes(std::string_view bytes, SlotTable& table) {
     for (std::string& zone : zones) {
         zone = in.readString();
         if (!zone.empty() && !isZoneName(zone)) {
-            throw RecordReadError("\"" + zone + "\" is no zone name");
+            throw RecordReadError(ReadProblem::NoZoneName, 0, zone);
         }
     }
     if (!in.atEnd()) {
-        throw RecordReadError("more than twenty lines");
+        throw RecordReadError(ReadProblem::MoreThanTwentyLines);
     }
     for (int i = 0; i < kSlotCount; ++i) {
         table.slot[static_cast<std::size_t>(i)].zone =

@@ -151,12 +151,10 @@ void AboutBoxTest::openingHidesTheMainWindow() {
     StartedWorld s;
     Program& p = s.p();
     QVERIFY(p.mainWindow->isVisible());
-    p.raiseOnly = 1;
     AboutBox* box = openBox(p);
     QVERIFY(box->isVisible());
     QVERIFY(!p.mainWindow->isVisible());
-    QCOMPARE(p.editWindowOpen, std::int16_t{1});
-    QCOMPARE(p.raiseOnly, std::int16_t{0});
+    QCOMPARE(p.editWindowOpen, true);
     checkOpeningLayout(*box, false);
     QCOMPARE(QCursor::pos(), box->mapToGlobal(QPoint(200, 110)));
 }
@@ -194,7 +192,7 @@ void AboutBoxTest::pictureGame() {
 
     QVERIFY(box->isVisible());
     QVERIFY(!p.mainWindow->isVisible());
-    QCOMPARE(p.editWindowOpen, std::int16_t{1});
+    QCOMPARE(p.editWindowOpen, true);
 }
 
 void AboutBoxTest::closesOnlyInTheOpeningLayout_data() {
@@ -220,13 +218,13 @@ void AboutBoxTest::closesOnlyInTheOpeningLayout() {
         QVERIFY(!boxGone(p));
         QVERIFY(box->isVisible());
         QVERIFY(!p.mainWindow->isVisible());
-        QCOMPARE(p.editWindowOpen, std::int16_t{1});
+        QCOMPARE(p.editWindowOpen, true);
         QCOMPARE(p.tick.lastMinute, std::int16_t{5});
         return;
     }
     QVERIFY(boxGone(p));
     QVERIFY(p.mainWindow->isVisible());
-    QCOMPARE(p.editWindowOpen, std::int16_t{0});
+    QCOMPARE(p.editWindowOpen, false);
     QCOMPARE(p.tick.lastMinute, kForceMinute);
     // The box opens afresh next time.
     box = openBox(p);
@@ -265,7 +263,7 @@ void AboutBoxTest::closesAtAnyMoment() {
     }
     QVERIFY(boxGone(p));
     QVERIFY(p.mainWindow->isVisible());
-    QCOMPARE(p.editWindowOpen, std::int16_t{0});
+    QCOMPARE(p.editWindowOpen, false);
     QCOMPARE(p.tick.lastMinute, kForceMinute);
     box = openBox(p);
     checkOpeningLayout(*box, false);

@@ -100,7 +100,7 @@ void UserNoteTest::theWindow() {
     QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
     QVERIFY(flags & Qt::WindowCloseButtonHint); // the window manager's close works too
     // Opening the note is no editing window: the watches do not wait for it.
-    QCOMPARE(s.p().editWindowOpen, std::int16_t{0});
+    QCOMPARE(s.p().editWindowOpen, false);
 
     note->setWindowState(Qt::WindowMinimized);
     QCOMPARE(note->windowTitle(), "Orvant Note");

@@ -107,6 +107,7 @@ private slots:
     void repeatMarks_data();
     void repeatMarks();
     void noticeTexts();
+    void alarmDates();
 };
 
 void TestAlarmGerman::listCaptions_data() {
@@ -259,7 +260,7 @@ void TestAlarmGerman::noticeTexts() {
     rung.alarm.locationName = "Berlin";
     rung.alarm.message = "Aufstehen";
     rung.missed = true;
-    const DesktopNotice notice = alarmNotice({rung});
+    const DesktopNotice notice = alarmNotice({rung}, DateNames{});
     QCOMPARE(notice.title, QStringLiteral("ORVANT - ALARM"));
     QVERIFY2(notice.body.endsWith(QStringLiteral("  (fällig, während der Computer schlief)\n"
                                                  "Aufstehen")),
@@ -268,6 +269,41 @@ void TestAlarmGerman::noticeTexts() {
         {kNoticeStop, QStringLiteral("Stopp")},
         {kNoticeSnooze, QStringLiteral("5 Min. schlummern")}};
     QCOMPARE(notice.actions, actions);
+}
+
+// Every window that shows an alarm's moment writes its month and weekday in German: the list's
+// row and its local view, the setup's local preview, the list of every alarm and the
+// notification.
+void TestAlarmGerman::alarmDates() {
+    const TranslationsRemoved removed;
+    QVERIFY(installTranslation(*qApp, QLocale(QStringLiteral("de_DE"))));
+    Started s;
+    QVERIFY(s.p != nullptr);
+    openAllAlarms(*s.p);
+    AllAlarmsDialog* all = s.p->alarmWindows.allAlarms.data();
+    QVERIFY(all != nullptr);
+    QCOMPARE(alarmLines(*all)->topLevelItem(0)->text(AllAlarmsDialog::LocationTime),
+             QStringLiteral("So 07 Mär 27  08:00"));
+    // The list of one location's alarms opens only while the list of every alarm is closed.
+    all->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    AlarmListDialog* list = openListFromRow(*s.p, 0);
+    QVERIFY(list != nullptr);
+    PressLabel* row = listRow(*list, 0);
+    QCOMPARE(row->text(), QStringLiteral("07 Mär 27  08:00 Berlin"));
+    QTest::mousePress(row, Qt::LeftButton);
+    QVERIFY2(row->text().startsWith(QStringLiteral(" = 07 Mär 27  ")), qPrintable(row->text()));
+    QTest::mouseRelease(row, Qt::LeftButton);
+    const AlarmSetupDialog* setup = openSetupAt(*s.p, 1);
+    QVERIFY(setup != nullptr);
+    QVERIFY2(localAlarmText(*setup).startsWith(QStringLiteral("  07 Mär 27  ")),
+             qPrintable(localAlarmText(*setup)));
+    RungAlarm rung;
+    rung.alarm.alarmTime = makeDateTime(2027, 3, 7, 8, 0, 0);
+    rung.alarm.locationName = "Berlin";
+    rung.alarm.message = "Aufstehen";
+    QCOMPARE(alarmNotice({rung}, s.p->patterns.dateNames).body,
+             QStringLiteral("07 Mär 27   08:00  Berlin\nAufstehen"));
 }
 
 QTEST_MAIN(TestAlarmGerman)

@@ -77,7 +77,7 @@ void TestAlarmList::opensFromRowTimeAndCloses() {
     QCOMPARE(list->objectName(), "xalarm");
     QCOMPARE(p.alarms.alarmSlot, 4);
     QCOMPARE(p.alarms.alarmDialogState, kAlarmListOpen);
-    QCOMPARE(p.editWindowOpen, 1);
+    QCOMPARE(p.editWindowOpen, true);
     QCOMPARE(p.mainWindow->cursor().shape(), Qt::WaitCursor);
     QCOMPARE(button(*list, "bn_local")->text(), "Berlin");
     QVERIFY(button(*list, "bn_done")->isDefault());
@@ -99,7 +99,7 @@ void TestAlarmList::opensFromRowTimeAndCloses() {
     QVERIFY(p.alarmWindows.alarmList == nullptr);
     QVERIFY(!list->isVisible());
     QCOMPARE(p.alarms.alarmDialogState, kNoAlarmDialog);
-    QCOMPARE(p.editWindowOpen, 0);
+    QCOMPARE(p.editWindowOpen, false);
     QCOMPARE(p.tick.lastMinute, 63);
     QVERIFY(p.alarms.table.empty());
     QCOMPARE(p.alarms.alarmCount, 2);

@@ -103,7 +103,7 @@ void TestAlarmOffsets::julyExamplePreview() {
     const double location = offsetAtMoment(kNewYorkNoDst, alarmTime, dates, 0);
     QCOMPARE(local, 2.0);
     QCOMPARE(location, -5.0);
-    QCOMPARE(localAlarmPreviewText(alarmTime - location / 24 + local / 24),
+    QCOMPARE(localAlarmPreviewText(alarmTime - location / 24 + local / 24, DateNames{}),
              std::string("  15 Jul 96  21:00 "));
 }
 
@@ -278,8 +278,8 @@ void TestAlarmOffsets::controlsCarryOverflowingDays() {
     QFETCH(int, month);
     QFETCH(int, year);
     QFETCH(QString, shown);
-    QCOMPARE(QString::fromStdString(
-                 alarmListText(alarmTimeFromControls(day, month, year, 10, 30), std::string())),
+    QCOMPARE(QString::fromStdString(alarmListText(alarmTimeFromControls(day, month, year, 10, 30),
+                                                  std::string(), DateNames{})),
              shown);
 }
 

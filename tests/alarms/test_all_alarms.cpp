@@ -207,9 +207,9 @@ void TestAllAlarms::linesInTheOrderTheyRing() {
                               lineTime(g.wall.toTimeZone(local)), g.message}));
     }
     QCOMPARE(alarmLines(*list)->currentItem(), alarmLines(*list)->topLevelItem(0));
-    QCOMPARE(p.editWindowOpen, 1);
+    QCOMPARE(p.editWindowOpen, true);
     QTest::mouseClick(button(*list, "bn_done"), Qt::LeftButton);
-    QCOMPARE(p.editWindowOpen, 0);
+    QCOMPARE(p.editWindowOpen, false);
     QVERIFY(p.alarmWindows.allAlarms == nullptr);
 }
 

@@ -10,6 +10,7 @@
 #include "mainwin/main_window.h"
 #include "storage/layout_file.h"
 #include "storage/slot_zones_file.h"
+#include "support/find_control.h"
 #include "support/program_fixture.h"
 #include "support/zone_reference.h"
 #include "widgets/time_label.h"
@@ -238,7 +239,8 @@ void ClockJumpsTest::zoneRowsAndClocksFollowTheDatabase() {
         add(QStringLiteral("row %1").arg(row), p.mainWindow->rowTimes[row], row);
     }
     for (std::size_t k = 1; k <= kSeparateClockCount; ++k) {
-        add(QStringLiteral("clock %1").arg(k), p.clocks.labels.time[k - 1], 11 + k);
+        add(QStringLiteral("clock %1").arg(k), control<TimeLabel>(p.clockWindows[k], "time1"),
+            11 + k);
     }
     shown.push_back({QStringLiteral("the system time"), p.mainWindow->localTimeHeader,
                      [localZone](SerialDate gmt) {

@@ -21,6 +21,7 @@ using namespace orvant::test;
 namespace {
 
 const SerialDate kJuly = makeDateTime(2026, 7, 1, 11, 0, 0); // 11:00 UTC
+const SerialDate kJanuary = makeDateTime(2026, 1, 15, 11, 0, 0);
 
 // The world of writeWorldConfig with London local (rows: Berlin, New York, Kolkata, London),
 // New York following its zone, and a city list holding Tokyo with its zone.
@@ -47,6 +48,8 @@ class ComputerZoneTest : public QObject {
 private slots:
     void startUp_data();
     void startUp();
+    void startUpKeepsTheStoredSummerTime_data();
+    void startUpKeepsTheStoredSummerTime();
     void neverAsksTwiceAboutAZone();
     void laptopThatTravels();
     void zoneWithoutAName();
@@ -119,6 +122,44 @@ void ComputerZoneTest::startUp() {
         readCityZonesBytes(f.readDataFile(kCityZonesFileName), zoned);
         QCOMPARE(zoned[2].zone, std::string("Asia/Kathmandu"));
     }
+}
+
+void ComputerZoneTest::startUpKeepsTheStoredSummerTime_data() {
+    QTest::addColumn<QByteArray>("computer");
+    QTest::addColumn<QString>("question");
+    QTest::addColumn<int>("localRow");
+    QTest::addColumn<QString>("localName");
+    // Neither zone has summer time, so a choice after start-up would set the state to 1.
+    QTest::newRow("a row follows the zone")
+        << QByteArray("Asia/Kolkata") << "Make Kolkata the local row ?" << 2 << "Kolkata";
+    QTest::newRow("the city list has the zone")
+        << QByteArray("Asia/Tokyo") << "Make Tokyo, Japan the local row ?" << 3 << "Tokyo";
+}
+
+// London in winter, stored so: the local row taken at start-up keeps that state, as the local
+// row the setup file names does.
+void ComputerZoneTest::startUpKeepsTheStoredSummerTime() {
+    QFETCH(QByteArray, computer);
+    QFETCH(QString, question);
+    QFETCH(int, localRow);
+    QFETCH(QString, localName);
+    ProgramFixture f;
+    writeLondonWorld(f);
+    writeWorldConfig(f, 3, [](SlotTable&, Setup& setup) { setup.localDstNow = 0; });
+    SlotTable zones;
+    zones.slot[2].zone = "Asia/Kolkata";
+    zones.slot[3].zone = "Europe/London";
+    f.writeDataFile(kSlotZonesFileName, slotZonesFileBytes(zones));
+    f.platform.followZone(computer);
+    f.platform.setGmt(kJanuary);
+    f.platform.expectMessage(question, MessageAnswer::Yes);
+    QVERIFY(f.start());
+    QVERIFY(f.platform.allExpectedShown());
+    const Program& p = *f.program;
+    QCOMPARE(int(p.slotTable.localSlot), localRow);
+    const LocationSlot& local = p.slotTable.slot[static_cast<std::size_t>(localRow)];
+    QCOMPARE(QString::fromStdString(local.name), localName);
+    QCOMPARE(p.setup.localDstNow, std::int16_t{0});
 }
 
 void ComputerZoneTest::neverAsksTwiceAboutAZone() {

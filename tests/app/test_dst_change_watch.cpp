@@ -240,7 +240,7 @@ void DstChangeWatchTest::editingWindowMakesTheChangeWait() {
     const MessageRequest& asked = f.platform.messages().back();
     QCOMPARE(asked.title, "DST Check");
     QVERIFY(asked.buttons == MessageButtons::Ok && asked.icon == MessageIcon::None);
-    QCOMPARE(p.dstChangePending, 1);
+    QCOMPARE(p.dstChangePending, true);
     QCOMPARE(p.alarmHolds.held(), true);
     QCOMPARE(f.platform.busyDepth(), 0);
     // Minutes go by: no second question, no notice, no alarm.
@@ -255,7 +255,7 @@ void DstChangeWatchTest::editingWindowMakesTheChangeWait() {
     QVERIFY(!shown(p.mainWindow->summerTimeNotice));
     runFor(f, 30);
     QVERIFY(shown(p.mainWindow->summerTimeNotice));
-    QCOMPARE(p.dstChangePending, 0);
+    QCOMPARE(p.dstChangePending, false);
     QCOMPARE(p.setup.localDstNow, 1);
     // The alarm, overdue now, fires in the same minute work, after the notice.
     QVERIFY(!p.alarmWindows.alarmWindow.isNull());
@@ -268,7 +268,7 @@ void DstChangeWatchTest::waitingChangeGoneWithTheLocalZone() {
     editWindowOpened(p);
     f.platform.expectMessage(kWaitMessage, MessageAnswer::Ok);
     passChange(f);
-    QCOMPARE(p.dstChangePending, 1);
+    QCOMPARE(p.dstChangePending, true);
     // The user makes Kolkata local meanwhile: it has no change to announce, and the alarms
     // must not stay held for ever.
     p.mainWindow->localEntry(2)->trigger();
@@ -279,7 +279,7 @@ void DstChangeWatchTest::waitingChangeGoneWithTheLocalZone() {
                              MessageAnswer::No);
     runFor(f, 60);
     QVERIFY(f.platform.allExpectedShown());
-    QCOMPARE(p.dstChangePending, 0);
+    QCOMPARE(p.dstChangePending, false);
     QCOMPARE(p.alarmHolds.held(), false);
     QVERIFY(!shown(p.mainWindow->summerTimeNotice));
 }

@@ -145,12 +145,12 @@ void QuittingTest::quitAfterAChangeAsks() {
         QVERIFY2(control<QPushButton>(dialog, name)->isVisible(), name);
     }
     QVERIFY(dialog->isModal());
-    QCOMPARE(p.editWindowOpen, std::int16_t{1});
+    QCOMPARE(p.editWindowOpen, true);
     QCOMPARE(f.platform.endRequests(), 0); // nothing ends while the question is open
 
     click(control<QPushButton>(dialog, qPrintable(button)));
     QCOMPARE(f.platform.endRequests(), 1);
-    QCOMPARE(p.editWindowOpen, std::int16_t{0});
+    QCOMPARE(p.editWindowOpen, false);
     QCOMPARE(readSetup(f).gmtDisplay, static_cast<std::int16_t>(configWritten ? 1 : 0));
     // Save writes the layout whatever savePositions says; Quit writes it since it is 1 here.
     QVERIFY(f.dataFileExists(kLayoutFileName));

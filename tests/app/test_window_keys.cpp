@@ -153,7 +153,7 @@ QWidget* openWindow(Started& s, const QString& window) {
 struct Outcome {
     bool gone = false;
     bool mainWindowShown = false;
-    std::int16_t editWindowOpen = 0;
+    bool editWindowOpen = false;
     bool alarmsHeld = false;
     std::int16_t lastMinute = 0;
     std::int16_t lastDay = 0;

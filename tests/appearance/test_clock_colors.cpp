@@ -104,12 +104,12 @@ void ClockColorsTest::menuEntryOpensTheDialog() {
     QCOMPARE(dialog->windowTitle(), "Colors Separate Clocks");
     QVERIFY(dialog->isVisible() && dialog->isModal());
     QVERIFY(dialog->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
-    QCOMPARE(p.editWindowOpen, std::int16_t{1});
+    QCOMPARE(p.editWindowOpen, true);
     // No clock window exists here: "Done" stores and closes all the same.
     click(paletteSquare(dialog, 12));
     click(button(dialog, "done"));
     QVERIFY(!dialog->isVisible());
-    QCOMPARE(p.editWindowOpen, std::int16_t{0});
+    QCOMPARE(p.editWindowOpen, false);
     QCOMPARE(p.layout.clockBackColor[0], 12);
 }
 
@@ -223,7 +223,7 @@ void ClockColorsTest::closingAppliesEveryClock() {
     Program& p = w.p();
     p.tick.lastMinute = 7;
     ClockColorsDialog* dialog = w.open();
-    QCOMPARE(p.editWindowOpen, std::int16_t{1});
+    QCOMPARE(p.editWindowOpen, true);
     click(clockLabel(dialog, 4));
     click(button(dialog, "setcolors"));
     if (escape) {
@@ -233,7 +233,7 @@ void ClockColorsTest::closingAppliesEveryClock() {
     }
     QCOMPARE(w.applied, (std::vector<int>{4, 0, 1, 2, 3, 4, 5, 6, 7, 8}));
     QVERIFY(!dialog->isVisible());
-    QCOMPARE(p.editWindowOpen, std::int16_t{0});
+    QCOMPARE(p.editWindowOpen, false);
     QCOMPARE(p.tick.lastMinute, kForceMinute);
 }
 

@@ -90,7 +90,7 @@ void MainColorsTest::openingShowsEveryPair() {
     QVERIFY(dialog->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     // Not one of the editing windows that keep the interval show and the summer-time watch
     // waiting.
-    QCOMPARE(p.editWindowOpen, std::int16_t{0});
+    QCOMPARE(p.editWindowOpen, false);
 
     for (int i = 0; i < 8; ++i) {
         QCOMPARE(colorsOf(itemLabel(dialog, i)),

@@ -1,9 +1,11 @@
 // What waits on the clocks elsewhere: the location setup and the alarm list opened from a
 // clock, the local zone's choice reaching the local clock, and the times the clocks show,
-// held against the headless print and the zone database.
+// held against the headless print and the zone database, written out for a clock made after
+// the tick and for a German start.
 
 #include "alarms/alarm_list_dialog.h"
 #include "app/headless_print.h"
+#include "app/translation.h"
 #include "clock_fixture.h"
 #include "core/system_clock.h"
 #include "locations/city_list.h"
@@ -16,6 +18,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimeZone>
+#include <QTranslator>
 #include <sstream>
 
 using namespace orvant;
@@ -83,6 +86,10 @@ private slots:
     void localClockAlarmsButton();
     void localChangeReachesLocalClock();
     void localChangeInGmtModeForcesTheTick();
+    void clockMadeLaterShowsTheTimeAtOnce_data();
+    void clockMadeLaterShowsTheTimeAtOnce();
+    void germanStartDatesInClocks_data();
+    void germanStartDatesInClocks();
 };
 
 void ClockCallersTest::clockTimesMatchPrintAndZones_data() {
@@ -162,7 +169,7 @@ void ClockCallersTest::nameDoubleClickSetsClockLocation() {
     auto* dialog = clock->findChild<LocationSetupDialog*>();
     QVERIFY(dialog != nullptr && dialog->isVisible());
     QCOMPARE(clock->cursor().shape(), Qt::WaitCursor);
-    QCOMPARE(p.editWindowOpen, 1);
+    QCOMPARE(p.editWindowOpen, true);
     QTest::mouseClick(button(*dialog, "ok"), Qt::LeftButton);
     const LocationSlot& slot = p.slotTable.slot[14];
     QCOMPARE(slot.name, "Oslo");
@@ -197,7 +204,7 @@ void ClockCallersTest::cancelledLocationChangesNothing() {
     QCOMPARE(p.setupChanged, 0);
     QCOMPARE(p.mainWindow->clockEntry(2)->text(), "Tokyo");
     QCOMPARE(clock->cursor().shape(), Qt::ArrowCursor);
-    QCOMPARE(p.editWindowOpen, 0);
+    QCOMPARE(p.editWindowOpen, false);
 }
 
 void ClockCallersTest::timeDoubleClickOpensAlarmList() {
@@ -270,6 +277,89 @@ void ClockCallersTest::localChangeInGmtModeForcesTheTick() {
     f.platform.advanceSeconds(1);
     f.tick();
     QCOMPARE(control<TimeLabel>(local, "time1")->text(), " 12:30");
+}
+
+void ClockCallersTest::clockMadeLaterShowsTheTimeAtOnce_data() {
+    QTest::addColumn<int>("clock");
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QString>("text");
+    // Ten hours after the start at 14:30 on Wednesday 15 July in Berlin: 00:30 on Thursday there,
+    // 07:30 in Tokyo (clock 2).
+    QTest::newRow("a separate clock's time") << 2 << "time1"
+                                             << "16 Jul  07:30";
+    QTest::newRow("the local clock's date") << 0 << "date1"
+                                            << " Thu  16 Jul";
+    QTest::newRow("the local clock's time") << 0 << "time1"
+                                            << " 00:30";
+}
+
+void ClockCallersTest::clockMadeLaterShowsTheTimeAtOnce() {
+    QFETCH(int, clock);
+    QFETCH(QString, line);
+    QFETCH(QString, text);
+    ProgramFixture f;
+    QVERIFY(startWithLayout(f, {}));
+    Program& p = *f.program;
+    // The new day's and minute's work done while no clock window exists.
+    f.platform.advanceSeconds(10 * 3600);
+    f.tick();
+    QVERIFY(p.clockWindows[static_cast<std::size_t>(clock)] == nullptr);
+    if (clock == 0) {
+        QTest::mouseDClick(p.mainWindow->localTimeHeader, Qt::LeftButton);
+    } else {
+        p.mainWindow->clockEntry(clock)->trigger();
+    }
+    QWidget* window = p.clockWindows[static_cast<std::size_t>(clock)];
+    QVERIFY(window != nullptr && window->isVisible());
+    QCOMPARE(control<QLabel>(window, line)->text(), text);
+}
+
+void ClockCallersTest::germanStartDatesInClocks_data() {
+    QTest::addColumn<bool>("gmt");
+    QTest::addColumn<bool>("city");
+    QTest::addColumn<QString>("julyDate");
+    QTest::addColumn<QString>("octoberDate");
+    // "Mi" and "Okt" are the German names; the English ones are "Wed" and "Oct".
+    QTest::newRow("local") << false << false << " Mi  15 Jul"
+                           << " Mi  14 Okt";
+    QTest::newRow("GMT with title") << true << true << " Mi  15 Jul"
+                                    << " Mi  14 Okt";
+    QTest::newRow("GMT") << true << false << "GMT: 15 Jul"
+                         << "GMT: 14 Okt";
+}
+
+void ClockCallersTest::germanStartDatesInClocks() {
+    QFETCH(bool, gmt);
+    QFETCH(bool, city);
+    QFETCH(QString, julyDate);
+    QFETCH(QString, octoberDate);
+    // The translation goes when the test ends, whatever its outcome.
+    const struct German {
+        ~German() { qDeleteAll(qApp->findChildren<QTranslator*>()); }
+    } german;
+    QVERIFY(installTranslation(*qApp, QLocale(QStringLiteral("de_DE"))));
+    ProgramFixture f;
+    QVERIFY(startWithLayout(
+        f,
+        [city](LayoutState& l) {
+            l.clockShown[0] = 1;
+            l.clockShown[2] = 1;
+            l.localClockCity = city ? 1 : 0;
+        },
+        [gmt](SlotTable&, Setup& s) { s.localClockGmt = gmt ? -1 : 0; }));
+    Program& p = *f.program;
+    const auto shown = [&p](int clock, const char* line) {
+        return control<QLabel>(p.clockWindows[static_cast<std::size_t>(clock)],
+                               QString::fromLatin1(line))
+            ->text();
+    };
+    QCOMPARE(shown(0, "date1"), julyDate);
+    QCOMPARE(shown(2, "time1"), QStringLiteral("15 Jul  21:30"));
+    // Thirteen weeks on, Berlin still in summer time: Wednesday 14 October.
+    f.platform.advanceSeconds(91 * 24 * 3600);
+    f.tick();
+    QCOMPARE(shown(0, "date1"), octoberDate);
+    QCOMPARE(shown(2, "time1"), QStringLiteral("14 Okt  21:30"));
 }
 
 QTEST_MAIN(ClockCallersTest)

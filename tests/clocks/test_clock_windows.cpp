@@ -211,29 +211,37 @@ void ClockWindowsTest::panelButtonsWaitForTheirDialogs() {
     ProgramFixture f;
     QVERIFY(startWithLayout(f, enable({0})));
     Program& p = *f.program;
-    // The orchestration provides the colour dialog; a clock made without it cannot offer it.
-    QVERIFY(control<QPushButton>(localClock(p), "bn_colors")->isEnabled());
-    p.clocks.openClockColors = nullptr;
-    p.clocks.openTimeFormat = nullptr;
+    const auto enabled = [&p](const char* button) {
+        return control<QPushButton>(localClock(p), QString::fromLatin1(button))->isEnabled();
+    };
+    // The orchestration answers every request of a clock it is told of.
+    QVERIFY(enabled("bn_colors"));
+    QVERIFY(enabled("bn_format"));
+    QVERIFY(enabled("bn_exit"));
+    // A clock whose requests nobody answers cannot offer them.
+    QVERIFY(QObject::disconnect(&p.clocks.newWindows, nullptr, nullptr, nullptr));
     hideClock(p, 0);
     showClock(p, 0);
-    QVERIFY(!control<QPushButton>(localClock(p), "bn_colors")->isEnabled());
-    QVERIFY(!control<QPushButton>(localClock(p), "bn_format")->isEnabled());
-    QVERIFY(control<QPushButton>(localClock(p), "bn_exit")->isEnabled());
-    int colours = 0;
-    int formats = 0;
-    p.clocks.openClockColors = [&] { ++colours; };
-    p.clocks.openTimeFormat = [&] { ++formats; };
+    QVERIFY(!enabled("bn_colors"));
+    QVERIFY(!enabled("bn_format"));
+    QVERIFY(!enabled("bn_exit"));
     p.mainWindow->clockEntry(1)
         ->trigger(); // any clock switched on or off leaves the local clock as it is
-    QVERIFY(!control<QPushButton>(localClock(p), "bn_colors")->isEnabled());
-    hideClock(p, 0);
-    showClock(p, 0); // made anew
+    QVERIFY(!enabled("bn_colors"));
+    // Each button follows what is connected to its request.
     LocalClock* local = localClock(p);
+    int colours = 0;
+    int formats = 0;
+    QObject::connect(local, &LocalClock::clockColorsRequested, [&] { ++colours; });
+    QVERIFY(enabled("bn_colors"));
+    QVERIFY(!enabled("bn_format"));
+    QObject::connect(local, &LocalClock::timeFormatRequested, [&] { ++formats; });
+    QVERIFY(enabled("bn_format"));
+    QVERIFY(!enabled("bn_exit"));
     QTest::mouseDClick(control<TimeLabel>(local, "time1"), Qt::LeftButton);
     QTest::mouseClick(control<QPushButton>(local, "bn_colors"), Qt::LeftButton);
     QCOMPARE(colours, 1);
-    QCOMPARE(p.editWindowOpen, 1);
+    QCOMPARE(p.editWindowOpen, true);
     QCOMPARE(local->height(), px(325)); // folded in first
     QTest::mouseDClick(control<TimeLabel>(local, "time1"), Qt::LeftButton);
     QTest::mouseClick(control<QPushButton>(local, "bn_format"), Qt::LeftButton);

@@ -103,7 +103,7 @@ void Form4Test::opensWithTheFirstEntry() {
     QVERIFY(dialog->isModal());
     QCOMPARE(dialog->objectName(), "Form4");
     QCOMPARE(dialog->windowTitle(), "ORVANT Location Setup");
-    QCOMPARE(s.program().editWindowOpen, 1);
+    QCOMPARE(s.program().editWindowOpen, true);
     QCOMPARE(s.form().cursor().shape(), Qt::WaitCursor);
     QStringList listed;
     for (const CityRecord& city : worldCities()) {
@@ -213,7 +213,7 @@ void Form4Test::okGivesTheRowTheCity() {
     QCOMPARE(s.program().setupChanged, 1);
     // The taskbar row is New York again, and the window is as before.
     QCOMPARE(s.program().setup.taskbarSlot, 1);
-    QCOMPARE(s.program().editWindowOpen, 0);
+    QCOMPARE(s.program().editWindowOpen, false);
     QCOMPARE(s.program().tick.lastMinute, kForceMinute);
     QCOMPARE(s.form().cursor().shape(), Qt::ArrowCursor);
 
@@ -242,7 +242,7 @@ void Form4Test::cancelStillRecomputes() {
     QCOMPARE(text(s.form().rowNames[2]), "Kolkata");
     QCOMPARE(text(s.form().rowTimes[2]), "01 Jul  15:35"); // redrawn at once
     QCOMPARE(s.program().setup.taskbarSlot, 1);
-    QCOMPARE(s.program().editWindowOpen, 0);
+    QCOMPARE(s.program().editWindowOpen, false);
     QCOMPARE(s.program().tick.lastMinute, kForceMinute);
 }
 
@@ -286,7 +286,7 @@ void Form4Test::localRow() {
         QVERIFY(!dialog);
         QCOMPARE(p.setup.taskbarSlot, 1);
         QCOMPARE(p.slotTable.slot[0].name, std::string("Berlin"));
-        QCOMPARE(p.editWindowOpen, 0);
+        QCOMPARE(p.editWindowOpen, false);
         return;
     }
     QVERIFY(dialog);
@@ -327,7 +327,7 @@ void Form4Test::editorChangesReachTheList() {
     QCOMPARE(chooserNames(*cityChooser(*dialog)).size(), 7);
     QCOMPARE(cityChooser(*dialog)->currentIndex(), -1);
     QCOMPARE(dialog->cursor().shape(), Qt::ArrowCursor);
-    QCOMPARE(s.program().editWindowOpen, 1);
+    QCOMPARE(s.program().editWindowOpen, true);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
     // An entry added there is offered here; OK does nothing until an entry is picked again.

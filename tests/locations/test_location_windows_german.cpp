@@ -4,6 +4,7 @@
 
 #include "app/translation.h"
 #include "location_fixture.h"
+#include "locations/change_confirmation.h"
 #include "locations/city_list_editor.h"
 #include "locations/city_zones_file.h"
 #include "locations/location_setup_dialog.h"
@@ -43,6 +44,8 @@ private slots:
     void editorBarTexts_data();
     void editorBarTexts();
     void deleteConfirmation();
+    void confirmationPlurals_data();
+    void confirmationPlurals();
 
 private:
     QWidget& window(const QString& which) const {
@@ -198,13 +201,45 @@ void LocationWindowsGermanTest::editorBarTexts() {
 void LocationWindowsGermanTest::deleteConfirmation() {
     pick(*cityChooser(*editor_), 0);
     f_->platform.expectMessage(
-        QStringLiteral("Ort löschen : Berlin, Germany\r\n\r\nZeitunterschied :   1 Stunden"),
+        QStringLiteral("Ort löschen : Berlin, Germany\r\n\r\nZeitunterschied :   1 Stunde"),
         MessageAnswer::Cancel);
     QTest::mouseClick(control<QPushButton>(editor_, QStringLiteral("loesch")), Qt::LeftButton);
     QVERIFY(f_->platform.allExpectedShown());
     QCOMPARE(f_->platform.messages().back().title,
              QStringLiteral("Eintrag aus der Datendatei löschen"));
     QCOMPARE(chooserNames(*cityChooser(*editor_)).size(), 2);
+}
+
+// The confirmations' units take the plural form their figure asks for, hours and minutes each
+// by its own figure.
+void LocationWindowsGermanTest::confirmationPlurals_data() {
+    QTest::addColumn<int>("hours");
+    QTest::addColumn<int>("minutes");
+    QTest::addColumn<bool>("withRule");
+    QTest::addColumn<QString>("german");
+    const QString first = QStringLiteral("Neuer Ort : Berlin\r\n\r\nZeitunterschied :  ");
+    QTest::newRow("one hour") << 1 << 0 << false << first + " 1 Stunde";
+    QTest::newRow("one hour and the rule")
+        << 1 << 0 << true << first + " 1 Stunde\r\n\r\nSommerzeit Europa-Standard";
+    QTest::newRow("two hours") << 2 << 0 << false << first + " 2 Stunden";
+    QTest::newRow("no hours") << 0 << 0 << false << first + " 0 Stunden";
+    QTest::newRow("minus one hour") << -1 << 0 << false << first + "-1 Stunde";
+    QTest::newRow("one hour, one minute") << 1 << 1 << true << first + " 1 Stunde 1 Minute";
+    QTest::newRow("five hours, thirty minutes")
+        << 5 << 30 << true << first + " 5 Stunden 30 Minuten";
+    QTest::newRow("minus three hours, minus thirty minutes")
+        << -3 << -30 << true << first + "-3 Stunden-30 Minuten";
+}
+
+void LocationWindowsGermanTest::confirmationPlurals() {
+    QFETCH(int, hours);
+    QFETCH(int, minutes);
+    QFETCH(bool, withRule);
+    QFETCH(QString, german);
+    // Option 1 of the editor's rule list is the European rule.
+    const std::optional<int> rule = withRule ? std::optional<int>(1) : std::nullopt;
+    QCOMPARE(changeConfirmation(QStringLiteral("Neuer Ort : Berlin"), hours, minutes, rule),
+             german);
 }
 
 QTEST_MAIN(LocationWindowsGermanTest)

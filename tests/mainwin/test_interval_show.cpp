@@ -102,6 +102,7 @@ private slots:
     void clockSetBackAtSummerTimeEnd();
     void ticksGoOnWhileAChimeSounds();
     void raiseClocksIgnoresTheMinute();
+    void raiseClocksLeavesTheMarkToTheTick();
     void minimisedWindowsComeBack_data();
     void minimisedWindowsComeBack();
     void menuEntriesAreKeptWithTheSetup();
@@ -258,7 +259,20 @@ void TestIntervalShow::raiseClocksIgnoresTheMinute() {
     raiseClocks(w.p());
     QVERIFY(w.raised());
     QCOMPARE(w.newWaves(), QStringList{});
-    QCOMPARE(w.p().raiseOnly, 0);
+}
+
+void TestIntervalShow::raiseClocksLeavesTheMarkToTheTick() {
+    ChimeWorld w(15, 1);
+    w.f.platform.setNow(2027, 3, 10, 10, 15, 0);
+    w.hideAll();
+    raiseClocks(w.p());
+    QVERIFY(w.raised());
+    QCOMPARE(w.newWaves(), QStringList{});
+    // The tick's minute work in the same minute still makes the mark.
+    w.hideAll();
+    w.f.tick();
+    QVERIFY(w.raised());
+    QCOMPARE(w.newWaves(), QStringList{"quarter.wav"});
 }
 
 void TestIntervalShow::minimisedWindowsComeBack_data() {
