@@ -275,7 +275,7 @@ void BM_WatchPassAllDue(benchmark::State& state) {
         }
         f.writeDataFile(kAlarmFileName, full);
         f.platform.setNow(kFirst - 1.0 / 24);
-        loadAlarmsAtStartUp(p).end();
+        loadAlarmsAtStartUp(p);
         f.platform.setNow(kFirst + 1);
         state.ResumeTiming();
         measured([&] { checkAlarms(p); });

@@ -492,7 +492,7 @@ void AlarmSetupDialog::done(int result) {
         closed_ = true;
         Program& p = program_;
         p.alarms.alarmDialogState = kAlarmListOpen;
-        if (!p.alarmHolds.held()) {
+        if (!p.alarmHolds.isSet()) {
             p.tick.lastMinute = kForceMinute;
         }
         alarmHold_.reset();

@@ -93,12 +93,11 @@ bool saveAlarmFile(Program& p) {
     return true;
 }
 
-AlarmHold loadAlarmsAtStartUp(Program& p) {
-    AlarmHold hold(p.alarmHolds);
+void loadAlarmsAtStartUp(Program& p) {
+    const AlarmHold loading(p.alarmHolds);
     loadAlarmFile(p);
     refreshPendingAlarms(p.alarms);
     releaseAlarmTable(p.alarms);
-    return hold;
 }
 
 } // namespace orvant

@@ -2,8 +2,6 @@
 // Loading and saving "orvant.alm" for the program, with the questions and messages the user
 // gets when it cannot be read or written.
 
-#include "program/alarm_hold.h"
-
 namespace orvant {
 
 class Program;
@@ -17,8 +15,7 @@ bool loadAlarmFile(Program& program);
 // Replaces the file with alarmCount and positions 1..alarmCount; false (the user has been told,
 // the old file is kept) when it cannot be written. Once written, the file holds no rung alarm.
 bool saveAlarmFile(Program& program);
-// Start-up: with the watch held, load the file, take the pending copies, release the table. The
-// hold comes back: the watch waits until the start-up has ended it.
-AlarmHold loadAlarmsAtStartUp(Program& program);
+// Start-up: with the watch held, load the file, take the pending copies, release the table.
+void loadAlarmsAtStartUp(Program& program);
 
 } // namespace orvant

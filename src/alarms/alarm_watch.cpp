@@ -143,7 +143,7 @@ void showRinging(Program& p, Ringing& ringing, const std::optional<SleepSpan>& s
 // table, is read once and written once.
 void checkAlarms(Program& p) {
     AlarmState& a = p.alarms;
-    if (a.alarmCount == 0 || p.alarmHolds.held()) {
+    if (a.alarmCount == 0 || p.alarmHolds.isSet()) {
         return;
     }
     // Alarms due while the computer slept ring in this pass, all in one window, each marked.

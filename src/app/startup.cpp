@@ -31,6 +31,7 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QTimer>
+#include <optional>
 
 namespace orvant {
 
@@ -99,7 +100,8 @@ bool startUp(Program& p) {
     commitDataFiles(p);
     showMainWindow(p);
     chooseShowInterval(p, p.setup.showInterval);
-    AlarmHold alarmsWaitForStartUp = loadAlarmsAtStartUp(p);
+    std::optional<AlarmHold> alarmsWaitForStartUp(std::in_place, p.alarmHolds);
+    loadAlarmsAtStartUp(p);
 
     p.setupChanged = 0;
     showEnabledClocks(p);
@@ -123,7 +125,7 @@ bool startUp(Program& p) {
     startComputerZoneWatch(p);
     startSleepWatch(p);
 
-    alarmsWaitForStartUp.end();
+    alarmsWaitForStartUp.reset();
     armTickTimer(p);
     return true;
 }

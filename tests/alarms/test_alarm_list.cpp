@@ -231,8 +231,8 @@ void TestAlarmList::emptyRowSetsUpTheNextAlarm() {
     AlarmSetupDialog* setup = openSetupAt(p, 7);
     QVERIFY(setup != nullptr);
     QVERIFY(setup->isModal());
-    QVERIFY(!p.alarms.editedAlarm);       // a new alarm
-    QCOMPARE(p.alarmHolds.held(), false); // a new alarm is none of the pending ones
+    QVERIFY(!p.alarms.editedAlarm);        // a new alarm
+    QCOMPARE(p.alarmHolds.isSet(), false); // a new alarm is none of the pending ones
     QCOMPARE(s.list->cursor().shape(), Qt::WaitCursor);
     control<UpDownBar>(*setup, "monthscroll")->setUpDownValue(4);
     QTest::mouseClick(button(*setup, "alarmyes"), Qt::LeftButton);
@@ -279,7 +279,7 @@ void TestAlarmList::alarmFiresWhileOnlyTheListIsOpen() {
     QCOMPARE(p.alarms.pending[2], PendingAlarm{});
     QCOMPARE(s.f.readDataFile(kAlarmFileName), fileBefore);
     QCOMPARE(p.alarms.alarmFired, 0);
-    QCOMPARE(p.alarmHolds.held(), false);
+    QCOMPARE(p.alarmHolds.isSet(), false);
     // It does not fire again, and the list closing takes it out of the file once.
     QTest::mouseClick(button(*window, "endalarm"), Qt::LeftButton);
     for (int minute = 46; minute < 50; ++minute) {

@@ -195,7 +195,7 @@ void TestSetAlarm::refusals() {
         QVERIFY(s.p->alarmWindows.alarmSetup == nullptr);
         QCOMPARE(s.p->alarms.alarmCount, 1);
         QCOMPARE(s.p->alarms.table[1].gmtTime, makeDateTime(2027, 1, 20, 10, 16, 0));
-        QCOMPARE(s.p->alarmHolds.held(), false);
+        QCOMPARE(s.p->alarmHolds.isSet(), false);
         return;
     }
     const MessageRequest& shown = s.f.platform.messages().back();
@@ -206,10 +206,10 @@ void TestSetAlarm::refusals() {
     QVERIFY(s.p->alarmWindows.alarmSetup == setup);
     QVERIFY(setup->isVisible());
     QCOMPARE(s.p->alarms.alarmCount, 0);
-    QCOMPARE(s.p->alarmHolds.held(), true);
+    QCOMPARE(s.p->alarmHolds.isSet(), true);
     const std::int16_t minuteBefore = s.p->tick.lastMinute;
     QTest::mouseClick(button(*setup, "bn_cancel"), Qt::LeftButton);
-    QCOMPARE(s.p->alarmHolds.held(), false);
+    QCOMPARE(s.p->alarmHolds.isSet(), false);
     QCOMPARE(s.p->tick.lastMinute, minuteBefore); // a held watch is not forced to run
 }
 
@@ -266,7 +266,7 @@ void TestSetAlarm::storedAlarm() {
 void TestSetAlarm::laterTimeMovesTheAlarmDown() {
     Started s(berlinAlarms(8), 2027, 1, 20, 9, 30, 40);
     AlarmSetupDialog* setup = s.open(0, 2);
-    QCOMPARE(s.p->alarmHolds.held(), true);     // the second alarm is one of the pending copies
+    QCOMPARE(s.p->alarmHolds.isSet(), true);    // the second alarm is one of the pending copies
     setAlarmControls(*setup, 7, 3, 2027, 9, 0); // after Day 7, before Day 8
     QTest::mouseClick(button(*setup, "alarmyes"), Qt::LeftButton);
     std::vector<std::string> order;
@@ -278,7 +278,7 @@ void TestSetAlarm::laterTimeMovesTheAlarmDown() {
     QCOMPARE(s.p->alarms.pending[1].message, std::string("Day 3"));
     QCOMPARE(s.p->alarms.pending[5].message, std::string("Day 7"));
     QCOMPARE(listRow(*s.list, 6)->text(), "07 Mar 27  09:00 Berlin");
-    QCOMPARE(s.p->alarmHolds.held(), false);
+    QCOMPARE(s.p->alarmHolds.isSet(), false);
 }
 
 void TestSetAlarm::cancelLeavesTheAlarm() {
@@ -343,7 +343,7 @@ void TestSetAlarm::editingAPendingAlarmHoldsTheWatch() {
     alarms.push_back(alarmAtLocation(kBerlin, makeDateTime(2027, 1, 20, 9, 40, 0), "Soon"));
     Started s(alarms, 2027, 1, 20, 9, 30, 40);
     AlarmSetupDialog* setup = s.open(0, 6);
-    QCOMPARE(s.p->alarmHolds.held(), true);
+    QCOMPARE(s.p->alarmHolds.isSet(), true);
     s.f.platform.setNow(2027, 1, 20, 9, 40, 0);
     s.f.tick();
     QVERIFY(s.p->alarmWindows.alarmWindow == nullptr); // held while the sixth is edited
@@ -381,7 +381,7 @@ void TestSetAlarm::closingEndsOnlyTheSetupsOwnHold() {
     QVERIFY(s.p->alarmWindows.alarmWindow == nullptr);
     QTest::mouseClick(button(*setup, deleteIt ? "alarmdelete" : "bn_cancel"), Qt::LeftButton);
     QVERIFY(s.p->alarmWindows.alarmSetup == nullptr);
-    QCOMPARE(s.p->alarmHolds.held(), true);
+    QCOMPARE(s.p->alarmHolds.isSet(), true);
     s.f.platform.setNow(2027, 1, 20, 9, 41, 1);
     s.f.tick();
     QVERIFY(s.p->alarmWindows.alarmWindow == nullptr);
@@ -408,7 +408,7 @@ void TestSetAlarm::editingALaterAlarmWhileOneFires() {
     alarms.push_back(alarmAtLocation(kBerlin, makeDateTime(2027, 1, 20, 9, 40, 0), "Soon"));
     Started s(alarms, 2027, 1, 20, 9, 30, 40);
     AlarmSetupDialog* setup = s.open(0, 8); // Day 8, not a pending one
-    QCOMPARE(s.p->alarmHolds.held(), false);
+    QCOMPARE(s.p->alarmHolds.isSet(), false);
     QCOMPARE(s.p->alarms.editedAlarm.value_or(0), 8);
     s.f.platform.setNow(2027, 1, 20, 9, 40, 0);
     s.f.tick();
@@ -450,7 +450,7 @@ void TestSetAlarm::editedAlarmFiresWithOthers() {
     control<QScrollBar>(*s.list, "alarmscroll")->setValue(0);
     AlarmSetupDialog* setup = openSetupAt(*s.p, 7); // not one of the pending six: the watch goes on
     QCOMPARE(control<QPlainTextEdit>(*setup, "alarmmessage")->toPlainText(), "Due 7");
-    QCOMPARE(s.p->alarmHolds.held(), false);
+    QCOMPARE(s.p->alarmHolds.isSet(), false);
     s.f.platform.setNow(2027, 1, 20, 9, 45, 0);
     s.f.tick();
     QVERIFY(s.p->alarmWindows.alarmWindow != nullptr);

@@ -109,7 +109,7 @@ void TestAlarmWatch::startUpLoadsAndReleases() {
     QCOMPARE(a.pending[1].message, std::string("Two"));
     QCOMPARE(a.pending[1].gmtTime, makeDateTime(2027, 2, 1, 7, 0, 0));
     QCOMPARE(a.pending[2], PendingAlarm{});
-    QCOMPARE(f.program->alarmHolds.held(), false);
+    QCOMPARE(f.program->alarmHolds.isSet(), false);
     QVERIFY(f.platform.messages().empty());
 }
 
@@ -599,7 +599,7 @@ void TestAlarmWatch::heldAlarmsRingOnceTheLastHoldEnds() {
         holds[static_cast<std::size_t>(ending)].reset();
         ++minute;
     }
-    QVERIFY(!p.alarmHolds.held());
+    QVERIFY(!p.alarmHolds.isSet());
     f.platform.setNow(2027, 1, 20, 10, minute, minute);
     f.tick();
     QVERIFY(alarmWindow(f) != nullptr);

@@ -129,7 +129,7 @@ void DstChangeWatchTest::notice() {
     QVERIFY(mainWindow.rowTimes[0]->text().contains(rowTimeAfter));
     QCOMPARE(p.setup.localDstNow, change == Change::Spring ? 1 : 0);
     QCOMPARE(p.setupChanged, 1);
-    QCOMPARE(p.alarmHolds.held(), false);
+    QCOMPARE(p.alarmHolds.isSet(), false);
     if (autoChange == 1) {
         // Autochange takes the change without interrupting the user.
         QVERIFY(!shown(mainWindow.summerTimeNotice));
@@ -241,7 +241,7 @@ void DstChangeWatchTest::editingWindowMakesTheChangeWait() {
     QCOMPARE(asked.title, "DST Check");
     QVERIFY(asked.buttons == MessageButtons::Ok && asked.icon == MessageIcon::None);
     QCOMPARE(p.dstChangePending, true);
-    QCOMPARE(p.alarmHolds.held(), true);
+    QCOMPARE(p.alarmHolds.isSet(), true);
     QCOMPARE(f.platform.busyDepth(), 0);
     // Minutes go by: no second question, no notice, no alarm.
     runFor(f, 5 * 60);
@@ -280,7 +280,7 @@ void DstChangeWatchTest::waitingChangeGoneWithTheLocalZone() {
     runFor(f, 60);
     QVERIFY(f.platform.allExpectedShown());
     QCOMPARE(p.dstChangePending, false);
-    QCOMPARE(p.alarmHolds.held(), false);
+    QCOMPARE(p.alarmHolds.isSet(), false);
     QVERIFY(!shown(p.mainWindow->summerTimeNotice));
 }
 

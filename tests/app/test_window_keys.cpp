@@ -204,7 +204,7 @@ Outcome closeAndLook(const QString& windowName, Way way) {
     out.gone = window == nullptr || !window->isVisible();
     out.mainWindowShown = p.mainWindow->isVisible();
     out.editWindowOpen = p.editWindowOpen;
-    out.alarmsHeld = p.alarmHolds.held();
+    out.alarmsHeld = p.alarmHolds.isSet();
     out.lastMinute = p.tick.lastMinute;
     out.lastDay = p.tick.lastDay;
     out.alarmDialogState = p.alarms.alarmDialogState;
