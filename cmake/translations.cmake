@@ -16,7 +16,7 @@ qt_add_translations(orvant_windows
   LUPDATE_OPTIONS -no-obsolete -locations none)
 
 get_target_property(orvant_translated_sources orvant_windows SOURCES)
-list(FILTER orvant_translated_sources INCLUDE REGEX "\\.(cpp|h)$")
+list(FILTER orvant_translated_sources INCLUDE REGEX "\\.(cpp|h|ui)$")
 set(ORVANT_TRANSLATION_TEMPLATE ${CMAKE_BINARY_DIR}/translations/orvant.ts)
 add_custom_command(OUTPUT ${ORVANT_TRANSLATION_TEMPLATE}
   COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/translations

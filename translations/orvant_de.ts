@@ -450,41 +450,6 @@ Mit Standardeinstellungen starten ?</translation>
     </message>
 </context>
 <context>
-    <name>FormatDialog</name>
-    <message>
-        <source>Time Format</source>
-        <translation>Zeitformat</translation>
-    </message>
-    <message>
-        <source>Date Format</source>
-        <translation>Datumsformat</translation>
-    </message>
-    <message>
-        <source>Fonts</source>
-        <translation>Schrift</translation>
-    </message>
-    <message>
-        <source>07 Jan</source>
-        <translation>07 Jan</translation>
-    </message>
-    <message>
-        <source> 7 Jan</source>
-        <translation> 7 Jan</translation>
-    </message>
-    <message>
-        <source>No Date</source>
-        <translation>Kein Datum</translation>
-    </message>
-    <message>
-        <source>normal</source>
-        <translation>normal</translation>
-    </message>
-    <message>
-        <source>bold</source>
-        <translation>fett</translation>
-    </message>
-</context>
-<context>
     <name>LocalZone</name>
     <message>
         <source>Changing current Local Time Base<byte value="xd"/>
@@ -1574,6 +1539,38 @@ Zeitunterschied :  %2 Stunden%3</numerusform>
     <message>
         <source>Clock</source>
         <translation>Uhr</translation>
+    </message>
+    <message>
+        <source>Time Format</source>
+        <translation>Zeitformat</translation>
+    </message>
+    <message>
+        <source>Date Format</source>
+        <translation>Datumsformat</translation>
+    </message>
+    <message>
+        <source>07 Jan</source>
+        <translation>07 Jan</translation>
+    </message>
+    <message>
+        <source> 7 Jan</source>
+        <translation> 7 Jan</translation>
+    </message>
+    <message>
+        <source>No Date</source>
+        <translation>Kein Datum</translation>
+    </message>
+    <message>
+        <source>Fonts</source>
+        <translation>Schrift</translation>
+    </message>
+    <message>
+        <source>normal</source>
+        <translation>normal</translation>
+    </message>
+    <message>
+        <source>bold</source>
+        <translation>fett</translation>
     </message>
 </context>
 <context>

@@ -8,7 +8,7 @@
 #include "widgets/click_label.h"
 #include "widgets/escape_close.h"
 #include "widgets/palette_color.h"
-#include "widgets/ui_fonts.h"
+#include "widgets/typeface.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>

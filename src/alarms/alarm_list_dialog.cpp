@@ -17,7 +17,7 @@
 #include "widgets/help_key.h"
 #include "widgets/palette.h"
 #include "widgets/return_press.h"
-#include "widgets/ui_fonts.h"
+#include "widgets/typeface.h"
 
 #include <QFrame>
 #include <QGridLayout>

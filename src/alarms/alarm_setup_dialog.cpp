@@ -14,7 +14,7 @@
 #include "widgets/help_key.h"
 #include "widgets/name_search.h"
 #include "widgets/return_press.h"
-#include "widgets/ui_fonts.h"
+#include "widgets/typeface.h"
 
 #include <QComboBox>
 #include <QEvent>

@@ -8,7 +8,7 @@
 #include "program/program.h"
 #include "widgets/help_key.h"
 #include "widgets/return_press.h"
-#include "widgets/ui_fonts.h"
+#include "widgets/typeface.h"
 #include "widgets/window_top.h"
 
 #include <QApplication>

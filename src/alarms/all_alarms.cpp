@@ -11,7 +11,7 @@
 #include "mainwin/main_window.h"
 #include "program/program.h"
 #include "widgets/help_key.h"
-#include "widgets/ui_fonts.h"
+#include "widgets/typeface.h"
 
 #include <QEvent>
 #include <QHBoxLayout>

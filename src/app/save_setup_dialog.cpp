@@ -3,21 +3,19 @@
 #include "mainwin/main_window.h"
 #include "program/edit_windows.h"
 #include "program/program.h"
+#include "ui_save_setup_dialog.h"
 #include "widgets/help_key.h"
-#include "widgets/named_controls.h"
 #include "widgets/palette.h"
 #include "widgets/palette_color.h"
+#include "widgets/return_press.h"
 #include "widgets/title_room.h"
-#include "widgets/ui_fonts.h"
+#include "widgets/typeface.h"
 #include "widgets/window_top.h"
 
 #include <QCoreApplication>
-#include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
-#include <QVBoxLayout>
 #include <algorithm>
 
 namespace orvant {
@@ -53,104 +51,55 @@ QString colourSheet(PaletteIndex text, PaletteIndex back) {
 SaveSetupDialog::SaveSetupDialog(Program& program, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
-      program_(program) {
-    setObjectName(QStringLiteral("saveinfo"));
+      ui_(std::make_unique<Ui::SaveSetupDialog>()), program_(program) {
+    ui_->setupUi(this);
     addHelpKey(this, program_.platform, helppage::saveSetup);
-    setWindowTitle(tr("Save to Config File"));
     setFont(sansSerifFont(8.25, true));
     paintWindow(*this, kBlack, kWhite);
-    build();
-}
 
-void SaveSetupDialog::build() {
-    auto* outer = new QVBoxLayout(this);
-    QLabel* heading = namedLabel(this, "Label1", tr("Current Setup"));
-    heading->setFrameShape(QFrame::Box);
-    heading->setAlignment(Qt::AlignCenter);
-    outer->addWidget(heading);
-
-    auto* summary = new QGridLayout;
-    summary->setHorizontalSpacing(8);
+    const Ui::SaveSetupDialog& ui = *ui_;
+    // The values in the palette's black on yellow, which a .ui file cannot name.
     const QString valueLook = colourSheet(kBlack, kYellow);
-    int line = 0;
-    auto addLine = [&](const char* labelName, const QString& caption, const char* valueName) {
-        auto* label = namedLabel(this, labelName, caption);
-        auto* value = namedLabel(this, valueName, QString());
+    for (QLabel* value :
+         {ui.LocalTZ, ui.icondisplay, ui.Timedisplay, ui.showint, ui.isound, ui.asound, ui.lb_top,
+          ui.spos, ui.auto_change, ui.local_dst, ui.lb_cal, ui.newcol}) {
         value->setStyleSheet(valueLook);
-        value->setFrameShape(QFrame::Box);
-        summary->addWidget(label, line, 0);
-        summary->addWidget(value, line, 1);
-        ++line;
-        return value;
-    };
-    localZoneValue = addLine("Label2", tr("Local Time Zone"), "LocalTZ");
-    taskbarTimeValue = addLine("Label3", tr("Taskbar Time for"), "icondisplay");
-    hourModeValue = addLine("Label4", tr("Time Display"), "Timedisplay");
-    showIntervalValue = addLine("Label7", tr("ShowInterval"), "showint");
-    intervalSoundValue = addLine("Label10", tr("Interval Sound"), "isound");
-    alarmSoundValue = addLine("Label11", tr("Alarm Sound"), "asound");
-    alarmOnTopValue = addLine("Label13", tr("Alarm always top"), "lb_top");
-    savePositionsValue = addLine("Label12", tr("Save Positions"), "spos");
-    autoChangeValue = addLine("Label5", tr("Autochange"), "auto_change");
-    localDstValue = addLine("Label8", tr("Local DST now"), "local_dst");
-    outer->addLayout(summary);
-
-    // The user program's command line may be long: it stands below its label.
-    outer->addWidget(namedLabel(this, "Label9", tr("User Program : ")));
-    userProgramValue = namedLabel(this, "lb_cal", QString());
-    userProgramValue->setStyleSheet(valueLook);
-    userProgramValue->setFrameShape(QFrame::Box);
-    userProgramValue->setWordWrap(true);
-    outer->addWidget(userProgramValue);
-
-    newColorsNotice = namedLabel(this, "newcol", tr(" New Main Program Colors "));
-    newColorsNotice->setStyleSheet(colourSheet(kBlack, kYellow));
-    newColorsNotice->setAlignment(Qt::AlignCenter);
-    outer->addWidget(newColorsNotice);
-
-    QLabel* question = namedLabel(this, "Label6", tr("Save setup to ORVANT.CFG  ?"));
-    question->setAlignment(Qt::AlignCenter);
-    outer->addWidget(question);
-
-    auto* buttons = new QHBoxLayout;
-    saveButton = namedButton(this, "saveyes", tr("Save"));
-    saveButton->setDefault(true);
-    quitButton = namedButton(this, "saveno", tr("Quit"));
-    cancelButton = namedButton(this, "cancel", tr("Cancel"));
-    for (QPushButton* button : {saveButton, quitButton, cancelButton}) {
-        buttons->addWidget(button);
     }
-    outer->addLayout(buttons);
     // Wide enough for the longer of its two titles.
-    outer->addStrut(std::max(titleRoom(tr("ORVANT: Save Setup")), titleRoom(tr("ORVANT: QUIT"))));
-    outer->setSizeConstraint(QLayout::SetFixedSize);
-
-    connect(saveButton, &QPushButton::clicked, this, [this] { answer(kSaveYes); });
-    connect(quitButton, &QPushButton::clicked, this, [this] { answer(kSaveQuit); });
-    connect(cancelButton, &QPushButton::clicked, this, [this] { answer(kSaveCancel); });
+    ui.outer->addStrut(
+        std::max(titleRoom(tr("ORVANT: Save Setup")), titleRoom(tr("ORVANT: QUIT"))));
+    for (QPushButton* button : {ui.saveyes, ui.saveno, ui.cancel}) {
+        pressOnReturn(button);
+    }
+    connect(ui.saveyes, &QPushButton::clicked, this, [this] { answer(kSaveYes); });
+    connect(ui.saveno, &QPushButton::clicked, this, [this] { answer(kSaveQuit); });
+    connect(ui.cancel, &QPushButton::clicked, this, [this] { answer(kSaveCancel); });
 }
+
+SaveSetupDialog::~SaveSetupDialog() = default;
 
 void SaveSetupDialog::load() {
     const Program& p = program_;
     const Setup& s = p.setup;
     const bool quitting = p.askingToSaveOnQuit;
-    quitButton->setVisible(quitting);
+    const Ui::SaveSetupDialog& ui = *ui_;
+    ui.saveno->setVisible(quitting);
     setWindowTitle(quitting ? tr("ORVANT: QUIT") : tr("ORVANT: Save Setup"));
 
-    localZoneValue->setText(QString::fromStdString(p.localZoneName));
-    taskbarTimeValue->setText(s.taskbarTime == 1 ? QString::fromStdString(p.taskbarRowCaption)
-                                                 : tr("disabled"));
-    hourModeValue->setText(s.hourMode != 0 ? tr("24 Hour Clock") : tr("12 Hour Clock"));
-    showIntervalValue->setText(tr("%1 min").arg(s.showInterval));
-    intervalSoundValue->setText(onOff(s.intervalSound));
-    alarmSoundValue->setText(onOff(s.alarmSound));
-    alarmOnTopValue->setText(yesNo(s.alarmOnTop));
-    savePositionsValue->setText(yesNo(s.savePositions));
-    autoChangeValue->setText(onOff(s.autoChange));
+    ui.LocalTZ->setText(QString::fromStdString(p.localZoneName));
+    ui.icondisplay->setText(s.taskbarTime == 1 ? QString::fromStdString(p.taskbarRowCaption)
+                                               : tr("disabled"));
+    ui.Timedisplay->setText(s.hourMode != 0 ? tr("24 Hour Clock") : tr("12 Hour Clock"));
+    ui.showint->setText(tr("%1 min").arg(s.showInterval));
+    ui.isound->setText(onOff(s.intervalSound));
+    ui.asound->setText(onOff(s.alarmSound));
+    ui.lb_top->setText(yesNo(s.alarmOnTop));
+    ui.spos->setText(yesNo(s.savePositions));
+    ui.auto_change->setText(onOff(s.autoChange));
     const LocationSlot& local = p.slotTable.slot[static_cast<std::size_t>(p.slotTable.localSlot)];
-    localDstValue->setText(yesNo(local.dstRule == 0 ? std::int16_t{0} : s.localDstNow));
-    userProgramValue->setText(QString::fromStdString(s.userProgram));
-    newColorsNotice->setVisible(p.newMainColors == 1);
+    ui.local_dst->setText(yesNo(local.dstRule == 0 ? std::int16_t{0} : s.localDstNow));
+    ui.lb_cal->setText(QString::fromStdString(s.userProgram));
+    ui.newcol->setVisible(p.newMainColors == 1);
 }
 
 void SaveSetupDialog::answer(SaveAnswer chosen) {

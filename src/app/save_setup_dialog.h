@@ -4,13 +4,15 @@
 
 #include <QDialog>
 #include <functional>
-
-class QLabel;
-class QPushButton;
+#include <memory>
 
 namespace orvant {
 
 class Program;
+
+namespace Ui {
+class SaveSetupDialog;
+}
 
 // The button that closed the dialog.
 enum SaveAnswer : std::int16_t { kSaveYes = 1, kSaveQuit = 2, kSaveCancel = 3 };
@@ -19,6 +21,7 @@ class SaveSetupDialog : public QDialog {
     Q_OBJECT
 public:
     SaveSetupDialog(Program& program, QWidget* parent);
+    ~SaveSetupDialog() override;
 
     // Caption, buttons and summary for how the dialog was opened (Program::askingToSaveOnQuit).
     void load();
@@ -26,28 +29,10 @@ public:
     void reject() override;
 
 private:
-    void build();
     void answer(SaveAnswer answer);
 
-    // The summary's values, each beside its caption.
-    QLabel* localZoneValue = nullptr;
-    QLabel* taskbarTimeValue = nullptr;
-    QLabel* hourModeValue = nullptr;
-    QLabel* showIntervalValue = nullptr;
-    QLabel* intervalSoundValue = nullptr;
-    QLabel* alarmSoundValue = nullptr;
-    QLabel* alarmOnTopValue = nullptr;
-    QLabel* savePositionsValue = nullptr;
-    QLabel* autoChangeValue = nullptr;
-    QLabel* localDstValue = nullptr;
-    QLabel* userProgramValue = nullptr;
-    // Shown while the main window's new colours are not saved yet.
-    QLabel* newColorsNotice = nullptr;
-    QPushButton* saveButton = nullptr;
-    // Only when quitting: ends without saving.
-    QPushButton* quitButton = nullptr;
-    QPushButton* cancelButton = nullptr;
-
+    // The controls, as save_setup_dialog.ui describes them.
+    std::unique_ptr<Ui::SaveSetupDialog> ui_;
     Program& program_;
 };
 

@@ -7,7 +7,6 @@
 #include "program/program.h"
 #include "widgets/centre_over.h"
 #include "widgets/click_label.h"
-#include "widgets/help_key.h"
 #include "widgets/named_controls.h"
 #include "widgets/palette_color.h"
 #include "widgets/window_top.h"
@@ -31,12 +30,9 @@ std::size_t at(int index) {
 
 ClockColorsDialog::ClockColorsDialog(Program& program, ClockColorApplier applyClockColors,
                                      QWidget* parent)
-    : QDialog(parent, kColorDialogFlags), program_(program),
-      applyClockColors_(std::move(applyClockColors)) {
+    : ColorDialog(program, parent), applyClockColors_(std::move(applyClockColors)) {
     setObjectName(QStringLiteral("scolors"));
-    addHelpKey(this, program_.platform, helppage::colors);
     setWindowTitle(tr("Colors Separate Clocks"));
-    lookLikeColorDialog(*this);
     build();
     fixDialogSize(*this);
 }

@@ -3,27 +3,24 @@
 // chosen from the palette. Every click is stored at once; a clock window takes its colours only
 // from "Set Clock" (that clock) or "Done" (all nine), through the applier the dialog is given.
 
+#include "appearance/color_dialog.h"
 #include "program/layout_state.h"
 #include "program/setup.h"
 
-#include <QDialog>
 #include <array>
 #include <functional>
 
 class QFrame;
 class QLabel;
-class QPushButton;
 
 namespace orvant {
 
 class ClickLabel;
-class ColorChoice;
-class Program;
 
 // Puts the stored colours of clock i (0 the local clock, 1 to 8) on its window.
 using ClockColorApplier = std::function<void(int clock)>;
 
-class ClockColorsDialog : public QDialog {
+class ClockColorsDialog : public ColorDialog {
     Q_OBJECT
 public:
     ClockColorsDialog(Program& program, ClockColorApplier applyClockColors, QWidget* parent);
@@ -45,7 +42,6 @@ private:
     QWidget* buildPreview();
     void paintPreview(PaletteIndex text, PaletteIndex back);
 
-    Program& program_;
     ClockColorApplier applyClockColors_;
     int selectedClock_ = 0;
 
@@ -56,9 +52,7 @@ private:
     QFrame* previewFrame_ = nullptr;
     QLabel* previewLocation_ = nullptr;
     QLabel* previewDateTime_ = nullptr;
-    ColorChoice* choice_ = nullptr;
     QPushButton* setClockButton_ = nullptr;
-    QPushButton* doneButton_ = nullptr;
 };
 
 // "Separate Clocks" under "Colors", and the local clock's "Colors" button: raises

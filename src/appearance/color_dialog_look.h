@@ -1,26 +1,13 @@
 #pragma once
-// The look both colour dialogs share: a fixed window without minimise, maximise or close box,
-// bold text, black on white. A dialog of the main window stands for it and gets no
-// taskbar entry of its own; as a tool window, it would share the main window's keys, and F1
-// there would open no help at all.
+// The pieces the colour dialogs' windows and parts share: the fixed size, and the squares and
+// captions clicked as buttons are.
 
 #include "widgets/click_label.h"
-#include "widgets/palette_color.h"
-#include "widgets/ui_fonts.h"
 
 #include <QLayout>
 #include <QWidget>
 
 namespace orvant {
-
-inline constexpr Qt::WindowFlags kColorDialogFlags =
-    Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-    Qt::MSWindowsFixedSizeDialogHint;
-
-inline void lookLikeColorDialog(QWidget& dialog) {
-    dialog.setFont(sansSerifFont(8.25, true));
-    paintColors(dialog, kBlack, kWhite);
-}
 
 // After the controls are in place: the dialog keeps the size they need.
 inline void fixDialogSize(QWidget& dialog) {

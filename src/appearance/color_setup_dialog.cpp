@@ -8,10 +8,9 @@
 #include "storage/config_file.h"
 #include "widgets/centre_over.h"
 #include "widgets/click_label.h"
-#include "widgets/help_key.h"
 #include "widgets/named_controls.h"
 #include "widgets/palette_color.h"
-#include "widgets/ui_fonts.h"
+#include "widgets/typeface.h"
 #include "widgets/window_top.h"
 
 #include <QCoreApplication>
@@ -146,12 +145,10 @@ void placeBeside(QWidget& dialog, const QWidget* mainWindow) {
 } // namespace
 
 ColorSetupDialog::ColorSetupDialog(Program& program, QWidget* parent)
-    : QDialog(parent, kColorDialogFlags), program_(program) {
+    : ColorDialog(program, parent) {
     setObjectName(QStringLiteral("colors"));
-    addHelpKey(this, program_.platform, helppage::colors);
     setWindowTitle(title());
     setAttribute(Qt::WA_DeleteOnClose);
-    lookLikeColorDialog(*this);
     build();
     fixDialogSize(*this);
 }

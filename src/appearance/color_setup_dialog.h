@@ -3,23 +3,20 @@
 // Every change is stored in the colour table at once; "Set New Colors" puts the table on the
 // main window, "Done" only closes.
 
+#include "appearance/color_dialog.h"
 #include "program/setup.h"
 
-#include <QDialog>
 #include <array>
 
 class QFrame;
 class QGroupBox;
 class QLabel;
-class QPushButton;
 
 namespace orvant {
 
 class ClickLabel;
-class ColorChoice;
-class Program;
 
-class ColorSetupDialog : public QDialog {
+class ColorSetupDialog : public ColorDialog {
     Q_OBJECT
 public:
     explicit ColorSetupDialog(Program& program, QWidget* parent);
@@ -43,7 +40,6 @@ private:
     void showHelp(bool shown);
     void paintItem(int item);
 
-    Program& program_;
     int selectedItem_ = 0;
 
     // The frame around the item labels takes the window's background colour.
@@ -52,10 +48,8 @@ private:
     std::array<ClickLabel*, kColorItemCount> itemLabels_{};
     // What each item colours, enabled for the item being edited.
     std::array<QLabel*, kColorItemCount> itemDescriptions_{};
-    ColorChoice* choice_ = nullptr;
     QPushButton* defaultColorsButton_ = nullptr;
     QPushButton* setNewColorsButton_ = nullptr;
-    QPushButton* doneButton_ = nullptr;
     // The question mark that opens the help, and the cross that closes it.
     ClickLabel* openHelpButton_ = nullptr;
     ClickLabel* closeHelpButton_ = nullptr;

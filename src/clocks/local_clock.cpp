@@ -4,7 +4,7 @@
 #include "program/program.h"
 #include "program/twips.h"
 #include "widgets/palette_color.h"
-#include "widgets/ui_fonts.h"
+#include "widgets/typeface.h"
 
 #include <QCheckBox>
 #include <QGroupBox>

@@ -6,7 +6,7 @@
 #include "mainwin/main_display.h"
 #include "program/program.h"
 #include "program/twips.h"
-#include "widgets/ui_fonts.h"
+#include "widgets/typeface.h"
 
 #include <QCheckBox>
 #include <QGroupBox>

@@ -6,7 +6,7 @@
 #include "program/twips.h"
 #include "widgets/palette_color.h"
 #include "widgets/return_press.h"
-#include "widgets/ui_fonts.h"
+#include "widgets/typeface.h"
 
 #include <QCheckBox>
 #include <QGridLayout>

@@ -9,7 +9,7 @@
 #include "program/twips.h"
 #include "widgets/location_menu.h"
 #include "widgets/palette_color.h"
-#include "widgets/ui_fonts.h"
+#include "widgets/typeface.h"
 
 namespace orvant {
 

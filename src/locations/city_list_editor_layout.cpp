@@ -6,7 +6,7 @@
 #include "locations/zone_label.h"
 #include "widgets/name_search.h"
 #include "widgets/named_controls.h"
-#include "widgets/ui_fonts.h"
+#include "widgets/typeface.h"
 
 #include <QComboBox>
 #include <QFrame>

@@ -1,6 +1,6 @@
 #include "locations/dialog_look.h"
 
-#include "widgets/ui_fonts.h"
+#include "widgets/typeface.h"
 
 #include <QLabel>
 #include <QWidget>

@@ -2,7 +2,7 @@
 
 #include "widgets/palette_color.h"
 #include "widgets/return_press.h"
-#include "widgets/ui_fonts.h"
+#include "widgets/typeface.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -3,84 +3,21 @@
 #include "mainwin/main_display.h"
 #include "mainwin/main_window.h"
 #include "program/program.h"
+#include "ui_format_dialog.h"
 #include "widgets/help_key.h"
-#include "widgets/ui_fonts.h"
+#include "widgets/typeface.h"
 
 #include <QCheckBox>
-#include <QGroupBox>
 #include <QGuiApplication>
-#include <QHBoxLayout>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
-#include <QTabWidget>
-#include <QVBoxLayout>
 #include <algorithm>
 #include <array>
 
 namespace orvant {
 
 namespace {
-
-template <typename Control>
-Control* named(QWidget* parent, const char* name, const QString& caption) {
-    auto* control = new Control(caption, parent);
-    control->setObjectName(QString::fromLatin1(name));
-    return control;
-}
-
-QGroupBox* frame(QWidget* parent, const char* name, const QString& caption,
-                 const QList<QWidget*>& controls) {
-    auto* box = named<QGroupBox>(parent, name, caption);
-    auto* column = new QVBoxLayout(box);
-    for (QWidget* control : controls) {
-        control->setParent(box);
-        column->addWidget(control);
-    }
-    column->addStretch(1);
-    return box;
-}
-
-QRadioButton* option(const char* name, const QString& caption) {
-    return named<QRadioButton>(nullptr, name, caption);
-}
-
-// A tab of the time, date and font choices of the main window or of the clocks: `names` are
-// the three frames' names and then the nine buttons'.
-template <typename Choices>
-QWidget* formatTab(const std::array<const char*, 12>& names, Choices& choices) {
-    static const char* const kTitles[3] = {QT_TRANSLATE_NOOP("FormatDialog", "Time Format"),
-                                           QT_TRANSLATE_NOOP("FormatDialog", "Date Format"),
-                                           QT_TRANSLATE_NOOP("FormatDialog", "Fonts")};
-    // The times are the same in every language; the dates and the font words are not.
-    static const char* const kCaptions[9] = {"09:15",
-                                             " 9:15",
-                                             "09:15:32",
-                                             " 9:15:32",
-                                             QT_TRANSLATE_NOOP("FormatDialog", "07 Jan"),
-                                             QT_TRANSLATE_NOOP("FormatDialog", " 7 Jan"),
-                                             QT_TRANSLATE_NOOP("FormatDialog", "No Date"),
-                                             QT_TRANSLATE_NOOP("FormatDialog", "normal"),
-                                             QT_TRANSLATE_NOOP("FormatDialog", "bold")};
-    const std::array<QRadioButton**, 9> buttons = {
-        &choices.time[0], &choices.time[1], &choices.time[2], &choices.time[3], &choices.date[0],
-        &choices.date[1], &choices.date[2], &choices.font[0], &choices.font[1]};
-    constexpr std::size_t kFirstButton[4] = {0, 4, 7, 9};
-    auto* tab = new QWidget;
-    auto* row = new QHBoxLayout(tab);
-    for (std::size_t f = 0; f < 3; ++f) {
-        QList<QWidget*> group;
-        for (std::size_t b = kFirstButton[f]; b < kFirstButton[f + 1]; ++b) {
-            *buttons[b] = option(names[3 + b],
-                                 b < 4 ? QString::fromLatin1(kCaptions[b])
-                                       : QCoreApplication::translate("FormatDialog", kCaptions[b]));
-            group << *buttons[b];
-        }
-        row->addWidget(
-            frame(tab, names[f], QCoreApplication::translate("FormatDialog", kTitles[f]), group));
-    }
-    return tab;
-}
 
 // The button of a group that stands for `value`, the last one for values past the end.
 template <std::size_t N> void select(const std::array<QRadioButton*, N>& buttons, int value) {
@@ -89,54 +26,31 @@ template <std::size_t N> void select(const std::array<QRadioButton*, N>& buttons
 
 } // namespace
 
-FormatDialog::FormatDialog(Program& program, QWidget* parent) : QDialog(parent), program_(program) {
-    setObjectName(QStringLiteral("td_format"));
+FormatDialog::FormatDialog(Program& program, QWidget* parent)
+    : QDialog(parent), ui_(std::make_unique<Ui::FormatDialog>()), program_(program) {
+    ui_->setupUi(this);
     addHelpKey(this, program_.platform, helppage::timeFormat);
-    setWindowTitle(tr("Time and Date Format"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                    Qt::WindowStaysOnTopHint);
     setFont(sansSerifFont(8.25, false));
     setAttribute(Qt::WA_DeleteOnClose);
 
-    auto* outer = new QVBoxLayout(this);
-    tabs_ = new QTabWidget(this);
-    tabs_->setObjectName(QStringLiteral("SSTab1"));
-    tabs_->addTab(formatTab({"Frame1", "Frame2", "Frame3", "opt_t0", "opt_t1", "opt_t2", "opt_t3",
-                             "opt_d0", "opt_d", "opt_d_no", "opt_fm0", "opt_fm1"},
-                            mainChoices_),
-                  tr("Main Clocks"));
-    tabs_->addTab(formatTab({"Frame4", "Frame5", "Frame6", "opt_ts0", "opt_ts1", "opt_ts2",
-                             "opt_ts3", "opt_ds0", "opt_ds", "opt_ds_no", "opt_fs0", "opt_fs1"},
-                            clockChoices_),
-                  tr("Separate Clocks"));
-    tabs_->addTab(buildGeneralTab(), tr("General"));
-    outer->addWidget(tabs_);
-    auto* doneButton = named<QPushButton>(this, "ok_bn", tr("Done"));
-    doneButton->setDefault(true);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(doneButton);
-    buttons->addStretch(1);
-    outer->addLayout(buttons);
-    connect(doneButton, &QPushButton::clicked, this, &QDialog::close);
+    const Ui::FormatDialog& ui = *ui_;
+    tabs_ = ui.SSTab1;
+    mainChoices_ = {{ui.opt_t0, ui.opt_t1, ui.opt_t2, ui.opt_t3},
+                    {ui.opt_d0, ui.opt_d, ui.opt_d_no},
+                    {ui.opt_fm0, ui.opt_fm1}};
+    clockChoices_ = {{ui.opt_ts0, ui.opt_ts1, ui.opt_ts2, ui.opt_ts3},
+                     {ui.opt_ds0, ui.opt_ds, ui.opt_ds_no},
+                     {ui.opt_fs0, ui.opt_fs1}};
+    mainSecondsBox_ = ui.chk_sec1;
+    localClockSecondsBox_ = ui.chk_sec_loc;
+    hours24Button_ = ui.opt_24;
+    hours12Button_ = ui.opt_12;
+    connect(ui.ok_bn, &QPushButton::clicked, this, &QDialog::close);
 }
 
-QWidget* FormatDialog::buildGeneralTab() {
-    auto* tab = new QWidget;
-    auto* column = new QVBoxLayout(tab);
-    mainSecondsBox_ =
-        named<QCheckBox>(tab, "chk_sec1", tr("Display Seconds at Local/GMT in Main Window"));
-    localClockSecondsBox_ =
-        named<QCheckBox>(tab, "chk_sec_loc", tr("Display Seconds at Local/GMT Separate Clock"));
-    hours24Button_ = option("opt_24", tr("24 hours"));
-    hours12Button_ = option("opt_12", tr("12 hours"));
-    QGroupBox* clock = frame(tab, "Frame7", tr("Clock"), {hours24Button_, hours12Button_});
-    column->addWidget(mainSecondsBox_);
-    column->addWidget(localClockSecondsBox_);
-    column->addWidget(clock, 0, Qt::AlignLeft);
-    column->addStretch(1);
-    return tab;
-}
+FormatDialog::~FormatDialog() = default;
 
 void FormatDialog::load() {
     const Setup& s = program_.setup;

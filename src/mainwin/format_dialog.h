@@ -6,6 +6,7 @@
 #include <QDialog>
 #include <array>
 #include <cstdint>
+#include <memory>
 
 class QCheckBox;
 class QRadioButton;
@@ -15,10 +16,15 @@ namespace orvant {
 
 class Program;
 
+namespace Ui {
+class FormatDialog;
+}
+
 class FormatDialog : public QDialog {
     Q_OBJECT
 public:
     FormatDialog(Program& program, QWidget* parent);
+    ~FormatDialog() override;
 
     // Sets the controls from the settings, centres the window and shows it on top.
     void load();
@@ -33,7 +39,6 @@ private:
         std::array<QRadioButton*, 2> font{}; // normal, bold
     };
 
-    QWidget* buildGeneralTab();
     void showChoices(const FormatChoices& choices, int time, int date, int bold);
     void connectChoices(const FormatChoices& choices, std::int16_t& time, std::int16_t& date,
                         std::int16_t& bold);
@@ -42,6 +47,8 @@ private:
     // again in the new formats.
     void store(std::int16_t& setting, int value);
 
+    // The controls, as format_dialog.ui describes them.
+    std::unique_ptr<Ui::FormatDialog> ui_;
     QTabWidget* tabs_ = nullptr;
     FormatChoices mainChoices_;  // "Main Clocks"
     FormatChoices clockChoices_; // "Separate Clocks"

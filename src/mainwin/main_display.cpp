@@ -8,7 +8,7 @@
 #include "mainwin/shown_time.h"
 #include "program/program.h"
 #include "widgets/palette_color.h"
-#include "widgets/ui_fonts.h"
+#include "widgets/typeface.h"
 
 #include <QCoreApplication>
 #include <QFontMetrics>

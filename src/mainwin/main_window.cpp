@@ -9,7 +9,7 @@
 #include "program/program.h"
 #include "widgets/help_key.h"
 #include "widgets/menu_caption.h"
-#include "widgets/ui_fonts.h"
+#include "widgets/typeface.h"
 
 #include <QCloseEvent>
 #include <QGridLayout>

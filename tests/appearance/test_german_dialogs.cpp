@@ -1,9 +1,10 @@
-// "Color Setup" and the save dialog with the German translation installed: their captions are
-// the German ones written down here, control by control.
+// "Color Setup", the save dialog and the time format dialog with the German translation installed:
+// their captions are the German ones written down here, control by control.
 
 #include "app/save_setup_dialog.h"
 #include "app/translation.h"
 #include "appearance/color_setup_dialog.h"
+#include "mainwin/format_dialog.h"
 #include "mainwin/main_window.h"
 #include "support/find_control.h"
 #include "support/program_fixture.h"
@@ -13,6 +14,7 @@
 #include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
+#include <QTabWidget>
 #include <QTest>
 #include <QTranslator>
 
@@ -35,6 +37,13 @@ QString captionOf(const QWidget* window, const QString& name) {
     }
     if (const auto* box = qobject_cast<const QGroupBox*>(widget)) {
         return box->title();
+    }
+    if (const auto* tabs = qobject_cast<const QTabWidget*>(widget)) {
+        QStringList titles;
+        for (int i = 0; i < tabs->count(); ++i) {
+            titles << tabs->tabText(i);
+        }
+        return titles.join(QLatin1String(" | "));
     }
     return QStringLiteral("<no caption: %1>").arg(name);
 }
@@ -62,6 +71,8 @@ private slots:
     void colorSetup();
     void saveDialog_data();
     void saveDialog();
+    void formatDialog_data();
+    void formatDialog();
     void englishAfterwards();
 };
 
@@ -159,6 +170,49 @@ void GermanDialogsTest::saveDialog() {
     QVERIFY(dialog != nullptr);
     QCOMPARE(captionOf(dialog, name), german);
     dialog->reject();
+}
+
+void GermanDialogsTest::formatDialog_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("german");
+    QTest::newRow("title") << "" << QString::fromUtf8("Zeit- und Datumsformat");
+    QTest::newRow("SSTab1") << "SSTab1"
+                            << QString::fromUtf8("Hauptuhren | Einzelne Uhren | Allgemein");
+    QTest::newRow("Frame1") << "Frame1" << QString::fromUtf8("Zeitformat");
+    QTest::newRow("Frame2") << "Frame2" << QString::fromUtf8("Datumsformat");
+    QTest::newRow("Frame3") << "Frame3" << QString::fromUtf8("Schrift");
+    QTest::newRow("Frame4") << "Frame4" << QString::fromUtf8("Zeitformat");
+    QTest::newRow("Frame5") << "Frame5" << QString::fromUtf8("Datumsformat");
+    QTest::newRow("Frame6") << "Frame6" << QString::fromUtf8("Schrift");
+    QTest::newRow("Frame7") << "Frame7" << QString::fromUtf8("Uhr");
+    // The times read the same in every language.
+    QTest::newRow("opt_t0") << "opt_t0" << QString::fromUtf8("09:15");
+    QTest::newRow("opt_ts3") << "opt_ts3" << QString::fromUtf8(" 9:15:32");
+    QTest::newRow("opt_d0") << "opt_d0" << QString::fromUtf8("07 Jan");
+    QTest::newRow("opt_ds") << "opt_ds" << QString::fromUtf8(" 7 Jan");
+    QTest::newRow("opt_d_no") << "opt_d_no" << QString::fromUtf8("Kein Datum");
+    QTest::newRow("opt_ds_no") << "opt_ds_no" << QString::fromUtf8("Kein Datum");
+    QTest::newRow("opt_fm0") << "opt_fm0" << QString::fromUtf8("normal");
+    QTest::newRow("opt_fs1") << "opt_fs1" << QString::fromUtf8("fett");
+    QTest::newRow("chk_sec1") << "chk_sec1"
+                              << QString::fromUtf8("Sekunden bei Ortszeit/GMT im Hauptfenster");
+    QTest::newRow("chk_sec_loc") << "chk_sec_loc"
+                                 << QString::fromUtf8("Sekunden bei Ortszeit/GMT in einzelner Uhr");
+    QTest::newRow("opt_24") << "opt_24" << QString::fromUtf8("24 Stunden");
+    QTest::newRow("opt_12") << "opt_12" << QString::fromUtf8("12 Stunden");
+    QTest::newRow("ok_bn") << "ok_bn" << QString::fromUtf8("Fertig");
+}
+
+void GermanDialogsTest::formatDialog() {
+    QFETCH(QString, name);
+    QFETCH(QString, german);
+    GermanProgram g;
+    QVERIFY(g.started); // in German
+    openTimeFormat(*g.f.program);
+    FormatDialog* dialog = g.f.program->formatDialog;
+    QVERIFY(dialog != nullptr);
+    QCOMPARE(captionOf(dialog, name), german);
+    dialog->close();
 }
 
 // Once the translation is gone a new dialog speaks English again.

@@ -3,7 +3,7 @@
 
 #include "widgets/time_label.h"
 #include "widgets/time_text.h"
-#include "widgets/ui_fonts.h"
+#include "widgets/typeface.h"
 
 #include <QApplication>
 #include <QImage>
