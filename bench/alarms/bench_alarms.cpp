@@ -202,8 +202,8 @@ void BM_InsertLastInOrder(benchmark::State& state) {
             ++a.alarmCount;
             alarmAt(a, a.alarmCount) = fresh;
             insertLastInOrder(a);
-            a.selectedAlarm = static_cast<std::int16_t>(count / 2);
-            moveSelectedToEnd(a);
+            a.editedAlarm = count / 2;
+            moveEditedToEnd(a);
             --a.alarmCount;
         });
     }
@@ -276,7 +276,6 @@ void BM_WatchPassAllDue(benchmark::State& state) {
         f.writeDataFile(kAlarmFileName, full);
         f.platform.setNow(kFirst - 1.0 / 24);
         loadAlarmsAtStartUp(p);
-        p.alarmsHeld = 0;
         f.platform.setNow(kFirst + 1);
         state.ResumeTiming();
         measured([&] { checkAlarms(p); });

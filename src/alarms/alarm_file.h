@@ -14,10 +14,9 @@ namespace orvant {
 inline constexpr const char* kAlarmFileName = "orvant.alm";
 
 // Replaces the table and alarmCount with the file's contents in ascending gmtTime (equal ones in
-// file order), with the spare room after them. Throws RecordReadError for a file that cannot be
-// read, promises more or fewer alarms than it holds or holds a value that is not of its field's
-// type, or an alarm whose time is not after the start of the calendar (zero or negative); the
-// state is then left as it was.
+// file order). Throws RecordReadError for a file that cannot be read, promises more or fewer
+// alarms than it holds or holds a value that is not of its field's type, or an alarm whose time
+// is not after the start of the calendar (zero or negative); the state is then left as it was.
 void readAlarmBytes(std::string_view bytes, AlarmState& alarms);
 
 // The file's bytes for alarmCount and positions 1..alarmCount.

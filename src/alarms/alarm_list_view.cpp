@@ -24,7 +24,6 @@ void beginAlarmTableView(Program& p) {
     p.alarms.alarmDialogState = kAlarmListOpen;
     editWindowOpened(p);
     loadAlarmFile(p);
-    p.alarms.loadedAlarmCount = p.alarms.alarmCount;
 }
 
 void endAlarmTableView(Program& p, bool& edited) {
@@ -42,7 +41,6 @@ void endAlarmTableView(Program& p, bool& edited) {
 
 void afterAlarmTableView(Program& p) {
     p.alarms.alarmDialogState = kNoAlarmDialog;
-    p.alarmsHeld = 0;
     checkAlarms(p);
     p.tick.lastMinute = 63;
     editWindowClosed(p);

@@ -7,7 +7,6 @@
 #include "alarms/alarm_location.h"
 #include "alarms/alarm_options_file.h"
 #include "alarms/alarm_repeat.h"
-#include "alarms/alarm_storage.h"
 #include "alarms/alarm_table.h"
 #include "alarms/updown_bar.h"
 #include "program/program.h"
@@ -233,13 +232,10 @@ void AlarmSetupDialog::load() {
         p.slotTable.slot[static_cast<std::size_t>(p.slotTable.localSlot)].name));
 
     newAlarmMode = 1;
-    if (a.selectedAlarm == 0) {
-        a.selectedAlarm = static_cast<std::int16_t>(a.alarmCount + 1);
-    }
-    const AlarmRecord& stored = alarmAt(a, a.selectedAlarm);
-    if (a.selectedAlarm > a.alarmCount || stored.alarmTime == 0) {
+    if (!a.editedAlarm || alarmAt(a, *a.editedAlarm).alarmTime == 0) {
         chooseLocation(a.alarmSlot);
     } else {
+        const AlarmRecord& stored = alarmAt(a, *a.editedAlarm);
         opened_ = stored;
         settingText_ = true;
         locationChooser_->setCurrentIndex(-1);
@@ -390,8 +386,8 @@ void AlarmSetupDialog::previewLocalAlarm() {
 void AlarmSetupDialog::clickSetAlarm() {
     Program& p = program_;
     AlarmState& a = p.alarms;
-    p.alarmsHeld = 1;
     // The watch stays held after a refusal, until the dialog closes.
+    holdAlarms();
     {
         BusyWhile busy(p.platform);
         editAlarmTime = timeFromControls();
@@ -425,7 +421,7 @@ void AlarmSetupDialog::clickSetAlarm() {
             p.platform.messageBox(request);
             return;
         }
-        AlarmRecord& r = alarmAt(a, a.selectedAlarm);
+        AlarmRecord r;
         r.alarmTime = editAlarmTime;
         r.message = message_->toPlainText().toStdString();
         if (entrySelected_) {
@@ -447,43 +443,42 @@ void AlarmSetupDialog::clickSetAlarm() {
         r.alarmOffset = moment.offset;
         r.gmtTime = moment.gmt;
         storeAlarmChoices(p, *choices_, opened_, r);
-        if (a.selectedAlarm > a.alarmCount) {
-            ++a.alarmCount;
-            insertLastInOrder(a);
+        if (a.editedAlarm) {
+            alarmAt(a, *a.editedAlarm) = r;
+            moveEditedInOrder(a);
         } else {
-            moveSelectedInOrder(a);
+            addAlarmInOrder(a, r);
         }
         list_.showStored();
-        // Room for twelve more was made at the last load; save and load again in time. A file
-        // that could not be written is not read back over the alarms in memory.
-        if (a.alarmCount >= a.loadedAlarmCount + 10 && saveAlarmFile(p)) {
-            loadAlarmFile(p);
-            a.loadedAlarmCount = a.alarmCount;
-        }
     }
-    p.alarmsHeld = 0;
+    alarmHold_.reset();
     accept();
 }
 
 void AlarmSetupDialog::clickDeleteAlarm() {
     Program& p = program_;
     AlarmState& a = p.alarms;
-    p.alarmsHeld = 1;
+    holdAlarms();
     {
         BusyWhile busy(p.platform);
-        AlarmRecord& r = alarmAt(a, a.selectedAlarm);
-        if (a.selectedAlarm <= a.alarmCount) {
+        // A new alarm that was never stored has nothing to remove.
+        if (a.editedAlarm && *a.editedAlarm <= a.alarmCount) {
+            AlarmRecord& r = alarmAt(a, *a.editedAlarm);
             dropOptions(a.options, r); // its repeat ends with it
-        }
-        r = AlarmRecord{};
-        if (a.selectedAlarm <= a.alarmCount) {
-            moveSelectedToEnd(a);
+            r = AlarmRecord{};
+            moveEditedToEnd(a);
             --a.alarmCount;
             list_.showTable();
         }
     }
-    p.alarmsHeld = 0;
+    alarmHold_.reset();
     accept();
+}
+
+void AlarmSetupDialog::holdAlarms() {
+    if (!alarmHold_) {
+        alarmHold_.emplace(program_.alarmHolds);
+    }
 }
 
 void AlarmSetupDialog::clickCalendar() {
@@ -497,10 +492,10 @@ void AlarmSetupDialog::done(int result) {
         closed_ = true;
         Program& p = program_;
         p.alarms.alarmDialogState = kAlarmListOpen;
-        if (p.alarmsHeld == 0) {
+        if (!p.alarmHolds.isSet()) {
             p.tick.lastMinute = kForceMinute;
         }
-        p.alarmsHeld = 0;
+        alarmHold_.reset();
         if (p.alarmWindows.alarmSetup == this) {
             p.alarmWindows.alarmSetup = nullptr;
         }
@@ -511,11 +506,12 @@ void AlarmSetupDialog::done(int result) {
 
 AlarmSetupDialog* openAlarmSetup(Program& p, AlarmListView& list, QWidget* parent, int position) {
     AlarmState& a = p.alarms;
-    a.selectedAlarm = static_cast<std::int16_t>(std::min(position, a.alarmCount + 1));
-    if (a.selectedAlarm <= kPendingCount && a.selectedAlarm <= a.alarmCount) {
-        p.alarmsHeld = 1; // one of the pending alarms: the watch waits until the dialog closes
-    }
+    a.editedAlarm =
+        position >= 1 && position <= a.alarmCount ? std::optional<int>(position) : std::nullopt;
     auto* setup = new AlarmSetupDialog(p, list, parent);
+    if (a.editedAlarm && *a.editedAlarm <= kPendingCount) {
+        setup->holdAlarms(); // one of the pending alarms: the watch waits until the dialog closes
+    }
     p.alarmWindows.alarmSetup = setup;
     setup->load();
     return setup;

@@ -5,9 +5,11 @@
 // removes it; the table reaches the file when the alarm list closes.
 
 #include "alarms/alarm_offsets.h"
+#include "program/alarm_hold.h"
 #include "program/alarm_record.h"
 
 #include <QDialog>
+#include <optional>
 #include <string>
 
 class QComboBox;
@@ -43,6 +45,8 @@ public:
     void clickSetAlarm();
     void clickDeleteAlarm();
     void clickCalendar();
+    // The watch waits until the dialog closes, or has stored or deleted its alarm.
+    void holdAlarms();
 
     void done(int result) override; // closing in any way
 
@@ -74,6 +78,7 @@ private:
     bool settingControls_ = false;
     bool settingText_ = false;
     bool closed_ = false;
+    std::optional<AlarmHold> alarmHold_;
 
     QComboBox* locationChooser_ = nullptr;
     // The alarm's date and time on its location's clock, each shown beside its bar.

@@ -16,14 +16,41 @@ namespace orvant {
 
 namespace {
 
-bool snoozeIntoFile(Program& p, const AlarmRecord& later, const AlarmOptions& line) {
+// An alarm of the window a few minutes on, with the line it keeps.
+struct SnoozedAlarm {
+    AlarmRecord later;
+    AlarmOptions line;
+};
+
+std::vector<SnoozedAlarm> snoozedAlarms(Program& p, int minutes) {
+    const AlarmState& a = p.alarms;
+    std::vector<SnoozedAlarm> snoozed;
+    for (const AlarmRecord& rung : a.shownAlarmRecords) {
+        const SerialDate utc = p.platform.utcNow();
+        SnoozedAlarm s{snoozedAlarm(rung, alarmLocationTimeline(p.slotTable, p.zoneLaws, rung, utc),
+                                    utc, minutes),
+                       {}};
+        // The snoozed alarm keeps its sound; its repeat went on with the next time when it rang.
+        if (const AlarmOptions* rang = optionsOf(a.shownAlarmOptions, rung)) {
+            s.line.sound = rang->sound;
+        }
+        snoozed.push_back(std::move(s));
+    }
+    return snoozed;
+}
+
+// The file is read once and written once for all of them, so that a failed write stores none
+// and a retry never stores an alarm twice.
+bool snoozeIntoFile(Program& p, const std::vector<SnoozedAlarm>& snoozed) {
     AlarmState& a = p.alarms;
     const std::int16_t count = a.alarmCount;
     const auto pending = a.pending;
     bool stored = false;
     if (loadAlarmFile(p)) {
-        addAlarmInOrder(a, later);
-        putOptions(a.options, later, later, line);
+        for (const SnoozedAlarm& s : snoozed) {
+            addAlarmInOrder(a, s.later);
+            putOptions(a.options, s.later, s.later, s.line);
+        }
         refreshPendingAlarms(a);
         stored = saveAlarmFile(p);
     }
@@ -43,10 +70,8 @@ void addToLoadedTable(Program& p, const AlarmRecord& later) {
     alarmAt(a, count); // the table reaches alarmCount before anything moves in it
     const int place = addAlarmInOrder(a, later);
     // The setup dialog goes on editing the same alarm, or a new one.
-    if (a.selectedAlarm > count) {
-        a.selectedAlarm = static_cast<std::int16_t>(a.alarmCount + 1);
-    } else if (place <= a.selectedAlarm) {
-        a.selectedAlarm = static_cast<std::int16_t>(a.selectedAlarm + 1);
+    if (a.editedAlarm && place <= *a.editedAlarm) {
+        ++*a.editedAlarm;
     }
     if (AlarmListView* list = openAlarmListView(p)) {
         list->showTable();
@@ -85,33 +110,20 @@ AlarmRecord rungAlarmRecord(const AlarmState& a, const PendingAlarm& rung, int p
 bool snoozeShownAlarm(Program& p, int minutes) {
     AlarmState& a = p.alarms;
     // A question about the file may open a modal loop in which the tick goes on.
-    const std::int16_t held = p.alarmsHeld;
-    p.alarmsHeld = 1;
-    bool stored = true;
-    // One at a time, each dropped once it is stored, so that a retry after a failed write
-    // never stores an alarm twice.
-    while (stored && !a.shownAlarmRecords.empty()) {
-        const AlarmRecord& rung = a.shownAlarmRecords.front();
-        const SerialDate utc = p.platform.utcNow();
-        const AlarmRecord later = snoozedAlarm(
-            rung, alarmLocationTimeline(p.slotTable, p.zoneLaws, rung, utc), utc, minutes);
-        // The snoozed alarm keeps its sound; its repeat went on with the next time when it rang.
-        AlarmOptions line;
-        if (const AlarmOptions* rang = optionsOf(a.shownAlarmOptions, rung)) {
-            line.sound = rang->sound;
+    const AlarmHold snoozing(p.alarmHolds);
+    const std::vector<SnoozedAlarm> snoozed = snoozedAlarms(p, minutes);
+    if (a.alarmDialogState == kNoAlarmDialog) {
+        if (!snoozeIntoFile(p, snoozed)) {
+            return false;
         }
-        if (a.alarmDialogState == kNoAlarmDialog) {
-            stored = snoozeIntoFile(p, later, line);
-        } else {
-            addToLoadedTable(p, later);
-            putOptions(a.options, later, later, line);
-        }
-        if (stored) {
-            a.shownAlarmRecords.erase(a.shownAlarmRecords.begin());
+    } else {
+        for (const SnoozedAlarm& s : snoozed) {
+            addToLoadedTable(p, s.later);
+            putOptions(a.options, s.later, s.later, s.line);
         }
     }
-    p.alarmsHeld = held;
-    return stored;
+    a.shownAlarmRecords.clear();
+    return true;
 }
 
 } // namespace orvant

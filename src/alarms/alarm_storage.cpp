@@ -94,7 +94,7 @@ bool saveAlarmFile(Program& p) {
 }
 
 void loadAlarmsAtStartUp(Program& p) {
-    p.alarmsHeld = 1;
+    const AlarmHold loading(p.alarmHolds);
     loadAlarmFile(p);
     refreshPendingAlarms(p.alarms);
     releaseAlarmTable(p.alarms);

@@ -55,7 +55,7 @@ AlarmRecord& alarmAt(AlarmState& a, int position) {
 }
 
 void makeAlarmRoom(AlarmState& a, int count) {
-    a.table.assign(index(std::max(count, 0) + kAlarmRoom + 1), AlarmRecord{});
+    a.table.assign(index(std::max(count, 0) + 1), AlarmRecord{});
 }
 
 void releaseAlarmTable(AlarmState& a) {
@@ -130,8 +130,8 @@ void insertLastInOrder(AlarmState& a) {
     }
 }
 
-void moveSelectedToEnd(AlarmState& a) {
-    const int s = a.selectedAlarm;
+void moveEditedToEnd(AlarmState& a) {
+    const int s = a.editedAlarm.value_or(0);
     const int last = a.alarmCount;
     if (s < 1 || s > last) {
         return;
@@ -156,8 +156,8 @@ int addAlarmInOrder(AlarmState& a, const AlarmRecord& alarm) {
     return static_cast<int>(place);
 }
 
-void moveSelectedInOrder(AlarmState& a) {
-    const int s = a.selectedAlarm;
+void moveEditedInOrder(AlarmState& a) {
+    const int s = a.editedAlarm.value_or(0);
     const int last = a.alarmCount;
     if (s < 1 || s > last) {
         return;

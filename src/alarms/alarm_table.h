@@ -12,7 +12,7 @@ namespace orvant {
 PendingAlarm pendingCopy(const AlarmRecord& record);
 // The record at `position` (1-based); the table grows to hold it when needed.
 AlarmRecord& alarmAt(AlarmState& alarms, int position);
-// A fresh, empty table with room for `count` alarms and the spare room.
+// A fresh, empty table with room for `count` alarms.
 void makeAlarmRoom(AlarmState& alarms, int count);
 // Drops the table; alarmCount and the pending copies survive.
 void releaseAlarmTable(AlarmState& alarms);
@@ -32,12 +32,12 @@ int addAlarmInOrder(AlarmState& alarms, const AlarmRecord& alarm);
 // Moves the entry at position alarmCount before every entry with an equal or later gmtTime;
 // refreshes the pending entries when it lands among the first six.
 void insertLastInOrder(AlarmState& alarms);
-// Moves the entry at selectedAlarm to position alarmCount; refreshes the pending entries when it
+// Moves the entry at editedAlarm to position alarmCount; refreshes the pending entries when it
 // came from the first six.
-void moveSelectedToEnd(AlarmState& alarms);
-// The two above in one step, for an alarm given a new time: the entry at selectedAlarm goes
+void moveEditedToEnd(AlarmState& alarms);
+// The two above in one step, for an alarm given a new time: the entry at editedAlarm goes
 // before every other entry with an equal or later gmtTime, and only the entries between its old
 // and new place move. Refreshes the pending entries when either place is among the first six.
-void moveSelectedInOrder(AlarmState& alarms);
+void moveEditedInOrder(AlarmState& alarms);
 
 } // namespace orvant

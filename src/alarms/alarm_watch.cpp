@@ -88,10 +88,13 @@ void compactLoadedTable(Program& p, SerialDate utc, Ringing& ringing) {
     compactAlarms(a);
     const int front = ringDueFront(a, utc, ringing);
     refreshPendingAlarms(a);
-    if (a.alarmDialogState == kAlarmSetupOpen && front > 0) {
+    if (a.alarmDialogState == kAlarmSetupOpen && front > 0 && a.editedAlarm) {
         // The dialog's alarm moves up with the rest, or is new when it has rung itself.
-        a.selectedAlarm = static_cast<std::int16_t>(
-            a.selectedAlarm <= front ? a.alarmCount + 1 : a.selectedAlarm - front);
+        if (*a.editedAlarm <= front) {
+            a.editedAlarm.reset();
+        } else {
+            *a.editedAlarm -= front;
+        }
     }
     if (AlarmListView* list = openAlarmListView(p)) {
         list->showTable();
@@ -140,7 +143,7 @@ void showRinging(Program& p, Ringing& ringing, const std::optional<SleepSpan>& s
 // table, is read once and written once.
 void checkAlarms(Program& p) {
     AlarmState& a = p.alarms;
-    if (a.alarmCount == 0 || p.alarmsHeld == 1) {
+    if (a.alarmCount == 0 || p.alarmHolds.isSet()) {
         return;
     }
     // Alarms due while the computer slept ring in this pass, all in one window, each marked.
@@ -149,21 +152,21 @@ void checkAlarms(Program& p) {
     if (!anyPendingDue(a, utc)) {
         return;
     }
-    p.alarmsHeld = 1;
+    // A question about the file may open a modal loop in which the tick goes on.
+    const AlarmHold passHold(p.alarmHolds);
     a.alarmFired = 1;
     Ringing ringing;
     switch (a.alarmDialogState) {
     case kAlarmSetupOpen: {
         ringDuePending(a, utc, ringing);
-        const CompactedPlace place = placeAfterCompaction(a, a.selectedAlarm);
         // The setup dialog goes on editing the same alarm, now higher up; if that alarm has
         // rung itself, with it as a new alarm: Set Alarm stores it again, Delete Alarm has
         // nothing to remove.
-        a.selectedAlarm = static_cast<std::int16_t>(place.removed ? -1 : place.position);
-        compactLoadedTable(p, utc, ringing);
-        if (a.selectedAlarm < 0) {
-            a.selectedAlarm = static_cast<std::int16_t>(a.alarmCount + 1);
+        if (a.editedAlarm) {
+            const CompactedPlace place = placeAfterCompaction(a, *a.editedAlarm);
+            a.editedAlarm = place.removed ? std::nullopt : std::optional<int>(place.position);
         }
+        compactLoadedTable(p, utc, ringing);
         keepRungOptions(p, ringing.records);
         storeNextRepeats(p, ringing.records, utc, true);
         break;
@@ -205,7 +208,6 @@ void checkAlarms(Program& p) {
         showRinging(p, ringing, slept);
     }
     a.alarmFired = 0;
-    p.alarmsHeld = 0;
 }
 
 } // namespace orvant

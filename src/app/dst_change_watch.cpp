@@ -51,7 +51,7 @@ void bringMainWindowForward(Program& p) {
 void settle(Program& p) {
     if (p.dstChangePending) {
         p.dstChangePending = false;
-        p.alarmsHeld = 0;
+        p.dstChangeAlarmHold.reset();
     }
 }
 
@@ -94,7 +94,9 @@ void dstChangeWatch(Program& p) {
     }
     {
         BusyPointer busy(p.platform);
-        p.alarmsHeld = 1;
+        if (!p.dstChangeAlarmHold) {
+            p.dstChangeAlarmHold.emplace(p.alarmHolds);
+        }
         if (p.editWindowOpen) {
             if (!p.dstChangePending) {
                 p.dstChangePending = true;
@@ -109,7 +111,7 @@ void dstChangeWatch(Program& p) {
 
     const double step = dstStepHours(local, *due);
     p.mainWindow->summerTimeNotice->present(stepText(step));
-    p.alarmsHeld = 0;
+    p.dstChangeAlarmHold.reset();
     p.dstChangePending = false;
 }
 

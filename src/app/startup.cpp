@@ -32,6 +32,7 @@
 
 #include <QCoreApplication>
 #include <QTimer>
+#include <optional>
 
 namespace orvant {
 
@@ -85,6 +86,7 @@ bool startUp(Program& p) {
     commitDataFiles(p);
     showMainWindow(p);
     chooseShowInterval(p, p.setup.showInterval);
+    std::optional<AlarmHold> alarmsWaitForStartUp(std::in_place, p.alarmHolds);
     loadAlarmsAtStartUp(p);
 
     showEnabledClocks(p);
@@ -111,7 +113,7 @@ bool startUp(Program& p) {
     startComputerZoneWatch(p);
     startSleepWatch(p);
 
-    p.alarmsHeld = 0;
+    alarmsWaitForStartUp.reset();
     armTickTimer(p);
     return true;
 }

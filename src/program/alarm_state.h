@@ -8,15 +8,13 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace orvant {
 
 inline constexpr int kPendingCount = 6;
-// The spare room a load makes beyond the alarms read; Set Alarm saves and reloads before the
-// room runs out.
-inline constexpr int kAlarmRoom = 12;
 
 // Which alarm windows are open, for the fired-alarm processing.
 enum AlarmDialogState : std::int16_t {
@@ -30,8 +28,8 @@ struct AlarmState {
     // positions keep their numbers. Empty while the table is released.
     std::vector<AlarmRecord> table;
     std::int16_t alarmCount = 0;
-    std::int16_t loadedAlarmCount = 0;
-    std::int16_t selectedAlarm = 0;                    // alarmCount + 1 stands for a new alarm
+    // The position of the stored alarm the setup dialog edits; none while it makes a new one.
+    std::optional<int> editedAlarm;
     std::array<PendingAlarm, kPendingCount> pending{}; // positions 1..6 at index 0..5
 
     std::int16_t alarmFired = 0;

@@ -9,6 +9,7 @@
 #include "core/slot_table.h"
 #include "core/zone_law.h"
 #include "platform/platform.h"
+#include "program/alarm_hold.h"
 #include "program/alarm_state.h"
 #include "program/alarm_windows.h"
 #include "program/chime_state.h"
@@ -106,12 +107,15 @@ public:
     bool askingToSaveOnQuit = false;
     // New main-window colours not saved yet.
     std::int16_t newMainColors = 0;
-    std::int16_t alarmsHeld = 0;
+    // Whether anything holds the alarms; each holder owns an AlarmHold.
+    AlarmHolds alarmHolds;
     // An editing window is open (edit_windows.h): the summer-time watch, the interval show and
     // the computer-zone look wait until it closes.
     bool editWindowOpen = false;
     // A summer-time change waits for the editing windows to close; the tick retries it.
     bool dstChangePending = false;
+    // The alarms wait with a summer-time change that waits for the editing windows to close.
+    std::optional<AlarmHold> dstChangeAlarmHold;
     // Set while start-up runs: a local row taken meanwhile keeps the summer-time state the setup
     // file gave, so that a change while ORVANT was not running is still noticed.
     ScopedFlag startingUp;

@@ -71,8 +71,7 @@ void TestAlarmFile::layoutOfTheFile() {
     readAlarmBytes(bytes, back);
     QCOMPARE(back.alarmCount, 1);
     QCOMPARE(back.table[1], r);
-    // A load makes room for twelve more.
-    QCOMPARE(back.table.size(), std::size_t{1 + 1 + kAlarmRoom});
+    QCOMPARE(back.table.size(), std::size_t{1 + 1});
 }
 
 void TestAlarmFile::textsSurviveUnchanged_data() {
@@ -119,7 +118,7 @@ void TestAlarmFile::emptyTable() {
     back.alarmCount = 7;
     readAlarmBytes("0\r\n", back);
     QCOMPARE(back.alarmCount, 0);
-    QCOMPARE(back.table.size(), std::size_t{1 + kAlarmRoom});
+    QCOMPARE(back.table.size(), std::size_t{1});
 }
 
 void TestAlarmFile::damagedFiles_data() {
@@ -195,7 +194,7 @@ void TestAlarmFile::readInGmtOrder() {
         QCOMPARE(a.table[i + 1].message, expected[i]);
     }
     QCOMPARE(a.table[1], at(2, day + 0.25)); // every field moves with its alarm
-    QCOMPARE(a.table.size(), std::size_t{1 + 6 + kAlarmRoom});
+    QCOMPARE(a.table.size(), std::size_t{1 + 6});
 }
 
 QTEST_APPLESS_MAIN(TestAlarmFile)

@@ -81,7 +81,6 @@ void TestAlarmList::opensFromRowTimeAndCloses() {
     QCOMPARE(p.mainWindow->cursor().shape(), Qt::WaitCursor);
     QCOMPARE(button(*list, "bn_local")->text(), "Berlin");
     QVERIFY(button(*list, "bn_done")->isDefault());
-    QCOMPARE(p.alarms.loadedAlarmCount, 2);
     // The file's two alarms, on their location's clock, on the first page.
     QCOMPARE(label(*list, "lab_12")->text(), "1  -  10");
     QCOMPARE(listRow(*list, 0)->text(), "01 Mar 27  08:00 Berlin");
@@ -232,8 +231,8 @@ void TestAlarmList::emptyRowSetsUpTheNextAlarm() {
     AlarmSetupDialog* setup = openSetupAt(p, 7);
     QVERIFY(setup != nullptr);
     QVERIFY(setup->isModal());
-    QCOMPARE(p.alarms.selectedAlarm, 4);
-    QCOMPARE(p.alarmsHeld, 0); // a new alarm is none of the pending ones
+    QVERIFY(!p.alarms.editedAlarm);        // a new alarm
+    QCOMPARE(p.alarmHolds.isSet(), false); // a new alarm is none of the pending ones
     QCOMPARE(s.list->cursor().shape(), Qt::WaitCursor);
     control<UpDownBar>(*setup, "monthscroll")->setUpDownValue(4);
     QTest::mouseClick(button(*setup, "alarmyes"), Qt::LeftButton);
@@ -280,7 +279,7 @@ void TestAlarmList::alarmFiresWhileOnlyTheListIsOpen() {
     QCOMPARE(p.alarms.pending[2], PendingAlarm{});
     QCOMPARE(s.f.readDataFile(kAlarmFileName), fileBefore);
     QCOMPARE(p.alarms.alarmFired, 0);
-    QCOMPARE(p.alarmsHeld, 0);
+    QCOMPARE(p.alarmHolds.isSet(), false);
     // It does not fire again, and the list closing takes it out of the file once.
     QTest::mouseClick(button(*window, "endalarm"), Qt::LeftButton);
     for (int minute = 46; minute < 50; ++minute) {

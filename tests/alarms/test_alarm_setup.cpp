@@ -1,6 +1,6 @@
 // The alarm setup dialog: what it shows for a new and a stored alarm, the local preview across
-// summer times, Set Alarm's refusals and its place in the table, Delete, Cancel, the save every
-// ten additions, and editing while the watch runs.
+// summer times, Set Alarm's refusals and its place in the table, Delete, Cancel, the additions
+// that wait for the list's Done, and editing while the watch runs.
 
 #include "alarm_fixture.h"
 #include "alarms/alarm_table.h"
@@ -13,6 +13,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <optional>
 
 using namespace orvant;
 using namespace orvant::test;
@@ -79,10 +80,11 @@ private slots:
     void laterTimeMovesTheAlarmDown();
     void cancelLeavesTheAlarm();
     void deleteAlarm();
-    void savesEveryTenAdditions();
-    void failedSaveKeepsTheAdditions();
+    void additionsWaitForDone();
     void editingAPendingAlarmHoldsTheWatch();
     void editingALaterAlarmWhileOneFires();
+    void closingEndsOnlyTheSetupsOwnHold_data();
+    void closingEndsOnlyTheSetupsOwnHold();
     void editedAlarmFiresWithOthers_data();
     void editedAlarmFiresWithOthers();
     void userProgramButton();
@@ -193,7 +195,7 @@ void TestSetAlarm::refusals() {
         QVERIFY(s.p->alarmWindows.alarmSetup == nullptr);
         QCOMPARE(s.p->alarms.alarmCount, 1);
         QCOMPARE(s.p->alarms.table[1].gmtTime, makeDateTime(2027, 1, 20, 10, 16, 0));
-        QCOMPARE(s.p->alarmsHeld, 0);
+        QCOMPARE(s.p->alarmHolds.isSet(), false);
         return;
     }
     const MessageRequest& shown = s.f.platform.messages().back();
@@ -204,10 +206,10 @@ void TestSetAlarm::refusals() {
     QVERIFY(s.p->alarmWindows.alarmSetup == setup);
     QVERIFY(setup->isVisible());
     QCOMPARE(s.p->alarms.alarmCount, 0);
-    QCOMPARE(s.p->alarmsHeld, 1);
+    QCOMPARE(s.p->alarmHolds.isSet(), true);
     const std::int16_t minuteBefore = s.p->tick.lastMinute;
     QTest::mouseClick(button(*setup, "bn_cancel"), Qt::LeftButton);
-    QCOMPARE(s.p->alarmsHeld, 0);
+    QCOMPARE(s.p->alarmHolds.isSet(), false);
     QCOMPARE(s.p->tick.lastMinute, minuteBefore); // a held watch is not forced to run
 }
 
@@ -264,7 +266,7 @@ void TestSetAlarm::storedAlarm() {
 void TestSetAlarm::laterTimeMovesTheAlarmDown() {
     Started s(berlinAlarms(8), 2027, 1, 20, 9, 30, 40);
     AlarmSetupDialog* setup = s.open(0, 2);
-    QCOMPARE(s.p->alarmsHeld, 1);               // the second alarm is one of the pending copies
+    QCOMPARE(s.p->alarmHolds.isSet(), true);    // the second alarm is one of the pending copies
     setAlarmControls(*setup, 7, 3, 2027, 9, 0); // after Day 7, before Day 8
     QTest::mouseClick(button(*setup, "alarmyes"), Qt::LeftButton);
     std::vector<std::string> order;
@@ -276,7 +278,7 @@ void TestSetAlarm::laterTimeMovesTheAlarmDown() {
     QCOMPARE(s.p->alarms.pending[1].message, std::string("Day 3"));
     QCOMPARE(s.p->alarms.pending[5].message, std::string("Day 7"));
     QCOMPARE(listRow(*s.list, 6)->text(), "07 Mar 27  09:00 Berlin");
-    QCOMPARE(s.p->alarmsHeld, 0);
+    QCOMPARE(s.p->alarmHolds.isSet(), false);
 }
 
 void TestSetAlarm::cancelLeavesTheAlarm() {
@@ -310,39 +312,30 @@ void TestSetAlarm::deleteAlarm() {
     QCOMPARE(readAlarms(s.f).alarmCount, 2);
 }
 
-void TestSetAlarm::savesEveryTenAdditions() {
+void TestSetAlarm::additionsWaitForDone() {
     Started s({}, 2027, 1, 20, 9, 30, 40);
     s.list = openListFromRow(*s.p, 0);
-    for (int i = 1; i <= 10; ++i) {
+    const std::string fileBefore = s.f.readDataFile(kAlarmFileName);
+    for (int i = 1; i <= 12; ++i) {
         AlarmSetupDialog* setup = openSetupAt(*s.p, 10); // the last row is always empty
         setAlarmControls(*setup, i, 3, 2027, 8, 0);
-        QTest::mouseClick(button(*setup, "alarmyes"), Qt::LeftButton);
-        // The file follows only at the tenth addition since the list loaded it.
-        QCOMPARE(readAlarms(s.f).alarmCount, i < 10 ? 0 : 10);
-    }
-    QCOMPARE(s.p->alarms.loadedAlarmCount, 10);
-    QCOMPARE(s.list->page(), 1);
-    QCOMPARE(s.p->alarms.table.size(), std::size_t{1 + 10 + kAlarmRoom}); // loaded again
-}
-
-void TestSetAlarm::failedSaveKeepsTheAdditions() {
-    Started s({}, 2027, 1, 20, 9, 30, 40);
-    s.list = openListFromRow(*s.p, 0);
-    for (int i = 1; i <= 10; ++i) {
-        AlarmSetupDialog* setup = openSetupAt(*s.p, 10);
-        setAlarmControls(*setup, i, 3, 2027, 8, 0);
         if (i == 10) {
+            // Nothing is written before Done: a folder gone meanwhile goes unnoticed.
             s.p->dataDir = s.f.dir.filePath(QStringLiteral("gone"));
-            s.f.platform.expectMessage(QStringLiteral("could not be written"), MessageAnswer::Ok);
         }
         QTest::mouseClick(button(*setup, "alarmyes"), Qt::LeftButton);
+        QCOMPARE(s.f.readDataFile(kAlarmFileName), fileBefore);
     }
-    QVERIFY(s.f.platform.allExpectedShown());
-    QCOMPARE(s.p->alarms.alarmCount, 10);
-    QCOMPARE(s.p->alarms.table[10].gmtTime, makeDateTime(2027, 3, 10, 7, 0, 0));
+    QVERIFY(s.f.platform.messages().empty());
+    QCOMPARE(s.p->alarms.alarmCount, 12);
+    QCOMPARE(s.p->alarms.table[12].gmtTime, makeDateTime(2027, 3, 12, 7, 0, 0));
+    QCOMPARE(s.list->page(), 1);
     s.p->dataDir = s.f.dir.path();
     QTest::mouseClick(button(*s.list, "bn_done"), Qt::LeftButton);
-    QCOMPARE(readAlarms(s.f).alarmCount, 10);
+    const AlarmState file = readAlarms(s.f);
+    QCOMPARE(file.alarmCount, 12);
+    QCOMPARE(file.table[1].gmtTime, makeDateTime(2027, 3, 1, 7, 0, 0));
+    QCOMPARE(file.table[12].gmtTime, makeDateTime(2027, 3, 12, 7, 0, 0));
 }
 
 void TestSetAlarm::editingAPendingAlarmHoldsTheWatch() {
@@ -350,7 +343,7 @@ void TestSetAlarm::editingAPendingAlarmHoldsTheWatch() {
     alarms.push_back(alarmAtLocation(kBerlin, makeDateTime(2027, 1, 20, 9, 40, 0), "Soon"));
     Started s(alarms, 2027, 1, 20, 9, 30, 40);
     AlarmSetupDialog* setup = s.open(0, 6);
-    QCOMPARE(s.p->alarmsHeld, 1);
+    QCOMPARE(s.p->alarmHolds.isSet(), true);
     s.f.platform.setNow(2027, 1, 20, 9, 40, 0);
     s.f.tick();
     QVERIFY(s.p->alarmWindows.alarmWindow == nullptr); // held while the sixth is edited
@@ -368,18 +361,60 @@ void TestSetAlarm::editingAPendingAlarmHoldsTheWatch() {
     QCOMPARE(file.table[1].message, std::string("Day 2"));
 }
 
+void TestSetAlarm::closingEndsOnlyTheSetupsOwnHold_data() {
+    QTest::addColumn<bool>("deleteIt");
+    QTest::newRow("cancelled: it rings once the other hold ends") << false;
+    QTest::newRow("deleted while held: it never rings") << true;
+}
+
+// Another holder, such as a summer-time change waiting for the editing windows, outlasts the
+// setup: the dialog's closing ends its own hold only.
+void TestSetAlarm::closingEndsOnlyTheSetupsOwnHold() {
+    QFETCH(bool, deleteIt);
+    std::vector<AlarmRecord> alarms = berlinAlarms(2, 2);
+    alarms.push_back(alarmAtLocation(kBerlin, makeDateTime(2027, 1, 20, 9, 40, 0), "Soon"));
+    Started s(alarms, 2027, 1, 20, 9, 30, 40);
+    std::optional<AlarmHold> other(std::in_place, s.p->alarmHolds);
+    AlarmSetupDialog* setup = s.open(0, 1); // "Soon", one of the pending alarms
+    s.f.platform.setNow(2027, 1, 20, 9, 40, 0);
+    s.f.tick();
+    QVERIFY(s.p->alarmWindows.alarmWindow == nullptr);
+    QTest::mouseClick(button(*setup, deleteIt ? "alarmdelete" : "bn_cancel"), Qt::LeftButton);
+    QVERIFY(s.p->alarmWindows.alarmSetup == nullptr);
+    QCOMPARE(s.p->alarmHolds.isSet(), true);
+    s.f.platform.setNow(2027, 1, 20, 9, 41, 1);
+    s.f.tick();
+    QVERIFY(s.p->alarmWindows.alarmWindow == nullptr);
+    other.reset();
+    s.f.platform.setNow(2027, 1, 20, 9, 42, 2);
+    s.f.tick();
+    QCOMPARE(s.p->alarmWindows.alarmWindow != nullptr, !deleteIt);
+    if (!deleteIt) {
+        QCOMPARE(alarmMessages(*s.p->alarmWindows.alarmWindow), "Soon");
+        QTest::mouseClick(button(*s.p->alarmWindows.alarmWindow, "endalarm"), Qt::LeftButton);
+    }
+    s.f.platform.setNow(2027, 1, 20, 9, 43, 3);
+    s.f.tick();
+    QVERIFY(s.p->alarmWindows.alarmWindow == nullptr); // not twice
+    QTest::mouseClick(button(*s.list, "bn_done"), Qt::LeftButton);
+    const AlarmState file = readAlarms(s.f);
+    QCOMPARE(file.alarmCount, 2);
+    QCOMPARE(file.table[1].message, std::string("Day 2"));
+    QCOMPARE(file.table[2].message, std::string("Day 3"));
+}
+
 void TestSetAlarm::editingALaterAlarmWhileOneFires() {
     std::vector<AlarmRecord> alarms = berlinAlarms(7, 2);
     alarms.push_back(alarmAtLocation(kBerlin, makeDateTime(2027, 1, 20, 9, 40, 0), "Soon"));
     Started s(alarms, 2027, 1, 20, 9, 30, 40);
     AlarmSetupDialog* setup = s.open(0, 8); // Day 8, not a pending one
-    QCOMPARE(s.p->alarmsHeld, 0);
-    QCOMPARE(s.p->alarms.selectedAlarm, 8);
+    QCOMPARE(s.p->alarmHolds.isSet(), false);
+    QCOMPARE(s.p->alarms.editedAlarm.value_or(0), 8);
     s.f.platform.setNow(2027, 1, 20, 9, 40, 0);
     s.f.tick();
     QVERIFY(s.p->alarmWindows.alarmWindow != nullptr);
     QCOMPARE(s.p->alarms.alarmCount, 7);
-    QCOMPARE(s.p->alarms.selectedAlarm, 7); // the same alarm, one place up
+    QCOMPARE(s.p->alarms.editedAlarm.value_or(0), 7); // the same alarm, one place up
     QCOMPARE(listRow(*s.list, 0)->text(), "02 Mar 27  08:00 Berlin");
     control<QPlainTextEdit>(*setup, "alarmmessage")->setPlainText(QStringLiteral("Edited eighth"));
     QTest::mouseClick(button(*setup, "alarmyes"), Qt::LeftButton);
@@ -415,14 +450,14 @@ void TestSetAlarm::editedAlarmFiresWithOthers() {
     control<QScrollBar>(*s.list, "alarmscroll")->setValue(0);
     AlarmSetupDialog* setup = openSetupAt(*s.p, 7); // not one of the pending six: the watch goes on
     QCOMPARE(control<QPlainTextEdit>(*setup, "alarmmessage")->toPlainText(), "Due 7");
-    QCOMPARE(s.p->alarmsHeld, 0);
+    QCOMPARE(s.p->alarmHolds.isSet(), false);
     s.f.platform.setNow(2027, 1, 20, 9, 45, 0);
     s.f.tick();
     QVERIFY(s.p->alarmWindows.alarmWindow != nullptr);
     QCOMPARE(s.p->alarms.alarmCount, 2);
     QCOMPARE(listRow(*s.list, 0)->text(), "01 Mar 27  08:00 Berlin");
     // The edited alarm has rung and left the table; the dialog goes on with it as a new one.
-    QCOMPARE(s.p->alarms.selectedAlarm, 3);
+    QVERIFY(!s.p->alarms.editedAlarm);
     QVERIFY(s.p->alarmWindows.alarmSetup == setup);
 
     std::vector<AlarmRecord> expected = berlinAlarms(2);

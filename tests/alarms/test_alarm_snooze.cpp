@@ -4,6 +4,7 @@
 
 #include "alarm_fixture.h"
 #include "alarms/alarm_window.h"
+#include "file_access_counter.h"
 #include "list_helpers.h"
 
 #include <QComboBox>
@@ -81,6 +82,9 @@ private slots:
     void snoozeWhileTheListIsOpen();
     void snoozePutsOffEveryAlarmOfTheWindow();
     void unwritableFileKeepsTheWindow();
+    void retryAfterAFailedWriteStoresEachAlarmOnce();
+    void oneReadAndOneWriteForTheWholeWindow_data();
+    void oneReadAndOneWriteForTheWholeWindow();
 };
 
 void TestAlarmSnooze::windowOffersTheChoices() {
@@ -246,6 +250,115 @@ void TestAlarmSnooze::unwritableFileKeepsTheWindow() {
     QCOMPARE(f.readDataFile(kAlarmFileName), fileBefore);
     QCOMPARE(f.program->alarms.alarmCount, 3);
     QVERIFY(f.program->alarms.pending == pendingBefore);
+}
+
+void TestAlarmSnooze::retryAfterAFailedWriteStoresEachAlarmOnce() {
+    ProgramFixture f;
+    writeZoneConfig(f);
+    const AlarmRecord later =
+        alarmAtLocation(zones::berlin, makeDateTime(2027, 2, 1, 9, 0, 0), "Later");
+    f.writeDataFile(
+        kAlarmFileName,
+        alarmFileFor({alarmAtLocation(zones::berlin, makeDateTime(2027, 2, 1, 8, 30, 0), "One"),
+                      alarmAtLocation(zones::berlin, makeDateTime(2027, 2, 1, 8, 30, 0), "Two"),
+                      later}));
+    f.platform.setNow(2027, 2, 1, 8, 0, 0);
+    QVERIFY(f.start());
+    f.platform.setNow(2027, 2, 1, 8, 30, 0);
+    f.tick();
+    AlarmWindow* window = f.program->alarmWindows.alarmWindow;
+    QVERIFY(window != nullptr);
+    const QString path = f.dir.filePath(QString::fromLatin1(kAlarmFileName));
+    const std::string fileBefore = f.readDataFile(kAlarmFileName);
+    QCOMPARE(fileBefore, alarmFileFor({later}));
+    QFile::setPermissions(path, QFileDevice::ReadOwner);
+    f.platform.expectMessage(QStringLiteral("orvant.alm"), MessageAnswer::Ok);
+    snooze(window, 0);
+    QVERIFY(f.platform.allExpectedShown());
+    QCOMPARE(f.program->alarmWindows.alarmWindow.data(), window);
+    QCOMPARE(f.readDataFile(kAlarmFileName), fileBefore);
+    QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    snooze(window, 0);
+    QVERIFY(f.program->alarmWindows.alarmWindow == nullptr);
+    const QStringList lines = fileLines(f);
+    QCOMPARE(lines.size(), 4);
+    QCOMPARE(lines[0], QStringLiteral("3"));
+    QStringList messages{lines[1].section(QLatin1Char(','), 9),
+                         lines[2].section(QLatin1Char(','), 9)};
+    messages.sort();
+    QCOMPARE(messages, QStringList({"\"One\"", "\"Two\""}));
+    QVERIFY(lines[3].endsWith(QStringLiteral("\"Later\"")));
+}
+
+void TestAlarmSnooze::oneReadAndOneWriteForTheWholeWindow_data() {
+    QTest::addColumn<int>("ringing"); // alarms that ring in the one pass
+    QTest::newRow("one") << 1;
+    QTest::newRow("two") << 2;
+    QTest::newRow("five") << 5;
+}
+
+// However many alarms the window shows, Snooze reads the file once and writes it once, and
+// what was put into the file meanwhile by hand stays in it.
+void TestAlarmSnooze::oneReadAndOneWriteForTheWholeWindow() {
+    QFETCH(int, ringing);
+    ProgramFixture f;
+    writeZoneConfig(f);
+    std::vector<AlarmRecord> alarms;
+    for (int i = 0; i < ringing; ++i) {
+        alarms.push_back(alarmAtLocation(zones::berlin, makeDateTime(2027, 2, 1, 8, 30, 0),
+                                         "R" + std::to_string(i)));
+    }
+    const AlarmRecord stays =
+        alarmAtLocation(zones::berlin, makeDateTime(2027, 2, 1, 9, 0, 0), "Stays");
+    alarms.push_back(stays);
+    f.writeDataFile(kAlarmFileName, alarmFileFor(alarms));
+    f.platform.setNow(2027, 2, 1, 8, 0, 0);
+    QVERIFY(f.start());
+    FileAccessCounter counter(f.dir.path(), kAlarmFileName);
+    QVERIFY(counter.watching());
+    int reads = 0;
+    int writes = 0;
+    f.platform.setNow(2027, 2, 1, 8, 29, 50);
+    f.tick();
+    counter.take(reads, writes);
+    f.platform.setNow(2027, 2, 1, 8, 30, 0);
+    f.tick();
+    counter.take(reads, writes);
+    QCOMPARE(reads, 1); // the pass
+    QCOMPARE(writes, 1);
+    AlarmWindow* window = f.program->alarmWindows.alarmWindow;
+    QVERIFY(window != nullptr);
+    QCOMPARE(f.program->alarms.shownAlarmRecords.size(), static_cast<std::size_t>(ringing));
+
+    const AlarmRecord byHand =
+        alarmAtLocation(zones::berlin, makeDateTime(2027, 2, 1, 8, 32, 0), "By hand");
+    f.writeDataFile(kAlarmFileName, alarmFileFor({stays, byHand}));
+    const QStringList handLines = fileLines(f);
+    counter.take(reads, writes);
+    snooze(window, 0); // 08:35
+    counter.take(reads, writes);
+    QCOMPARE(reads, 1);
+    QCOMPARE(writes, 1);
+
+    const QStringList lines = fileLines(f);
+    QCOMPARE(lines.size(), ringing + 3);
+    QCOMPARE(lines[0], QString::number(ringing + 2));
+    QCOMPARE(lines[1], handLines[1]);     // 08:32, by hand
+    QCOMPARE(lines.back(), handLines[2]); // 09:00
+    const double snoozedAt = makeDateTime(2027, 2, 1, 8, 35, 0);
+    QStringList messages;
+    for (const QString& line : lines.mid(2, ringing)) {
+        const QStringList items = line.split(QLatin1Char(','));
+        QCOMPARE(items.size(), 10);
+        QVERIFY2(qAbs(items[0].toDouble() - snoozedAt) < 1e-6, qPrintable(line));
+        messages << items[9];
+    }
+    messages.sort();
+    QStringList expected;
+    for (int i = 0; i < ringing; ++i) {
+        expected << QStringLiteral("\"R%1\"").arg(i);
+    }
+    QCOMPARE(messages, expected);
 }
 
 QTEST_MAIN(TestAlarmSnooze)

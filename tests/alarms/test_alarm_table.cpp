@@ -56,7 +56,8 @@ void markPending(AlarmState& a) {
 bool pendingMatchesTable(const AlarmState& a) {
     for (int i = 1; i <= kPendingCount; ++i) {
         const PendingAlarm& p = a.pending[static_cast<std::size_t>(i - 1)];
-        const AlarmRecord& r = a.table[static_cast<std::size_t>(i)];
+        const auto at = static_cast<std::size_t>(i);
+        const AlarmRecord r = at < a.table.size() ? a.table[at] : AlarmRecord{}; // past the end
         if (p.gmtTime != r.gmtTime || p.alarmTime != r.alarmTime ||
             p.alarmOffset != r.alarmOffset || p.locationName != r.locationName ||
             p.message != r.message) {
@@ -73,11 +74,11 @@ class TestAlarmTable : public QObject {
 private slots:
     void insertLastInOrder_data();
     void insertLastInOrder();
-    void moveSelectedToEnd_data();
-    void moveSelectedToEnd();
-    void moveSelectedInOrder_data();
-    void moveSelectedInOrder();
-    void moveSelectedInOrderAsInTwoSteps();
+    void moveEditedToEnd_data();
+    void moveEditedToEnd();
+    void moveEditedInOrder_data();
+    void moveEditedInOrder();
+    void moveEditedInOrderAsInTwoSteps();
     void compactDropsFiredAlarmsOnly_data();
     void compactDropsFiredAlarmsOnly();
     void removeFiredAlarmsByWhatTheyHold_data();
@@ -128,7 +129,7 @@ void TestAlarmTable::insertLastInOrder() {
     }
 }
 
-void TestAlarmTable::moveSelectedToEnd_data() {
+void TestAlarmTable::moveEditedToEnd_data() {
     QTest::addColumn<int>("count");
     QTest::addColumn<int>("selected");
     QTest::addColumn<std::vector<int>>("order");
@@ -139,7 +140,7 @@ void TestAlarmTable::moveSelectedToEnd_data() {
     QTest::newRow("seventh") << 8 << 7 << std::vector<int>{1, 2, 3, 4, 5, 6, 8, 7} << false;
 }
 
-void TestAlarmTable::moveSelectedToEnd() {
+void TestAlarmTable::moveEditedToEnd() {
     QFETCH(int, count);
     QFETCH(int, selected);
     QFETCH(std::vector<int>, order);
@@ -149,9 +150,9 @@ void TestAlarmTable::moveSelectedToEnd() {
         records.push_back(alarm(i, i));
     }
     AlarmState a = tableOf(records);
-    a.selectedAlarm = static_cast<std::int16_t>(selected);
+    a.editedAlarm = selected;
     markPending(a);
-    orvant::moveSelectedToEnd(a);
+    orvant::moveEditedToEnd(a);
     QCOMPARE(idsInOrder(a), order);
     QCOMPARE(a.table[static_cast<std::size_t>(count)],
              records[static_cast<std::size_t>(selected - 1)]);
@@ -162,7 +163,7 @@ void TestAlarmTable::moveSelectedToEnd() {
     }
 }
 
-void TestAlarmTable::moveSelectedInOrder_data() {
+void TestAlarmTable::moveEditedInOrder_data() {
     QTest::addColumn<std::vector<double>>("hours"); // gmt hours of ids 1..n, the new one's given
     QTest::addColumn<int>("selected");
     QTest::addColumn<std::vector<int>>("order");
@@ -191,7 +192,7 @@ void TestAlarmTable::moveSelectedInOrder_data() {
     QTest::newRow("only alarm") << std::vector<double>{4} << 1 << std::vector<int>{1} << true;
 }
 
-void TestAlarmTable::moveSelectedInOrder() {
+void TestAlarmTable::moveEditedInOrder() {
     QFETCH(std::vector<double>, hours);
     QFETCH(int, selected);
     QFETCH(std::vector<int>, order);
@@ -201,15 +202,15 @@ void TestAlarmTable::moveSelectedInOrder() {
         records.push_back(alarm(static_cast<int>(i + 1), hours[i]));
     }
     AlarmState a = tableOf(records);
-    a.selectedAlarm = static_cast<std::int16_t>(selected);
+    a.editedAlarm = selected;
     markPending(a);
-    orvant::moveSelectedInOrder(a);
+    orvant::moveEditedInOrder(a);
     QCOMPARE(idsInOrder(a), order);
     QCOMPARE(a.alarmCount, static_cast<std::int16_t>(hours.size()));
     for (std::size_t at = 0; at < order.size(); ++at) { // every record moved whole
         QCOMPARE(a.table[at + 1], records[static_cast<std::size_t>(order[at] - 1)]);
     }
-    QCOMPARE(a.table[order.size() + 1], AlarmRecord{}); // the spare room stays empty
+    QCOMPARE(a.table.size(), order.size() + 1); // nothing grows past the alarms
     if (pendingRefreshed) {
         QVERIFY(pendingMatchesTable(a));
     } else {
@@ -219,7 +220,7 @@ void TestAlarmTable::moveSelectedInOrder() {
 
 // The one step leaves the table and the pending copies as moving the alarm to the end and then
 // inserting it in order did, also in tables read out of order and with equal times.
-void TestAlarmTable::moveSelectedInOrderAsInTwoSteps() {
+void TestAlarmTable::moveEditedInOrderAsInTwoSteps() {
     std::mt19937 random(424242);
     for (int round = 0; round < 3000; ++round) {
         const int count = 1 + static_cast<int>(random() % 14);
@@ -233,11 +234,11 @@ void TestAlarmTable::moveSelectedInOrderAsInTwoSteps() {
                 [](const AlarmRecord& x, const AlarmRecord& y) { return x.gmtTime < y.gmtTime; });
         }
         AlarmState oneStep = tableOf(records);
-        oneStep.selectedAlarm = static_cast<std::int16_t>(1 + random() % count);
+        oneStep.editedAlarm = static_cast<int>(1 + random() % count);
         markPending(oneStep);
         AlarmState twoSteps = oneStep;
-        orvant::moveSelectedInOrder(oneStep);
-        orvant::moveSelectedToEnd(twoSteps);
+        orvant::moveEditedInOrder(oneStep);
+        orvant::moveEditedToEnd(twoSteps);
         orvant::insertLastInOrder(twoSteps);
         if (!(oneStep.table == twoSteps.table) || oneStep.pending != twoSteps.pending) {
             QCOMPARE(idsInOrder(oneStep), idsInOrder(twoSteps));

@@ -5,6 +5,7 @@
 #include "alarms/alarm_watch.h"
 #include "alarms/alarm_window.h"
 #include "core/date_pattern.h"
+#include "file_access_counter.h"
 #include "list_helpers.h"
 #include "mainwin/main_window.h"
 #include "storage/setup_changes.h"
@@ -20,8 +21,7 @@
 #include <QTimer>
 #include <QWindow>
 #include <map>
-#include <sys/inotify.h>
-#include <unistd.h>
+#include <optional>
 
 using namespace orvant;
 using namespace orvant::test;
@@ -58,41 +58,6 @@ bool startBeforeTwoBerlinAlarms(ProgramFixture& f) {
     return true;
 }
 
-// Counts the opens of a data file (its reads: a write goes to a temporary file) and the renames
-// onto it (its atomic writes), as the kernel reports them.
-class FileAccessCounter {
-public:
-    FileAccessCounter(const QString& dir, const char* name)
-        : fd_(inotify_init1(IN_NONBLOCK | IN_CLOEXEC)), name_(name) {
-        inotify_add_watch(fd_, QFile::encodeName(dir).constData(), IN_OPEN | IN_MOVED_TO);
-    }
-    ~FileAccessCounter() { ::close(fd_); }
-    FileAccessCounter(const FileAccessCounter&) = delete;
-    FileAccessCounter& operator=(const FileAccessCounter&) = delete;
-    bool watching() const { return fd_ >= 0; }
-    // The events since the last call.
-    void take(int& opens, int& renames) {
-        opens = 0;
-        renames = 0;
-        alignas(inotify_event) char buffer[16384];
-        ssize_t got = 0;
-        while ((got = ::read(fd_, buffer, sizeof buffer)) > 0) {
-            for (char* at = buffer; at < buffer + got;) {
-                const auto* event = reinterpret_cast<const inotify_event*>(at);
-                if (event->len > 0 && name_ == event->name) {
-                    opens += (event->mask & IN_OPEN) != 0 ? 1 : 0;
-                    renames += (event->mask & IN_MOVED_TO) != 0 ? 1 : 0;
-                }
-                at += sizeof(inotify_event) + event->len;
-            }
-        }
-    }
-
-private:
-    int fd_;
-    std::string name_;
-};
-
 } // namespace
 
 class TestAlarmWatch : public QObject {
@@ -117,6 +82,8 @@ private slots:
     void failedRemovalFiresOnce();
     void damagedFileCancelledWhileRinging();
     void noAlarmsNoWatch();
+    void heldAlarmsRingOnceTheLastHoldEnds_data();
+    void heldAlarmsRingOnceTheLastHoldEnds();
     void soundRepeatsEvery15Seconds_data();
     void soundRepeatsEvery15Seconds();
     void laterAlarmTakesOverTheWindow();
@@ -143,7 +110,7 @@ void TestAlarmWatch::startUpLoadsAndReleases() {
     QCOMPARE(a.pending[1].message, std::string("Two"));
     QCOMPARE(a.pending[1].gmtTime, makeDateTime(2027, 2, 1, 7, 0, 0));
     QCOMPARE(a.pending[2], PendingAlarm{});
-    QCOMPARE(f.program->alarmsHeld, 0);
+    QCOMPARE(f.program->alarmHolds.isSet(), false);
     QVERIFY(f.platform.messages().empty());
 }
 
@@ -600,9 +567,54 @@ void TestAlarmWatch::noAlarmsNoWatch() {
     QVERIFY(alarmWindow(f) == nullptr);
     // Nor does anything fire while the watch is held.
     f.program->alarms.alarmCount = 1;
-    f.program->alarmsHeld = 1;
+    const AlarmHold hold(f.program->alarmHolds);
     checkAlarms(*f.program);
     QVERIFY(alarmWindow(f) == nullptr);
+}
+
+void TestAlarmWatch::heldAlarmsRingOnceTheLastHoldEnds_data() {
+    QTest::addColumn<QList<int>>("endOrder"); // the holds, by when they began, as they end
+    QTest::newRow("one") << QList<int>{0};
+    QTest::newRow("two, the inner first") << QList<int>{1, 0};
+    QTest::newRow("two, the outer first") << QList<int>{0, 1};
+    QTest::newRow("three, out of order") << QList<int>{1, 2, 0};
+}
+
+// "A" falls due at 10:00 while the holds last, one ending each minute: it rings at the first
+// minute after the last has ended, once, and "B" at its own time alone.
+void TestAlarmWatch::heldAlarmsRingOnceTheLastHoldEnds() {
+    QFETCH(QList<int>, endOrder);
+    ProgramFixture f;
+    QVERIFY(startBeforeTwoBerlinAlarms(f));
+    Program& p = *f.program;
+    std::vector<std::optional<AlarmHold>> holds(static_cast<std::size_t>(endOrder.size()));
+    for (std::optional<AlarmHold>& hold : holds) {
+        hold.emplace(p.alarmHolds);
+    }
+    // Each minute on another second: the tick does its minute work once the second changes.
+    int minute = 0;
+    for (int ending : endOrder) {
+        f.platform.setNow(2027, 1, 20, 10, minute, minute);
+        f.tick();
+        QVERIFY2(alarmWindow(f) == nullptr, qPrintable(QStringLiteral("10:0%1").arg(minute)));
+        holds[static_cast<std::size_t>(ending)].reset();
+        ++minute;
+    }
+    QVERIFY(!p.alarmHolds.isSet());
+    f.platform.setNow(2027, 1, 20, 10, minute, minute);
+    f.tick();
+    QVERIFY(alarmWindow(f) != nullptr);
+    QCOMPARE(alarmMessages(*alarmWindow(f)), QStringLiteral("A"));
+    QCOMPARE(p.alarms.alarmCount, 1);
+    QTest::mouseClick(button(*alarmWindow(f), "endalarm"), Qt::LeftButton);
+    f.platform.setNow(2027, 1, 20, 10, 4, 40); // a pass before "B" is due
+    f.tick();
+    QVERIFY(alarmWindow(f) == nullptr);
+    f.platform.setNow(2027, 1, 20, 10, 5, 0);
+    f.tick();
+    QVERIFY(alarmWindow(f) != nullptr);
+    QCOMPARE(alarmMessages(*alarmWindow(f)), QStringLiteral("B"));
+    QCOMPARE(f.readDataFile(kAlarmFileName), std::string("0\r\n"));
 }
 
 void TestAlarmWatch::soundRepeatsEvery15Seconds_data() {

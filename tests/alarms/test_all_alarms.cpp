@@ -266,7 +266,7 @@ void TestAllAlarms::aLineOpensItsSetup() {
     QVERIFY(o.list->isVisible()); // Return opened the line and did not close the list
     QCOMPARE(locationChooser(*setup)->currentText(), location);
     QCOMPARE(shownTime(setup), time);
-    QCOMPARE(p.alarms.selectedAlarm, line + 1);
+    QCOMPARE(p.alarms.editedAlarm.value_or(0), line + 1);
 
     std::vector<AlarmRecord> expected = alarms;
     const auto at = expected.begin() + line;

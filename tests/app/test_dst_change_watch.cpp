@@ -130,7 +130,7 @@ void DstChangeWatchTest::notice() {
     QVERIFY(mainWindow.rowTimes[0]->text().contains(rowTimeAfter));
     QCOMPARE(p.setup.localDstNow, change == Change::Spring ? 1 : 0);
     QVERIFY(setupDiffersFromSaved(p));
-    QCOMPARE(p.alarmsHeld, 0);
+    QCOMPARE(p.alarmHolds.isSet(), false);
     if (autoChange == 1) {
         // Autochange takes the change without interrupting the user.
         QVERIFY(!shown(mainWindow.summerTimeNotice));
@@ -242,7 +242,7 @@ void DstChangeWatchTest::editingWindowMakesTheChangeWait() {
     QCOMPARE(asked.title, "DST Check");
     QVERIFY(asked.buttons == MessageButtons::Ok && asked.icon == MessageIcon::None);
     QCOMPARE(p.dstChangePending, true);
-    QCOMPARE(p.alarmsHeld, 1);
+    QCOMPARE(p.alarmHolds.isSet(), true);
     QCOMPARE(f.platform.busyDepth(), 0);
     // Minutes go by: no second question, no notice, no alarm.
     runFor(f, 5 * 60);
@@ -281,7 +281,7 @@ void DstChangeWatchTest::waitingChangeGoneWithTheLocalZone() {
     runFor(f, 60);
     QVERIFY(f.platform.allExpectedShown());
     QCOMPARE(p.dstChangePending, false);
-    QCOMPARE(p.alarmsHeld, 0);
+    QCOMPARE(p.alarmHolds.isSet(), false);
     QVERIFY(!shown(p.mainWindow->summerTimeNotice));
 }
 

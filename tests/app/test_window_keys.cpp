@@ -155,7 +155,7 @@ struct Outcome {
     bool gone = false;
     bool mainWindowShown = false;
     bool editWindowOpen = false;
-    std::int16_t alarmsHeld = 0;
+    bool alarmsHeld = false;
     std::int16_t lastMinute = 0;
     std::int16_t lastDay = 0;
     std::int16_t alarmDialogState = 0;
@@ -205,7 +205,7 @@ Outcome closeAndLook(const QString& windowName, Way way) {
     out.gone = window == nullptr || !window->isVisible();
     out.mainWindowShown = p.mainWindow->isVisible();
     out.editWindowOpen = p.editWindowOpen;
-    out.alarmsHeld = p.alarmsHeld;
+    out.alarmsHeld = p.alarmHolds.isSet();
     out.lastMinute = p.tick.lastMinute;
     out.lastDay = p.tick.lastDay;
     out.alarmDialogState = p.alarms.alarmDialogState;
@@ -471,7 +471,7 @@ void WindowKeysTest::returnOpensTheChosenAlarmLine() {
     QTest::keyClick(listRow(*list, 1), Qt::Key_Return);
     QVERIFY(p.alarmWindows.alarmSetup != nullptr);
     QVERIFY(p.alarmWindows.alarmSetup->isVisible());
-    QCOMPARE(p.alarms.selectedAlarm, std::int16_t{2});
+    QCOMPARE(p.alarms.editedAlarm.value_or(0), 2);
 }
 
 void WindowKeysTest::keysClickAFocusedLabel_data() {
