@@ -10,6 +10,7 @@
 #include "mainwin/main_window.h"
 #include "mainwin/taskbar_time.h"
 #include "program/program.h"
+#include "storage/setup_changes.h"
 
 #include <cmath>
 
@@ -102,7 +103,13 @@ void runTick(Program& p) {
     }
     m.lastDay = day;
     ++p.tickWork.day;
+    // A new year's summer-time dates are worked out, not chosen: they leave the setup as
+    // unchanged as it was, so that quitting does not ask for them.
+    const bool wasSaved = !setupDiffersFromSaved(p);
     refreshSlotRuleDates(p.slotTable, p.ruleDates, now);
+    if (wasSaved) {
+        rememberSavedSetup(p);
+    }
     p.updateOffsetsNow();
     watchLocalChange(p);
     m.lastMinute = kForceMinute; // the minute work runs once more on the next new second

@@ -169,6 +169,8 @@ private slots:
     void everyChangeMarksIt();
     void quitAsksExactlyAfterARealChange_data();
     void quitAsksExactlyAfterARealChange();
+    void newYearsDatesLeaveItAsItWas_data();
+    void newYearsDatesLeaveItAsItWas();
 };
 
 void TestSetupChanged::startUpLeavesItUnchanged() {
@@ -329,6 +331,40 @@ void TestSetupChanged::quitAsksExactlyAfterARealChange() {
     if (asks) {
         click(button(*p.saveDialog, "cancel"));
     }
+}
+
+void TestSetupChanged::newYearsDatesLeaveItAsItWas_data() {
+    QTest::addColumn<bool>("changedBefore");
+    QTest::newRow("saved before midnight") << false;
+    QTest::newRow("changed before midnight") << true;
+}
+
+// At midnight into a new year the tick moves a row's own summer-time dates into that year. The
+// row's file record changes, but nobody chose it: the setup is as saved (or as changed) as it
+// was before.
+void TestSetupChanged::newYearsDatesLeaveItAsItWas() {
+    QFETCH(bool, changedBefore);
+    ProgramFixture f;
+    writeWorldConfig(f, 0, [](SlotTable& table, Setup& setup) {
+        LocationSlot& row = table.slot[2];
+        row.dstRule = kDstSpecialDates;
+        row.summerOffset = row.standardOffset + 1;
+        row.dstStart = makeDate(2026, 4, 12);
+        row.dstEnd = makeDate(2026, 10, 4);
+        setup.localDstNow = false; // Berlin in winter
+    });
+    f.platform.setNow(2026, 12, 31, 23, 59, 50);
+    QVERIFY(f.start());
+    QVERIFY(!setupDiffersFromSaved(*f.program));
+    if (changedBefore) {
+        f.program->mainWindow->taskbarTimeEntry->trigger();
+        QVERIFY(setupDiffersFromSaved(*f.program));
+    }
+
+    f.platform.setNow(2027, 1, 1, 0, 0, 10);
+    f.tick();
+    QCOMPARE(f.program->slotTable.slot[2].dstStart, makeDate(2027, 4, 12));
+    QCOMPARE(setupDiffersFromSaved(*f.program), changedBefore);
 }
 
 QTEST_MAIN(TestSetupChanged)
