@@ -7,24 +7,24 @@
 namespace orvant {
 
 ReadResult readDataFile(Program& p, const std::string& path) {
-    return readGuarded(p.fileSafety, path);
+    return readGuarded(p.files.safety, path);
 }
 
 void noteDamagedFile(Program& p, const std::string& path) {
-    noteDamaged(p.fileSafety, path);
+    noteDamaged(p.files.safety, path);
 }
 
 bool writeDataFile(Program& p, const std::string& path, std::string_view bytes) {
-    return reportWriteFailure(p, path, writeGuarded(p.fileSafety, path, bytes));
+    return reportWriteFailure(p, path, writeGuarded(p.files.safety, path, bytes));
 }
 
 void stageDataFiles(Program& p) {
-    p.fileSafety.staging = true;
+    p.files.safety.staging = true;
 }
 
 void commitDataFiles(Program& p) {
-    p.fileSafety.staging = false;
-    for (const auto& [path, result] : commitStagedFiles(p.fileSafety.staged)) {
+    p.files.safety.staging = false;
+    for (const auto& [path, result] : commitStagedFiles(p.files.safety.staged)) {
         reportWriteFailure(p, path, result);
     }
 }

@@ -3,7 +3,7 @@
 // be kept aside while damaged, is never replaced in this run; a damaged file is kept as
 // NAME.damaged (or the next free NAME.damaged.N) before its first replacement; every refusal or
 // failure is shown to the user, naming the file and the reason. The per-run knowledge lives in
-// Program::fileSafety.
+// DataFiles::safety.
 
 #include "storage/data_file_read.h"
 

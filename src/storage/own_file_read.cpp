@@ -14,7 +14,7 @@ bool readOwnFile(Program& p, const std::string& path,
                  const std::function<void(std::string_view bytes)>& read, const QString& without) {
     // A file found unreadable or damaged before in this run has been said already.
     const bool saidBefore =
-        p.fileSafety.damaged.count(path) != 0 || p.fileSafety.held.count(path) != 0;
+        p.files.safety.damaged.count(path) != 0 || p.files.safety.held.count(path) != 0;
     const ReadResult file = readDataFile(p, path);
     if (file.missing) {
         return false;

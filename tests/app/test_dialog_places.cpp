@@ -28,7 +28,7 @@ QDialog* openDialog(Program& p, const QString& dialog) {
         return openSaveDialog(p, [](SaveAnswer) {});
     }
     openTimeFormat(p);
-    return p.formatDialog.data();
+    return p.windows.formatDialog.data();
 }
 
 // The control's rectangle in its dialog's client area; the dialog's own for an empty name.
