@@ -101,7 +101,7 @@ void SaveSetupDialog::load() {
         p.world.slotTable.slot[static_cast<std::size_t>(p.world.slotTable.localSlot)];
     ui.local_dst->setText(yesNo(local.dstRule != 0 && s.localDstNow));
     ui.lb_cal->setText(QString::fromStdString(s.userProgram));
-    ui.newcol->setVisible(p.newMainColors == 1);
+    ui.newcol->setVisible(p.newMainColors);
 }
 
 void SaveSetupDialog::answer(SaveAnswer chosen) {

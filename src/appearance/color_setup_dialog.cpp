@@ -311,7 +311,7 @@ void ColorSetupDialog::paletteClicked(int color) {
 }
 
 void ColorSetupDialog::setNewColors() {
-    program_.newMainColors = 1;
+    program_.newMainColors = true;
     if (program_.windows.main != nullptr) {
         applyRowColors(program_);
         applyWindowColors(program_);

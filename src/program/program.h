@@ -79,8 +79,8 @@ public:
     SavedSetup savedSetup;
     // The save dialog is opened by quitting (it offers Quit), not by "Save Setup".
     bool askingToSaveOnQuit = false;
-    // New main-window colours not saved yet.
-    std::int16_t newMainColors = 0;
+    // New main-window colours set and not saved yet.
+    bool newMainColors = false;
     // Whether anything holds the alarms; each holder owns an AlarmHold.
     AlarmHolds alarmHolds;
     // An editing window is open (edit_windows.h): the summer-time watch, the interval show and
@@ -93,9 +93,9 @@ public:
     // Set while start-up runs: a local row taken meanwhile keeps the summer-time state the setup
     // file gave, so that a change while ORVANT was not running is still noticed.
     ScopedFlag startingUp;
-    // What a click on a palette square sets in either colour dialog: 1 the text colour, 0 the
-    // background. Shared, so the choice carries over from one dialog to the other.
-    std::int16_t paletteTarget = 0;
+    // What a click on a palette square sets in either colour dialog. Shared, so the choice
+    // carries over from one dialog to the other.
+    PaletteTarget paletteTarget = PaletteTarget::Background;
     // The end has begun (the program's own or the session's): it is not run twice.
     bool ending = false;
     // Nobody is there to answer (a signal, the session's end, a lost display): problems go to

@@ -24,7 +24,7 @@ namespace {
 QDialog* openDialog(Program& p, const QString& dialog) {
     if (dialog.startsWith("saveinfo")) {
         p.askingToSaveOnQuit = true;
-        p.newMainColors = dialog.endsWith("new colours") ? 1 : 0;
+        p.newMainColors = dialog.endsWith("new colours");
         return openSaveDialog(p, [](SaveAnswer) {});
     }
     openTimeFormat(p);

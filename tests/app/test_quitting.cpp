@@ -205,14 +205,14 @@ void QuittingTest::saveSetupFromTheMenu() {
     QTest::qWait(0);
 
     QFile::remove(f.dir.filePath(QString::fromLatin1(kLayoutFileName)));
-    p.newMainColors = 1;
+    p.newMainColors = true;
     p.windows.main->saveSetupEntry->trigger();
     QVERIFY(control<QLabel>(p.windows.saveDialog, "newcol")->isVisible());
     QTest::keyClick(p.windows.saveDialog, Qt::Key_Return); // Save is the default button
     QCOMPARE(readSetup(f).gmtDisplay, std::int16_t{1});
     QVERIFY(f.dataFileExists(kLayoutFileName));
     QVERIFY(!setupDiffersFromSaved(p));
-    QCOMPARE(p.newMainColors, std::int16_t{0});
+    QCOMPARE(p.newMainColors, false);
     QCOMPARE(f.platform.endRequests(), 0);
     QCOMPARE(f.platform.busyDepth(), 0);
     QTest::qWait(0);

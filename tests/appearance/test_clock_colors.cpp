@@ -116,7 +116,7 @@ void ClockColorsTest::menuEntryOpensTheDialog() {
 
 void ClockColorsTest::openingSelectsTheLocalClock() {
     ClockWorld w;
-    w.p().paletteTarget = 0;
+    w.p().paletteTarget = PaletteTarget::Background;
     ClockColorsDialog* dialog = w.open();
     QCOMPARE(dialog->selectedClock(), 0);
     QCOMPARE(label(dialog, "clnummer")->text(), "0");
@@ -187,7 +187,7 @@ void ClockColorsTest::paletteClickIsStoredButNotApplied() {
     click(clockLabel(dialog, clock));
     click(text ? textSquare(dialog) : backgroundSquare(dialog));
     QCOMPARE(targetPrompt(dialog), text ? "Text Color" : "Background Color");
-    QCOMPARE(int{p.paletteTarget}, text ? 1 : 0);
+    QCOMPARE(p.paletteTarget, text ? PaletteTarget::Text : PaletteTarget::Background);
     click(paletteSquare(dialog, square));
 
     const int newText = text ? square : clock;

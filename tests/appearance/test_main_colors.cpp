@@ -119,7 +119,7 @@ void MainColorsTest::reopeningStartsWithBackgroundAndItem0() {
     ColorSetupDialog* first = openFromMenu(p);
     click(itemLabel(first, 3));
     click(textSquare(first));
-    QCOMPARE(p.paletteTarget, std::int16_t{1});
+    QCOMPARE(p.paletteTarget, PaletteTarget::Text);
     QCOMPARE(targetPrompt(first), "Text Color");
     QVERIFY(!itemDescription(first, 0)->isEnabled() && itemDescription(first, 3)->isEnabled());
     click(button(first, "done"));
@@ -129,7 +129,7 @@ void MainColorsTest::reopeningStartsWithBackgroundAndItem0() {
     ColorSetupDialog* again = openFromMenu(p);
     QVERIFY(again != nullptr);
     QCOMPARE(again->selectedItem(), 0);
-    QCOMPARE(p.paletteTarget, std::int16_t{0});
+    QCOMPARE(p.paletteTarget, PaletteTarget::Background);
     QCOMPARE(targetPrompt(again), "Background Color");
     QVERIFY(itemDescription(again, 0)->isEnabled() && !itemDescription(again, 3)->isEnabled());
 }
@@ -207,7 +207,7 @@ void MainColorsTest::paletteClickChangesTheSelectedPair() {
     }
     QCOMPARE(setupDiffersFromSaved(p), !refused);
     // The main window keeps its colours until "Set New Colors".
-    QCOMPARE(p.newMainColors, std::int16_t{0});
+    QCOMPARE(p.newMainColors, false);
     QCOMPARE(colorsOf(p.windows.main->rowNames[2]), rowBefore);
     QCOMPARE(colorsOf(p.windows.main->localTimeHeader), headerBefore);
 }
@@ -225,7 +225,7 @@ void MainColorsTest::setNewColorsPaintsTheMainWindow() {
     choose(*dialog, 6, false, 13); // local name on light magenta
     choose(*dialog, 7, true, 0);   // local time in black
     click(button(dialog, "bn_newcolors"));
-    QCOMPARE(p.newMainColors, std::int16_t{1});
+    QCOMPARE(p.newMainColors, true);
 
     const MainWindow& mainWindow = *p.windows.main;
     QCOMPARE(backOf(mainWindow.centralWidget()), expectedBack(11));
