@@ -94,7 +94,7 @@ void startClosedAlarms(Program& p) {
     w.schedulerAvailable = check.available;
     QAction* entry = p.windows.main->alarmsWhenClosedEntry;
     entry->setEnabled(check.available);
-    entry->setChecked(check.available && w.alarmsWhenClosed == 1);
+    entry->setChecked(check.available && w.alarmsWhenClosed);
     entry->setText(check.available ? entryCaption()
                                    : entryCaption() + QStringLiteral(" (%1)").arg(check.reason));
     if (!check.available || w.timerUnit.empty()) {
@@ -118,16 +118,16 @@ void startClosedAlarms(Program& p) {
 void toggleAlarmsWhenClosed(Program& p) {
     QAction* entry = p.windows.main->alarmsWhenClosedEntry;
     const WakeSetting before = p.wake;
-    p.wake.alarmsWhenClosed = entry->isChecked() ? 1 : 0;
+    p.wake.alarmsWhenClosed = entry->isChecked();
     if (!saveWake(p)) {
         p.wake = before;
-        entry->setChecked(before.alarmsWhenClosed == 1);
+        entry->setChecked(before.alarmsWhenClosed);
     }
 }
 
 bool handOverNextAlarm(Program& p) {
     const WakeSetting& w = p.wake;
-    if (w.alarmsWhenClosed != 1 || !w.schedulerAvailable) {
+    if (!w.alarmsWhenClosed || !w.schedulerAvailable) {
         return true;
     }
     const std::optional<AlarmState> alarms = alarmsInFile(p);

@@ -155,7 +155,7 @@ void ClosedAlarmsTest::choiceIsKeptAtOnce() {
     p.windows.main->alarmsWhenClosedEntry->trigger();
     QVERIFY(f.platform.allExpectedShown());
     QVERIFY(!p.windows.main->alarmsWhenClosedEntry->isChecked());
-    QCOMPARE(p.wake.alarmsWhenClosed, std::int16_t{0});
+    QCOMPARE(p.wake.alarmsWhenClosed, false);
 }
 
 void ClosedAlarmsTest::startUpTakesTheTimerBack_data() {
