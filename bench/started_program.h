@@ -23,7 +23,7 @@ public:
             state.SkipWithError("the program did not start without questions");
             return;
         }
-        program().windows.main->tickTimer->stop();
+        program().windows.main->stopTicking();
         fixture_.tick();
         started_ = true;
     }

@@ -92,7 +92,7 @@ void startClosedAlarms(Program& p) {
     const SchedulerCheck check = p.platform.userScheduler();
     WakeSetting& w = p.wake;
     w.schedulerAvailable = check.available;
-    QAction* entry = p.windows.main->alarmsWhenClosedEntry;
+    QAction* entry = p.windows.main->entry(MenuEntry::AlarmsWhenClosed);
     entry->setEnabled(check.available);
     entry->setChecked(check.available && w.alarmsWhenClosed);
     entry->setText(check.available ? entryCaption()
@@ -116,7 +116,7 @@ void startClosedAlarms(Program& p) {
 }
 
 void toggleAlarmsWhenClosed(Program& p) {
-    QAction* entry = p.windows.main->alarmsWhenClosedEntry;
+    QAction* entry = p.windows.main->entry(MenuEntry::AlarmsWhenClosed);
     const WakeSetting before = p.wake;
     p.wake.alarmsWhenClosed = entry->isChecked();
     if (!saveWake(p)) {

@@ -4,7 +4,6 @@
 #include "clocks/local_clock.h"
 #include "core/dst_change.h"
 #include "core/slot_table.h"
-#include "mainwin/dst_notice.h"
 #include "mainwin/main_window.h"
 #include "mainwin/main_window_place.h"
 #include "platform/busy_pointer.h"
@@ -16,13 +15,6 @@
 namespace orvant {
 
 namespace {
-
-void showRows(Program& p, bool shown) {
-    for (std::size_t i = 0; i < kRowCount; ++i) {
-        p.windows.main->rowNames[i]->setVisible(shown);
-        p.windows.main->rowTimes[i]->setVisible(shown);
-    }
-}
 
 // The main window's stay-on-top mark, its "X" in the local clock's "Enable Clocks", and every
 // window's place in the stack.
@@ -105,20 +97,20 @@ void dstChangeWatch(Program& p) {
             }
             return; // alarms stay held; the tick tries again every minute
         }
-        showRows(p, false);
+        p.windows.main->showRows(false);
     }
     bringMainWindowForward(p);
     p.setup.localDstNow = *due;
 
     const double step = dstStepHours(local, *due);
-    p.windows.main->summerTimeNotice->present(stepText(step));
+    p.windows.main->showSummerTimeNotice(stepText(step));
     p.dstChangeAlarmHold.reset();
     p.dstChangePending = false;
 }
 
 void closeDstNotice(Program& p) {
-    p.windows.main->summerTimeNotice->hide();
-    showRows(p, true);
+    p.windows.main->hideSummerTimeNotice();
+    p.windows.main->showRows(true);
     setMainWindowOnTop(p, false);
     p.tick.lastMinute = kForceMinute;
     p.tick.lastHour = kForceHour;

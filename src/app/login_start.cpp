@@ -58,11 +58,12 @@ QString loginEntryPath(Program& p) {
 }
 
 void markLoginStart(Program& p) {
-    p.windows.main->startAtLoginEntry->setChecked(QFileInfo::exists(loginEntryPath(p)));
+    p.windows.main->entry(MenuEntry::StartAtLogin)
+        ->setChecked(QFileInfo::exists(loginEntryPath(p)));
 }
 
 void toggleLoginStart(Program& p) {
-    QAction* entry = p.windows.main->startAtLoginEntry;
+    QAction* entry = p.windows.main->entry(MenuEntry::StartAtLogin);
     const bool on = entry->isChecked();
     const QString path = loginEntryPath(p);
     if (!(on ? writeLoginEntry(p, path) : removeLoginEntry(p, path))) {

@@ -18,7 +18,6 @@
 #include "clocks/clock_visibility.h"
 #include "clocks/local_clock.h"
 #include "locations/row_location.h"
-#include "mainwin/dst_notice.h"
 #include "mainwin/format_dialog.h"
 #include "mainwin/interval_show.h"
 #include "mainwin/local_zone.h"
@@ -27,7 +26,6 @@
 #include "widgets/location_menu.h"
 
 #include <QAction>
-#include <QTimer>
 
 namespace orvant {
 
@@ -60,11 +58,11 @@ void connectClocks(Program& p) {
     MainWindow& mainWindow = *p.windows.main;
     QObject::connect(&mainWindow, &MainWindow::clockChosen, &mainWindow,
                      [&p](int clock) { switchClock(p, clock); });
-    QObject::connect(mainWindow.arrangeEntry, &QAction::triggered, &mainWindow,
+    QObject::connect(mainWindow.entry(MenuEntry::Arrange), &QAction::triggered, &mainWindow,
                      [&p] { arrangeClockWindows(p); });
-    QObject::connect(mainWindow.gmtTimeHeader, &ClickLabel::doubleClicked, &mainWindow,
+    QObject::connect(mainWindow.gmtTimeLabel(), &ClickLabel::doubleClicked, &mainWindow,
                      [&p] { showLocalClock(p); });
-    QObject::connect(mainWindow.localTimeHeader, &ClickLabel::doubleClicked, &mainWindow, [&p] {
+    QObject::connect(mainWindow.localTimeLabel(), &ClickLabel::doubleClicked, &mainWindow, [&p] {
         p.windows.main->setCursor(Qt::WaitCursor);
         showLocalClock(p);
         p.windows.main->unsetCursor();
@@ -81,53 +79,51 @@ void connectClocks(Program& p) {
 
 void connectMainWindow(Program& p) {
     MainWindow& mainWindow = *p.windows.main;
-    QObject::connect(mainWindow.tickTimer, &QTimer::timeout, &mainWindow,
-                     [&p] { wakeTickTimer(p); });
+    QObject::connect(&mainWindow, &MainWindow::tickDue, &mainWindow, [&p] { wakeTickTimer(p); });
     for (int i = 0; i < kRowCount; ++i) {
-        const auto row = static_cast<std::size_t>(i);
-        QObject::connect(mainWindow.rowTimes[row], &ClickLabel::doubleClicked, &mainWindow,
+        QObject::connect(mainWindow.rowTimeLabel(i), &ClickLabel::doubleClicked, &mainWindow,
                          [&p, i] { openAlarmList(p, i); });
-        QObject::connect(mainWindow.rowNames[row], &ClickLabel::clicked, &mainWindow,
+        QObject::connect(mainWindow.rowNameLabel(i), &ClickLabel::clicked, &mainWindow,
                          [&p, i] { selectTaskbarRow(p, i); });
-        QObject::connect(mainWindow.rowNames[row], &ClickLabel::doubleClicked, &mainWindow,
+        QObject::connect(mainWindow.rowNameLabel(i), &ClickLabel::doubleClicked, &mainWindow,
                          [&p, i] { chooseRowLocation(p, i); });
-        for (QWidget* label : {static_cast<QWidget*>(mainWindow.rowNames[row]),
-                               static_cast<QWidget*>(mainWindow.rowTimes[row])}) {
+        for (QWidget* label : {static_cast<QWidget*>(mainWindow.rowNameLabel(i)),
+                               static_cast<QWidget*>(mainWindow.rowTimeLabel(i))}) {
             offerLocationMenu(label, {[&p, i] { chooseRowLocationFromMenu(p, i); },
                                       [&p, i] { openAlarmList(p, i); }});
         }
     }
     QObject::connect(&mainWindow, &MainWindow::localRowChosen, &mainWindow,
                      [&p](int row) { selectLocal(p, row); });
-    for (const auto& [minutes, entry] : mainWindow.intervalEntries) {
-        QObject::connect(entry, &QAction::triggered, &mainWindow,
+    for (const int minutes : MainWindow::kIntervalMinutes) {
+        QObject::connect(mainWindow.intervalEntry(minutes), &QAction::triggered, &mainWindow,
                          [&p, minutes] { chooseShowInterval(p, minutes); });
     }
-    QObject::connect(mainWindow.timeFormatEntry, &QAction::triggered, &mainWindow,
+    QObject::connect(mainWindow.entry(MenuEntry::TimeFormat), &QAction::triggered, &mainWindow,
                      [&p] { openTimeFormat(p); });
-    QObject::connect(mainWindow.helpEntry, &QAction::triggered, &mainWindow,
+    QObject::connect(mainWindow.entry(MenuEntry::Help), &QAction::triggered, &mainWindow,
                      [&p] { p.platform.openHelp(kHelpContents); });
-    QObject::connect(mainWindow.mainColoursEntry, &QAction::triggered, &mainWindow,
+    QObject::connect(mainWindow.entry(MenuEntry::MainColours), &QAction::triggered, &mainWindow,
                      [&p] { openMainColors(p); });
-    QObject::connect(mainWindow.clockColoursEntry, &QAction::triggered, &mainWindow,
+    QObject::connect(mainWindow.entry(MenuEntry::ClockColours), &QAction::triggered, &mainWindow,
                      [&p] { openClockColorDialog(p); });
-    QObject::connect(mainWindow.userProgramEntry, &QAction::triggered, &mainWindow,
+    QObject::connect(mainWindow.entry(MenuEntry::UserProgram), &QAction::triggered, &mainWindow,
                      [&p] { setUserProgram(p); });
-    QObject::connect(mainWindow.allAlarmsEntry, &QAction::triggered, &mainWindow,
+    QObject::connect(mainWindow.entry(MenuEntry::AllAlarms), &QAction::triggered, &mainWindow,
                      [&p] { openAllAlarms(p); });
-    QObject::connect(mainWindow.alarmsWhenClosedEntry, &QAction::triggered, &mainWindow,
-                     [&p] { toggleAlarmsWhenClosed(p); });
-    QObject::connect(mainWindow.startAtLoginEntry, &QAction::triggered, &mainWindow,
+    QObject::connect(mainWindow.entry(MenuEntry::AlarmsWhenClosed), &QAction::triggered,
+                     &mainWindow, [&p] { toggleAlarmsWhenClosed(p); });
+    QObject::connect(mainWindow.entry(MenuEntry::StartAtLogin), &QAction::triggered, &mainWindow,
                      [&p] { toggleLoginStart(p); });
-    QObject::connect(mainWindow.summerTimeNotice, &DstNotice::okPressed, &mainWindow,
+    QObject::connect(&mainWindow, &MainWindow::summerTimeNoticeAnswered, &mainWindow,
                      [&p] { closeDstNotice(p); });
-    QObject::connect(mainWindow.saveSetupEntry, &QAction::triggered, &mainWindow,
+    QObject::connect(mainWindow.entry(MenuEntry::SaveSetup), &QAction::triggered, &mainWindow,
                      [&p] { saveSetupFromMenu(p); });
-    QObject::connect(mainWindow.quitEntry, &QAction::triggered, &mainWindow,
+    QObject::connect(mainWindow.entry(MenuEntry::Quit), &QAction::triggered, &mainWindow,
                      [&p] { quitFromMenu(p); });
-    QObject::connect(mainWindow.userNoteEntry, &QAction::triggered, &mainWindow,
+    QObject::connect(mainWindow.entry(MenuEntry::UserNote), &QAction::triggered, &mainWindow,
                      [&p] { openUserNote(p); });
-    QObject::connect(mainWindow.aboutEntry, &QAction::triggered, &mainWindow,
+    QObject::connect(mainWindow.entry(MenuEntry::About), &QAction::triggered, &mainWindow,
                      [&p] { openAboutBox(p); });
     connectMenuToggles(p);
     connectClocks(p);

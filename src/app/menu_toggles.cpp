@@ -13,20 +13,20 @@ namespace orvant {
 namespace {
 
 struct MenuToggle {
-    QAction* MainWindow::*entry;
+    MenuEntry entry;
     bool Setup::*setting;
     // What follows the change, if anything.
     void (*then)(Program&);
 };
 
 const MenuToggle kMenuToggles[] = {
-    {&MainWindow::intervalSoundEntry, &Setup::intervalSound, nullptr},
-    {&MainWindow::gmtDisplayEntry, &Setup::gmtDisplay, applyGmtDisplay},
-    {&MainWindow::taskbarTimeEntry, &Setup::taskbarTime, nullptr},
-    {&MainWindow::savePositionsEntry, &Setup::savePositions, nullptr},
-    {&MainWindow::alarmSoundEntry, &Setup::alarmSound, nullptr},
-    {&MainWindow::alarmOnTopEntry, &Setup::alarmOnTop, nullptr},
-    {&MainWindow::autoChangeEntry, &Setup::autoChange, watchSummerTimeAgain},
+    {MenuEntry::IntervalSound, &Setup::intervalSound, nullptr},
+    {MenuEntry::GmtDisplay, &Setup::gmtDisplay, applyGmtDisplay},
+    {MenuEntry::TaskbarTime, &Setup::taskbarTime, nullptr},
+    {MenuEntry::SavePositions, &Setup::savePositions, nullptr},
+    {MenuEntry::AlarmSound, &Setup::alarmSound, nullptr},
+    {MenuEntry::AlarmOnTop, &Setup::alarmOnTop, nullptr},
+    {MenuEntry::AutoChange, &Setup::autoChange, watchSummerTimeAgain},
 };
 
 } // namespace
@@ -34,7 +34,7 @@ const MenuToggle kMenuToggles[] = {
 void connectMenuToggles(Program& p) {
     MainWindow& mainWindow = *p.windows.main;
     for (const MenuToggle& toggle : kMenuToggles) {
-        QAction* entry = mainWindow.*toggle.entry;
+        QAction* entry = mainWindow.entry(toggle.entry);
         QObject::connect(entry, &QAction::toggled, &mainWindow, [&p, toggle](bool on) {
             p.setup.*toggle.setting = on;
             if (toggle.then != nullptr) {
@@ -46,7 +46,7 @@ void connectMenuToggles(Program& p) {
 
 void checkMenuToggles(Program& p) {
     for (const MenuToggle& toggle : kMenuToggles) {
-        QAction* entry = p.windows.main->*toggle.entry;
+        QAction* entry = p.windows.main->entry(toggle.entry);
         const QSignalBlocker quiet(entry);
         entry->setChecked(p.setup.*toggle.setting);
     }

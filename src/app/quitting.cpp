@@ -107,7 +107,7 @@ void finishProgram(Program& p) {
     }
     p.ending = true;
     if (p.windows.main != nullptr) {
-        p.windows.main->tickTimer->stop();
+        p.windows.main->stopTicking();
     }
     if (AlarmWindow* alarm = p.windows.alarms.alarmWindow) {
         alarm->unload();

@@ -4,7 +4,6 @@
 #include "mainwin/main_window.h"
 #include "program/program.h"
 
-#include <QTimer>
 #include <algorithm>
 #include <cmath>
 
@@ -23,10 +22,7 @@ int msUntilWake(double msIntoSecond) {
 }
 
 void armTickTimer(Program& p) {
-    QTimer& timer = *p.windows.main->tickTimer;
-    timer.setSingleShot(true);
-    timer.setTimerType(Qt::PreciseTimer);
-    timer.start(msUntilWake(p.platform.msIntoSecond()));
+    p.windows.main->wakeTickIn(msUntilWake(p.platform.msIntoSecond()));
 }
 
 void wakeTickTimer(Program& p) {

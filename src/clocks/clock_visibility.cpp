@@ -84,7 +84,7 @@ void unloadLocalClock(Program& p) {
     p.tick.lastMinute = kForceMinute;
     if (p.windows.main != nullptr) {
         if (!p.setup.gmtDisplay) {
-            p.windows.main->localTimeHeader->setVisible(true);
+            p.windows.main->localTimeLabel()->setVisible(true);
         }
         p.windows.main->show();
     }

@@ -37,11 +37,7 @@ void bringForward(QWidget* window) {
 } // namespace
 
 void chooseShowInterval(Program& p, int minutes) {
-    if (p.windows.main->intervalEntries.count(minutes) != 0) {
-        for (auto& [entryMinutes, entry] : p.windows.main->intervalEntries) {
-            entry->setChecked(entryMinutes == minutes);
-        }
-    }
+    p.windows.main->markShowInterval(minutes);
     p.setup.showInterval = static_cast<std::int16_t>(minutes);
 }
 

@@ -54,9 +54,7 @@ void selectTaskbarRow(Program& p, int row) {
 }
 
 void applyGmtDisplay(Program& p) {
-    const bool gmt = p.setup.gmtDisplay;
-    p.windows.main->localTimeHeader->setVisible(!gmt);
-    p.windows.main->gmtTimeHeader->setVisible(gmt);
+    p.windows.main->showGmtTime(p.setup.gmtDisplay);
 }
 
 } // namespace orvant

@@ -90,20 +90,20 @@ void fitTimeLabels(Program& p) {
     MainWindow& mainWindow = *p.windows.main;
     const SlotTable gmt; // a table at offset 0: its texts are as wide as any
     const DateNames& names = p.patterns.dateNames;
-    mainWindow.localTimeHeader->setFixedSize(
-        fixedSizeFor(mainWindow.localTimeHeader, names,
+    mainWindow.localTimeLabel()->setFixedSize(
+        fixedSizeFor(mainWindow.localTimeLabel(), names,
                      [&](SerialDate t) { return systemTimeText(p.patterns, t); }));
-    mainWindow.gmtTimeHeader->setFixedSize(
-        fixedSizeFor(mainWindow.gmtTimeHeader, names,
+    mainWindow.gmtTimeLabel()->setFixedSize(
+        fixedSizeFor(mainWindow.gmtTimeLabel(), names,
                      [&](SerialDate t) { return gmtTimeText(p.patterns, gmt, t); }));
     // All rows share one font and one pattern.
-    const QSize row = fixedSizeFor(mainWindow.rowTimes[0], names, [&](SerialDate t) {
+    const QSize row = fixedSizeFor(mainWindow.rowTimeLabel(0), names, [&](SerialDate t) {
         return rowTimeText(p.patterns, gmt, 0, t);
     });
-    for (ClickLabel* time : mainWindow.rowTimes) {
-        time->setFixedHeight(row.height());
+    for (int i = 0; i < kRowCount; ++i) {
+        mainWindow.rowTimeLabel(i)->setFixedHeight(row.height());
     }
-    mainWindow.timeColumnWidth = row.width();
+    mainWindow.setTimeColumnWidth(row.width());
     fitRowColumns(mainWindow);
 }
 
@@ -133,13 +133,13 @@ void drawMainTimes(Program& p) {
     const SerialDate now = p.systemTime();
     const FormatPatterns& patterns = p.patterns;
     const SlotTable& table = p.world.slotTable;
-    showTime(*mainWindow.localTimeHeader, patterns, now,
+    showTime(*mainWindow.localTimeLabel(), patterns, now,
              [&] { return systemTimeText(patterns, now); });
-    showTime(*mainWindow.gmtTimeHeader, patterns, gmtNow(table, now),
+    showTime(*mainWindow.gmtTimeLabel(), patterns, gmtNow(table, now),
              [&] { return gmtTimeText(patterns, table, now); });
     for (int i = 0; i < kRowCount; ++i) {
-        showTime(*mainWindow.rowTimes[static_cast<std::size_t>(i)], patterns,
-                 slotTime(table, i, now), [&] { return rowTimeText(patterns, table, i, now); });
+        showTime(*mainWindow.rowTimeLabel(i), patterns, slotTime(table, i, now),
+                 [&] { return rowTimeText(patterns, table, i, now); });
     }
 }
 
@@ -147,8 +147,8 @@ void applyFonts(Program& p) {
     const QFont nameFont = sansSerifFont(8.25, p.setup.mainBold);
     const QFont timeFont = sansSerifFont(9.75, p.setup.mainBold);
     for (int i = 0; i < kRowCount; ++i) {
-        p.windows.main->rowNames[static_cast<std::size_t>(i)]->setFont(nameFont);
-        p.windows.main->rowTimes[static_cast<std::size_t>(i)]->setFont(timeFont);
+        p.windows.main->rowNameLabel(i)->setFont(nameFont);
+        p.windows.main->rowTimeLabel(i)->setFont(timeFont);
     }
     applyClockFonts(p);
 }
@@ -156,10 +156,8 @@ void applyFonts(Program& p) {
 void applyRowColors(Program& p) {
     const ColorTable& colors = p.setup.colorTable;
     auto rowColors = [&](int row, int nameItem) {
-        paint(p.windows.main->rowNames[static_cast<std::size_t>(row)],
-              colors[static_cast<std::size_t>(nameItem)]);
-        paint(p.windows.main->rowTimes[static_cast<std::size_t>(row)],
-              colors[static_cast<std::size_t>(nameItem + 1)]);
+        paint(p.windows.main->rowNameLabel(row), colors[static_cast<std::size_t>(nameItem)]);
+        paint(p.windows.main->rowTimeLabel(row), colors[static_cast<std::size_t>(nameItem + 1)]);
     };
     for (int i = 0; i < kRowCount; ++i) {
         rowColors(i, i == p.world.slotTable.localSlot ? kColorLocalName : kColorRowName);
@@ -170,8 +168,8 @@ void applyRowColors(Program& p) {
 void applyWindowColors(Program& p) {
     const ColorTable& colors = p.setup.colorTable;
     paint(p.windows.main->centralWidget(), {colors[kColorWindow].back, colors[kColorWindow].back});
-    paint(p.windows.main->localTimeHeader, colors[kColorSystemTime]);
-    paint(p.windows.main->gmtTimeHeader, colors[kColorSystemTime]);
+    paint(p.windows.main->localTimeLabel(), colors[kColorSystemTime]);
+    paint(p.windows.main->gmtTimeLabel(), colors[kColorSystemTime]);
 }
 
 } // namespace orvant

@@ -26,8 +26,9 @@ MainWindow::MainWindow(Program& program) : program_(program) {
     setFont(sansSerifFont(9.75, false));
     buildLabels();
     buildMenus();
-    tickTimer = new QTimer(this);
-    tickTimer->setObjectName(QStringLiteral("Timer1"));
+    tickTimer_ = new QTimer(this);
+    tickTimer_->setObjectName(QStringLiteral("Timer1"));
+    connect(tickTimer_, &QTimer::timeout, this, &MainWindow::tickDue);
 }
 
 void MainWindow::buildLabels() {
@@ -38,17 +39,17 @@ void MainWindow::buildLabels() {
     outer->setContentsMargins(6, 4, 6, 6);
     outer->setSpacing(4);
 
-    localTimeHeader = new TimeLabel(central);
-    localTimeHeader->setObjectName(QStringLiteral("systemtime"));
-    gmtTimeHeader = new TimeLabel(central);
-    gmtTimeHeader->setObjectName(QStringLiteral("gmttime"));
-    for (TimeLabel* header : {localTimeHeader, gmtTimeHeader}) {
+    localTimeHeader_ = new TimeLabel(central);
+    localTimeHeader_->setObjectName(QStringLiteral("systemtime"));
+    gmtTimeHeader_ = new TimeLabel(central);
+    gmtTimeHeader_->setObjectName(QStringLiteral("gmttime"));
+    for (TimeLabel* header : {localTimeHeader_, gmtTimeHeader_}) {
         header->setAutoFillBackground(true);
         header->setAlignment(Qt::AlignCenter);
         header->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
         outer->addWidget(header, 0, Qt::AlignHCenter);
     }
-    gmtTimeHeader->hide();
+    gmtTimeHeader_->hide();
 
     auto* grid = new QGridLayout;
     grid->setHorizontalSpacing(6);
@@ -78,12 +79,13 @@ void MainWindow::buildLabels() {
                 new QSpacerItem(0, 5, QSizePolicy::Minimum, QSizePolicy::MinimumExpanding),
                 line + 2, column);
         }
-        rowNames[static_cast<std::size_t>(i)] = name;
-        rowTimes[static_cast<std::size_t>(i)] = time;
+        rowNames_[static_cast<std::size_t>(i)] = name;
+        rowTimes_[static_cast<std::size_t>(i)] = time;
     }
     // The summer-time notice stands where the rows are: they are hidden while it shows.
-    summerTimeNotice = new DstNotice(central);
-    grid->addWidget(summerTimeNotice, 0, 0, 6 * 3 - 1, 2);
+    summerTimeNotice_ = new DstNotice(central);
+    grid->addWidget(summerTimeNotice_, 0, 0, 6 * 3 - 1, 2);
+    connect(summerTimeNotice_, &DstNotice::okPressed, this, &MainWindow::summerTimeNoticeAnswered);
     outer->addLayout(grid);
     setCentralWidget(central);
 }
@@ -96,12 +98,19 @@ QAction* MainWindow::addEntry(QMenu* menu, const char* name, const QString& capt
     return action;
 }
 
+QAction* MainWindow::addEntry(QMenu* menu, MenuEntry which, const char* name,
+                              const QString& caption) {
+    QAction* action = addEntry(menu, name, caption, true);
+    entries_[static_cast<std::size_t>(which)] = action;
+    return action;
+}
+
 void MainWindow::buildMenus() {
     QMenu* exitMenu = menuBar()->addMenu(tr("E&xit"));
     exitMenu->setObjectName(QStringLiteral("ende"));
-    saveSetupEntry = addEntry(exitMenu, "setupsave", tr("&Save Setup"), true);
+    addEntry(exitMenu, MenuEntry::SaveSetup, "setupsave", tr("&Save Setup"));
     exitMenu->addSeparator();
-    quitEntry = addEntry(exitMenu, "clockende", tr("&Quit"), true);
+    addEntry(exitMenu, MenuEntry::Quit, "clockende", tr("&Quit"));
 
     QMenu* settings = menuBar()->addMenu(tr("&Settings"));
     settings->setObjectName(QStringLiteral("clocksetup"));
@@ -113,8 +122,8 @@ void MainWindow::buildMenus() {
     });
     QMenu* colours = settings->addMenu(tr("&Colors"));
     colours->setObjectName(QStringLiteral("xfarben"));
-    mainColoursEntry = addEntry(colours, "farben", tr("Main Window"), true);
-    clockColoursEntry = addEntry(colours, "sfarben", tr("Separate Clocks"), true);
+    addEntry(colours, MenuEntry::MainColours, "farben", tr("Main Window"));
+    addEntry(colours, MenuEntry::ClockColours, "sfarben", tr("Separate Clocks"));
     QMenu* intervals = settings->addMenu(tr("Show&interval"));
     intervals->setObjectName(QStringLiteral("orvantinterval"));
     const std::pair<int, const char*> intervalCaptions[] = {{0, QT_TR_NOOP("  &0 min")},
@@ -125,30 +134,31 @@ void MainWindow::buildMenus() {
         QAction* entry = addEntry(intervals, "s_interval", tr(caption), true);
         entry->setObjectName(QStringLiteral("s_interval%1").arg(minutes));
         entry->setCheckable(true);
-        intervalEntries[minutes] = entry;
+        intervalEntries_[minutes] = entry;
     }
     intervals->addSeparator();
-    intervalSoundEntry = addEntry(intervals, "hoursound", tr("&Sound"), true);
+    addEntry(intervals, MenuEntry::IntervalSound, "hoursound", tr("&Sound"));
     settings->addSeparator();
-    timeFormatEntry = addEntry(settings, "setdisplay24", tr("&Time Format"), true);
-    userProgramEntry = addEntry(settings, "mn_cal", tr("&User Program"), true);
+    addEntry(settings, MenuEntry::TimeFormat, "setdisplay24", tr("&Time Format"));
+    addEntry(settings, MenuEntry::UserProgram, "mn_cal", tr("&User Program"));
     settings->addSeparator();
-    gmtDisplayEntry = addEntry(settings, "showgmt", tr("&GMT Display"), true);
-    taskbarTimeEntry = addEntry(settings, "ic_time", tr("&Time at Taskbar"), true);
-    savePositionsEntry = addEntry(settings, "clock_pos", tr("Save &Positions"), true);
+    addEntry(settings, MenuEntry::GmtDisplay, "showgmt", tr("&GMT Display"));
+    addEntry(settings, MenuEntry::TaskbarTime, "ic_time", tr("&Time at Taskbar"));
+    addEntry(settings, MenuEntry::SavePositions, "clock_pos", tr("Save &Positions"));
     // With the alarm switches: a menu of its own would not fit beside the others.
-    allAlarmsEntry = addEntry(settings, "al_list", tr("All Alar&ms..."), true);
-    allAlarmsEntry->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
-    alarmSoundEntry = addEntry(settings, "al_sound", tr("Alarm &Sound"), true);
-    alarmOnTopEntry = addEntry(settings, "al_top", tr("Alarm al&ways top"), true);
-    alarmsWhenClosedEntry = addEntry(settings, "al_closed", tr("Alarms &when closed"), true);
-    startAtLoginEntry = addEntry(settings, "loginstart", tr("Sta&rt at login"), true);
-    alarmsWhenClosedEntry->setCheckable(true);
-    startAtLoginEntry->setCheckable(true);
-    autoChangeEntry = addEntry(settings, "autodst", tr("&Autochange"), true);
-    for (QAction* toggle :
-         {intervalSoundEntry, gmtDisplayEntry, taskbarTimeEntry, savePositionsEntry,
-          alarmSoundEntry, alarmOnTopEntry, autoChangeEntry}) {
+    addEntry(settings, MenuEntry::AllAlarms, "al_list", tr("All Alar&ms..."));
+    entry(MenuEntry::AllAlarms)->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
+    addEntry(settings, MenuEntry::AlarmSound, "al_sound", tr("Alarm &Sound"));
+    addEntry(settings, MenuEntry::AlarmOnTop, "al_top", tr("Alarm al&ways top"));
+    addEntry(settings, MenuEntry::AlarmsWhenClosed, "al_closed", tr("Alarms &when closed"));
+    addEntry(settings, MenuEntry::StartAtLogin, "loginstart", tr("Sta&rt at login"));
+    entry(MenuEntry::AlarmsWhenClosed)->setCheckable(true);
+    entry(MenuEntry::StartAtLogin)->setCheckable(true);
+    addEntry(settings, MenuEntry::AutoChange, "autodst", tr("&Autochange"));
+    for (QAction* toggle : {entry(MenuEntry::IntervalSound), entry(MenuEntry::GmtDisplay),
+                            entry(MenuEntry::TaskbarTime), entry(MenuEntry::SavePositions),
+                            entry(MenuEntry::AlarmSound), entry(MenuEntry::AlarmOnTop),
+                            entry(MenuEntry::AutoChange)}) {
         toggle->setCheckable(true);
     }
 
@@ -159,14 +169,94 @@ void MainWindow::buildMenus() {
         refreshMenuEntries();
     });
     clocksSeparator_ = clocksMenu_->addSeparator();
-    arrangeEntry = addEntry(clocksMenu_, "arrange", tr("&Arrange"), true);
+    addEntry(clocksMenu_, MenuEntry::Arrange, "arrange", tr("&Arrange"));
 
     QMenu* help = menuBar()->addMenu(tr("&Help"));
     help->setObjectName(QStringLiteral("help"));
-    helpEntry = addEntry(help, "gethelp", tr("ORVANT &Help"), true);
-    userNoteEntry = addEntry(help, "userhelpmenu", tr("&User Note"), true);
+    addEntry(help, MenuEntry::Help, "gethelp", tr("ORVANT &Help"));
+    addEntry(help, MenuEntry::UserNote, "userhelpmenu", tr("&User Note"));
     help->addSeparator();
-    aboutEntry = addEntry(help, "logo", tr("&About..."), true);
+    addEntry(help, MenuEntry::About, "logo", tr("&About..."));
+}
+
+ClickLabel* MainWindow::rowNameLabel(int row) const {
+    return rowNames_[static_cast<std::size_t>(row)];
+}
+
+TimeLabel* MainWindow::rowTimeLabel(int row) const {
+    return rowTimes_[static_cast<std::size_t>(row)];
+}
+
+TimeLabel* MainWindow::localTimeLabel() const {
+    return localTimeHeader_;
+}
+
+TimeLabel* MainWindow::gmtTimeLabel() const {
+    return gmtTimeHeader_;
+}
+
+void MainWindow::showGmtTime(bool gmt) {
+    localTimeHeader_->setVisible(!gmt);
+    gmtTimeHeader_->setVisible(gmt);
+}
+
+void MainWindow::showRows(bool shown) {
+    for (std::size_t i = 0; i < kRowCount; ++i) {
+        rowNames_[i]->setVisible(shown);
+        rowTimes_[i]->setVisible(shown);
+    }
+}
+
+void MainWindow::showSummerTimeNotice(const QString& stepText) {
+    summerTimeNotice_->present(stepText);
+}
+
+void MainWindow::hideSummerTimeNotice() {
+    summerTimeNotice_->hide();
+}
+
+void MainWindow::wakeTickIn(int ms) {
+    tickTimer_->setSingleShot(true);
+    tickTimer_->setTimerType(Qt::PreciseTimer);
+    tickTimer_->start(ms);
+}
+
+void MainWindow::stopTicking() {
+    tickTimer_->stop();
+}
+
+QAction* MainWindow::entry(MenuEntry which) const {
+    return entries_[static_cast<std::size_t>(which)];
+}
+
+QAction* MainWindow::intervalEntry(int minutes) const {
+    const auto found = intervalEntries_.find(minutes);
+    return found == intervalEntries_.end() ? nullptr : found->second;
+}
+
+void MainWindow::markShowInterval(int minutes) {
+    if (intervalEntries_.count(minutes) == 0) {
+        return;
+    }
+    for (auto& [entryMinutes, entry] : intervalEntries_) {
+        entry->setChecked(entryMinutes == minutes);
+    }
+}
+
+const QString& MainWindow::rowCaption(int row) const {
+    return rowCaptions_[static_cast<std::size_t>(row)];
+}
+
+void MainWindow::setRowCaption(int row, const QString& caption) {
+    rowCaptions_[static_cast<std::size_t>(row)] = caption;
+}
+
+int MainWindow::timeColumnWidth() const {
+    return timeColumnWidth_;
+}
+
+void MainWindow::setTimeColumnWidth(int width) {
+    timeColumnWidth_ = width;
 }
 
 void MainWindow::makeLocalEntries() {

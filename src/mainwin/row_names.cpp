@@ -27,37 +27,38 @@ int widestColumn(const MainWindow& mainWindow) {
 } // namespace
 
 void setRowName(MainWindow& mainWindow, int row, const QString& caption) {
-    mainWindow.rowCaptions[static_cast<std::size_t>(row)] = caption;
+    mainWindow.setRowCaption(row, caption);
     fitRowColumns(mainWindow);
 }
 
 void setRowNames(MainWindow& mainWindow, const std::function<QString(int row)>& caption) {
-    for (std::size_t i = 0; i < mainWindow.rowCaptions.size(); ++i) {
-        mainWindow.rowCaptions[i] = caption(static_cast<int>(i));
+    for (int i = 0; i < kRowCount; ++i) {
+        mainWindow.setRowCaption(i, caption(i));
     }
     fitRowColumns(mainWindow);
 }
 
 QString rowName(const MainWindow& mainWindow, int row) {
-    return mainWindow.rowCaptions[static_cast<std::size_t>(row)];
+    return mainWindow.rowCaption(row);
 }
 
 void fitRowColumns(MainWindow& mainWindow) {
-    const QFontMetrics names(mainWindow.rowNames[0]->font());
+    const QFontMetrics names(mainWindow.rowNameLabel(0)->font());
     const int margin = names.averageCharWidth() * 2;
     int widestName = 0;
-    for (const QString& caption : mainWindow.rowCaptions) {
-        widestName = std::max(widestName, names.horizontalAdvance(caption) + margin);
+    for (int i = 0; i < kRowCount; ++i) {
+        widestName =
+            std::max(widestName, names.horizontalAdvance(mainWindow.rowCaption(i)) + margin);
     }
     widestName = std::min(widestName, names.averageCharWidth() * kNameCharacters + margin);
     const int width =
-        std::min(std::max(mainWindow.timeColumnWidth, widestName), widestColumn(mainWindow));
-    for (std::size_t i = 0; i < mainWindow.rowNames.size(); ++i) {
-        ClickLabel* name = mainWindow.rowNames[i];
-        ClickLabel* time = mainWindow.rowTimes[i];
+        std::min(std::max(mainWindow.timeColumnWidth(), widestName), widestColumn(mainWindow));
+    for (int i = 0; i < kRowCount; ++i) {
+        ClickLabel* name = mainWindow.rowNameLabel(i);
+        ClickLabel* time = mainWindow.rowTimeLabel(i);
         name->setFixedWidth(width);
         time->setFixedWidth(width);
-        const QString& caption = mainWindow.rowCaptions[i];
+        const QString& caption = mainWindow.rowCaption(i);
         const QString shown = names.elidedText(caption, Qt::ElideRight, width - margin);
         name->setText(shown);
         name->setToolTip(shown == caption ? QString() : caption);

@@ -36,7 +36,7 @@ QPoint placeOf(char place) {
 }
 
 AboutBox* openBox(Program& p) {
-    p.windows.main->aboutEntry->trigger();
+    p.windows.main->entry(MenuEntry::About)->trigger();
     return p.windows.aboutBox;
 }
 
@@ -102,7 +102,7 @@ private slots:
 
 void AboutBoxTest::theBox() {
     StartedWorld s;
-    QVERIFY(s.p().windows.main->aboutEntry->isEnabled());
+    QVERIFY(s.p().windows.main->entry(MenuEntry::About)->isEnabled());
     AboutBox* box = openBox(s.p());
     QVERIFY(box != nullptr);
     QCOMPARE(box->objectName(), "Form3");
@@ -282,9 +282,9 @@ void AboutBoxTest::quittingWhileOpen() {
     AboutBox* box = openBox(p);
     click(picture(*box, 4)); // in a layout that does not close
     if (changed) {
-        p.windows.main->gmtDisplayEntry->trigger();
+        p.windows.main->entry(MenuEntry::GmtDisplay)->trigger();
     }
-    p.windows.main->quitEntry->trigger();
+    p.windows.main->entry(MenuEntry::Quit)->trigger();
     if (changed) {
         QVERIFY(p.windows.saveDialog != nullptr);
         QVERIFY(p.windows.saveDialog->isVisible());

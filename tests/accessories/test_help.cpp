@@ -219,7 +219,7 @@ void HelpTest::f1OpensTheWindowsPage() {
     } else if (window == "xalarm") {
         shown = openListFromRow(p, 0);
     } else if (window == "allalarms") {
-        p.windows.main->allAlarmsEntry->trigger();
+        p.windows.main->entry(MenuEntry::AllAlarms)->trigger();
         shown = p.windows.alarms.allAlarms;
     } else if (window == "setalarm") {
         openListFromRow(p, 0);
@@ -231,13 +231,13 @@ void HelpTest::f1OpensTheWindowsPage() {
         shown = p.windows.alarms.alarmWindow;
     } else if (window == "saveinfo") {
         p.setup.alarmSound = !p.setup.alarmSound; // a change to save
-        p.windows.main->saveSetupEntry->trigger();
+        p.windows.main->entry(MenuEntry::SaveSetup)->trigger();
         shown = p.windows.saveDialog;
     } else if (window == "colors") {
-        p.windows.main->mainColoursEntry->trigger();
+        p.windows.main->entry(MenuEntry::MainColours)->trigger();
         shown = p.windows.colorSetup;
     } else if (window == "scolors") {
-        p.windows.main->clockColoursEntry->trigger();
+        p.windows.main->entry(MenuEntry::ClockColours)->trigger();
         shown = p.windows.main->findChild<ClockColorsDialog*>();
     }
     QVERIFY(shown != nullptr);
@@ -267,7 +267,7 @@ void HelpTest::quittingClosesTheHelp() {
     QVERIFY(f.start());
     Program& p = *f.program;
     p.setup.alarmSound = !p.setup.alarmSound; // a change to save
-    p.windows.main->quitEntry->trigger();
+    p.windows.main->entry(MenuEntry::Quit)->trigger();
     QCOMPARE(f.platform.helpCloses(), 1); // before the question
     QTest::mouseClick(control<QPushButton>(p.windows.saveDialog, "saveno"), Qt::LeftButton);
     QCOMPARE(f.platform.helpCloses(), 2); // and again after it

@@ -26,7 +26,7 @@ const QString kNotFound = QStringLiteral("  ORVANT.NOT User Note File not found 
 const QString kQuestion = QStringLiteral("Text Changed ! Save Changes ?");
 
 UserNoteWindow* openNote(Program& p) {
-    p.windows.main->userNoteEntry->trigger();
+    p.windows.main->entry(MenuEntry::UserNote)->trigger();
     return p.windows.userNote;
 }
 
@@ -83,7 +83,7 @@ private slots:
 
 void UserNoteTest::theWindow() {
     StartedWorld s;
-    QVERIFY(s.p().windows.main->userNoteEntry->isEnabled());
+    QVERIFY(s.p().windows.main->entry(MenuEntry::UserNote)->isEnabled());
     UserNoteWindow* note = openNote(s.p());
     QVERIFY(note != nullptr);
     QVERIFY(note->isVisible());

@@ -21,7 +21,7 @@
 namespace orvant::test {
 
 inline AlarmListDialog* openListFromRow(Program& p, int row) {
-    QTest::mouseDClick(p.windows.main->rowTimes[static_cast<std::size_t>(row)], Qt::LeftButton);
+    QTest::mouseDClick(p.windows.main->rowTimeLabel(row), Qt::LeftButton);
     return p.windows.alarms.alarmList.data();
 }
 

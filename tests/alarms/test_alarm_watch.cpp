@@ -724,13 +724,13 @@ void TestAlarmWatch::clocksTickThroughALongAlarmSound() {
     QCOMPARE(f.platform.soundsPlaying(), 1);
     // The sound plays for 70 seconds: the rows go on to the next minute meanwhile, and no
     // repeat starts on top of it.
-    const QString before = p.windows.main->rowTimes[0]->text();
+    const QString before = p.windows.main->rowTimeLabel(0)->text();
     for (int second = 1; second <= 70; ++second) {
         f.platform.advanceSeconds(1);
         f.tick();
         window->pollRepeat();
     }
-    QVERIFY(p.windows.main->rowTimes[0]->text() != before);
+    QVERIFY(p.windows.main->rowTimeLabel(0)->text() != before);
     QCOMPARE(int(f.platform.playedWaves().size()), 1);
     QVERIFY(f.platform.endSound());
     // The repeat comes 15 seconds after the end.
@@ -807,17 +807,17 @@ void TestAlarmWatch::menuSwitches() {
     writeZoneConfig(f);
     QVERIFY(f.start());
     Program& p = *f.program;
-    QVERIFY(!p.windows.main->alarmSoundEntry->isChecked());
-    p.windows.main->alarmSoundEntry->trigger();
+    QVERIFY(!p.windows.main->entry(MenuEntry::AlarmSound)->isChecked());
+    p.windows.main->entry(MenuEntry::AlarmSound)->trigger();
     QCOMPARE(p.setup.alarmSound, 1);
     QVERIFY(setupDiffersFromSaved(p));
     rememberSavedSetup(p);
-    p.windows.main->alarmSoundEntry->trigger();
+    p.windows.main->entry(MenuEntry::AlarmSound)->trigger();
     QCOMPARE(p.setup.alarmSound, 0);
     QVERIFY(setupDiffersFromSaved(p));
-    p.windows.main->alarmOnTopEntry->trigger();
+    p.windows.main->entry(MenuEntry::AlarmOnTop)->trigger();
     QCOMPARE(p.setup.alarmOnTop, 1);
-    QVERIFY(p.windows.main->alarmOnTopEntry->isChecked());
+    QVERIFY(p.windows.main->entry(MenuEntry::AlarmOnTop)->isChecked());
 }
 
 void TestAlarmWatch::closeUnloadsTheWindow() {

@@ -174,7 +174,7 @@ void ClockJumpsTest::rowsFollowTheDatabase() {
     std::vector<ShownTime> rows;
     for (const auto& [row, zone] : kRowZones) {
         rows.push_back({QStringLiteral("row %1 (%2)").arg(row).arg(QString::fromLatin1(zone)),
-                        p.windows.main->rowTimes[row],
+                        p.windows.main->rowTimeLabel(row),
                         [zone](SerialDate gmt) { return rowTextAt(zone, gmt); }});
     }
     const QString difference = firstDifference(f, 3 * 3600, rows);
@@ -236,17 +236,17 @@ void ClockJumpsTest::zoneRowsAndClocksFollowTheDatabase() {
                          [zone](SerialDate gmt) { return rowTextAt(zone, gmt, true); }});
     };
     for (std::size_t row = 0; row < kRowCount; ++row) {
-        add(QStringLiteral("row %1").arg(row), p.windows.main->rowTimes[row], row);
+        add(QStringLiteral("row %1").arg(row), p.windows.main->rowTimeLabel(row), row);
     }
     for (std::size_t k = 1; k <= kSeparateClockCount; ++k) {
         add(QStringLiteral("clock %1").arg(k), control<TimeLabel>(p.windows.clocks[k], "time1"),
             11 + k);
     }
-    shown.push_back({QStringLiteral("the system time"), p.windows.main->localTimeHeader,
+    shown.push_back({QStringLiteral("the system time"), p.windows.main->localTimeLabel(),
                      [localZone](SerialDate gmt) {
                          return weekdayAt(localZone, gmt) + "  " + headerTextAt(localZone, gmt);
                      }});
-    shown.push_back({QStringLiteral("GMT"), p.windows.main->gmtTimeHeader,
+    shown.push_back({QStringLiteral("GMT"), p.windows.main->gmtTimeLabel(),
                      [](SerialDate gmt) { return "GMT :  " + headerTextAt("UTC", gmt); }});
     const QString difference = firstDifference(f, 2 * kHalfWindow, shown);
     QVERIFY2(difference.isEmpty(), qPrintable(difference));

@@ -48,7 +48,7 @@ QString tokyoAlarmWorld(ProgramFixture& f) {
 }
 
 void quit(Program& p) {
-    p.windows.main->quitEntry->trigger();
+    p.windows.main->entry(MenuEntry::Quit)->trigger();
 }
 
 } // namespace
@@ -114,7 +114,7 @@ void ClosedAlarmsTest::timerForTheNextAlarm() {
     f.writeDataFile(kWakeFileName, wakeBytes(1, {}));
     f.platform.setNow(2027, 1, 10, 12, 0, 0);
     QVERIFY(f.start());
-    QVERIFY(f.program->windows.main->alarmsWhenClosedEntry->isChecked());
+    QVERIFY(f.program->windows.main->entry(MenuEntry::AlarmsWhenClosed)->isChecked());
     quit(*f.program);
 
     QCOMPARE(f.platform.endRequests(), 1);
@@ -139,22 +139,22 @@ void ClosedAlarmsTest::choiceIsKeptAtOnce() {
     f.platform.setNow(2027, 1, 10, 12, 0, 0);
     QVERIFY(f.start());
     Program& p = *f.program;
-    QVERIFY(p.windows.main->alarmsWhenClosedEntry->isEnabled());
-    QVERIFY(!p.windows.main->alarmsWhenClosedEntry->isChecked());
+    QVERIFY(p.windows.main->entry(MenuEntry::AlarmsWhenClosed)->isEnabled());
+    QVERIFY(!p.windows.main->entry(MenuEntry::AlarmsWhenClosed)->isChecked());
     QVERIFY(!f.dataFileExists(kWakeFileName));
-    p.windows.main->alarmsWhenClosedEntry->trigger();
+    p.windows.main->entry(MenuEntry::AlarmsWhenClosed)->trigger();
     QCOMPARE(f.readDataFile(kWakeFileName), wakeBytes(1, {}));
     QVERIFY(!setupDiffersFromSaved(p)); // nothing for the setup's question
-    p.windows.main->alarmsWhenClosedEntry->trigger();
+    p.windows.main->entry(MenuEntry::AlarmsWhenClosed)->trigger();
     QCOMPARE(f.readDataFile(kWakeFileName), wakeBytes(0, {}));
 
     // A file that cannot be written leaves the choice as it was, and says so.
     QFile::setPermissions(f.dir.filePath(QString::fromLatin1(kWakeFileName)),
                           QFileDevice::ReadOwner);
     f.platform.expectMessage(QStringLiteral("orvant.tmr"), MessageAnswer::Ok);
-    p.windows.main->alarmsWhenClosedEntry->trigger();
+    p.windows.main->entry(MenuEntry::AlarmsWhenClosed)->trigger();
     QVERIFY(f.platform.allExpectedShown());
-    QVERIFY(!p.windows.main->alarmsWhenClosedEntry->isChecked());
+    QVERIFY(!p.windows.main->entry(MenuEntry::AlarmsWhenClosed)->isChecked());
     QCOMPARE(p.wake.alarmsWhenClosed, false);
 }
 
@@ -308,7 +308,7 @@ void ClosedAlarmsTest::withoutUserSystemdTheEntrySaysSo() {
     f.writeDataFile(kWakeFileName, wakeBytes(1, unit));
     f.platform.setSchedulerCheck({false, QStringLiteral("no user systemd is running")});
     QVERIFY(f.start());
-    QAction* entry = f.program->windows.main->alarmsWhenClosedEntry;
+    QAction* entry = f.program->windows.main->entry(MenuEntry::AlarmsWhenClosed);
     QVERIFY(!entry->isEnabled());
     QVERIFY(!entry->isChecked());
     QCOMPARE(entry->text(), QStringLiteral("Alarms &when closed (no user systemd is running)"));

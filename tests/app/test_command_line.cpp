@@ -351,13 +351,12 @@ void CommandLineTest::printAgreesWithTheWindow() {
     const MainWindow& mainWindow = *f.program->windows.main;
 
     QStringList shown;
-    shown << "systemtime\t" + mainWindow.localTimeHeader->text()
-          << "gmttime\t" + mainWindow.gmtTimeHeader->text();
+    shown << "systemtime\t" + mainWindow.localTimeLabel()->text()
+          << "gmttime\t" + mainWindow.gmtTimeLabel()->text();
     for (int i = 0; i < kRowCount; ++i) {
         shown << QStringLiteral("row%1\t%2\t%3")
                      .arg(i)
-                     .arg(mainWindow.rowNames[static_cast<std::size_t>(i)]->text(),
-                          mainWindow.rowTimes[static_cast<std::size_t>(i)]->text());
+                     .arg(mainWindow.rowNameLabel(i)->text(), mainWindow.rowTimeLabel(i)->text());
     }
     const Run run = runOrvant({"--data-dir", f.dir.path(), "--print", "--at", at});
     QCOMPARE(run.status, 0);

@@ -108,9 +108,8 @@ void ComputerZoneTest::startUp() {
     QCOMPARE(QByteArray::fromStdString(local.zone), localZone);
     // Whatever the answer, every row shows its zone's time, the local row too.
     f.tick();
-    QCOMPARE(p.windows.main->rowTimes[static_cast<std::size_t>(localRow)]->text(),
-             rowTextAt(localZone, kJuly));
-    QCOMPARE(p.windows.main->rowTimes[1]->text(), rowTextAt("America/New_York", kJuly));
+    QCOMPARE(p.windows.main->rowTimeLabel(localRow)->text(), rowTextAt(localZone, kJuly));
+    QCOMPARE(p.windows.main->rowTimeLabel(1)->text(), rowTextAt("America/New_York", kJuly));
     if (computer == "Asia/Kathmandu") {
         // The new city is in the list now, following its zone, with the database's offset.
         const CityListRead read = readCityListBytes(f.readDataFile(kCityListFileName));
@@ -200,7 +199,7 @@ void ComputerZoneTest::laptopThatTravels() {
     QVERIFY(f.platform.messages().empty());
     Program& p = *f.program;
     p.alarms.alarmCount = 1;
-    const QString before = p.windows.main->rowTimes[0]->text();
+    const QString before = p.windows.main->rowTimeLabel(0)->text();
     f.platform.expectMessage(QStringLiteral("Make New York the local row ?"), MessageAnswer::Yes);
     f.platform.expectMessage(QStringLiteral("Changing current Local Time Base"), MessageAnswer::Ok);
     f.platform.changeZone("America/New_York");
@@ -209,7 +208,7 @@ void ComputerZoneTest::laptopThatTravels() {
     QCOMPARE(p.world.slotTable.localOffset, -4.0);
     // No location's time moved with it.
     f.tick();
-    QCOMPARE(p.windows.main->rowTimes[0]->text(), before);
+    QCOMPARE(p.windows.main->rowTimeLabel(0)->text(), before);
     // Back home: London is the city of that zone, a row follows it.
     f.platform.expectMessage(QStringLiteral("Make London the local row ?"), MessageAnswer::No);
     f.platform.changeZone("Europe/London");

@@ -106,16 +106,16 @@ constexpr double kReadable = 4.5;
 
 QWidget* openWindow(Program& p, const QString& window) {
     if (window == "save setup") {
-        p.windows.main->saveSetupEntry->trigger();
+        p.windows.main->entry(MenuEntry::SaveSetup)->trigger();
         return p.windows.saveDialog;
     }
     if (window == "quit") {
-        p.windows.main->gmtDisplayEntry->trigger(); // a change: quitting asks
-        p.windows.main->quitEntry->trigger();
+        p.windows.main->entry(MenuEntry::GmtDisplay)->trigger(); // a change: quitting asks
+        p.windows.main->entry(MenuEntry::Quit)->trigger();
         return p.windows.saveDialog;
     }
     if (window == "about box") {
-        p.windows.main->aboutEntry->trigger();
+        p.windows.main->entry(MenuEntry::About)->trigger();
         return p.windows.aboutBox;
     }
     return nullptr;

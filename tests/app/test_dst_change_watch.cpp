@@ -121,28 +121,29 @@ void DstChangeWatchTest::notice() {
     MainWindow& mainWindow = *p.windows.main;
     // To the last second before the change nothing happens ...
     runFor(f, 29);
-    QVERIFY(!shown(mainWindow.summerTimeNotice));
+    QVERIFY(!shown(control<DstNotice>(&mainWindow, "dst_frame")));
     QCOMPARE(p.world.slotTable.localOffset, change == Change::Spring ? 1.0 : 2.0);
     QVERIFY(!setupDiffersFromSaved(p));
     // ... and in its second the local row counts by its new offset, the notice shows.
     runFor(f, 1);
     QCOMPARE(p.world.slotTable.localOffset, change == Change::Spring ? 2.0 : 1.0);
-    QVERIFY(mainWindow.rowTimes[0]->text().contains(rowTimeAfter));
+    QVERIFY(mainWindow.rowTimeLabel(0)->text().contains(rowTimeAfter));
     QCOMPARE(p.setup.localDstNow, change == Change::Spring ? 1 : 0);
     QVERIFY(setupDiffersFromSaved(p));
     QCOMPARE(p.alarmHolds.isSet(), false);
     if (autoChange == 1) {
         // Autochange takes the change without interrupting the user.
-        QVERIFY(!shown(mainWindow.summerTimeNotice));
+        QVERIFY(!shown(control<DstNotice>(&mainWindow, "dst_frame")));
         QCOMPARE(p.layout.stayOnTop[kMainWindowTopIndex], 0);
         return;
     }
-    QVERIFY(shown(mainWindow.summerTimeNotice));
-    QVERIFY(shown(control<QLabel>(mainWindow.summerTimeNotice, "lb_dst")));
-    QVERIFY(shown(control<QLabel>(mainWindow.summerTimeNotice, "lb_dst1")));
-    QCOMPARE(control<QLabel>(mainWindow.summerTimeNotice, "lb_dsthour")->text(), hourText);
+    QVERIFY(shown(control<DstNotice>(&mainWindow, "dst_frame")));
+    QVERIFY(shown(control<QLabel>(control<DstNotice>(&mainWindow, "dst_frame"), "lb_dst")));
+    QVERIFY(shown(control<QLabel>(control<DstNotice>(&mainWindow, "dst_frame"), "lb_dst1")));
+    QCOMPARE(control<QLabel>(control<DstNotice>(&mainWindow, "dst_frame"), "lb_dsthour")->text(),
+             hourText);
     for (std::size_t i = 0; i < kRowCount; ++i) {
-        QVERIFY(mainWindow.rowNames[i]->isHidden() && mainWindow.rowTimes[i]->isHidden());
+        QVERIFY(mainWindow.rowNameLabel(i)->isHidden() && mainWindow.rowTimeLabel(i)->isHidden());
     }
     QCOMPARE(p.layout.stayOnTop[kMainWindowTopIndex], 1);
     QVERIFY(mainWindow.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
@@ -156,11 +157,12 @@ void DstChangeWatchTest::okShowsTheRowsAndEndsStayOnTop() {
     p.layout.stayOnTop[kMainWindowTopIndex] = 1; // on top already before the notice
     passChange(f);
     MainWindow& mainWindow = *p.windows.main;
-    QVERIFY(shown(mainWindow.summerTimeNotice));
-    QTest::mouseClick(control<QPushButton>(mainWindow.summerTimeNotice, "bn_okay"), Qt::LeftButton);
-    QVERIFY(!shown(mainWindow.summerTimeNotice));
+    QVERIFY(shown(control<DstNotice>(&mainWindow, "dst_frame")));
+    QTest::mouseClick(control<QPushButton>(control<DstNotice>(&mainWindow, "dst_frame"), "bn_okay"),
+                      Qt::LeftButton);
+    QVERIFY(!shown(control<DstNotice>(&mainWindow, "dst_frame")));
     for (std::size_t i = 0; i < kRowCount; ++i) {
-        QVERIFY(shown(mainWindow.rowNames[i]) && shown(mainWindow.rowTimes[i]));
+        QVERIFY(shown(mainWindow.rowNameLabel(i)) && shown(mainWindow.rowTimeLabel(i)));
     }
     QCOMPARE(p.layout.stayOnTop[kMainWindowTopIndex], 0);
     QVERIFY(!mainWindow.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
@@ -169,7 +171,7 @@ void DstChangeWatchTest::okShowsTheRowsAndEndsStayOnTop() {
     f.platform.advanceSeconds(1);
     f.tick();
     QCOMPARE(p.tickWork.hour, hourWork + 1);
-    QVERIFY(!shown(mainWindow.summerTimeNotice));
+    QVERIFY(!shown(control<DstNotice>(&mainWindow, "dst_frame")));
 }
 
 void DstChangeWatchTest::noticeRestacksEveryWindow() {
@@ -188,12 +190,12 @@ void DstChangeWatchTest::noticeRestacksEveryWindow() {
     p.layout.stayOnTop[2] = 1;
     QVERIFY(!p.windows.clocks[2]->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     passChange(f);
-    QVERIFY(shown(p.windows.main->summerTimeNotice));
+    QVERIFY(shown(control<DstNotice>(p.windows.main, "dst_frame")));
     QVERIFY(local->markedStayOnTop(kMainWindowTopIndex));
     QVERIFY(p.windows.clocks[2]->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     QVERIFY(p.windows.main->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
 
-    control<QPushButton>(p.windows.main->summerTimeNotice, "bn_okay")->click();
+    control<QPushButton>(control<DstNotice>(p.windows.main, "dst_frame"), "bn_okay")->click();
     QVERIFY(!local->markedStayOnTop(kMainWindowTopIndex));
     QVERIFY(!p.windows.main->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     QVERIFY(p.windows.clocks[2]->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
@@ -206,7 +208,7 @@ void DstChangeWatchTest::noSummerTimeNeverNotifies() {
     f.platform.setNow(2027, 3, 28, 1, 59, 0);
     QVERIFY(f.start());
     runFor(f, 3 * 3600);
-    QVERIFY(!shown(f.program->windows.main->summerTimeNotice));
+    QVERIFY(!shown(control<DstNotice>(f.program->windows.main, "dst_frame")));
     QCOMPARE(f.program->setup.localDstNow, 1);
     QVERIFY(!setupDiffersFromSaved(*f.program));
 }
@@ -221,7 +223,7 @@ void DstChangeWatchTest::localZoneChangeNeverNotifies() {
     for (std::size_t row : {3, 2, 1, 0}) {
         p.windows.main->localEntry(row)->trigger();
         runFor(f, 3600);
-        QVERIFY(!shown(p.windows.main->summerTimeNotice));
+        QVERIFY(!shown(control<DstNotice>(p.windows.main, "dst_frame")));
     }
     QCOMPARE(p.setup.localDstNow, 0);
 }
@@ -247,15 +249,15 @@ void DstChangeWatchTest::editingWindowMakesTheChangeWait() {
     // Minutes go by: no second question, no notice, no alarm.
     runFor(f, 5 * 60);
     QCOMPARE(f.platform.messages().size(), std::size_t{1});
-    QVERIFY(!shown(p.windows.main->summerTimeNotice));
+    QVERIFY(!shown(control<DstNotice>(p.windows.main, "dst_frame")));
     QVERIFY(p.windows.alarms.alarmWindow.isNull());
     QCOMPARE(p.setup.localDstNow, 0);
 
     editWindowClosed(p);
     runFor(f, 30); // the same minute: nothing yet
-    QVERIFY(!shown(p.windows.main->summerTimeNotice));
+    QVERIFY(!shown(control<DstNotice>(p.windows.main, "dst_frame")));
     runFor(f, 30);
-    QVERIFY(shown(p.windows.main->summerTimeNotice));
+    QVERIFY(shown(control<DstNotice>(p.windows.main, "dst_frame")));
     QCOMPARE(p.dstChangePending, false);
     QCOMPARE(p.setup.localDstNow, 1);
     // The alarm, overdue now, fires in the same minute work, after the notice.
@@ -282,13 +284,13 @@ void DstChangeWatchTest::waitingChangeGoneWithTheLocalZone() {
     QVERIFY(f.platform.allExpectedShown());
     QCOMPARE(p.dstChangePending, false);
     QCOMPARE(p.alarmHolds.isSet(), false);
-    QVERIFY(!shown(p.windows.main->summerTimeNotice));
+    QVERIFY(!shown(control<DstNotice>(p.windows.main, "dst_frame")));
 }
 
 void DstChangeWatchTest::autochangeMenuEntry() {
     StartedWorld world;
     Program& p = world.p();
-    QAction* entry = p.windows.main->autoChangeEntry;
+    QAction* entry = p.windows.main->entry(MenuEntry::AutoChange);
     QVERIFY(entry->isEnabled() && entry->isCheckable() && !entry->isChecked());
     entry->trigger();
     QCOMPARE(p.setup.autoChange, 1);

@@ -21,6 +21,7 @@
 #include "mainwin/format_dialog.h"
 #include "mainwin/main_window.h"
 #include "storage/slot_zones_file.h"
+#include "support/find_control.h"
 
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
@@ -283,7 +284,7 @@ void settle() {
 }
 
 LocationSetupDialog* openLocationSetup(Program& p) {
-    QTest::mouseDClick(p.windows.main->rowNames[1], Qt::LeftButton);
+    QTest::mouseDClick(p.windows.main->rowNameLabel(1), Qt::LeftButton);
     return p.windows.main->findChild<LocationSetupDialog*>();
 }
 
@@ -304,7 +305,7 @@ QWidget* openWindow(GermanWorld& w, const QString& window) {
         return &main;
     }
     if (window == u"summer-time notice") {
-        return main.summerTimeNotice;
+        return control<DstNotice>(&main, "dst_frame");
     }
     if (window == u"location setup") {
         return openLocationSetup(p);
@@ -350,23 +351,23 @@ QWidget* openWindow(GermanWorld& w, const QString& window) {
         return p.windows.formatDialog.data();
     }
     if (window == u"main colours") {
-        main.mainColoursEntry->trigger();
+        main.entry(MenuEntry::MainColours)->trigger();
         return p.windows.colorSetup.data();
     }
     if (window == u"clock colours") {
-        main.clockColoursEntry->trigger();
+        main.entry(MenuEntry::ClockColours)->trigger();
         return main.findChild<ClockColorsDialog*>();
     }
     if (window == u"save dialog") {
-        main.saveSetupEntry->trigger();
+        main.entry(MenuEntry::SaveSetup)->trigger();
         return p.windows.saveDialog.data();
     }
     if (window == u"about box") {
-        main.aboutEntry->trigger();
+        main.entry(MenuEntry::About)->trigger();
         return p.windows.aboutBox.data();
     }
     if (window == u"user note") {
-        main.userNoteEntry->trigger();
+        main.entry(MenuEntry::UserNote)->trigger();
         return p.windows.userNote.data();
     }
     if (window == u"local clock") {

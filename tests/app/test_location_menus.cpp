@@ -42,8 +42,8 @@ QWidget* target(Program& p, const QString& where) {
     const QStringList words = where.split(QLatin1Char(' '));
     const auto n = static_cast<std::size_t>(words[1].toInt());
     if (words[0] == "row") {
-        return words.size() > 2 ? static_cast<QWidget*>(p.windows.main->rowTimes[n])
-                                : p.windows.main->rowNames[n];
+        return words.size() > 2 ? static_cast<QWidget*>(p.windows.main->rowTimeLabel(n))
+                                : p.windows.main->rowNameLabel(n);
     }
     return p.windows.clocks[n].data();
 }
@@ -162,7 +162,7 @@ void LocationMenusTest::menuEntries() {
     Started s;
     Program& p = s.p();
     // The taskbar row chosen by a click some time before.
-    QTest::mouseClick(p.windows.main->rowNames[5], Qt::LeftButton);
+    QTest::mouseClick(p.windows.main->rowNameLabel(5), Qt::LeftButton);
     QCOMPARE(p.setup.taskbarSlot, std::int16_t{5});
     const SlotTable before = p.world.slotTable;
     QMenu* menu = openMenu(target(p, where), static_cast<Opening>(opening));
@@ -198,7 +198,7 @@ void LocationMenusTest::rowsTakeTheFocusInTurn() {
     Program& p = s.p();
     p.windows.main->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(p.windows.main));
-    p.windows.main->rowNames[0]->setFocus(Qt::TabFocusReason);
+    p.windows.main->rowNameLabel(0)->setFocus(Qt::TabFocusReason);
     QSet<QWidget*> visited;
     for (int i = 0; i < kRowCount; ++i) {
         QWidget* focus = QApplication::focusWidget();
@@ -206,12 +206,13 @@ void LocationMenusTest::rowsTakeTheFocusInTurn() {
         visited.insert(focus);
         QTest::keyClick(focus, Qt::Key_Tab);
     }
-    for (ClickLabel* row : p.windows.main->rowNames) {
+    for (int i = 0; i < kRowCount; ++i) {
+        ClickLabel* row = p.windows.main->rowNameLabel(i);
         QVERIFY2(visited.contains(row), qPrintable(row->objectName()));
     }
     // The time of a row is no stop of its own: a click on it focuses the row.
-    QTest::mouseClick(p.windows.main->rowTimes[4], Qt::LeftButton);
-    QVERIFY(p.windows.main->rowNames[4]->hasFocus());
+    QTest::mouseClick(p.windows.main->rowTimeLabel(4), Qt::LeftButton);
+    QVERIFY(p.windows.main->rowNameLabel(4)->hasFocus());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Menu);
     auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
     QVERIFY(menu != nullptr);

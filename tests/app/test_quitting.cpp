@@ -47,7 +47,7 @@ Setup readSetup(const ProgramFixture& f) {
 }
 
 void changeSomething(Program& p) {
-    p.windows.main->gmtDisplayEntry->trigger(); // "GMT Display" on
+    p.windows.main->entry(MenuEntry::GmtDisplay)->trigger(); // "GMT Display" on
     QVERIFY(setupDiffersFromSaved(p));
     QCOMPARE(p.setup.gmtDisplay, std::int16_t{1});
 }
@@ -61,7 +61,7 @@ enum class Way { Menu, CloseBox };
 
 void quit(Program& p, Way way) {
     if (way == Way::Menu) {
-        p.windows.main->quitEntry->trigger();
+        p.windows.main->entry(MenuEntry::Quit)->trigger();
     } else {
         p.windows.main->close();
     }
@@ -171,7 +171,7 @@ void QuittingTest::cancelKeepsRunningAndAsksAgain() {
     QVERIFY(p.windows.saveDialog == nullptr);
     QCOMPARE(f.platform.endRequests(), 0);
     QVERIFY(p.windows.main->isVisible());
-    QVERIFY(p.windows.main->tickTimer->isActive());
+    QVERIFY(control<QTimer>(p.windows.main, "Timer1")->isActive());
     QVERIFY(setupDiffersFromSaved(p));
     QCOMPARE(p.tick.lastMinute, kForceMinute);
     QCOMPARE(f.readDataFile(kConfigFileName), config);
@@ -196,7 +196,7 @@ void QuittingTest::saveSetupFromTheMenu() {
     changeSomething(p);
     const std::string config = f.readDataFile(kConfigFileName);
 
-    p.windows.main->saveSetupEntry->trigger();
+    p.windows.main->entry(MenuEntry::SaveSetup)->trigger();
     QCOMPARE(p.windows.saveDialog->windowTitle(), "ORVANT: Save Setup");
     QVERIFY(!control<QPushButton>(p.windows.saveDialog, "saveno")->isVisible());
     click(control<QPushButton>(p.windows.saveDialog, "cancel"));
@@ -206,7 +206,7 @@ void QuittingTest::saveSetupFromTheMenu() {
 
     QFile::remove(f.dir.filePath(QString::fromLatin1(kLayoutFileName)));
     p.newMainColors = true;
-    p.windows.main->saveSetupEntry->trigger();
+    p.windows.main->entry(MenuEntry::SaveSetup)->trigger();
     QVERIFY(control<QLabel>(p.windows.saveDialog, "newcol")->isVisible());
     QTest::keyClick(p.windows.saveDialog, Qt::Key_Return); // Save is the default button
     QCOMPARE(readSetup(f).gmtDisplay, std::int16_t{1});
@@ -289,7 +289,7 @@ void QuittingTest::summaryShowsTheSetup() {
             QVERIFY(setSetupField(s, nameValue[0], nameValue[1].toInt()));
         }
     }
-    p.windows.main->saveSetupEntry->trigger();
+    p.windows.main->entry(MenuEntry::SaveSetup)->trigger();
     const QLabel* value = p.windows.saveDialog->findChild<QLabel*>(label);
     QVERIFY(value != nullptr);
     QCOMPARE(value->text(), shown);
@@ -344,7 +344,7 @@ void QuittingTest::quitEndsWithEveryWindowOpen() {
     for (QWidget* window : QApplication::topLevelWidgets()) {
         QVERIFY2(!window->isVisible(), qPrintable(window->objectName()));
     }
-    QVERIFY(!p.windows.main->tickTimer->isActive());
+    QVERIFY(!control<QTimer>(p.windows.main, "Timer1")->isActive());
     // The alarm window's repeat no longer sounds once the program has ended.
     const std::size_t sounds = f.platform.playedWaves().size() + f.platform.beepCount();
     f.platform.advanceSeconds(60);
@@ -383,7 +383,7 @@ void QuittingTest::mainWindowOpensWhereItWasLeft() {
              QGuiApplication::primaryScreen()->availableGeometry().topLeft() + expected);
 
     // Quitting stores the place as it is; a negative one survives the file.
-    mainWindow.quitEntry->trigger();
+    mainWindow.entry(MenuEntry::Quit)->trigger();
     const std::string bytes = f.readDataFile(kLayoutFileName);
     QCOMPARE(bytes.size(), std::size_t{188});
     QCOMPARE(field(bytes, 0), mainWindow.pos().y() * 15);
@@ -401,7 +401,7 @@ void QuittingTest::savingWhileMinimised() {
     p.windows.main->showMinimized();
     QCOMPARE(p.layout.mainWindowState, MainWindowState::Minimised);
     changeSomething(p);
-    p.windows.main->saveSetupEntry->trigger();
+    p.windows.main->entry(MenuEntry::SaveSetup)->trigger();
     click(control<QPushButton>(p.windows.saveDialog, "saveyes"));
     const std::string bytes = f.readDataFile(kLayoutFileName);
     QCOMPARE(field(bytes, 8), 1);
@@ -506,7 +506,7 @@ void QuittingTest::unreadableLayoutIsNeverReplaced() {
     // Saving later is refused with a word, and the program goes on.
     changeSomething(*f.program);
     f.platform.expectMessage(QStringLiteral("orvant.ini"), MessageAnswer::Ok);
-    f.program->windows.main->saveSetupEntry->trigger();
+    f.program->windows.main->entry(MenuEntry::SaveSetup)->trigger();
     click(control<QPushButton>(f.program->windows.saveDialog, "saveyes"));
     QVERIFY(f.platform.allExpectedShown());
     QVERIFY(QFileInfo(layoutPath).isDir());

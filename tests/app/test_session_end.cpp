@@ -13,6 +13,7 @@
 #include "storage/layout_file.h"
 #include "storage/setup_changes.h"
 #include "storage/wake_file.h"
+#include "support/find_control.h"
 #include "support/program_fixture.h"
 
 #include <QAction>
@@ -54,7 +55,7 @@ std::int16_t writtenGmtDisplay(const ProgramFixture& f) {
 void startChanged(ProgramFixture& f) {
     tokyoAlarmWorld(f);
     QVERIFY(f.start());
-    f.program->windows.main->gmtDisplayEntry->trigger(); // "GMT Display" on
+    f.program->windows.main->entry(MenuEntry::GmtDisplay)->trigger(); // "GMT Display" on
     QVERIFY(setupDiffersFromSaved(*f.program));
     QFile::remove(f.dir.filePath(QString::fromLatin1(kLayoutFileName)));
 }
@@ -98,7 +99,7 @@ void SessionEndTest::signalEndsAsExitOrvant() {
     QCOMPARE(writtenGmtDisplay(f), std::int16_t{1});
     QVERIFY(f.dataFileExists(kLayoutFileName));
     checkHandedOver(f);
-    QVERIFY(!f.program->windows.main->tickTimer->isActive());
+    QVERIFY(!control<QTimer>(f.program->windows.main, "Timer1")->isActive());
     // The lock goes with main's own end; a second signal ends nothing twice.
     QCOMPARE(released, 0);
     QCOMPARE(::raise(signal), 0);

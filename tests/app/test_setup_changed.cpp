@@ -14,6 +14,7 @@
 #include "mainwin/main_window.h"
 #include "storage/setup_changes.h"
 #include "support/controls.h"
+#include "support/find_control.h"
 #include "support/program_fixture.h"
 
 #include <QAction>
@@ -38,13 +39,13 @@ QString flagWithMark(std::int16_t value, const QAction* entry) {
     return QString::number(value) + QLatin1Char(' ') + mark(entry);
 }
 
-Action triggerEntry(QAction* MainWindow::*entry) {
-    return [entry](ProgramFixture& f) { (f.program->windows.main->*entry)->trigger(); };
+Action triggerEntry(MenuEntry entry) {
+    return [entry](ProgramFixture& f) { f.program->windows.main->entry(entry)->trigger(); };
 }
 
 // The click that comes before a double-click, then the double-click, then OK on the first city.
 void chooseFirstCityForRow2(ProgramFixture& f) {
-    ClickLabel* name = f.program->windows.main->rowNames[2];
+    ClickLabel* name = f.program->windows.main->rowNameLabel(2);
     QTest::mouseClick(name, Qt::LeftButton);
     QTest::mouseDClick(name, Qt::LeftButton);
     auto* dialog = f.program->windows.main->findChild<LocationSetupDialog*>();
@@ -55,7 +56,7 @@ void chooseFirstCityForRow2(ProgramFixture& f) {
 void enterUserProgram(ProgramFixture& f) {
     f.platform.expectInput(QStringLiteral("calendar.exe year.cal"));
     f.platform.expectMessage(QStringLiteral("calendar.exe year.cal"), MessageAnswer::Yes);
-    f.program->windows.main->userProgramEntry->trigger();
+    f.program->windows.main->entry(MenuEntry::UserProgram)->trigger();
 }
 
 QAction* entry(ProgramFixture& f, const char* name) {
@@ -79,7 +80,7 @@ void click(QWidget* widget) {
 }
 
 void clickRowName(ProgramFixture& f, int row) {
-    click(f.program->windows.main->rowNames[static_cast<std::size_t>(row)]);
+    click(f.program->windows.main->rowNameLabel(row));
 }
 
 Action showClock3 = [](ProgramFixture& f) { f.program->windows.main->clockEntry(3)->trigger(); };
@@ -125,7 +126,7 @@ Action formats(QStringList choices) {
 }
 
 void cancelRowLocation(ProgramFixture& f) {
-    ClickLabel* name = f.program->windows.main->rowNames[2];
+    ClickLabel* name = f.program->windows.main->rowNameLabel(2);
     QTest::mouseClick(name, Qt::LeftButton);
     QTest::mouseDClick(name, Qt::LeftButton);
     auto* dialog = f.program->windows.main->findChild<LocationSetupDialog*>();
@@ -140,7 +141,7 @@ void saveSetup(ProgramFixture& f) {
 }
 
 void okOnSummerTimeNotice(ProgramFixture& f) {
-    QWidget* notice = f.program->windows.main->summerTimeNotice;
+    QWidget* notice = control<DstNotice>(f.program->windows.main, "dst_frame");
     QVERIFY(notice->isVisible());
     click(control<QPushButton>(notice, QStringLiteral("bn_okay")));
 }
@@ -193,7 +194,7 @@ void TestSetupChanged::everyChangeMarksIt_data() {
     QTest::newRow("row city from the location setup")
         << Action(chooseFirstCityForRow2) << Reading([](const Program& p) {
                return QString::fromStdString(p.world.slotTable.slot[2].name) + " / " +
-                      p.windows.main->rowNames[2]->text() + " / taskbar row " +
+                      p.windows.main->rowNameLabel(2)->text() + " / taskbar row " +
                       QString::number(p.setup.taskbarSlot);
            })
         << "Oslo / Oslo / taskbar row 1";
@@ -201,40 +202,45 @@ void TestSetupChanged::everyChangeMarksIt_data() {
         f.program->windows.main->localEntry(2)->trigger();
     }) << Reading([](const Program& p) {
         return QString::number(p.world.slotTable.localSlot) + " / " +
-               p.windows.main->rowNames[2]->text();
+               p.windows.main->rowNameLabel(2)->text();
     }) << "2 / * Kolkata";
     QTest::newRow("taskbar row by a click on its name") << Action([](ProgramFixture& f) {
-        QTest::mouseClick(f.program->windows.main->rowNames[4], Qt::LeftButton);
+        QTest::mouseClick(f.program->windows.main->rowNameLabel(4), Qt::LeftButton);
     }) << Reading([](const Program& p) { return QString::number(p.setup.taskbarSlot); })
                                                         << "4";
-    QTest::newRow("GMT Display") << triggerEntry(&MainWindow::gmtDisplayEntry)
+    QTest::newRow("GMT Display") << triggerEntry(MenuEntry::GmtDisplay)
                                  << Reading([](const Program& p) {
-                                        return flagWithMark(p.setup.gmtDisplay,
-                                                            p.windows.main->gmtDisplayEntry);
+                                        return flagWithMark(
+                                            p.setup.gmtDisplay,
+                                            p.windows.main->entry(MenuEntry::GmtDisplay));
                                     })
                                  << "1 checked";
     QTest::newRow("Time at Taskbar")
-        << triggerEntry(&MainWindow::taskbarTimeEntry) << Reading([](const Program& p) {
-               return flagWithMark(p.setup.taskbarTime, p.windows.main->taskbarTimeEntry);
+        << triggerEntry(MenuEntry::TaskbarTime) << Reading([](const Program& p) {
+               return flagWithMark(p.setup.taskbarTime,
+                                   p.windows.main->entry(MenuEntry::TaskbarTime));
            })
         << "0 unchecked";
-    QTest::newRow("Alarm Sound") << triggerEntry(&MainWindow::alarmSoundEntry)
+    QTest::newRow("Alarm Sound") << triggerEntry(MenuEntry::AlarmSound)
                                  << Reading([](const Program& p) {
-                                        return flagWithMark(p.setup.alarmSound,
-                                                            p.windows.main->alarmSoundEntry);
+                                        return flagWithMark(
+                                            p.setup.alarmSound,
+                                            p.windows.main->entry(MenuEntry::AlarmSound));
                                     })
                                  << "1 checked";
     QTest::newRow("Alarm always top")
-        << triggerEntry(&MainWindow::alarmOnTopEntry) << Reading([](const Program& p) {
-               return flagWithMark(p.setup.alarmOnTop, p.windows.main->alarmOnTopEntry);
+        << triggerEntry(MenuEntry::AlarmOnTop) << Reading([](const Program& p) {
+               return flagWithMark(p.setup.alarmOnTop,
+                                   p.windows.main->entry(MenuEntry::AlarmOnTop));
            })
         << "1 checked";
     QTest::newRow("User Program") << Action(enterUserProgram) << Reading([](const Program& p) {
         return QString::fromStdString(p.setup.userProgram);
     }) << "calendar.exe year.cal";
     QTest::newRow("Save Positions")
-        << triggerEntry(&MainWindow::savePositionsEntry) << Reading([](const Program& p) {
-               return flagWithMark(p.setup.savePositions, p.windows.main->savePositionsEntry);
+        << triggerEntry(MenuEntry::SavePositions) << Reading([](const Program& p) {
+               return flagWithMark(p.setup.savePositions,
+                                   p.windows.main->entry(MenuEntry::SavePositions));
            })
         << "0 unchecked";
 }
@@ -358,7 +364,7 @@ void TestSetupChanged::newYearsDatesLeaveItAsItWas() {
     QVERIFY(f.start());
     QVERIFY(!setupDiffersFromSaved(*f.program));
     if (changedBefore) {
-        f.program->windows.main->taskbarTimeEntry->trigger();
+        f.program->windows.main->entry(MenuEntry::TaskbarTime)->trigger();
         QVERIFY(setupDiffersFromSaved(*f.program));
     }
 

@@ -3,6 +3,7 @@
 
 #include "app/tick_wake.h"
 #include "mainwin/main_window.h"
+#include "support/find_control.h"
 #include "support/program_fixture.h"
 
 #include <QTest>
@@ -109,8 +110,8 @@ void TickWakeTest::everySecondShownOnceAcrossJumps() {
     f.platform.setNow(atMs(ms));
     QVERIFY(f.start());
     Program& p = *f.program;
-    QTimer& timer = *p.windows.main->tickTimer;
-    const QLabel* row = p.windows.main->rowTimes[0];
+    QTimer& timer = *control<QTimer>(p.windows.main, "Timer1");
+    const QLabel* row = p.windows.main->rowTimeLabel(0);
     QVERIFY(timer.isSingleShot());
     QCOMPARE(timer.timerType(), Qt::PreciseTimer);
 

@@ -227,16 +227,16 @@ void TranslationTest::germanDatesAndMenus() {
         f.platform.setNow(makeDateTime(2027, 3, 16, 9, 30, 0)); // a Tuesday in March, Berlin winter
         QVERIFY(f.start());
         MainWindow& mainWindow = *f.program->windows.main;
-        QCOMPARE(mainWindow.localTimeHeader->text(), c.header);
-        QCOMPARE(mainWindow.rowTimes[0]->text(), c.row);
+        QCOMPARE(mainWindow.localTimeLabel()->text(), c.header);
+        QCOMPARE(mainWindow.rowTimeLabel(0)->text(), c.row);
         QStringList menus;
         for (QAction* menu : mainWindow.menuBar()->actions()) {
             menus << menu->text();
         }
         QCOMPARE(menus.join(QLatin1Char('|')), c.menus);
         // The fixed header is worked out from the names shown: the text fits.
-        QVERIFY(mainWindow.localTimeHeader->width() >=
-                mainWindow.localTimeHeader->fontMetrics().horizontalAdvance(c.header));
+        QVERIFY(mainWindow.localTimeLabel()->width() >=
+                mainWindow.localTimeLabel()->fontMetrics().horizontalAdvance(c.header));
     }
 }
 

@@ -5,6 +5,7 @@
 #include "mainwin/dst_notice.h"
 #include "mainwin/main_window.h"
 #include "program/twips.h"
+#include "support/find_control.h"
 
 #include <QFontMetrics>
 #include <QGroupBox>
@@ -42,7 +43,7 @@ Measured open(Program& p, const QString& window) {
     if (window == "main window") {
         MainWindow& mainWindow = *p.windows.main;
         mainWindow.resize(twipsToPixels(kMainWidth), twipsToPixels(kMainHeight));
-        return {mainWindow.rowTimes[5], mainWindow.centralWidget()};
+        return {mainWindow.rowTimeLabel(5), mainWindow.centralWidget()};
     }
     LocalClock* local = localClock(p);
     QTest::mouseDClick(control<TimeLabel>(local, "time1"), Qt::LeftButton);
@@ -98,9 +99,9 @@ void WindowFillTest::noticeLinesAreWhole() {
     QVERIFY(startWithLayout(f, {}));
     MainWindow& mainWindow = *f.program->windows.main;
     mainWindow.resize(twipsToPixels(kMainWidth), twipsToPixels(kMainHeight));
-    mainWindow.summerTimeNotice->present(QStringLiteral("for  + 1  hour"));
+    control<DstNotice>(&mainWindow, "dst_frame")->present(QStringLiteral("for  + 1  hour"));
     QCoreApplication::processEvents();
-    auto* shown = mainWindow.summerTimeNotice->findChild<QLabel*>(label);
+    auto* shown = control<DstNotice>(&mainWindow, "dst_frame")->findChild<QLabel*>(label);
     QVERIFY(shown != nullptr && shown->isVisible());
 
     QCOMPARE(shown->text().split(QLatin1Char('\n')), lines);

@@ -106,7 +106,7 @@ QWidget* openWindow(Started& s, const QString& window) {
     }
     MainWindow& mainWindow = *p.windows.main;
     if (window == "location setup" || window == "city list editor" || window == "zone database") {
-        QTest::mouseDClick(mainWindow.rowNames[1], Qt::LeftButton);
+        QTest::mouseDClick(mainWindow.rowNameLabel(1), Qt::LeftButton);
         auto* setup = mainWindow.findChild<LocationSetupDialog*>();
         if (setup == nullptr || window == "location setup") {
             return setup;
@@ -127,15 +127,15 @@ QWidget* openWindow(Started& s, const QString& window) {
         return openSetupAt(p, 1);
     }
     if (window == "save setup") {
-        mainWindow.saveSetupEntry->trigger();
+        mainWindow.entry(MenuEntry::SaveSetup)->trigger();
         return p.windows.saveDialog.data();
     }
     if (window == "main colours") {
-        mainWindow.mainColoursEntry->trigger();
+        mainWindow.entry(MenuEntry::MainColours)->trigger();
         return p.windows.colorSetup.data();
     }
     if (window == "clock colours") {
-        mainWindow.clockColoursEntry->trigger();
+        mainWindow.entry(MenuEntry::ClockColours)->trigger();
         return mainWindow.findChild<ClockColorsDialog*>();
     }
     if (window == "time format") {
@@ -143,10 +143,10 @@ QWidget* openWindow(Started& s, const QString& window) {
         return p.windows.formatDialog.data();
     }
     if (window == "user note") {
-        mainWindow.userNoteEntry->trigger();
+        mainWindow.entry(MenuEntry::UserNote)->trigger();
         return p.windows.userNote.data();
     }
-    mainWindow.aboutEntry->trigger();
+    mainWindow.entry(MenuEntry::About)->trigger();
     return p.windows.aboutBox.data();
 }
 

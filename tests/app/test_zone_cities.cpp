@@ -78,9 +78,9 @@ void ZoneCitiesTest::rowsFollowTheirZones() {
         known ? rowTextAt("America/New_York", gmt) : rowTextAt("Etc/GMT+5", gmt);
     const QString lordHowe =
         known ? rowTextAt("Australia/Lord_Howe", gmt) : rowTextAt("Etc/GMT", gmt + 10.5 * kHour);
-    QCOMPARE(p.windows.main->rowTimes[1]->text(), newYork);
-    QCOMPARE(p.windows.main->rowTimes[4]->text(), lordHowe);
-    QCOMPARE(p.windows.main->rowTimes[0]->text(), rowTextAt("Europe/Berlin", gmt));
+    QCOMPARE(p.windows.main->rowTimeLabel(1)->text(), newYork);
+    QCOMPARE(p.windows.main->rowTimeLabel(4)->text(), lordHowe);
+    QCOMPARE(p.windows.main->rowTimeLabel(0)->text(), rowTextAt("Europe/Berlin", gmt));
     // The program knows which rows fell back to their rule.
     QCOMPARE(p.world.slotTable.timelines[1].zoneMissing, !row1Zone.isEmpty() && !known);
     QVERIFY(!p.world.slotTable.timelines[0].zoneMissing);

@@ -97,8 +97,8 @@ private slots:
 void ClockColorsTest::menuEntryOpensTheDialog() {
     StartedWorld s;
     Program& p = s.p();
-    QVERIFY(p.windows.main->clockColoursEntry->isEnabled());
-    p.windows.main->clockColoursEntry->trigger();
+    QVERIFY(p.windows.main->entry(MenuEntry::ClockColours)->isEnabled());
+    p.windows.main->entry(MenuEntry::ClockColours)->trigger();
     auto* dialog = p.windows.main->findChild<ClockColorsDialog*>();
     QVERIFY(dialog != nullptr);
     QCOMPARE(dialog->objectName(), "scolors");
@@ -241,7 +241,7 @@ void ClockColorsTest::closingAppliesEveryClock() {
 void ClockColorsTest::textOrBackgroundCarriesOverBetweenTheDialogs() {
     ClockWorld w;
     Program& p = w.p();
-    p.windows.main->mainColoursEntry->trigger();
+    p.windows.main->entry(MenuEntry::MainColours)->trigger();
     ColorSetupDialog* mainColors = p.windows.colorSetup;
     QVERIFY(mainColors != nullptr);
     click(textSquare(mainColors));
@@ -276,7 +276,7 @@ void ClockColorsTest::chosenColorsAreSaved() {
     click(button(dialog, "done"));
     QTest::qWait(0);
 
-    p.windows.main->quitEntry->trigger();
+    p.windows.main->entry(MenuEntry::Quit)->trigger();
     QVERIFY(p.windows.saveDialog != nullptr);
     click(control<QPushButton>(p.windows.saveDialog, "saveyes"));
     QCOMPARE(w.s.f.platform.endRequests(), 1);

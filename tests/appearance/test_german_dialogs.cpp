@@ -118,7 +118,7 @@ void GermanDialogsTest::colorSetup() {
     QVERIFY(g.installed);
     QVERIFY(g.started);
     Program& p = *g.f.program;
-    p.windows.main->mainColoursEntry->trigger();
+    p.windows.main->entry(MenuEntry::MainColours)->trigger();
     QVERIFY(p.windows.colorSetup != nullptr);
     QCOMPARE(captionOf(p.windows.colorSetup, name), german);
     p.windows.colorSetup->close();
@@ -224,7 +224,7 @@ void GermanDialogsTest::englishAfterwards() {
     ProgramFixture f;
     writeWorldConfig(f);
     QVERIFY(f.start());
-    f.program->windows.main->mainColoursEntry->trigger();
+    f.program->windows.main->entry(MenuEntry::MainColours)->trigger();
     QVERIFY(f.program->windows.colorSetup != nullptr);
     QCOMPARE(f.program->windows.colorSetup->windowTitle(), QStringLiteral("Color Setup"));
     f.program->windows.colorSetup->close();

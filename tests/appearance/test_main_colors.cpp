@@ -52,7 +52,7 @@ QPushButton* button(const ColorSetupDialog* dialog, const char* name) {
 }
 
 ColorSetupDialog* openFromMenu(Program& p) {
-    p.windows.main->mainColoursEntry->trigger();
+    p.windows.main->entry(MenuEntry::MainColours)->trigger();
     return p.windows.colorSetup;
 }
 
@@ -81,7 +81,7 @@ private slots:
 void MainColorsTest::openingShowsEveryPair() {
     StartedWorld s;
     Program& p = s.p();
-    QVERIFY(p.windows.main->mainColoursEntry->isEnabled());
+    QVERIFY(p.windows.main->entry(MenuEntry::MainColours)->isEnabled());
     ColorSetupDialog* dialog = openFromMenu(p);
     QVERIFY(dialog != nullptr);
     QCOMPARE(dialog->objectName(), "colors");
@@ -180,8 +180,8 @@ void MainColorsTest::paletteClickChangesTheSelectedPair() {
     QFETCH(bool, refused);
     StartedWorld s;
     Program& p = s.p();
-    const QString rowBefore = colorsOf(p.windows.main->rowNames[2]);
-    const QString headerBefore = colorsOf(p.windows.main->localTimeHeader);
+    const QString rowBefore = colorsOf(p.windows.main->rowNameLabel(2));
+    const QString headerBefore = colorsOf(p.windows.main->localTimeLabel());
     ColorSetupDialog* dialog = openFromMenu(p);
     if (refused) {
         s.f.platform.expectMessage(QStringLiteral("No Textcolor available"), MessageAnswer::Ok);
@@ -208,8 +208,8 @@ void MainColorsTest::paletteClickChangesTheSelectedPair() {
     QCOMPARE(setupDiffersFromSaved(p), !refused);
     // The main window keeps its colours until "Set New Colors".
     QCOMPARE(p.newMainColors, false);
-    QCOMPARE(colorsOf(p.windows.main->rowNames[2]), rowBefore);
-    QCOMPARE(colorsOf(p.windows.main->localTimeHeader), headerBefore);
+    QCOMPARE(colorsOf(p.windows.main->rowNameLabel(2)), rowBefore);
+    QCOMPARE(colorsOf(p.windows.main->localTimeLabel()), headerBefore);
 }
 
 void MainColorsTest::setNewColorsPaintsTheMainWindow() {
@@ -229,21 +229,19 @@ void MainColorsTest::setNewColorsPaintsTheMainWindow() {
 
     const MainWindow& mainWindow = *p.windows.main;
     QCOMPARE(backOf(mainWindow.centralWidget()), expectedBack(11));
-    QCOMPARE(colorsOf(mainWindow.localTimeHeader), expectedColors(15, 4));
-    QCOMPARE(colorsOf(mainWindow.gmtTimeHeader), expectedColors(15, 4));
+    QCOMPARE(colorsOf(mainWindow.localTimeLabel()), expectedColors(15, 4));
+    QCOMPARE(colorsOf(mainWindow.gmtTimeLabel()), expectedColors(15, 4));
     for (int row = 2; row < 12; ++row) {
-        QCOMPARE(colorsOf(mainWindow.rowNames[static_cast<std::size_t>(row)]),
-                 expectedColors(12, 1));
-        QCOMPARE(colorsOf(mainWindow.rowTimes[static_cast<std::size_t>(row)]),
-                 expectedColors(10, 8));
+        QCOMPARE(colorsOf(mainWindow.rowNameLabel(row)), expectedColors(12, 1));
+        QCOMPARE(colorsOf(mainWindow.rowTimeLabel(row)), expectedColors(10, 8));
     }
-    QCOMPARE(colorsOf(mainWindow.rowNames[0]), expectedColors(14, 13));
-    QCOMPARE(colorsOf(mainWindow.rowTimes[0]), expectedColors(0, 3));
-    QCOMPARE(colorsOf(mainWindow.rowNames[1]), expectedColors(15, 5));
-    QCOMPARE(colorsOf(mainWindow.rowTimes[1]), expectedColors(15, 3));
+    QCOMPARE(colorsOf(mainWindow.rowNameLabel(0)), expectedColors(14, 13));
+    QCOMPARE(colorsOf(mainWindow.rowTimeLabel(0)), expectedColors(0, 3));
+    QCOMPARE(colorsOf(mainWindow.rowNameLabel(1)), expectedColors(15, 5));
+    QCOMPARE(colorsOf(mainWindow.rowTimeLabel(1)), expectedColors(15, 3));
 
     // The save dialog notes the new colours.
-    p.windows.main->saveSetupEntry->trigger();
+    p.windows.main->entry(MenuEntry::SaveSetup)->trigger();
     QVERIFY(p.windows.saveDialog != nullptr);
     QVERIFY(control<QLabel>(p.windows.saveDialog, "newcol")->isVisible());
     click(control<QPushButton>(p.windows.saveDialog, "cancel"));
@@ -281,10 +279,10 @@ void MainColorsTest::defaultColorsShowInTheDialogOnly() {
     QCOMPARE(targetPrompt(dialog), "Background Color");
     QVERIFY(setupDiffersFromSaved(p));
     // The main window keeps the colours last set.
-    QCOMPARE(colorsOf(p.windows.main->rowNames[3]), expectedColors(12, 1));
+    QCOMPARE(colorsOf(p.windows.main->rowNameLabel(3)), expectedColors(12, 1));
     QCOMPARE(backOf(p.windows.main->centralWidget()), expectedBack(11));
     click(button(dialog, "bn_newcolors"));
-    QCOMPARE(colorsOf(p.windows.main->rowNames[3]), expectedColors(14, 1));
+    QCOMPARE(colorsOf(p.windows.main->rowNameLabel(3)), expectedColors(14, 1));
     QCOMPARE(backOf(p.windows.main->centralWidget()), expectedBack(kLightGrey));
 }
 
@@ -297,7 +295,7 @@ void MainColorsTest::chosenColorsAreSaved() {
     click(button(dialog, "done")); // the pairs stay chosen; quitting asks to save them
     QTest::qWait(0);
     QVERIFY(setupDiffersFromSaved(p));
-    p.windows.main->quitEntry->trigger();
+    p.windows.main->entry(MenuEntry::Quit)->trigger();
     QVERIFY(p.windows.saveDialog != nullptr);
     click(control<QPushButton>(p.windows.saveDialog, "saveyes"));
     QCOMPARE(s.f.platform.endRequests(), 1);
@@ -312,8 +310,8 @@ void MainColorsTest::chosenColorsAreSaved() {
 
     s.f.program = std::make_unique<Program>(s.f.platform, s.f.dir.path());
     QVERIFY(s.f.start());
-    QCOMPARE(colorsOf(s.f.program->windows.main->rowNames[2]), expectedColors(12, 1));
-    QCOMPARE(colorsOf(s.f.program->windows.main->rowTimes[2]), expectedColors(10, 9));
+    QCOMPARE(colorsOf(s.f.program->windows.main->rowNameLabel(2)), expectedColors(12, 1));
+    QCOMPARE(colorsOf(s.f.program->windows.main->rowTimeLabel(2)), expectedColors(10, 9));
 }
 
 QTEST_MAIN(MainColorsTest)

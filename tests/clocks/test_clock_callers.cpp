@@ -306,7 +306,7 @@ void ClockCallersTest::clockMadeLaterShowsTheTimeAtOnce() {
     f.tick();
     QVERIFY(p.windows.clocks[static_cast<std::size_t>(clock)] == nullptr);
     if (clock == 0) {
-        QTest::mouseDClick(p.windows.main->localTimeHeader, Qt::LeftButton);
+        QTest::mouseDClick(p.windows.main->localTimeLabel(), Qt::LeftButton);
     } else {
         p.windows.main->clockEntry(clock)->trigger();
     }

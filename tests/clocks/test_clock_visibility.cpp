@@ -112,7 +112,7 @@ void ClockVisibilityTest::arrangePlacesWindows() {
     ProgramFixture f;
     QVERIFY(startWithLayout(f, enable({0, 1, 8})));
     Program& p = *f.program;
-    p.windows.main->arrangeEntry->trigger();
+    p.windows.main->entry(MenuEntry::Arrange)->trigger();
     QCOMPARE(separateClock(p, 8)->pos(), QPoint(px(100), px(5500)));
     QCOMPARE(separateClock(p, 1)->pos(), QPoint(px(100), px(1300)));
     QCOMPARE(localClock(p)->pos(), QPoint(px(6500), px(50)));
@@ -202,7 +202,7 @@ void ClockVisibilityTest::unloadHidesLocalClock() {
     QTest::mouseDClick(control<TimeLabel>(local, "time1"), Qt::LeftButton);
     QTest::mouseClick(control<QPushButton>(local, "bn_close"), Qt::LeftButton);
     QVERIFY(p.windows.main->isVisible());
-    QVERIFY(p.windows.main->localTimeHeader->isVisible());
+    QVERIFY(p.windows.main->localTimeLabel()->isVisible());
     QCOMPARE(p.layout.clockShown[0], 0);
     QVERIFY(p.windows.clocks[0] == nullptr);
     QCOMPARE(p.tick.lastMinute, kForceMinute);
@@ -354,8 +354,8 @@ void ClockVisibilityTest::doubleClickOnMainTimeShowsLocalClock() {
     }));
     Program& p = *f.program;
     QVERIFY(p.windows.clocks[0] == nullptr);
-    QTest::mouseDClick(gmtDisplay == 1 ? p.windows.main->gmtTimeHeader
-                                       : p.windows.main->localTimeHeader,
+    QTest::mouseDClick(gmtDisplay == 1 ? p.windows.main->gmtTimeLabel()
+                                       : p.windows.main->localTimeLabel(),
                        Qt::LeftButton);
     QVERIFY(localClock(p) != nullptr && localClock(p)->isVisible());
     QCOMPARE(p.layout.clockShown[0], 1);

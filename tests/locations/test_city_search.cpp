@@ -49,7 +49,7 @@ struct FirstStart {
 QComboBox* openChooser(FirstStart& s, const QString& place, std::unique_ptr<QWidget>& owned) {
     Program& p = s.p();
     if (place == "location setup") {
-        ClickLabel* name = p.windows.main->rowNames[kRow];
+        ClickLabel* name = p.windows.main->rowNameLabel(kRow);
         QTest::mouseClick(name, Qt::LeftButton);
         QTest::mouseDClick(name, Qt::LeftButton);
         LocationSetupDialog* dialog = p.windows.main->findChild<LocationSetupDialog*>();
@@ -67,7 +67,7 @@ QComboBox* openChooser(FirstStart& s, const QString& place, std::unique_ptr<QWid
             kAlarmFileName,
             alarmFileFor({alarmAtLocation(first, makeDateTime(2026, 8, 1, 7, 0, 0))}));
     }
-    QTest::mouseDClick(p.windows.main->rowTimes[kRow], Qt::LeftButton);
+    QTest::mouseDClick(p.windows.main->rowTimeLabel(kRow), Qt::LeftButton);
     if (p.windows.alarms.alarmList == nullptr) {
         return nullptr;
     }

@@ -9,6 +9,7 @@
 #include "locations/location_setup_dialog.h"
 #include "mainwin/main_window.h"
 #include "storage/setup_changes.h"
+#include "support/find_control.h"
 #include "support/zone_reference.h"
 
 #include <QAction>
@@ -54,7 +55,7 @@ struct Started {
     // The double-click on a row's name, with the click that comes before it.
     LocationSetupDialog* doubleClickRow(int row) {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); // earlier dialogs
-        ClickLabel* name = form().rowNames[static_cast<std::size_t>(row)];
+        ClickLabel* name = form().rowNameLabel(row);
         QTest::mouseClick(name, Qt::LeftButton);
         QTest::mouseDClick(name, Qt::LeftButton);
         return form().findChild<LocationSetupDialog*>();
@@ -208,9 +209,9 @@ void Form4Test::okGivesTheRowTheCity() {
     QCOMPARE(slot.dstEnd, makeDate(2026, 3, 1));
     QCOMPARE(slot.dstRule, 4111);
     QCOMPARE(slot.currentOffset, -4.0); // winter in Santiago
-    QCOMPARE(text(s.form().rowNames[2]), "Santiago");
+    QCOMPARE(text(s.form().rowNameLabel(2)), "Santiago");
     QCOMPARE(s.form().localEntry(2)->text(), "Santiago");
-    QCOMPARE(text(s.form().rowTimes[2]), "01 Jul  06:00");
+    QCOMPARE(text(s.form().rowTimeLabel(2)), "01 Jul  06:00");
     QVERIFY(setupDiffersFromSaved(s.program()));
     // The taskbar row is New York again, and the window is as before.
     QCOMPARE(s.program().setup.taskbarSlot, 1);
@@ -228,7 +229,7 @@ void Form4Test::okGivesTheRowTheCity() {
     QCOMPARE(adelaide.dstStart, makeDate(2026, 10, 4));
     QCOMPARE(adelaide.dstEnd, makeDate(2026, 4, 5));
     QCOMPARE(adelaide.summerOffset, 10.5);
-    QCOMPARE(text(s.form().rowTimes[3]), "01 Jul  19:30");
+    QCOMPARE(text(s.form().rowTimeLabel(3)), "01 Jul  19:30");
 }
 
 void Form4Test::cancelStillRecomputes() {
@@ -240,8 +241,8 @@ void Form4Test::cancelStillRecomputes() {
     QTest::mouseClick(button(*dialog, "cancel"), Qt::LeftButton);
     QVERIFY(!dialog->isVisible());
     QCOMPARE(s.program().world.slotTable.slot[2].name, std::string("Kolkata"));
-    QCOMPARE(text(s.form().rowNames[2]), "Kolkata");
-    QCOMPARE(text(s.form().rowTimes[2]), "01 Jul  15:35"); // redrawn at once
+    QCOMPARE(text(s.form().rowNameLabel(2)), "Kolkata");
+    QCOMPARE(text(s.form().rowTimeLabel(2)), "01 Jul  15:35"); // redrawn at once
     QCOMPARE(s.program().setup.taskbarSlot, 1);
     QCOMPARE(s.program().editWindowOpen, false);
     QCOMPARE(s.program().tick.lastMinute, kForceMinute);
@@ -298,16 +299,16 @@ void Form4Test::localRow() {
     QCOMPARE(p.setup.taskbarSlot, 1);
     if (dialogOk) {
         QCOMPARE(p.world.slotTable.slot[0].name, std::string("New York"));
-        QCOMPARE(text(s.form().rowNames[0]), "* New York");
+        QCOMPARE(text(s.form().rowNameLabel(0)), "* New York");
         QCOMPARE(p.world.slotTable.localOffset, -4.0);
         QCOMPARE(p.setup.localDstNow, 1);
-        QCOMPARE(text(s.form().rowTimes[0]), "01 Jul  06:00");
-        QCOMPARE(text(s.form().rowTimes[3]), "01 Jul  11:00"); // London
+        QCOMPARE(text(s.form().rowTimeLabel(0)), "01 Jul  06:00");
+        QCOMPARE(text(s.form().rowTimeLabel(3)), "01 Jul  11:00"); // London
         QCOMPARE(p.world.localZoneName, std::string("New York"));
     } else {
         QCOMPARE(p.world.slotTable.slot[0].name, std::string("Berlin"));
-        QCOMPARE(text(s.form().rowNames[0]), "* Berlin");
-        QCOMPARE(text(s.form().rowTimes[0]), "01 Jul  12:00"); // no location's time moved
+        QCOMPARE(text(s.form().rowNameLabel(0)), "* Berlin");
+        QCOMPARE(text(s.form().rowTimeLabel(0)), "01 Jul  12:00"); // no location's time moved
     }
     QCOMPARE(setupDiffersFromSaved(p), dialogOk); // a cancelled dialog changed nothing
 }
@@ -359,12 +360,12 @@ void Form4Test::tickGoesOnWhileOpen() {
     Started s;
     LocationSetupDialog* dialog = s.doubleClickRow(2);
     QVERIFY(dialog);
-    QVERIFY(s.form().tickTimer->isActive());
+    QVERIFY(control<QTimer>(&s.form(), "Timer1")->isActive());
     const long before = s.program().tickWork.second;
     s.f.platform.setNow(2026, 7, 1, 12, 1, 7);
     // The main window's own timer, not a test's call, does the work while the dialog is up.
     QTRY_VERIFY_WITH_TIMEOUT(s.program().tickWork.second > before, 2000);
-    QCOMPARE(text(s.form().rowTimes[1]), "01 Jul  06:01");
+    QCOMPARE(text(s.form().rowTimeLabel(1)), "01 Jul  06:01");
     QVERIFY(dialog->isVisible());
     button(*dialog, "cancel")->click();
 }
@@ -375,8 +376,8 @@ void Form4Test::missingListAnsweredWithCancel() {
     f.platform.setNow(2026, 7, 1, 12, 0, 0);
     QVERIFY(f.start());
     f.platform.expectMessage(QStringLiteral("Create ORVANT.DAT ?"), MessageAnswer::Cancel);
-    QTest::mouseClick(f.program->windows.main->rowNames[2], Qt::LeftButton);
-    QTest::mouseDClick(f.program->windows.main->rowNames[2], Qt::LeftButton);
+    QTest::mouseClick(f.program->windows.main->rowNameLabel(2), Qt::LeftButton);
+    QTest::mouseDClick(f.program->windows.main->rowNameLabel(2), Qt::LeftButton);
     LocationSetupDialog* dialog = f.program->windows.main->findChild<LocationSetupDialog*>();
     QVERIFY(dialog);
     QCOMPARE(cityChooser(*dialog)->count(), 0);
@@ -525,13 +526,13 @@ void Form4Test::rowFollowsTheChosenZone() {
     const LocationSlot& slot = s.program().world.slotTable.slot[2];
     QCOMPARE(slot.zone, city.zone);
     QCOMPARE(s.program().world.slotTable.timelines[2].zoneMissing, zoneMissing);
-    QCOMPARE(text(s.form().rowTimes[2]), rowTextAt(reference, s.f.platform.gmt()));
+    QCOMPARE(text(s.form().rowTimeLabel(2)), rowTextAt(reference, s.f.platform.gmt()));
     // And so it goes on with the clock.
     for (int second = 0; second < 61; ++second) {
         s.f.platform.advanceSeconds(1);
         s.f.tick();
     }
-    QCOMPARE(text(s.form().rowTimes[2]), rowTextAt(reference, s.f.platform.gmt()));
+    QCOMPARE(text(s.form().rowTimeLabel(2)), rowTextAt(reference, s.f.platform.gmt()));
 }
 
 QTEST_MAIN(Form4Test)

@@ -69,7 +69,7 @@ void LocationWindowsGermanTest::initTestCase() {
     f_->platform.setNow(2026, 7, 1, 12, 0, 0);
     QVERIFY(f_->start());
     // The double-click on a row's name, with the click that comes before it.
-    ClickLabel* name = f_->program->windows.main->rowNames[2];
+    ClickLabel* name = f_->program->windows.main->rowNameLabel(2);
     QTest::mouseClick(name, Qt::LeftButton);
     QTest::mouseDClick(name, Qt::LeftButton);
     setup_ = f_->program->windows.main->findChild<LocationSetupDialog*>();

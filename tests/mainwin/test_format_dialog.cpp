@@ -181,7 +181,7 @@ void FormatDialogTest::eachChoiceShowsAtOnce() {
     QVERIFY(f.start());
     Program& p = *f.program;
     // Kolkata is GMT+5:30: 13:35 while Berlin shows 09:05.
-    QCOMPARE(p.windows.main->rowTimes[2]->text(), "07 Jan  13:35");
+    QCOMPARE(p.windows.main->rowTimeLabel(2)->text(), "07 Jan  13:35");
     const Setup before = p.setup;
     FormatDialog* dialog = openDialog(p);
     click(control<QAbstractButton>(dialog, button));
@@ -192,14 +192,14 @@ void FormatDialogTest::eachChoiceShowsAtOnce() {
     QVERIFY(setupDiffersFromSaved(p));
     // Shown at once, without Done.
     QVERIFY(dialog->isVisible());
-    QCOMPARE(p.windows.main->rowTimes[0]->text(), berlin);
-    QCOMPARE(p.windows.main->rowTimes[2]->text(), kolkata);
-    QCOMPARE(p.windows.main->localTimeHeader->text(), header);
+    QCOMPARE(p.windows.main->rowTimeLabel(0)->text(), berlin);
+    QCOMPARE(p.windows.main->rowTimeLabel(2)->text(), kolkata);
+    QCOMPARE(p.windows.main->localTimeLabel()->text(), header);
     QCOMPARE(QString::fromStdString(
                  separateClockTimeText(p.patterns, p.world.slotTable, 2, p.systemTime())),
              tokyo);
-    QCOMPARE(p.windows.main->rowNames[0]->font().bold(), field == "mainBold");
-    QCOMPARE(p.windows.main->rowTimes[11]->font().bold(), field == "mainBold");
+    QCOMPARE(p.windows.main->rowNameLabel(0)->font().bold(), field == "mainBold");
+    QCOMPARE(p.windows.main->rowTimeLabel(11)->font().bold(), field == "mainBold");
     // The clock windows follow at the next tick, which does the second's and minute's work.
     QCOMPARE(p.tick.lastSecond, kForceSecond);
     QCOMPARE(p.tick.lastMinute, kForceMinute);
@@ -231,15 +231,15 @@ void FormatDialogTest::twelveHoursAroundNoonAndMidnight() {
     control<QTabWidget>(dialog, "SSTab1")->setCurrentIndex(2);
     click(option(dialog, "opt_12"));
     click(option(dialog, "opt_t1"));
-    QCOMPARE(p.windows.main->rowTimes[0]->text(), "07 Jan  " + row);
+    QCOMPARE(p.windows.main->rowTimeLabel(0)->text(), "07 Jan  " + row);
     // The taskbar row (New York, six hours behind) in the caption of the minimised window.
     p.windows.main->setWindowState(Qt::WindowMinimized);
     QVERIFY(p.windows.main->windowTitle().endsWith(
         QLatin1String(hour >= 6 && hour < 18 ? " a" : " p")));
     click(option(dialog, "opt_24"));
     QCOMPARE(p.setup.hourMode, HourClock::TwentyFour);
-    QVERIFY(!p.windows.main->rowTimes[0]->text().endsWith(QLatin1String(" a")));
-    QVERIFY(!p.windows.main->rowTimes[0]->text().endsWith(QLatin1String(" p")));
+    QVERIFY(!p.windows.main->rowTimeLabel(0)->text().endsWith(QLatin1String(" a")));
+    QVERIFY(!p.windows.main->rowTimeLabel(0)->text().endsWith(QLatin1String(" p")));
 }
 
 void FormatDialogTest::boldReachesTheClocksKeepingTheirSize() {
@@ -264,7 +264,7 @@ void FormatDialogTest::boldReachesTheClocksKeepingTheirSize() {
         QCOMPARE(label("time1")->font().bold(), bold);
         QCOMPARE(label("time1")->font().pointSizeF(), points);
         QCOMPARE(clock->size(), size);
-        QVERIFY(!p.windows.main->rowTimes[0]->font().bold()); // the rows keep their own
+        QVERIFY(!p.windows.main->rowTimeLabel(0)->font().bold()); // the rows keep their own
     }
 }
 
@@ -320,9 +320,9 @@ void FormatDialogTest::choicesAreKeptWithTheSetup() {
     atSevenJanuary(again);
     QVERIFY(again.start());
     Program& q = *again.program;
-    QCOMPARE(q.windows.main->rowTimes[0]->text(), "  9:05 a");
-    QCOMPARE(q.windows.main->localTimeHeader->text(), "Thu  7 Jan 27   9:05:32 a");
-    QVERIFY(q.windows.main->rowNames[0]->font().bold());
+    QCOMPARE(q.windows.main->rowTimeLabel(0)->text(), "  9:05 a");
+    QCOMPARE(q.windows.main->localTimeLabel()->text(), "Thu  7 Jan 27   9:05:32 a");
+    QVERIFY(q.windows.main->rowNameLabel(0)->font().bold());
     FormatDialog* shown = openDialog(q);
     QVERIFY(option(shown, "opt_12")->isChecked() && option(shown, "opt_t1")->isChecked() &&
             option(shown, "opt_d_no")->isChecked() && option(shown, "opt_fm1")->isChecked() &&
@@ -340,8 +340,8 @@ void FormatDialogTest::formatPastItsChoicesStillShowsTimes() {
     atSevenJanuary(f);
     QVERIFY(f.start());
     Program& p = *f.program;
-    QCOMPARE(p.windows.main->rowTimes[0]->text(), "  9:05:32");
-    QCOMPARE(p.windows.main->localTimeHeader->text(), "Thu  7 Jan 27   9:05");
+    QCOMPARE(p.windows.main->rowTimeLabel(0)->text(), "  9:05:32");
+    QCOMPARE(p.windows.main->localTimeLabel()->text(), "Thu  7 Jan 27   9:05");
     QVERIFY(option(openDialog(p), "opt_t3")->isChecked());
 }
 

@@ -312,17 +312,17 @@ void TestIntervalShow::minimisedWindowsComeBack() {
 void TestIntervalShow::menuEntriesAreKeptWithTheSetup() {
     ChimeWorld w(0, 0);
     MainWindow& mainWindow = *w.p().windows.main;
-    QVERIFY(mainWindow.intervalEntries.at(0)->isChecked());
+    QVERIFY(mainWindow.intervalEntry(0)->isChecked());
     rememberSavedSetup(w.p());
-    mainWindow.intervalEntries.at(15)->trigger();
+    mainWindow.intervalEntry(15)->trigger();
     QCOMPARE(w.p().setup.showInterval, 15);
     QVERIFY(setupDiffersFromSaved(w.p()));
-    mainWindow.intervalEntries.at(15)->trigger(); // choosing it again keeps its mark
-    QVERIFY(mainWindow.intervalEntries.at(15)->isChecked());
+    mainWindow.intervalEntry(15)->trigger(); // choosing it again keeps its mark
+    QVERIFY(mainWindow.intervalEntry(15)->isChecked());
     for (int minutes : {0, 30, 60}) {
-        QVERIFY(!mainWindow.intervalEntries.at(minutes)->isChecked());
+        QVERIFY(!mainWindow.intervalEntry(minutes)->isChecked());
     }
-    mainWindow.intervalSoundEntry->trigger();
+    mainWindow.entry(MenuEntry::IntervalSound)->trigger();
     QCOMPARE(w.p().setup.intervalSound, 1);
     QVERIFY(saveSetupAndLayout(w.p(), SaveOrder::ConfigurationFirst));
 
@@ -333,9 +333,9 @@ void TestIntervalShow::menuEntriesAreKeptWithTheSetup() {
     const Program& p = *again.program;
     QCOMPARE(p.setup.showInterval, 15);
     QCOMPARE(p.setup.intervalSound, 1);
-    QVERIFY(p.windows.main->intervalEntries.at(15)->isChecked());
-    QVERIFY(!p.windows.main->intervalEntries.at(0)->isChecked());
-    QVERIFY(p.windows.main->intervalSoundEntry->isChecked());
+    QVERIFY(p.windows.main->intervalEntry(15)->isChecked());
+    QVERIFY(!p.windows.main->intervalEntry(0)->isChecked());
+    QVERIFY(p.windows.main->entry(MenuEntry::IntervalSound)->isChecked());
     QVERIFY(!setupDiffersFromSaved(p));
 }
 

@@ -170,19 +170,19 @@ void MainWindowTest::firstStartOffersDefaultsAndWritesThem() {
     QVERIFY(f.dataFileExists(kConfigFileName));
     QVERIFY(!f.dataFileExists("orvant.cfg.damaged")); // nothing was there to keep
     MainWindow& mainWindow = *f.program->windows.main;
-    QCOMPARE(text(mainWindow.rowNames[0]), "* London");
-    QCOMPARE(text(mainWindow.rowNames[7]), "London");
+    QCOMPARE(text(mainWindow.rowNameLabel(0)), "* London");
+    QCOMPARE(text(mainWindow.rowNameLabel(7)), "London");
     QCOMPARE(mainWindow.windowTitle(), "ORVANT");
     QVERIFY(!setupDiffersFromSaved(*f.program));
     QCOMPARE(f.platform.busyDepth(), 0);
-    QVERIFY(mainWindow.tickTimer->isActive());
+    QVERIFY(control<QTimer>(&mainWindow, "Timer1")->isActive());
     // The fake clock's second turns at its half: the first wake is 20 ms after that.
-    QVERIFY(mainWindow.tickTimer->isSingleShot());
-    QCOMPARE(mainWindow.tickTimer->interval(), 520);
+    QVERIFY(control<QTimer>(&mainWindow, "Timer1")->isSingleShot());
+    QCOMPARE(control<QTimer>(&mainWindow, "Timer1")->interval(), 520);
     // Defaults show the GMT label, 12-hour clock.
-    QVERIFY(mainWindow.gmtTimeHeader->isVisible());
-    QVERIFY(!mainWindow.localTimeHeader->isVisible());
-    QCOMPARE(text(mainWindow.rowTimes[3]), "15 Jan  09:30 a");
+    QVERIFY(mainWindow.gmtTimeLabel()->isVisible());
+    QVERIFY(!mainWindow.localTimeLabel()->isVisible());
+    QCOMPARE(text(mainWindow.rowTimeLabel(3)), "15 Jan  09:30 a");
 
     // The file written is read on the next start without a question.
     ProgramFixture again;
@@ -209,7 +209,7 @@ void MainWindowTest::damagedFileIsKeptBeforeDefaults() {
     f.platform.expectMessage(kConfigMessage, MessageAnswer::Ok);
     QVERIFY(f.start());
     QCOMPARE(f.readDataFile("orvant.cfg.damaged"), damaged);
-    QCOMPARE(text(f.program->windows.main->rowNames[0]), "* London");
+    QCOMPARE(text(f.program->windows.main->rowNameLabel(0)), "* London");
     SlotTable table;
     Setup setup;
     readConfigBytes(f.readDataFile(kConfigFileName), table, setup);
@@ -238,7 +238,8 @@ void MainWindowTest::menuBarHasEveryEntry() {
              QStringList({"Main Window", "Separate Clocks"}));
     QCOMPARE(entryCaptions(control<QMenu>(&mainWindow, "orvantinterval")),
              QStringList({"  &0 min", " &15 min", " &30 min", " &60 min", "-", "&Sound"}));
-    QCOMPARE(mainWindow.allAlarmsEntry->shortcut(), QKeySequence(QStringLiteral("Ctrl+L")));
+    QCOMPARE(mainWindow.entry(MenuEntry::AllAlarms)->shortcut(),
+             QKeySequence(QStringLiteral("Ctrl+L")));
     QCOMPARE(entryCaptions(control<QMenu>(&mainWindow, "help")),
              QStringList({"ORVANT &Help", "&User Note", "-", "&About..."}));
     // The Clocks menu and the Local submenu make their entries when they first open, and
@@ -264,7 +265,8 @@ void MainWindowTest::menuBarHasEveryEntry() {
     for (QAction* menu : mainWindow.menuBar()->actions()) {
         collectEntries(menu->menu(), entries);
     }
-    QVERIFY(entries.contains(mainWindow.quitEntry) && entries.contains(mainWindow.localEntry(11)));
+    QVERIFY(entries.contains(mainWindow.entry(MenuEntry::Quit)) &&
+            entries.contains(mainWindow.localEntry(11)));
     for (QAction* entry : entries) {
         // The local row or the interval already chosen, chosen again, changes nothing.
         const bool chosenAlready =
@@ -276,8 +278,8 @@ void MainWindowTest::menuBarHasEveryEntry() {
                                                        : " is disabled but does something")));
     }
     QCOMPARE(mainWindow.objectName(), "Form1");
-    QCOMPARE(mainWindow.rowNames[11]->objectName(), "ort11");
-    QCOMPARE(mainWindow.rowTimes[11]->objectName(), "zeit11");
+    QCOMPARE(mainWindow.rowNameLabel(11)->objectName(), "ort11");
+    QCOMPARE(mainWindow.rowTimeLabel(11)->objectName(), "zeit11");
 }
 
 void MainWindowTest::rowsShowTheirZonesTimes() {
@@ -286,13 +288,13 @@ void MainWindowTest::rowsShowTheirZonesTimes() {
     f.platform.setNow(2026, 1, 15, 9, 30, 0); // Berlin winter: GMT 08:30
     QVERIFY(f.start());
     MainWindow& mainWindow = *f.program->windows.main;
-    QCOMPARE(text(mainWindow.rowNames[0]), "* Berlin");
-    QCOMPARE(text(mainWindow.rowTimes[0]), "15 Jan  09:30");
-    QCOMPARE(text(mainWindow.rowTimes[1]), "15 Jan  03:30");
-    QCOMPARE(text(mainWindow.rowTimes[2]), "15 Jan  14:00");
-    QCOMPARE(text(mainWindow.rowTimes[3]), "15 Jan  08:30");
-    QCOMPARE(text(mainWindow.localTimeHeader), "Thu  15 Jan 26   09:30");
-    QCOMPARE(text(mainWindow.gmtTimeHeader), "GMT :  15 Jan 26   08:30");
+    QCOMPARE(text(mainWindow.rowNameLabel(0)), "* Berlin");
+    QCOMPARE(text(mainWindow.rowTimeLabel(0)), "15 Jan  09:30");
+    QCOMPARE(text(mainWindow.rowTimeLabel(1)), "15 Jan  03:30");
+    QCOMPARE(text(mainWindow.rowTimeLabel(2)), "15 Jan  14:00");
+    QCOMPARE(text(mainWindow.rowTimeLabel(3)), "15 Jan  08:30");
+    QCOMPARE(text(mainWindow.localTimeLabel()), "Thu  15 Jan 26   09:30");
+    QCOMPARE(text(mainWindow.gmtTimeLabel()), "GMT :  15 Jan 26   08:30");
 }
 
 void MainWindowTest::summerTimeFollowsTheDate() {
@@ -303,21 +305,21 @@ void MainWindowTest::summerTimeFollowsTheDate() {
     f.platform.setNow(2026, 3, 20, 12, 0, 0);
     QVERIFY(f.start());
     MainWindow& mainWindow = *f.program->windows.main;
-    QCOMPARE(text(mainWindow.rowTimes[1]), "20 Mar  07:00");
-    QCOMPARE(text(mainWindow.rowTimes[3]), "20 Mar  11:00");
+    QCOMPARE(text(mainWindow.rowTimeLabel(1)), "20 Mar  07:00");
+    QCOMPARE(text(mainWindow.rowTimeLabel(3)), "20 Mar  11:00");
     // Through the night of 29 March the tick brings Europe onto summer time.
     f.platform.setNow(2026, 3, 29, 1, 59, 10);
     f.tick();
-    QCOMPARE(text(mainWindow.rowTimes[3]), "29 Mar  00:59");
+    QCOMPARE(text(mainWindow.rowTimeLabel(3)), "29 Mar  00:59");
     f.platform.setNow(2026, 3, 29, 3, 0, 11); // the local clock was set forward at 02:00
     f.tick();
-    QCOMPARE(text(mainWindow.rowTimes[0]), "29 Mar  03:00");
-    QCOMPARE(text(mainWindow.gmtTimeHeader), "GMT :  29 Mar 26   01:00");
+    QCOMPARE(text(mainWindow.rowTimeLabel(0)), "29 Mar  03:00");
+    QCOMPARE(text(mainWindow.gmtTimeLabel()), "GMT :  29 Mar 26   01:00");
     // The UK changes at 01:00 GMT, the moment Europe does, not at 02:00 of its own time.
-    QCOMPARE(text(mainWindow.rowTimes[3]), "29 Mar  02:00");
+    QCOMPARE(text(mainWindow.rowTimeLabel(3)), "29 Mar  02:00");
     f.platform.setNow(2026, 3, 29, 4, 1, 12);
     f.tick();
-    QCOMPARE(text(mainWindow.rowTimes[3]), "29 Mar  03:01");
+    QCOMPARE(text(mainWindow.rowTimeLabel(3)), "29 Mar  03:01");
 }
 
 void MainWindowTest::localChange_data() {
@@ -346,9 +348,9 @@ void MainWindowTest::localChange() {
     MainWindow& mainWindow = *p.windows.main;
     // Start-up noticed the change. From the winter state again, to see what choosing a zone
     // does to it.
-    QVERIFY(mainWindow.summerTimeNotice->isVisible());
+    QVERIFY(control<DstNotice>(&mainWindow, "dst_frame")->isVisible());
     QCOMPARE(p.setup.localDstNow, 1);
-    control<QPushButton>(mainWindow.summerTimeNotice, "bn_okay")->click();
+    control<QPushButton>(control<DstNotice>(&mainWindow, "dst_frame"), "bn_okay")->click();
     p.setup.localDstNow = 0;
     rememberSavedSetup(p);
     p.alarms.alarmCount = static_cast<std::int16_t>(alarms);
@@ -369,15 +371,13 @@ void MainWindowTest::localChange() {
     }
     const int local = changes ? row : 0;
     QCOMPARE(p.world.slotTable.localSlot, local);
-    QCOMPARE(text(mainWindow.rowNames[static_cast<std::size_t>(local)]),
-             local == 0 ? "* Berlin" : "* New York");
-    QCOMPARE(text(mainWindow.rowNames[static_cast<std::size_t>(1 - local)]),
-             local == 0 ? "New York" : "Berlin");
+    QCOMPARE(text(mainWindow.rowNameLabel(local)), local == 0 ? "* Berlin" : "* New York");
+    QCOMPARE(text(mainWindow.rowNameLabel(1 - local)), local == 0 ? "New York" : "Berlin");
     for (int i = 0; i < 2; ++i) {
         QCOMPARE(mainWindow.localEntry(static_cast<std::size_t>(i))->isChecked(), i == local);
     }
-    QCOMPARE(text(mainWindow.rowTimes[0]), "01 Jul  12:00");
-    QCOMPARE(text(mainWindow.rowTimes[1]), "01 Jul  06:00");
+    QCOMPARE(text(mainWindow.rowTimeLabel(0)), "01 Jul  12:00");
+    QCOMPARE(text(mainWindow.rowTimeLabel(1)), "01 Jul  06:00");
     QCOMPARE(setupDiffersFromSaved(p), changes);
     // A chosen zone is taken in its present summer-time state; Cancel keeps the stored one.
     QCOMPARE(p.setup.localDstNow, changes ? 1 : 0);
@@ -400,17 +400,17 @@ void MainWindowTest::rowClickChoosesTaskbarRow() {
                              : i == 0     ? kColorLocalName
                                           : kColorRowName;
             const auto row = static_cast<std::size_t>(i);
-            QVERIFY2(colorItemOf(mainWindow.rowNames[row]) == name,
-                     qPrintable(mainWindow.rowNames[row]->objectName()));
-            QVERIFY2(colorItemOf(mainWindow.rowTimes[row]) == name + 1,
-                     qPrintable(mainWindow.rowTimes[row]->objectName()));
+            QVERIFY2(colorItemOf(mainWindow.rowNameLabel(row)) == name,
+                     qPrintable(mainWindow.rowNameLabel(row)->objectName()));
+            QVERIFY2(colorItemOf(mainWindow.rowTimeLabel(row)) == name + 1,
+                     qPrintable(mainWindow.rowTimeLabel(row)->objectName()));
         }
     };
     checkRows(1);
     if (QTest::currentTestFailed()) {
         return;
     }
-    QTest::mouseClick(mainWindow.rowNames[4], Qt::LeftButton);
+    QTest::mouseClick(mainWindow.rowNameLabel(4), Qt::LeftButton);
     QCOMPARE(p.setup.taskbarSlot, 4);
     QCOMPARE(p.previousTaskbarSlot, 1);
     QCOMPARE(p.taskbarRowCaption, std::string("Greenwich"));
@@ -420,7 +420,7 @@ void MainWindowTest::rowClickChoosesTaskbarRow() {
         return;
     }
     // The local row as taskbar row too shows the taskbar colours, and keeps its mark.
-    QTest::mouseClick(mainWindow.rowNames[0], Qt::LeftButton);
+    QTest::mouseClick(mainWindow.rowNameLabel(0), Qt::LeftButton);
     checkRows(0);
     QCOMPARE(p.taskbarRowCaption, std::string("* Berlin"));
 }
@@ -433,8 +433,8 @@ void MainWindowTest::windowAndHeaderColours() {
     // Item 0 colours the window's background only.
     QCOMPARE(mainWindow.centralWidget()->palette().color(QPalette::Window), expectedRgb(kBlack));
     QVERIFY(mainWindow.centralWidget()->autoFillBackground());
-    QCOMPARE(colorItemOf(mainWindow.localTimeHeader), int(kColorSystemTime));
-    QCOMPARE(colorItemOf(mainWindow.gmtTimeHeader), int(kColorSystemTime));
+    QCOMPARE(colorItemOf(mainWindow.localTimeLabel()), int(kColorSystemTime));
+    QCOMPARE(colorItemOf(mainWindow.gmtTimeLabel()), int(kColorSystemTime));
 }
 
 void MainWindowTest::rowFontsFollowMainBold_data() {
@@ -453,15 +453,15 @@ void MainWindowTest::rowFontsFollowMainBold() {
     MainWindow& mainWindow = *f.program->windows.main;
     for (int i = 0; i < kRowCount; ++i) {
         const auto row = static_cast<std::size_t>(i);
-        QCOMPARE(mainWindow.rowNames[row]->font().bold(), mainBold != 0);
-        QCOMPARE(mainWindow.rowTimes[row]->font().bold(), mainBold != 0);
-        QCOMPARE(mainWindow.rowNames[row]->font().pointSizeF(), 8.25);
+        QCOMPARE(mainWindow.rowNameLabel(row)->font().bold(), mainBold != 0);
+        QCOMPARE(mainWindow.rowTimeLabel(row)->font().bold(), mainBold != 0);
+        QCOMPARE(mainWindow.rowNameLabel(row)->font().pointSizeF(), 8.25);
     }
     // The format dialog rebuilds the patterns, and the fonts with them.
     f.program->setup.mainBold = static_cast<std::int16_t>(1 - mainBold);
     buildFormatPatterns(*f.program);
-    QCOMPARE(mainWindow.rowNames[5]->font().bold(), mainBold == 0);
-    QCOMPARE(mainWindow.rowTimes[11]->font().bold(), mainBold == 0);
+    QCOMPARE(mainWindow.rowNameLabel(5)->font().bold(), mainBold == 0);
+    QCOMPARE(mainWindow.rowTimeLabel(11)->font().bold(), mainBold == 0);
 }
 
 void MainWindowTest::gmtDisplaySwitchesLabels() {
@@ -470,19 +470,19 @@ void MainWindowTest::gmtDisplaySwitchesLabels() {
     QVERIFY(f.start());
     Program& p = *f.program;
     MainWindow& mainWindow = *p.windows.main;
-    QVERIFY(mainWindow.localTimeHeader->isVisible());
-    QVERIFY(!mainWindow.gmtTimeHeader->isVisible());
-    mainWindow.gmtDisplayEntry->trigger();
+    QVERIFY(mainWindow.localTimeLabel()->isVisible());
+    QVERIFY(!mainWindow.gmtTimeLabel()->isVisible());
+    mainWindow.entry(MenuEntry::GmtDisplay)->trigger();
     QCOMPARE(p.setup.gmtDisplay, 1);
-    QVERIFY(mainWindow.gmtDisplayEntry->isChecked());
-    QVERIFY(mainWindow.gmtTimeHeader->isVisible());
-    QVERIFY(!mainWindow.localTimeHeader->isVisible());
+    QVERIFY(mainWindow.entry(MenuEntry::GmtDisplay)->isChecked());
+    QVERIFY(mainWindow.gmtTimeLabel()->isVisible());
+    QVERIFY(!mainWindow.localTimeLabel()->isVisible());
     rememberSavedSetup(p);
-    mainWindow.gmtDisplayEntry->trigger();
+    mainWindow.entry(MenuEntry::GmtDisplay)->trigger();
     QCOMPARE(p.setup.gmtDisplay, 0);
     QVERIFY(setupDiffersFromSaved(p));
-    QVERIFY(mainWindow.localTimeHeader->isVisible());
-    QVERIFY(!mainWindow.gmtTimeHeader->isVisible());
+    QVERIFY(mainWindow.localTimeLabel()->isVisible());
+    QVERIFY(!mainWindow.gmtTimeLabel()->isVisible());
 }
 
 void MainWindowTest::taskbarCaptionWhileMinimised() {
@@ -493,7 +493,7 @@ void MainWindowTest::taskbarCaptionWhileMinimised() {
     Program& p = *f.program;
     MainWindow& mainWindow = *p.windows.main;
     f.tick();
-    QVERIFY(mainWindow.taskbarTimeEntry->isChecked()); // taskbarTime defaults to on
+    QVERIFY(mainWindow.entry(MenuEntry::TaskbarTime)->isChecked()); // taskbarTime defaults to on
 
     mainWindow.setWindowState(Qt::WindowMinimized);
     QCOMPARE(p.layout.mainWindowState, MainWindowState::Minimised);
@@ -509,7 +509,7 @@ void MainWindowTest::taskbarCaptionWhileMinimised() {
     f.tick();
     QCOMPARE(mainWindow.windowTitle(), "ORVANT");
 
-    mainWindow.taskbarTimeEntry->trigger(); // off
+    mainWindow.entry(MenuEntry::TaskbarTime)->trigger(); // off
     QCOMPARE(p.setup.taskbarTime, 0);
     mainWindow.setWindowState(Qt::WindowMinimized);
     QCOMPARE(mainWindow.windowTitle(), "ORVANT");
@@ -543,8 +543,8 @@ void MainWindowTest::secondsAreDrawnEverySecond() {
     f.tick(); // the minute work once more after the first day work
     f.platform.advanceSeconds(1);
     f.tick(); // a new second within the same minute
-    QCOMPARE(text(f.program->windows.main->rowTimes[0]), row);
-    QCOMPARE(text(f.program->windows.main->localTimeHeader), header);
+    QCOMPARE(text(f.program->windows.main->rowTimeLabel(0)), row);
+    QCOMPARE(text(f.program->windows.main->localTimeLabel()), header);
 }
 
 void MainWindowTest::startUpNoticesAChangeWhileNotRunning_data() {
@@ -568,12 +568,12 @@ void MainWindowTest::startUpNoticesAChangeWhileNotRunning() {
     f.platform.setNow(2026, month, 1, 12, 0, 0);
     QVERIFY(f.start());
     MainWindow& mainWindow = *f.program->windows.main;
-    QVERIFY(mainWindow.summerTimeNotice->isVisible());
-    QVERIFY(mainWindow.rowTimes[0]->isHidden());
+    QVERIFY(control<DstNotice>(&mainWindow, "dst_frame")->isVisible());
+    QVERIFY(mainWindow.rowTimeLabel(0)->isHidden());
     QCOMPARE(f.program->setup.localDstNow, 1 - localDstNow);
     QVERIFY(setupDiffersFromSaved(*f.program));
     // The rows show the zone's present offset all the same.
-    QCOMPARE(text(f.program->windows.main->rowTimes[3]),
+    QCOMPARE(text(f.program->windows.main->rowTimeLabel(3)),
              month == 7 ? "01 Jul  11:00" : "01 Dec  11:00");
 }
 
@@ -602,12 +602,12 @@ void MainWindowTest::tickDoesWorkOnlyWhenUnitsChange() {
     QCOMPARE(p.tickWork.second, 3);
     QCOMPARE(p.tickWork.minute, 2);
     // Minutes are redrawn without seconds in the rows only at the new minute.
-    const QString before = p.windows.main->rowTimes[0]->text();
+    const QString before = p.windows.main->rowTimeLabel(0)->text();
     f.platform.setNow(2026, 1, 15, 9, 31, 0);
     f.tick();
     QCOMPARE(p.tickWork.minute, 3);
     QCOMPARE(p.tickWork.hour, 1);
-    QVERIFY(p.windows.main->rowTimes[0]->text() != before);
+    QVERIFY(p.windows.main->rowTimeLabel(0)->text() != before);
     f.platform.setNow(2026, 1, 15, 10, 0, 1);
     f.tick();
     QCOMPARE(p.tickWork.hour, 2);
@@ -640,7 +640,7 @@ void MainWindowTest::dayChangeRunsMinuteWorkTwice() {
     f.tick();
     QCOMPARE(p.tickWork.minute, before.minute + 2);
     QCOMPARE(p.tick.lastMinute, 0);
-    QCOMPARE(p.windows.main->rowTimes[0]->text(), "01 Jan  00:00");
+    QCOMPARE(p.windows.main->rowTimeLabel(0)->text(), "01 Jan  00:00");
 }
 
 void MainWindowTest::failedSaveIsReported() {
@@ -699,11 +699,11 @@ void MainWindowTest::timeLabelsFitTheWidestText() {
         }
         return label->width() == widest + metrics.averageCharWidth() * 2;
     };
-    QVERIFY(check(p.windows.main->rowTimes[5],
+    QVERIFY(check(p.windows.main->rowTimeLabel(5),
                   [&](SerialDate t) { return rowTimeText(p.patterns, gmt, 0, t); }));
-    QVERIFY(check(p.windows.main->localTimeHeader,
+    QVERIFY(check(p.windows.main->localTimeLabel(),
                   [&](SerialDate t) { return systemTimeText(p.patterns, t); }));
-    QVERIFY(check(p.windows.main->gmtTimeHeader,
+    QVERIFY(check(p.windows.main->gmtTimeLabel(),
                   [&](SerialDate t) { return gmtTimeText(p.patterns, gmt, t); }));
 }
 

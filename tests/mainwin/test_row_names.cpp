@@ -42,24 +42,24 @@ void TestRowNames::everyBarHasOneWidth() {
     QVERIFY(f.start());
     MainWindow& mainWindow = *f.program->windows.main;
     mainWindow.adjustSize();
-    const int width = mainWindow.rowTimes[0]->width();
+    const int width = mainWindow.rowTimeLabel(0)->width();
     for (std::size_t i = 0; i < kRowCount; ++i) {
-        QCOMPARE(mainWindow.rowNames[i]->width(), width);
-        QCOMPARE(mainWindow.rowTimes[i]->width(), width);
+        QCOMPARE(mainWindow.rowNameLabel(i)->width(), width);
+        QCOMPARE(mainWindow.rowTimeLabel(i)->width(), width);
         // Both columns line up.
-        QCOMPARE(mainWindow.rowNames[i]->x(), mainWindow.rowTimes[i]->x());
-        QCOMPARE(mainWindow.rowNames[i]->x(), mainWindow.rowNames[i < 6 ? 0 : 6]->x());
+        QCOMPARE(mainWindow.rowNameLabel(i)->x(), mainWindow.rowTimeLabel(i)->x());
+        QCOMPARE(mainWindow.rowNameLabel(i)->x(), mainWindow.rowNameLabel(i < 6 ? 0 : 6)->x());
     }
-    const QFontMetrics metrics(mainWindow.rowNames[7]->font());
-    QVERIFY(metrics.horizontalAdvance(mainWindow.rowNames[7]->text()) <= width);
+    const QFontMetrics metrics(mainWindow.rowNameLabel(7)->font());
+    QVERIFY(metrics.horizontalAdvance(mainWindow.rowNameLabel(7)->text()) <= width);
     // The name as shown: whole when it fits, else cut with an ellipsis, the whole one its tip.
     if (elided) {
-        QVERIFY(mainWindow.rowNames[7]->text().endsWith(QChar(0x2026)));
-        QVERIFY(name.startsWith(mainWindow.rowNames[7]->text().chopped(1)));
-        QCOMPARE(mainWindow.rowNames[7]->toolTip(), name);
+        QVERIFY(mainWindow.rowNameLabel(7)->text().endsWith(QChar(0x2026)));
+        QVERIFY(name.startsWith(mainWindow.rowNameLabel(7)->text().chopped(1)));
+        QCOMPARE(mainWindow.rowNameLabel(7)->toolTip(), name);
     } else {
-        QCOMPARE(mainWindow.rowNames[7]->text(), name);
-        QVERIFY(mainWindow.rowNames[7]->toolTip().isEmpty());
+        QCOMPARE(mainWindow.rowNameLabel(7)->text(), name);
+        QVERIFY(mainWindow.rowNameLabel(7)->toolTip().isEmpty());
     }
     QCOMPARE(rowName(mainWindow, 7), name);
     const QRect screen = mainWindow.screen()->availableGeometry();
@@ -69,9 +69,9 @@ void TestRowNames::everyBarHasOneWidth() {
 
     // A shorter name takes its place whole; the bars stay one width.
     setRowName(mainWindow, 7, QStringLiteral("Rome"));
-    QCOMPARE(mainWindow.rowNames[7]->text(), "Rome");
-    QVERIFY(mainWindow.rowNames[7]->toolTip().isEmpty());
-    QCOMPARE(mainWindow.rowNames[7]->width(), mainWindow.rowTimes[3]->width());
+    QCOMPARE(mainWindow.rowNameLabel(7)->text(), "Rome");
+    QVERIFY(mainWindow.rowNameLabel(7)->toolTip().isEmpty());
+    QCOMPARE(mainWindow.rowNameLabel(7)->width(), mainWindow.rowTimeLabel(3)->width());
 }
 
 void TestRowNames::taskbarCaptionKeepsTheWholeName() {
@@ -84,7 +84,7 @@ void TestRowNames::taskbarCaptionKeepsTheWholeName() {
     f.platform.setNow(2027, 3, 10, 9, 0, 0);
     QVERIFY(f.start());
     MainWindow& mainWindow = *f.program->windows.main;
-    QVERIFY(mainWindow.rowNames[1]->text() != name);
+    QVERIFY(mainWindow.rowNameLabel(1)->text() != name);
     mainWindow.setWindowState(Qt::WindowMinimized);
     QCOMPARE(mainWindow.windowTitle(), name + QStringLiteral("  03:00"));
 }
