@@ -97,7 +97,6 @@ void loadAlarmsAtStartUp(Program& p) {
     const AlarmHold loading(p.alarmHolds);
     loadAlarmFile(p);
     refreshPendingAlarms(p.alarms);
-    releaseAlarmTable(p.alarms);
 }
 
 } // namespace orvant

@@ -200,7 +200,6 @@ void checkAlarms(Program& p) {
             keepRungOptions(p, ringing.records);
             a.alarmCount = count;
         }
-        releaseAlarmTable(a);
         break;
     }
     }
