@@ -66,7 +66,7 @@ void tickNewSecond(benchmark::State& state, bool paint) {
     state.counters["minute_work"] =
         benchmark::Counter(static_cast<double>(program.tickWork.minute - before.minute),
                            benchmark::Counter::kAvgIterations);
-    state.SetLabel(program.mainWindow->rowTimes[0]->text().toStdString());
+    state.SetLabel(program.windows.main->rowTimes[0]->text().toStdString());
 }
 
 void BM_TickNewSecondAllRowsSeconds(benchmark::State& state) {

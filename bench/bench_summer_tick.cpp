@@ -103,7 +103,7 @@ void BM_TickSummerSlots(benchmark::State& state) {
         state.SkipWithError("a tick on a new second skipped the second work");
     }
     int inSummer = 0;
-    for (const LocationSlot& s : program.slotTable.slot) {
+    for (const LocationSlot& s : program.world.slotTable.slot) {
         inSummer += s.currentOffset != s.standardOffset ? 1 : 0;
     }
     state.counters["slots_in_summer"] = inSummer;

@@ -23,7 +23,7 @@ public:
             state.SkipWithError("the program did not start without questions");
             return;
         }
-        program().mainWindow->tickTimer->stop();
+        program().windows.main->tickTimer->stop();
         fixture_.tick();
         started_ = true;
     }

@@ -141,7 +141,7 @@ void BM_OpenAlarmList(benchmark::State& state) {
         });
     }
     state.counters["kB kept"] = residentKb() - residentBefore;
-    if (held != run.count() || p.alarmWindows.alarmList != nullptr || !p.alarms.table.empty()) {
+    if (held != run.count() || p.windows.alarms.alarmList != nullptr || !p.alarms.table.empty()) {
         state.SkipWithError("the list did not open on the whole table and close again");
     }
 }
@@ -167,7 +167,7 @@ void BM_SetAlarmInTheDialog(benchmark::State& state) {
         measured([&] { QTest::mouseClick(button(*setup, "alarmyes"), Qt::LeftButton); });
         ++added;
         state.PauseTiming();
-        if (p.alarmWindows.alarmSetup != nullptr) {
+        if (p.windows.alarms.alarmSetup != nullptr) {
             state.SkipWithError("Set Alarm was refused");
             break;
         }
@@ -219,7 +219,7 @@ void BM_WatchPassNothingDue(benchmark::State& state) {
     for (auto _ : state) {
         measured([&] { checkAlarms(run.program()); });
     }
-    if (run.program().alarmWindows.alarmWindow != nullptr) {
+    if (run.program().windows.alarms.alarmWindow != nullptr) {
         state.SkipWithError("an alarm fired");
     }
 }
@@ -269,7 +269,7 @@ void BM_WatchPassAllDue(benchmark::State& state) {
     Program& p = *f.program;
     for (auto _ : state) {
         state.PauseTiming();
-        if (AlarmWindow* form = p.alarmWindows.alarmWindow) {
+        if (AlarmWindow* form = p.windows.alarms.alarmWindow) {
             form->unload();
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         }

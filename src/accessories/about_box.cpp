@@ -109,8 +109,8 @@ void AboutBox::load() {
     editWindowOpened(program_);
     contactBox_->setText(contactLines());
     contactBox_->show();
-    if (program_.mainWindow != nullptr) {
-        program_.mainWindow->hide();
+    if (program_.windows.main != nullptr) {
+        program_.windows.main->hide();
     }
     showLayout(openingLayout());
 }
@@ -125,16 +125,16 @@ void AboutBox::showLayout(const PictureLayout& layout) {
 }
 
 void AboutBox::movingPictureClicked() {
-    if (layout_.place[kMovingClock] == PicturePlace::Bottom && program_.mainWindow != nullptr) {
-        program_.mainWindow->hide();
+    if (layout_.place[kMovingClock] == PicturePlace::Bottom && program_.windows.main != nullptr) {
+        program_.windows.main->hide();
     }
     showLayout(afterMovingPictureClick(layout_));
 }
 
 void AboutBox::closeEvent(QCloseEvent* event) {
     hide();
-    if (program_.mainWindow != nullptr) {
-        program_.mainWindow->show();
+    if (program_.windows.main != nullptr) {
+        program_.windows.main->show();
     }
     editWindowClosed(program_);
     program_.tick.lastMinute = kForceMinute;
@@ -142,15 +142,15 @@ void AboutBox::closeEvent(QCloseEvent* event) {
 }
 
 AboutBox* openAboutBox(Program& p) {
-    if (AboutBox* open = p.aboutBox) {
+    if (AboutBox* open = p.windows.aboutBox) {
         open->raise();
         open->activateWindow();
         return open;
     }
     auto* box = new AboutBox(p);
-    p.adoptWindow(box);
-    p.aboutBox = box;
-    centreOver(*box, p.mainWindow); // where the main window stood, before it goes
+    p.windows.adopt(box);
+    p.windows.aboutBox = box;
+    centreOver(*box, p.windows.main); // where the main window stood, before it goes
     box->load();
     box->show();
     QCursor::setPos(box->mapToGlobal(kPointerPlace));

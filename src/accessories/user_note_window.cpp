@@ -94,7 +94,7 @@ void UserNoteWindow::load() {
     unsavedChanges_ = false;
     // A file that is no regular file or too large to be a note shows no note either; it is
     // then not replaced in this run, and a save says why.
-    const ReadResult read = readDataFile(program_, program_.dataPath(kNoteFileName));
+    const ReadResult read = readDataFile(program_.files, program_.files.path(kNoteFileName));
     const std::optional<std::string> note = read.ok ? noteFromFileBytes(read.bytes) : std::nullopt;
     if (note) {
         noteText_->setPlainText(QString::fromStdString(*note));
@@ -108,7 +108,7 @@ void UserNoteWindow::load() {
 }
 
 bool UserNoteWindow::saveNote() {
-    if (!writeDataFile(program_, program_.dataPath(kNoteFileName),
+    if (!writeDataFile(program_, program_.files.path(kNoteFileName),
                        noteFileBytes(textOf(*noteText_)))) {
         return false;
     }
@@ -138,7 +138,7 @@ void UserNoteWindow::closeEvent(QCloseEvent* event) {
 }
 
 UserNoteWindow* openUserNote(Program& p) {
-    if (UserNoteWindow* open = p.userNote) {
+    if (UserNoteWindow* open = p.windows.userNote) {
         if (open->isMinimized()) {
             open->showNormal();
         }
@@ -147,11 +147,11 @@ UserNoteWindow* openUserNote(Program& p) {
         open->activateWindow();
         return open;
     }
-    auto* note = new UserNoteWindow(p, p.mainWindow);
-    p.userNote = note;
+    auto* note = new UserNoteWindow(p, p.windows.main);
+    p.windows.userNote = note;
     note->load();
     note->adjustSize();
-    centreOver(*note, p.mainWindow);
+    centreOver(*note, p.windows.main);
     note->show();
     return note;
 }

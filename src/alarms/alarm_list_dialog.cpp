@@ -136,7 +136,8 @@ void AlarmListDialog::buildRows() {
 void AlarmListDialog::load() {
     Program& p = program_;
     beginAlarmTableView(p);
-    const LocationSlot& local = p.slotTable.slot[static_cast<std::size_t>(p.slotTable.localSlot)];
+    const LocationSlot& local =
+        p.world.slotTable.slot[static_cast<std::size_t>(p.world.slotTable.localSlot)];
     localButton_->setText(text(local.name));
     listLocalView = false;
     showFirstFreePage();
@@ -179,13 +180,14 @@ void AlarmListDialog::writeRowTexts() {
 void AlarmListDialog::writeLocalTexts(int first, int last) {
     Program& p = program_;
     AlarmState& a = p.alarms;
-    const LocationSlot& local = p.slotTable.slot[static_cast<std::size_t>(p.slotTable.localSlot)];
+    const LocationSlot& local =
+        p.world.slotTable.slot[static_cast<std::size_t>(p.world.slotTable.localSlot)];
     for (int i = first; i <= last; ++i) {
         if (!holdsAlarm(i)) {
             continue;
         }
         const AlarmRecord& r = alarmAt(a, 10 * page() + i);
-        a.localOffsetAtAlarm = localOffsetAtMoment(p.slotTable, p.zoneLaws, r.gmtTime);
+        a.localOffsetAtAlarm = localOffsetAtMoment(p.world.slotTable, p.world.zoneLaws, r.gmtTime);
         PressLabel* row = rowTexts_[static_cast<std::size_t>(i - 1)];
         setBackground(row, kYellow);
         row->setText(text(
@@ -235,7 +237,7 @@ void AlarmListDialog::releaseRow(int row) {
 
 void AlarmListDialog::openSetup(int row) {
     Program& p = program_;
-    if (p.alarmWindows.alarmSetup != nullptr) {
+    if (p.windows.alarms.alarmSetup != nullptr) {
         return;
     }
     setCursor(Qt::WaitCursor);
@@ -275,26 +277,26 @@ void AlarmListDialog::unload() {
     Program& p = program_;
     closing_ = true;
     hide();
-    if (p.alarmWindows.alarmList == this) {
-        p.alarmWindows.alarmList = nullptr;
+    if (p.windows.alarms.alarmList == this) {
+        p.windows.alarms.alarmList = nullptr;
     }
     afterAlarmTableView(p);
-    if (p.mainWindow) {
-        p.mainWindow->unsetCursor();
+    if (p.windows.main) {
+        p.windows.main->unsetCursor();
     }
     deleteLater();
 }
 
 void openAlarmList(Program& p, int alarmSlot) {
-    if (AlarmListDialog* open = p.alarmWindows.alarmList) {
+    if (AlarmListDialog* open = p.windows.alarms.alarmList) {
         open->raise();
         return;
     }
     p.alarms.alarmSlot = static_cast<std::int16_t>(alarmSlot);
-    auto* list = new AlarmListDialog(p, p.mainWindow);
-    p.alarmWindows.alarmList = list;
-    if (p.mainWindow) {
-        p.mainWindow->setCursor(Qt::WaitCursor);
+    auto* list = new AlarmListDialog(p, p.windows.main);
+    p.windows.alarms.alarmList = list;
+    if (p.windows.main) {
+        p.windows.main->setCursor(Qt::WaitCursor);
     }
     list->load();
 }

@@ -11,10 +11,10 @@
 namespace orvant {
 
 AlarmListView* openAlarmListView(Program& p) {
-    if (AlarmListDialog* list = p.alarmWindows.alarmList) {
+    if (AlarmListDialog* list = p.windows.alarms.alarmList) {
         return list;
     }
-    if (AllAlarmsDialog* list = p.alarmWindows.allAlarms) {
+    if (AllAlarmsDialog* list = p.windows.alarms.allAlarms) {
         return list;
     }
     return nullptr;

@@ -37,7 +37,8 @@ void storeNextRepeats(Program& p, const std::vector<AlarmRecord>& rung, SerialDa
         // The location's offsets about each wall time tried, from its zone when a row or clock
         // shows it following one, else from the rule the alarm was set with.
         const WallTimeline location = [&p, &r](SerialDate wall) {
-            return alarmLocationTimeline(p.slotTable, p.zoneLaws, r, wall - r.alarmOffset * kHour);
+            return alarmLocationTimeline(p.world.slotTable, p.world.zoneLaws, r,
+                                         wall - r.alarmOffset * kHour);
         };
         const std::optional<AlarmRecord> next = nextRepeatAlarm(r, line->repeat, location, utcNow);
         if (!next) {

@@ -224,12 +224,12 @@ void AlarmSetupDialog::load() {
         calendarButton_->setText(tr("no user program")); // kNoUserProgram, translated
     }
     settingText_ = true;
-    for (const LocationSlot& slot : p.slotTable.slot) {
+    for (const LocationSlot& slot : p.world.slotTable.slot) {
         locationChooser_->addItem(QString::fromStdString(slot.name));
     }
     settingText_ = false;
     localAlarmTime_->setText(QString::fromStdString(
-        p.slotTable.slot[static_cast<std::size_t>(p.slotTable.localSlot)].name));
+        p.world.slotTable.slot[static_cast<std::size_t>(p.world.slotTable.localSlot)].name));
 
     newAlarmMode = 1;
     if (!a.editedAlarm || alarmAt(a, *a.editedAlarm).alarmTime == 0) {
@@ -268,8 +268,8 @@ void AlarmSetupDialog::chooseLocation(int slot) {
     locationChooser_->setCurrentIndex(slot);
     locationChooser_->setEditText(locationChooser_->itemText(slot));
     settingText_ = false;
-    editAlarmOffset = p.slotTable.slot[static_cast<std::size_t>(slot)].currentOffset;
-    setControls(locationTimeNow(p.systemTime(), editAlarmOffset, p.slotTable.localOffset));
+    editAlarmOffset = p.world.slotTable.slot[static_cast<std::size_t>(slot)].currentOffset;
+    setControls(locationTimeNow(p.systemTime(), editAlarmOffset, p.world.slotTable.localOffset));
     refreshLabels();
     previewLocalAlarm();
 }
@@ -342,14 +342,14 @@ void AlarmSetupDialog::refreshLabels() {
 OffsetSource AlarmSetupDialog::locationSource() {
     if (entrySelected_) {
         return sourceOf(
-            program_.slotTable.slot[static_cast<std::size_t>(program_.alarms.alarmSlot)]);
+            program_.world.slotTable.slot[static_cast<std::size_t>(program_.alarms.alarmSlot)]);
     }
     const AlarmRecord& r = opened_;
     return {r.dstRule, r.dstStart, r.dstEnd, r.standardOffset, r.summerOffset};
 }
 
 std::string AlarmSetupDialog::locationZone() const {
-    const SlotTable& table = program_.slotTable;
+    const SlotTable& table = program_.world.slotTable;
     if (entrySelected_) {
         return table.slot[static_cast<std::size_t>(program_.alarms.alarmSlot)].zone;
     }
@@ -363,11 +363,11 @@ std::string AlarmSetupDialog::locationZone() const {
 }
 
 double AlarmSetupDialog::locationOffsetAt(SerialDate t) {
-    return offsetAtMoment(locationSource(), t, program_.ruleDates, editAlarmOffset);
+    return offsetAtMoment(locationSource(), t, program_.world.ruleDates, editAlarmOffset);
 }
 
 double AlarmSetupDialog::localOffsetAt(SerialDate gmt) {
-    return localOffsetAtMoment(program_.slotTable, program_.zoneLaws, gmt);
+    return localOffsetAtMoment(program_.world.slotTable, program_.world.zoneLaws, gmt);
 }
 
 void AlarmSetupDialog::previewLocalAlarm() {
@@ -375,7 +375,7 @@ void AlarmSetupDialog::previewLocalAlarm() {
     editAlarmTime = timeFromControls();
     editAlarmOffset = locationOffsetAt(editAlarmTime);
     const SerialDate gmt = placeWallTime(locationTimeline(locationSource(), locationZone(),
-                                                          editAlarmTime, program_.zoneLaws),
+                                                          editAlarmTime, program_.world.zoneLaws),
                                          editAlarmTime)
                                .gmt;
     a.localOffsetAtAlarm = localOffsetAt(gmt);
@@ -409,7 +409,7 @@ void AlarmSetupDialog::clickSetAlarm() {
         editAlarmTime = firstRepeatWallTime(choices_->repeatAt(editAlarmTime), editAlarmTime);
         editAlarmOffset = locationOffsetAt(editAlarmTime);
         const WallMoment moment = placeWallTime(
-            locationTimeline(locationSource(), locationZone(), editAlarmTime, p.zoneLaws),
+            locationTimeline(locationSource(), locationZone(), editAlarmTime, p.world.zoneLaws),
             editAlarmTime);
         // Past when its GMT moment is: the offset in force at the alarm's time need not be the
         // one in force now.
@@ -425,7 +425,8 @@ void AlarmSetupDialog::clickSetAlarm() {
         r.alarmTime = editAlarmTime;
         r.message = message_->toPlainText().toStdString();
         if (entrySelected_) {
-            const LocationSlot& slot = p.slotTable.slot[static_cast<std::size_t>(a.alarmSlot)];
+            const LocationSlot& slot =
+                p.world.slotTable.slot[static_cast<std::size_t>(a.alarmSlot)];
             r.locationName = slot.name;
             r.standardOffset = slot.standardOffset;
             r.summerOffset = slot.summerOffset;
@@ -438,8 +439,8 @@ void AlarmSetupDialog::clickSetAlarm() {
             r.summerOffset = opened_.summerOffset;
             r.dstRule = opened_.dstRule;
         }
-        r.dstStart = p.ruleDates.yearRuleStart;
-        r.dstEnd = p.ruleDates.yearRuleEnd;
+        r.dstStart = p.world.ruleDates.yearRuleStart;
+        r.dstEnd = p.world.ruleDates.yearRuleEnd;
         r.alarmOffset = moment.offset;
         r.gmtTime = moment.gmt;
         storeAlarmChoices(p, *choices_, opened_, r);
@@ -496,8 +497,8 @@ void AlarmSetupDialog::done(int result) {
             p.tick.lastMinute = kForceMinute;
         }
         alarmHold_.reset();
-        if (p.alarmWindows.alarmSetup == this) {
-            p.alarmWindows.alarmSetup = nullptr;
+        if (p.windows.alarms.alarmSetup == this) {
+            p.windows.alarms.alarmSetup = nullptr;
         }
         deleteLater();
     }
@@ -512,7 +513,7 @@ AlarmSetupDialog* openAlarmSetup(Program& p, AlarmListView& list, QWidget* paren
     if (a.editedAlarm && *a.editedAlarm <= kPendingCount) {
         setup->holdAlarms(); // one of the pending alarms: the watch waits until the dialog closes
     }
-    p.alarmWindows.alarmSetup = setup;
+    p.windows.alarms.alarmSetup = setup;
     setup->load();
     return setup;
 }

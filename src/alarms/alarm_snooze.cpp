@@ -29,9 +29,11 @@ std::vector<SnoozedAlarm> snoozedAlarms(Program& p, int minutes) {
     std::vector<SnoozedAlarm> snoozed;
     for (const AlarmRecord& rung : a.shownAlarmRecords) {
         const SerialDate utc = p.platform.utcNow();
-        SnoozedAlarm s{snoozedAlarm(rung, alarmLocationTimeline(p.slotTable, p.zoneLaws, rung, utc),
-                                    utc, minutes),
-                       {}};
+        SnoozedAlarm s{
+            snoozedAlarm(rung,
+                         alarmLocationTimeline(p.world.slotTable, p.world.zoneLaws, rung, utc), utc,
+                         minutes),
+            {}};
         // The snoozed alarm keeps its sound; its repeat went on with the next time when it rang.
         if (const AlarmOptions* rang = optionsOf(a.shownAlarmOptions, rung)) {
             s.line.sound = rang->sound;

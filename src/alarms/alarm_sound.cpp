@@ -9,11 +9,11 @@
 namespace orvant {
 
 QStringList shippedSoundNames(Program& p) {
-    if (!p.shippedSounds) {
-        p.soundPath(kAlarmSoundName); // finds the shipped folders
+    if (!p.files.shippedSounds) {
+        p.files.soundPath(kAlarmSoundName); // finds the shipped folders
     }
     QStringList names{QString::fromLatin1(kAlarmSoundName)};
-    for (const QString& dir : *p.shippedSounds) {
+    for (const QString& dir : *p.files.shippedSounds) {
         const QStringList found =
             QDir(dir).entryList({QStringLiteral("*.wav")}, QDir::Files, QDir::Name);
         for (const QString& name : found) {
@@ -33,21 +33,21 @@ AlarmSoundPlay playAlarmSound(Program& p, const SoundChoice& sound, QObject* rec
     switch (sound.kind) {
     case SoundKind::FollowSetting:
         play.beeps = !p.setup.alarmSound;
-        file = p.soundPath(kAlarmSoundName);
+        file = p.files.soundPath(kAlarmSoundName);
         break;
     case SoundKind::Beeps:
         play.beeps = true;
         break;
     case SoundKind::Shipped:
         // Only a bare name of the shipped folder: never a path that leaves it.
-        file = p.soundPath(
+        file = p.files.soundPath(
             QFileInfo(QString::fromStdString(sound.name)).fileName().toUtf8().constData());
         break;
     case SoundKind::File:
         file = QString::fromStdString(sound.name);
         if (!QFileInfo(file).isFile()) {
             play.fileGone = true;
-            file = p.soundPath(kAlarmSoundName);
+            file = p.files.soundPath(kAlarmSoundName);
         }
         break;
     }

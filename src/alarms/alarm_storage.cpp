@@ -29,7 +29,7 @@ bool askCreateNewFile(Program& p, const QString& addedLines) {
 void loadAlarmOptions(Program& p) {
     std::vector<AlarmOptions> read;
     readOwnFile(
-        p, p.dataPath(kAlarmOptionsFileName),
+        p, p.files.path(kAlarmOptionsFileName),
         [&read](std::string_view bytes) { read = readAlarmOptionsBytes(bytes); },
         QCoreApplication::translate(
             "AlarmStorage",
@@ -41,7 +41,7 @@ void loadAlarmOptions(Program& p) {
 void saveAlarmOptions(Program& p) {
     AlarmState& a = p.alarms;
     a.options = optionsOfTable(a.options, a);
-    const std::string path = p.dataPath(kAlarmOptionsFileName);
+    const std::string path = p.files.path(kAlarmOptionsFileName);
     if (a.options.empty() && !QFileInfo::exists(QString::fromStdString(path))) {
         return;
     }
@@ -52,8 +52,8 @@ void saveAlarmOptions(Program& p) {
 
 bool loadAlarmFile(Program& p) {
     AlarmState& a = p.alarms;
-    const std::string path = p.dataPath(kAlarmFileName);
-    const ReadResult file = readDataFile(p, path);
+    const std::string path = p.files.path(kAlarmFileName);
+    const ReadResult file = readDataFile(p.files, path);
     QString addedLines = unreadableFileLines(path, file);
     if (file.ok) {
         try {
@@ -65,7 +65,7 @@ bool loadAlarmFile(Program& p) {
             }
             return true;
         } catch (const RecordReadError&) {
-            noteDamagedFile(p, path);
+            noteDamagedFile(p.files, path);
             addedLines = damagedCopyLines(path);
         }
     }
@@ -73,7 +73,7 @@ bool loadAlarmFile(Program& p) {
     makeAlarmRoom(a, 0);
     // A new user gets an empty alarm file without being asked about a file never made. The
     // question is asked once: asking again would only repeat the answer, or a failure to write.
-    const bool silent = file.missing && p.firstStart;
+    const bool silent = file.missing && p.files.firstStart;
     if (!silent && !askCreateNewFile(p, addedLines)) {
         return false;
     }
@@ -82,7 +82,7 @@ bool loadAlarmFile(Program& p) {
 }
 
 bool saveAlarmFile(Program& p) {
-    const std::string path = p.dataPath(kAlarmFileName);
+    const std::string path = p.files.path(kAlarmFileName);
     if (!writeDataFile(p, path, alarmFileBytes(p.alarms))) {
         return false;
     }

@@ -20,13 +20,13 @@ namespace orvant {
 namespace {
 
 AlarmWindow& loadedAlarmForm(Program& p) {
-    if (p.alarmWindows.alarmWindow == nullptr) {
+    if (p.windows.alarms.alarmWindow == nullptr) {
         auto* form = new AlarmWindow(p);
-        p.alarmWindows.alarmWindow = form;
-        p.adoptWindow(form); // it has no parent window to delete it
+        p.windows.alarms.alarmWindow = form;
+        p.windows.adopt(form); // it has no parent window to delete it
         form->load();
     }
-    return *p.alarmWindows.alarmWindow;
+    return *p.windows.alarms.alarmWindow;
 }
 
 // The alarms of one pass: they share one window.
@@ -130,8 +130,9 @@ void showRinging(Program& p, Ringing& ringing, const std::optional<SleepSpan>& s
     AlarmWindow& form = loadedAlarmForm(p);
     // Read again: the window's opening may have taken time.
     const SerialDate utc = p.platform.utcNow();
-    const SerialDate locationNow =
-        utc + alarmLocationOffset(p.slotTable, p.zoneLaws, ringing.records.back(), utc) * kHour;
+    const SerialDate locationNow = utc + alarmLocationOffset(p.world.slotTable, p.world.zoneLaws,
+                                                             ringing.records.back(), utc) *
+                                             kHour;
     form.showAlarms(ringing.shown, locationNow, false, slept);
     a.shownAlarmRecords = std::move(ringing.records);
     presentAlarmWindow(form);

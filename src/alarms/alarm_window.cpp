@@ -250,10 +250,11 @@ void AlarmWindow::repeatAlarm() {
     // The location's clock as it is now, which may have changed its offset since the alarm.
     const AlarmState& a = program_.alarms;
     const SerialDate utc = program_.platform.utcNow();
-    const double offset = a.shownAlarmRecords.empty()
-                              ? a.shownAlarmOffset
-                              : alarmLocationOffset(program_.slotTable, program_.zoneLaws,
-                                                    a.shownAlarmRecords.back(), utc);
+    const double offset =
+        a.shownAlarmRecords.empty()
+            ? a.shownAlarmOffset
+            : alarmLocationOffset(program_.world.slotTable, program_.world.zoneLaws,
+                                  a.shownAlarmRecords.back(), utc);
     timeNow_->setText(
         text(alarmWindowText(utc + offset * kHour, a.shownAlarmName, program_.patterns.dateNames)));
 }
@@ -262,8 +263,8 @@ void AlarmWindow::unload() {
     repeatTimer_->stop();
     program_.platform.withdrawNotice(this);
     hide();
-    if (program_.alarmWindows.alarmWindow == this) {
-        program_.alarmWindows.alarmWindow = nullptr;
+    if (program_.windows.alarms.alarmWindow == this) {
+        program_.windows.alarms.alarmWindow = nullptr;
     }
     deleteLater();
 }

@@ -109,7 +109,7 @@ void AllAlarmsDialog::fillLines() {
     for (int position = 1; position <= a.alarmCount; ++position) {
         const AlarmRecord& r = alarmAt(a, position);
         const SerialDate local =
-            r.gmtTime + localOffsetAtMoment(p.slotTable, p.zoneLaws, r.gmtTime) * kHour;
+            r.gmtTime + localOffsetAtMoment(p.world.slotTable, p.world.zoneLaws, r.gmtTime) * kHour;
         items << new QTreeWidgetItem(QStringList{
             text(r.locationName), text(alarmLineTime(r.alarmTime, p.patterns.dateNames)),
             text(alarmLineTime(local, p.patterns.dateNames)), oneLine(r.message), repeatOf(p, r)});
@@ -123,7 +123,7 @@ void AllAlarmsDialog::fillLines() {
 
 void AllAlarmsDialog::openLine(int line) {
     Program& p = program_;
-    if (line < 0 || line >= p.alarms.alarmCount || p.alarmWindows.alarmSetup != nullptr) {
+    if (line < 0 || line >= p.alarms.alarmCount || p.windows.alarms.alarmSetup != nullptr) {
         return;
     }
     listEdited = true;
@@ -176,25 +176,25 @@ void AllAlarmsDialog::unload() {
     Program& p = program_;
     closing_ = true;
     hide();
-    if (p.alarmWindows.allAlarms == this) {
-        p.alarmWindows.allAlarms = nullptr;
+    if (p.windows.alarms.allAlarms == this) {
+        p.windows.alarms.allAlarms = nullptr;
     }
     afterAlarmTableView(p);
     deleteLater();
 }
 
 void openAllAlarms(Program& p) {
-    if (AllAlarmsDialog* open = p.alarmWindows.allAlarms) {
+    if (AllAlarmsDialog* open = p.windows.alarms.allAlarms) {
         open->raise();
         return;
     }
-    if (p.alarmWindows.alarmList != nullptr) {
+    if (p.windows.alarms.alarmList != nullptr) {
         return; // the list of one location's time holds the table
     }
     // A new alarm set from here would start in the local time.
-    p.alarms.alarmSlot = static_cast<std::int16_t>(p.slotTable.localSlot);
-    auto* list = new AllAlarmsDialog(p, p.mainWindow);
-    p.alarmWindows.allAlarms = list;
+    p.alarms.alarmSlot = static_cast<std::int16_t>(p.world.slotTable.localSlot);
+    auto* list = new AllAlarmsDialog(p, p.windows.main);
+    p.windows.alarms.allAlarms = list;
     list->load();
 }
 

@@ -25,20 +25,20 @@ QString entryCaption() {
 }
 
 bool saveWake(Program& p) {
-    return writeDataFile(p, p.dataPath(kWakeFileName), wakeFileBytes(p.wake));
+    return writeDataFile(p, p.files.path(kWakeFileName), wakeFileBytes(p.wake));
 }
 
 void readWake(Program& p) {
     readOwnFile(
-        p, p.dataPath(kWakeFileName),
+        p, p.files.path(kWakeFileName),
         [&p](std::string_view bytes) { p.wake = readWakeBytes(bytes); },
         QCoreApplication::translate("ClosedAlarms", "\"Alarms when closed\" is off."));
 }
 
 // The alarms the next start will find: the file, less those rung in this run.
 std::optional<AlarmState> alarmsInFile(Program& p) {
-    const std::string path = p.dataPath(kAlarmFileName);
-    const ReadResult file = readDataFile(p, path);
+    const std::string path = p.files.path(kAlarmFileName);
+    const ReadResult file = readDataFile(p.files, path);
     AlarmState alarms;
     if (file.missing) {
         return alarms; // no alarms: nothing to wake for
@@ -92,9 +92,9 @@ void startClosedAlarms(Program& p) {
     const SchedulerCheck check = p.platform.userScheduler();
     WakeSetting& w = p.wake;
     w.schedulerAvailable = check.available;
-    QAction* entry = p.mainWindow->alarmsWhenClosedEntry;
+    QAction* entry = p.windows.main->alarmsWhenClosedEntry;
     entry->setEnabled(check.available);
-    entry->setChecked(check.available && w.alarmsWhenClosed == 1);
+    entry->setChecked(check.available && w.alarmsWhenClosed);
     entry->setText(check.available ? entryCaption()
                                    : entryCaption() + QStringLiteral(" (%1)").arg(check.reason));
     if (!check.available || w.timerUnit.empty()) {
@@ -116,18 +116,18 @@ void startClosedAlarms(Program& p) {
 }
 
 void toggleAlarmsWhenClosed(Program& p) {
-    QAction* entry = p.mainWindow->alarmsWhenClosedEntry;
+    QAction* entry = p.windows.main->alarmsWhenClosedEntry;
     const WakeSetting before = p.wake;
-    p.wake.alarmsWhenClosed = entry->isChecked() ? 1 : 0;
+    p.wake.alarmsWhenClosed = entry->isChecked();
     if (!saveWake(p)) {
         p.wake = before;
-        entry->setChecked(before.alarmsWhenClosed == 1);
+        entry->setChecked(before.alarmsWhenClosed);
     }
 }
 
 bool handOverNextAlarm(Program& p) {
     const WakeSetting& w = p.wake;
-    if (w.alarmsWhenClosed != 1 || !w.schedulerAvailable) {
+    if (!w.alarmsWhenClosed || !w.schedulerAvailable) {
         return true;
     }
     const std::optional<AlarmState> alarms = alarmsInFile(p);
@@ -136,7 +136,7 @@ bool handOverNextAlarm(Program& p) {
                                       "ClosedAlarms",
                                       "The next alarm could not be handed to the desktop: the file "
                                       "\"%1\" cannot be read.")
-                                      .arg(QString::fromStdString(p.dataPath(kAlarmFileName))));
+                                      .arg(QString::fromStdString(p.files.path(kAlarmFileName))));
     }
     const std::optional<SerialDate> next = nextAlarmMoment(*alarms);
     if (!next) {
@@ -144,7 +144,7 @@ bool handOverNextAlarm(Program& p) {
     }
     const SerialDate gmtNow = p.platform.utcNow();
     const SerialDate moment = wakeMoment(*next, gmtNow);
-    QString unit = timerUnitName(p.dataDir, QString::fromStdString(utcStamp(moment)));
+    QString unit = timerUnitName(p.files.dir, QString::fromStdString(utcStamp(moment)));
     // The timer that started this run has a service of that name that is still this process.
     if (unit.toStdString() == w.takenBackUnit) {
         unit += QStringLiteral("-2");
@@ -152,7 +152,7 @@ bool handOverNextAlarm(Program& p) {
     const TimedStart start{unit,
                            QString::fromStdString(utcCalendarText(moment)),
                            QCoreApplication::applicationFilePath(),
-                           {QStringLiteral("--data-dir"), QDir(p.dataDir).absolutePath()}};
+                           {QStringLiteral("--data-dir"), QDir(p.files.dir).absolutePath()}};
     const SchedulerResult set = p.platform.scheduleStart(start);
     if (!set.done) {
         return endWithoutTimer(

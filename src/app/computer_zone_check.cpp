@@ -44,13 +44,13 @@ std::string keyOf(const std::string& zone, double offset) {
 }
 
 void readAskedZones(Program& p) {
-    ComputerZoneState& z = p.computerZone;
+    ComputerZoneState& z = p.world.computerZone;
     if (z.askedRead) {
         return;
     }
     z.askedRead = true;
-    const std::string path = p.dataPath(kAskedZonesFileName);
-    const ReadResult file = readDataFile(p, path);
+    const std::string path = p.files.path(kAskedZonesFileName);
+    const ReadResult file = readDataFile(p.files, path);
     if (!file.ok) {
         return; // none asked yet; a file that cannot be read is not replaced in this run
     }
@@ -58,13 +58,13 @@ void readAskedZones(Program& p) {
         z.asked = readAskedZonesBytes(file.bytes);
     } catch (const RecordReadError&) {
         // Kept aside at the next write; at worst a zone is asked about once more.
-        noteDamagedFile(p, path);
+        noteDamagedFile(p.files, path);
     }
 }
 
 // The city list as it is on disk, with its zones; empty when it cannot be read whole.
 std::optional<CityList> cityListOnDisk(Program& p) {
-    const ReadResult file = readDataFile(p, p.dataPath(kCityListFileName));
+    const ReadResult file = readDataFile(p.files, p.files.path(kCityListFileName));
     if (file.missing) {
         return CityList{};
     }
@@ -75,7 +75,7 @@ std::optional<CityList> cityListOnDisk(Program& p) {
     if (!read.ok()) {
         return std::nullopt;
     }
-    const ReadResult zones = readDataFile(p, p.dataPath(kCityZonesFileName));
+    const ReadResult zones = readDataFile(p.files, p.files.path(kCityZonesFileName));
     if (zones.ok) {
         try {
             readCityZonesBytes(zones.bytes, read.list);
@@ -94,12 +94,12 @@ std::optional<CityRecord> cityFromDatabase(Program& p, const std::string& zone) 
     for (const NamedZone& named : namedZones(listedZones(systemZoneDir()))) {
         if (named.listed.zone == zone) {
             name = named.name;
-            fit = fitListedZone(named.listed, year, p.zoneLaws);
+            fit = fitListedZone(named.listed, year, p.world.zoneLaws);
             break;
         }
     }
     if (!fit) {
-        fit = fitZone(zone, year, p.zoneLaws, false);
+        fit = fitZone(zone, year, p.world.zoneLaws, false);
     }
     if (!fit) {
         return std::nullopt;
@@ -112,7 +112,7 @@ std::optional<CityRecord> cityFromDatabase(Program& p, const std::string& zone) 
 // The row that follows `zone`, if any.
 std::optional<int> rowOfZone(const Program& p, const std::string& zone) {
     for (int row = 0; row < kRowCount; ++row) {
-        if (p.slotTable.slot[static_cast<std::size_t>(row)].zone == zone) {
+        if (p.world.slotTable.slot[static_cast<std::size_t>(row)].zone == zone) {
             return row;
         }
     }
@@ -121,7 +121,8 @@ std::optional<int> rowOfZone(const Program& p, const std::string& zone) {
 
 bool askToMakeLocal(Program& p, const std::string& zone, double computerOffset,
                     const std::string& cityName) {
-    const LocationSlot& local = p.slotTable.slot[static_cast<std::size_t>(p.slotTable.localSlot)];
+    const LocationSlot& local =
+        p.world.slotTable.slot[static_cast<std::size_t>(p.world.slotTable.localSlot)];
     MessageRequest request;
     request.title = QCoreApplication::translate("ComputerZoneCheck", "ORVANT Local Zone");
     request.text = QCoreApplication::translate(
@@ -138,7 +139,8 @@ bool askToMakeLocal(Program& p, const std::string& zone, double computerOffset,
 }
 
 void sayOffsetDiffers(Program& p, double computerOffset) {
-    const LocationSlot& local = p.slotTable.slot[static_cast<std::size_t>(p.slotTable.localSlot)];
+    const LocationSlot& local =
+        p.world.slotTable.slot[static_cast<std::size_t>(p.world.slotTable.localSlot)];
     MessageRequest request;
     request.title = QCoreApplication::translate("ComputerZoneCheck", "ORVANT Local Zone");
     request.text =
@@ -155,7 +157,7 @@ void sayOffsetDiffers(Program& p, double computerOffset) {
 // The offer for a computer zone the database names.
 void offerCityOfZone(Program& p, const std::string& zone, double computerOffset) {
     if (const std::optional<int> row = rowOfZone(p, zone)) {
-        const std::string name = p.slotTable.slot[static_cast<std::size_t>(*row)].name;
+        const std::string name = p.world.slotTable.slot[static_cast<std::size_t>(*row)].name;
         if (askToMakeLocal(p, zone, computerOffset, name)) {
             selectLocal(p, *row); // asks about the alarms itself
         }
@@ -190,12 +192,12 @@ void offerCityOfZone(Program& p, const std::string& zone, double computerOffset)
         list->push_back(*city);
         saveCityList(p, *list);
     }
-    giveRowLocation(p, p.slotTable.localSlot,
-                    chosenLocationOf(*city, p.ruleDates, yearOf(p.systemTime())));
+    giveRowLocation(p, p.world.slotTable.localSlot,
+                    chosenLocationOf(*city, p.world.ruleDates, yearOf(p.systemTime())));
 }
 
 void look(Program& p) {
-    ComputerZoneState& z = p.computerZone;
+    ComputerZoneState& z = p.world.computerZone;
     const std::optional<double> offset = p.platform.utcOffset();
     // A local row the user chose is the user's choice: only the computer's side is watched.
     if ((!z.changeAnnounced && offset == z.lastComputerOffset) || !offset) {
@@ -207,7 +209,7 @@ void look(Program& p) {
     }
     z.changeAnnounced = false;
     z.lastComputerOffset = offset;
-    if (sameOffset(*offset, p.slotTable.localOffset)) {
+    if (sameOffset(*offset, p.world.slotTable.localOffset)) {
         return;
     }
     const std::string zone = p.platform.zoneName();
@@ -217,7 +219,7 @@ void look(Program& p) {
         return;
     }
     z.asked.insert(key);
-    writeDataFile(p, p.dataPath(kAskedZonesFileName), askedZonesFileBytes(z.asked));
+    writeDataFile(p, p.files.path(kAskedZonesFileName), askedZonesFileBytes(z.asked));
     if (zone.empty()) {
         sayOffsetDiffers(p, *offset);
     } else {
@@ -229,14 +231,14 @@ void look(Program& p) {
 
 void startComputerZoneWatch(Program& p) {
     p.platform.watchComputerZone([&p] {
-        p.computerZone.changeAnnounced = true;
+        p.world.computerZone.changeAnnounced = true;
         checkComputerZone(p);
     });
     checkComputerZone(p);
 }
 
 void checkComputerZone(Program& p) {
-    ComputerZoneState& z = p.computerZone;
+    ComputerZoneState& z = p.world.computerZone;
     if (z.asking) {
         return; // a question is open; its modal loop ticks on
     }

@@ -19,8 +19,8 @@ namespace {
 
 void showRows(Program& p, bool shown) {
     for (std::size_t i = 0; i < kRowCount; ++i) {
-        p.mainWindow->rowNames[i]->setVisible(shown);
-        p.mainWindow->rowTimes[i]->setVisible(shown);
+        p.windows.main->rowNames[i]->setVisible(shown);
+        p.windows.main->rowTimes[i]->setVisible(shown);
     }
 }
 
@@ -39,7 +39,7 @@ void bringMainWindowForward(Program& p) {
     LayoutState& l = p.layout;
     l.mainWindowState = MainWindowState::Normal;
     takeArrangedMainPlace(l);
-    MainWindow& mainWindow = *p.mainWindow;
+    MainWindow& mainWindow = *p.windows.main;
     mainWindow.setWindowState(mainWindow.windowState() & ~Qt::WindowMinimized);
     applyMainGeometry(p);
     mainWindow.show();
@@ -79,7 +79,8 @@ QString stepText(double hours) {
 } // namespace
 
 void dstChangeWatch(Program& p) {
-    const LocationSlot& local = p.slotTable.slot[static_cast<std::size_t>(p.slotTable.localSlot)];
+    const LocationSlot& local =
+        p.world.slotTable.slot[static_cast<std::size_t>(p.world.slotTable.localSlot)];
     const std::optional<bool> due = localDstDueOf(local);
     if (!due || *due == p.setup.localDstNow) {
         settle(p);
@@ -110,13 +111,13 @@ void dstChangeWatch(Program& p) {
     p.setup.localDstNow = *due;
 
     const double step = dstStepHours(local, *due);
-    p.mainWindow->summerTimeNotice->present(stepText(step));
+    p.windows.main->summerTimeNotice->present(stepText(step));
     p.dstChangeAlarmHold.reset();
     p.dstChangePending = false;
 }
 
 void closeDstNotice(Program& p) {
-    p.mainWindow->summerTimeNotice->hide();
+    p.windows.main->summerTimeNotice->hide();
     showRows(p, true);
     setMainWindowOnTop(p, false);
     p.tick.lastMinute = kForceMinute;

@@ -26,13 +26,13 @@ bool writeLoginEntry(Program& p, const QString& path) {
     }
     const std::optional<std::string> text =
         autostartEntryText(QCoreApplication::applicationFilePath().toStdString(),
-                           QDir(p.dataDir).absolutePath().toStdString());
+                           QDir(p.files.dir).absolutePath().toStdString());
     if (!text) {
         sayProblem(p, QCoreApplication::translate(
                           "LoginStart",
                           "A start at login cannot be written for the data folder \"%1\": "
                           "its name holds a line break or a control character.")
-                          .arg(p.dataDir));
+                          .arg(p.files.dir));
         return false;
     }
     return reportWriteFailure(p, path.toStdString(),
@@ -54,15 +54,15 @@ bool removeLoginEntry(Program& p, const QString& path) {
 
 QString loginEntryPath(Program& p) {
     return QDir(p.platform.autostartFolder())
-        .filePath(SingleInstance::serverName(p.dataDir) + QStringLiteral(".desktop"));
+        .filePath(SingleInstance::serverName(p.files.dir) + QStringLiteral(".desktop"));
 }
 
 void markLoginStart(Program& p) {
-    p.mainWindow->startAtLoginEntry->setChecked(QFileInfo::exists(loginEntryPath(p)));
+    p.windows.main->startAtLoginEntry->setChecked(QFileInfo::exists(loginEntryPath(p)));
 }
 
 void toggleLoginStart(Program& p) {
-    QAction* entry = p.mainWindow->startAtLoginEntry;
+    QAction* entry = p.windows.main->startAtLoginEntry;
     const bool on = entry->isChecked();
     const QString path = loginEntryPath(p);
     if (!(on ? writeLoginEntry(p, path) : removeLoginEntry(p, path))) {

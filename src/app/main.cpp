@@ -80,7 +80,7 @@ void startUpMessages(QtMsgType type, const QMessageLogContext& context, const QS
 }
 
 void bringForward(orvant::Program& program) {
-    if (orvant::MainWindow* mainWindow = program.mainWindow) {
+    if (orvant::MainWindow* mainWindow = program.windows.main) {
         mainWindow->setWindowState(mainWindow->windowState() & ~Qt::WindowMinimized);
         mainWindow->show();
         mainWindow->raise();

@@ -39,10 +39,10 @@ void takeOffsetChange(Program& p) {
 
 void runTick(Program& p) {
     const SerialDate utc = p.platform.utcNow();
-    if (!offsetsHoldAt(p.slotTable, utc)) {
+    if (!offsetsHoldAt(p.world.slotTable, utc)) {
         takeOffsetChange(p);
     }
-    const SerialDate now = systemTimeAt(p.slotTable, utc);
+    const SerialDate now = systemTimeAt(p.world.slotTable, utc);
     const CivilDateTime t = splitSerial(now);
     TickMemories& m = p.tick;
 
@@ -63,7 +63,7 @@ void runTick(Program& p) {
     ++p.tickWork.second;
     LocalClock* local = localClockWindow(p);
     if (local != nullptr && p.layout.clockShown[0] && p.setup.localClockSeconds) {
-        local->showSeconds({p.patterns, p.slotTable, p.systemTime()});
+        local->showSeconds({p.patterns, p.world.slotTable, p.systemTime()});
     }
     if (p.setup.mainTimeFormat > 1 || p.setup.mainLocalSeconds) {
         drawMainTimes(p);
@@ -106,7 +106,7 @@ void runTick(Program& p) {
     // A new year's summer-time dates are worked out, not chosen: they leave the setup as
     // unchanged as it was, so that quitting does not ask for them.
     const bool wasSaved = !setupDiffersFromSaved(p);
-    refreshSlotRuleDates(p.slotTable, p.ruleDates, now);
+    refreshSlotRuleDates(p.world.slotTable, p.world.ruleDates, now);
     if (wasSaved) {
         rememberSavedSetup(p);
     }

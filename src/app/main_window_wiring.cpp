@@ -36,7 +36,7 @@ namespace {
 // The colour dialog for the clocks, from the menu or the local clock's panel, putting the
 // colours on the clock windows.
 void openClockColorDialog(Program& p) {
-    openClockColors(p, p.mainWindow, [&p](int clock) { applyClockColors(p, clock); });
+    openClockColors(p, p.windows.main, [&p](int clock) { applyClockColors(p, clock); });
 }
 
 // "Exit Orvant" on the local clock: both files written without a question, then the end. When
@@ -57,7 +57,7 @@ void answerLocalClock(Program& p, LocalClock& local) {
 }
 
 void connectClocks(Program& p) {
-    MainWindow& mainWindow = *p.mainWindow;
+    MainWindow& mainWindow = *p.windows.main;
     QObject::connect(&mainWindow, &MainWindow::clockChosen, &mainWindow,
                      [&p](int clock) { switchClock(p, clock); });
     QObject::connect(mainWindow.arrangeEntry, &QAction::triggered, &mainWindow,
@@ -65,9 +65,9 @@ void connectClocks(Program& p) {
     QObject::connect(mainWindow.gmtTimeHeader, &ClickLabel::doubleClicked, &mainWindow,
                      [&p] { showLocalClock(p); });
     QObject::connect(mainWindow.localTimeHeader, &ClickLabel::doubleClicked, &mainWindow, [&p] {
-        p.mainWindow->setCursor(Qt::WaitCursor);
+        p.windows.main->setCursor(Qt::WaitCursor);
         showLocalClock(p);
-        p.mainWindow->unsetCursor();
+        p.windows.main->unsetCursor();
     });
     QObject::connect(&p.clocks.newWindows, &NewClockWindows::made, &mainWindow,
                      [&p](int, QWidget* window) {
@@ -80,7 +80,7 @@ void connectClocks(Program& p) {
 } // namespace
 
 void connectMainWindow(Program& p) {
-    MainWindow& mainWindow = *p.mainWindow;
+    MainWindow& mainWindow = *p.windows.main;
     QObject::connect(mainWindow.tickTimer, &QTimer::timeout, &mainWindow,
                      [&p] { wakeTickTimer(p); });
     for (int i = 0; i < kRowCount; ++i) {

@@ -32,7 +32,7 @@ const MenuToggle kMenuToggles[] = {
 } // namespace
 
 void connectMenuToggles(Program& p) {
-    MainWindow& mainWindow = *p.mainWindow;
+    MainWindow& mainWindow = *p.windows.main;
     for (const MenuToggle& toggle : kMenuToggles) {
         QAction* entry = mainWindow.*toggle.entry;
         QObject::connect(entry, &QAction::toggled, &mainWindow, [&p, toggle](bool on) {
@@ -46,7 +46,7 @@ void connectMenuToggles(Program& p) {
 
 void checkMenuToggles(Program& p) {
     for (const MenuToggle& toggle : kMenuToggles) {
-        QAction* entry = p.mainWindow->*toggle.entry;
+        QAction* entry = p.windows.main->*toggle.entry;
         const QSignalBlocker quiet(entry);
         entry->setChecked(p.setup.*toggle.setting);
     }

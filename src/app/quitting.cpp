@@ -106,10 +106,10 @@ void finishProgram(Program& p) {
         return; // the user keeps ORVANT running for an alarm the desktop would not take
     }
     p.ending = true;
-    if (p.mainWindow != nullptr) {
-        p.mainWindow->tickTimer->stop();
+    if (p.windows.main != nullptr) {
+        p.windows.main->tickTimer->stop();
     }
-    if (AlarmWindow* alarm = p.alarmWindows.alarmWindow) {
+    if (AlarmWindow* alarm = p.windows.alarms.alarmWindow) {
         alarm->unload();
     }
     // No window stays on screen, whichever was open; they are deleted with the program.

@@ -86,7 +86,7 @@ void SaveSetupDialog::load() {
     ui.saveno->setVisible(quitting);
     setWindowTitle(quitting ? tr("ORVANT: QUIT") : tr("ORVANT: Save Setup"));
 
-    ui.LocalTZ->setText(QString::fromStdString(p.localZoneName));
+    ui.LocalTZ->setText(QString::fromStdString(p.world.localZoneName));
     ui.icondisplay->setText(s.taskbarTime ? QString::fromStdString(p.taskbarRowCaption)
                                           : tr("disabled"));
     ui.Timedisplay->setText(s.hourMode == HourClock::TwentyFour ? tr("24 Hour Clock")
@@ -97,10 +97,11 @@ void SaveSetupDialog::load() {
     ui.lb_top->setText(yesNo(s.alarmOnTop));
     ui.spos->setText(yesNo(s.savePositions));
     ui.auto_change->setText(onOff(s.autoChange));
-    const LocationSlot& local = p.slotTable.slot[static_cast<std::size_t>(p.slotTable.localSlot)];
+    const LocationSlot& local =
+        p.world.slotTable.slot[static_cast<std::size_t>(p.world.slotTable.localSlot)];
     ui.local_dst->setText(yesNo(local.dstRule != 0 && s.localDstNow));
     ui.lb_cal->setText(QString::fromStdString(s.userProgram));
-    ui.newcol->setVisible(p.newMainColors == 1);
+    ui.newcol->setVisible(p.newMainColors);
 }
 
 void SaveSetupDialog::answer(SaveAnswer chosen) {
@@ -112,21 +113,21 @@ void SaveSetupDialog::reject() {
 }
 
 SaveSetupDialog* openSaveDialog(Program& p, std::function<void(SaveAnswer)> done) {
-    if (SaveSetupDialog* open = p.saveDialog) {
+    if (SaveSetupDialog* open = p.windows.saveDialog) {
         open->raise();
         open->activateWindow();
         return open;
     }
     editWindowOpened(p);
-    auto* dialog = new SaveSetupDialog(p, p.mainWindow);
-    p.saveDialog = dialog;
+    auto* dialog = new SaveSetupDialog(p, p.windows.main);
+    p.windows.saveDialog = dialog;
     dialog->load();
     dialog->setWindowModality(Qt::ApplicationModal);
     QObject::connect(dialog, &QDialog::finished, dialog,
                      [&p, dialog, done = std::move(done)](int result) {
                          editWindowClosed(p);
                          p.tick.lastMinute = kForceMinute;
-                         p.saveDialog = nullptr;
+                         p.windows.saveDialog = nullptr;
                          dialog->deleteLater();
                          done(static_cast<SaveAnswer>(result));
                      });

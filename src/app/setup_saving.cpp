@@ -37,7 +37,7 @@ void saveSetupFromMenu(Program& p) {
     p.askingToSaveOnQuit = false;
     openSaveDialog(p, [&p](SaveAnswer answer) {
         if (answer == kSaveYes && saveSetupAndLayout(p, SaveOrder::ConfigurationFirst)) {
-            p.newMainColors = 0;
+            p.newMainColors = false;
         }
     });
 }

@@ -40,8 +40,8 @@ namespace {
 
 // The menu entries that carry the names are made, named, when their menus first open.
 void captionRows(Program& p) {
-    setRowNames(*p.mainWindow, [&p](int row) {
-        return QString::fromStdString(p.slotTable.slot[static_cast<std::size_t>(row)].name);
+    setRowNames(*p.windows.main, [&p](int row) {
+        return QString::fromStdString(p.world.slotTable.slot[static_cast<std::size_t>(row)].name);
     });
 }
 
@@ -52,18 +52,18 @@ void showMainWindow(Program& p) {
     applyMainGeometry(p);
     applyMainStayOnTop(p);
     handleResize(p);
-    p.mainWindow->show();
+    p.windows.main->show();
 }
 
 } // namespace
 
 bool startUp(Program& p) {
     placeModalWindows(*QCoreApplication::instance());
-    removeStaleTemporaries(p.dataDir.toStdString());
-    p.firstStart = holdsNoDataFiles(p.dataDir.toStdString());
+    removeStaleTemporaries(p.files.dir.toStdString());
+    p.files.firstStart = holdsNoDataFiles(p.files.dir.toStdString());
     BusyPointer busy(p.platform);
-    p.mainWindow = new MainWindow(p);
-    p.adoptWindow(p.mainWindow);
+    p.windows.main = new MainWindow(p);
+    p.windows.adopt(p.windows.main);
     connectMainWindow(p);
     const ScopedFlag::Guard startingUp(p.startingUp);
 
@@ -71,10 +71,10 @@ bool startUp(Program& p) {
     // start writes (the world and the layout) are put in place together once all are made,
     // before the main window is shown: once it is seen they are there. Nothing reads them back
     // before.
-    if (p.firstStart) {
-        stageDataFiles(p);
+    if (p.files.firstStart) {
+        stageDataFiles(p.files);
     }
-    const bool worldMade = p.firstStart && startWithZoneWorld(p, systemZoneDir());
+    const bool worldMade = p.files.firstStart && startWithZoneWorld(p, systemZoneDir());
     if (!(worldMade || loadSetup(p)) || !loadLayout(p)) {
         commitDataFiles(p);
         return false;
@@ -82,7 +82,7 @@ bool startUp(Program& p) {
     captionRows(p);
     applyWindowColors(p);
     selectTaskbarRow(p, p.setup.taskbarSlot);
-    selectLocal(p, p.slotTable.localSlot, LocalChange::Quiet);
+    selectLocal(p, p.world.slotTable.localSlot, LocalChange::Quiet);
     commitDataFiles(p);
     showMainWindow(p);
     chooseShowInterval(p, p.setup.showInterval);
@@ -95,7 +95,7 @@ bool startUp(Program& p) {
 
     // The rule dates follow the local row's year, which needs its offset first.
     p.updateOffsetsNow();
-    refreshSlotRuleDates(p.slotTable, p.ruleDates, p.systemTime());
+    refreshSlotRuleDates(p.world.slotTable, p.world.ruleDates, p.systemTime());
     p.updateOffsetsNow();
     // The settings as read, with what start-up itself worked out; a summer-time change
     // noticed now is one to save.

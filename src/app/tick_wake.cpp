@@ -23,7 +23,7 @@ int msUntilWake(double msIntoSecond) {
 }
 
 void armTickTimer(Program& p) {
-    QTimer& timer = *p.mainWindow->tickTimer;
+    QTimer& timer = *p.windows.main->tickTimer;
     timer.setSingleShot(true);
     timer.setTimerType(Qt::PreciseTimer);
     timer.start(msUntilWake(p.platform.msIntoSecond()));

@@ -28,7 +28,7 @@ bool saveLayout(Program& p) {
     const bool minimised = l.mainWindowState == MainWindowState::Minimised;
     if (minimised) {
         // Only a restored window has a normal place to take; it stays restored.
-        p.mainWindow->showNormal();
+        p.windows.main->showNormal();
     }
     rememberMainGeometry(p);
     l.mainWindowState = minimised ? MainWindowState::Minimised : MainWindowState::Normal;

@@ -142,8 +142,8 @@ void ClockColorsDialog::selectClock(int clock) {
     paintPreview(text, back);
     choice_->fillText(text);
     choice_->fillBack(back);
-    const int slot = clock == 0 ? program_.slotTable.localSlot : kRowCount - 1 + clock;
-    previewLocation_->setText(QString::fromStdString(program_.slotTable.slot[at(slot)].name));
+    const int slot = clock == 0 ? program_.world.slotTable.localSlot : kRowCount - 1 + clock;
+    previewLocation_->setText(QString::fromStdString(program_.world.slotTable.slot[at(slot)].name));
 }
 
 void ClockColorsDialog::paletteClicked(int color) {
@@ -183,7 +183,7 @@ ClockColorsDialog* openClockColors(Program& p, QWidget* parent,
         p.tick.lastMinute = kForceMinute;
         // The main window's colour dialog may be open beside this one; its prompt follows the
         // choice made here.
-        if (ColorSetupDialog* colors = p.colorSetup) {
+        if (ColorSetupDialog* colors = p.windows.colorSetup) {
             colors->showPaletteTarget();
         }
         dialog->deleteLater();

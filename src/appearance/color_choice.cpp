@@ -19,7 +19,7 @@ constexpr int kTextSquare = 24;
 
 } // namespace
 
-ColorChoice::ColorChoice(std::int16_t& paletteTarget, QWidget* parent)
+ColorChoice::ColorChoice(PaletteTarget& paletteTarget, QWidget* parent)
     : QWidget(parent), paletteTarget_(paletteTarget) {
     setObjectName(QStringLiteral("colorchoice"));
     auto* squares = new QWidget(this);
@@ -62,12 +62,12 @@ ColorChoice::ColorChoice(std::int16_t& paletteTarget, QWidget* parent)
 }
 
 void ColorChoice::chooseText() {
-    paletteTarget_ = 1;
+    paletteTarget_ = PaletteTarget::Text;
     showTarget();
 }
 
 void ColorChoice::chooseBackground() {
-    paletteTarget_ = 0;
+    paletteTarget_ = PaletteTarget::Background;
     showTarget();
 }
 

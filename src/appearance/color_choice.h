@@ -20,14 +20,14 @@ class PaletteSquares;
 class ColorChoice : public QWidget {
     Q_OBJECT
 public:
-    ColorChoice(std::int16_t& paletteTarget, QWidget* parent);
+    ColorChoice(PaletteTarget& paletteTarget, QWidget* parent);
 
     void chooseText();
     void chooseBackground();
     // The prompt after paletteTarget, which the other colour dialog may have changed.
     void showTarget();
     // Whether a palette click now sets the text colour.
-    bool textChosen() const { return paletteTarget_ == 1; }
+    bool textChosen() const { return paletteTarget_ == PaletteTarget::Text; }
 
     void fillText(PaletteIndex color);
     void fillBack(PaletteIndex color);
@@ -39,7 +39,7 @@ signals:
     void paletteClicked(int color);
 
 private:
-    std::int16_t& paletteTarget_;
+    PaletteTarget& paletteTarget_;
     ClickLabel* backgroundSquare_ = nullptr;
     ClickLabel* textSquare_ = nullptr;
     QLabel* targetPrompt_ = nullptr;

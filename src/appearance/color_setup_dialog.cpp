@@ -311,8 +311,8 @@ void ColorSetupDialog::paletteClicked(int color) {
 }
 
 void ColorSetupDialog::setNewColors() {
-    program_.newMainColors = 1;
-    if (program_.mainWindow != nullptr) {
+    program_.newMainColors = true;
+    if (program_.windows.main != nullptr) {
         applyRowColors(program_);
         applyWindowColors(program_);
     }
@@ -328,15 +328,15 @@ void ColorSetupDialog::setDefaultColors() {
 }
 
 ColorSetupDialog* openMainColors(Program& p) {
-    if (ColorSetupDialog* open = p.colorSetup) {
+    if (ColorSetupDialog* open = p.windows.colorSetup) {
         open->raise();
         open->activateWindow();
         return open;
     }
-    auto* dialog = new ColorSetupDialog(p, p.mainWindow);
-    p.colorSetup = dialog;
+    auto* dialog = new ColorSetupDialog(p, p.windows.main);
+    p.windows.colorSetup = dialog;
     dialog->load();
-    placeBeside(*dialog, p.mainWindow);
+    placeBeside(*dialog, p.windows.main);
     dialog->show();
     makeTopmost(dialog);
     return dialog;

@@ -19,11 +19,11 @@ void clockLocationChosen(Program& p, int clock, const std::optional<ChosenLocati
         return;
     }
     const auto slot = static_cast<std::size_t>(11 + clock);
-    assignLocation(p.slotTable.slot[slot], *chosen);
+    assignLocation(p.world.slotTable.slot[slot], *chosen);
     // A special-dates city saved in an earlier year takes this year's days now.
-    refreshSlotRuleDates(p.slotTable, p.ruleDates, p.systemTime());
-    if (p.mainWindow != nullptr) {
-        p.mainWindow->refreshMenuEntries();
+    refreshSlotRuleDates(p.world.slotTable, p.world.ruleDates, p.systemTime());
+    if (p.windows.main != nullptr) {
+        p.windows.main->refreshMenuEntries();
     }
     if (LocalClock* local = localClockWindow(p)) {
         local->setClockName(clock, QString::fromStdString(chosen->name));
@@ -37,7 +37,7 @@ void clockLocationChosen(Program& p, int clock, const std::optional<ChosenLocati
 } // namespace
 
 void chooseClockLocation(Program& p, int clock) {
-    QPointer<QWidget> window = p.clockWindows[static_cast<std::size_t>(clock)];
+    QPointer<QWidget> window = p.windows.clocks[static_cast<std::size_t>(clock)];
     if (window != nullptr) {
         window->setCursor(Qt::WaitCursor);
     }
@@ -50,21 +50,21 @@ void chooseClockLocation(Program& p, int clock) {
 }
 
 void openClockAlarmList(Program& p, int clock) {
-    QWidget* window = p.clockWindows[static_cast<std::size_t>(clock)];
+    QWidget* window = p.windows.clocks[static_cast<std::size_t>(clock)];
     openAlarmList(p, 11 + clock);
-    if (window != nullptr && p.alarmWindows.alarmList != nullptr) {
+    if (window != nullptr && p.windows.alarms.alarmList != nullptr) {
         window->setCursor(Qt::WaitCursor);
-        QObject::connect(p.alarmWindows.alarmList.data(), &QObject::destroyed, window,
+        QObject::connect(p.windows.alarms.alarmList.data(), &QObject::destroyed, window,
                          [window] { window->unsetCursor(); });
     }
 }
 
 void openLocalClockAlarmList(Program& p) {
-    openAlarmList(p, p.slotTable.localSlot);
+    openAlarmList(p, p.world.slotTable.localSlot);
 }
 
 void chooseLocalClockLocation(Program& p) {
-    chooseRowLocationFromMenu(p, p.slotTable.localSlot);
+    chooseRowLocationFromMenu(p, p.world.slotTable.localSlot);
 }
 
 } // namespace orvant

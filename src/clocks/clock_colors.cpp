@@ -16,8 +16,8 @@ void applyClockColors(Program& p, int clock) {
         }
         return;
     }
-    if (auto* window = qobject_cast<SeparateClock*>(p.clockWindows[i].data())) {
-        window->setLocationName(QString::fromStdString(p.slotTable.slot[11 + i].name));
+    if (auto* window = qobject_cast<SeparateClock*>(p.windows.clocks[i].data())) {
+        window->setLocationName(QString::fromStdString(p.world.slotTable.slot[11 + i].name));
         window->applyColours(text, back);
     }
 }

@@ -24,7 +24,7 @@ constexpr std::int16_t kClockColumnStep = 600;
 
 void rememberClockPosition(Program& p, int clock) {
     const auto i = static_cast<std::size_t>(clock);
-    if (const QWidget* window = p.clockWindows[i]) {
+    if (const QWidget* window = p.windows.clocks[i]) {
         rememberPixels(p.layout.clockTop[i], window->pos().y());
         rememberPixels(p.layout.clockLeft[i], window->pos().x());
     }
@@ -40,7 +40,7 @@ void rememberClockPositions(Program& p) {
 
 void placeClockWindow(Program& p, int clock) {
     const auto i = static_cast<std::size_t>(clock);
-    if (QWidget* window = p.clockWindows[i]) {
+    if (QWidget* window = p.windows.clocks[i]) {
         const QRect stored(twipsToPixels(p.layout.clockLeft[i]),
                            twipsToPixels(p.layout.clockTop[i]), window->width(), window->height());
         window->move(placeOnPresentScreens(stored));
@@ -55,7 +55,7 @@ void arrangeWindows(Program& p) {
                    : Place{static_cast<std::int16_t>(kFirstClockPlace.top +
                                                      kClockColumnStep * static_cast<int>(i - 1)),
                            kFirstClockPlace.left};
-        if (QWidget* clock = p.clockWindows[i]) {
+        if (QWidget* clock = p.windows.clocks[i]) {
             clock->move(twipsToPixels(place.left), twipsToPixels(place.top));
         } else if (l.clockShown[i]) {
             // An enabled clock whose window is not made yet opens where it would have been put.

@@ -1,7 +1,7 @@
 #pragma once
 // The clock windows' places as the layout keeps them: taken from the windows before a save,
 // given to them as they open, and the fixed arrangement of every window. A clock takes part
-// once its window is registered in Program::clockWindows.
+// once its window is registered in OpenWindows::clocks.
 
 namespace orvant {
 

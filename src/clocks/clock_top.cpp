@@ -20,13 +20,13 @@ struct TopWindow {
 std::array<TopWindow, kClockWindowCount + 1> topWindows(Program& p) {
     std::array<TopWindow, kClockWindowCount + 1> windows{};
     for (int i = 0; i < kClockWindowCount; ++i) {
-        windows[static_cast<std::size_t>(i)] = {p.clockWindows[static_cast<std::size_t>(i)],
+        windows[static_cast<std::size_t>(i)] = {p.windows.clocks[static_cast<std::size_t>(i)],
                                                 p.layout.stayOnTop[static_cast<std::size_t>(i)]};
     }
     if (const LocalClock* local = localClockWindow(p)) {
         windows[0].onTop = local->staysOnTop();
     }
-    windows[kMainWindowTopIndex] = {p.mainWindow, p.layout.stayOnTop[kMainWindowTopIndex]};
+    windows[kMainWindowTopIndex] = {p.windows.main, p.layout.stayOnTop[kMainWindowTopIndex]};
     return windows;
 }
 
@@ -45,13 +45,13 @@ void applyStayOnTop(Program& p) {
 
 void hideNonTopWindows(Program& p) {
     for (int n = 1; n <= kSeparateClockCount; ++n) {
-        QWidget* clock = p.clockWindows[static_cast<std::size_t>(n)];
+        QWidget* clock = p.windows.clocks[static_cast<std::size_t>(n)];
         if (clock != nullptr && !p.layout.stayOnTop[static_cast<std::size_t>(n)]) {
             clock->hide();
         }
     }
-    if (p.mainWindow != nullptr && !p.layout.stayOnTop[kMainWindowTopIndex]) {
-        p.mainWindow->hide();
+    if (p.windows.main != nullptr && !p.layout.stayOnTop[kMainWindowTopIndex]) {
+        p.windows.main->hide();
     }
 }
 

@@ -18,8 +18,8 @@ void markEnabled(Program& p, int clock, bool enabled) {
     if (clock == 0) {
         return;
     }
-    if (p.mainWindow != nullptr) {
-        p.mainWindow->refreshMenuEntries();
+    if (p.windows.main != nullptr) {
+        p.windows.main->refreshMenuEntries();
     }
     if (LocalClock* local = localClockWindow(p)) {
         local->markClockEnabled(clock, enabled);
@@ -32,10 +32,10 @@ void showClock(Program& p, int clock) {
     const auto i = static_cast<std::size_t>(clock);
     p.layout.clockShown[i] = true; // before the marks, which show it
     markEnabled(p, clock, true);
-    if (p.clockWindows[i] == nullptr) {
+    if (p.windows.clocks[i] == nullptr) {
         makeClockWindow(p, clock);
     }
-    QWidget* window = p.clockWindows[i];
+    QWidget* window = p.windows.clocks[i];
     if (auto* separate = qobject_cast<SeparateClock*>(window)) {
         separate->applyClockSize();
     }
@@ -51,11 +51,11 @@ void hideClock(Program& p, int clock) {
     p.layout.clockShown[i] = false;
     markEnabled(p, clock, false);
     rememberClockPosition(p, clock);
-    if (QWidget* window = p.clockWindows[i]) {
+    if (QWidget* window = p.windows.clocks[i]) {
         // The window may be the one whose button asked for this.
         window->hide();
         window->deleteLater();
-        p.clockWindows[i] = nullptr;
+        p.windows.clocks[i] = nullptr;
     }
 }
 
@@ -82,11 +82,11 @@ void showLocalClock(Program& p) {
 void unloadLocalClock(Program& p) {
     p.tick.lastDay = 1;
     p.tick.lastMinute = kForceMinute;
-    if (p.mainWindow != nullptr) {
+    if (p.windows.main != nullptr) {
         if (!p.setup.gmtDisplay) {
-            p.mainWindow->localTimeHeader->setVisible(true);
+            p.windows.main->localTimeHeader->setVisible(true);
         }
-        p.mainWindow->show();
+        p.windows.main->show();
     }
     hideClock(p, 0);
 }

@@ -15,14 +15,14 @@ void makeClockWindow(Program& p, int clock) {
         offerLocationMenu(
             local, {[&p] { chooseLocalClockLocation(p); }, [&p] { openLocalClockAlarmList(p); }});
         window = local;
-        p.clockWindows[0] = window;
+        p.windows.clocks[0] = window;
         local->showSettings();
     } else {
         window = new SeparateClock(p, clock);
-        p.clockWindows[static_cast<std::size_t>(clock)] = window;
+        p.windows.clocks[static_cast<std::size_t>(clock)] = window;
     }
     window->setAttribute(Qt::WA_ShowWithoutActivating);
-    p.adoptWindow(window);
+    p.windows.adopt(window);
     emit p.clocks.newWindows.made(clock, window);
 }
 

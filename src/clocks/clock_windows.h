@@ -6,7 +6,7 @@ namespace orvant {
 
 class Program;
 
-// Creates clock i's window (hidden), registers it in Program::clockWindows and tells of it
+// Creates clock i's window (hidden), registers it in OpenWindows::clocks and tells of it
 // (ClockState::newWindows).
 void makeClockWindow(Program& program, int clock);
 

@@ -104,7 +104,7 @@ void LocalClock::applyColours(PaletteIndex text, PaletteIndex back) {
 }
 
 LocalClock* localClockWindow(const Program& p) {
-    return qobject_cast<LocalClock*>(p.clockWindows[0].data());
+    return qobject_cast<LocalClock*>(p.windows.clocks[0].data());
 }
 
 } // namespace orvant

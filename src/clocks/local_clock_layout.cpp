@@ -53,8 +53,8 @@ void LocalClock::applyLayout() {
     const bool gmt = p.setup.localClockTime == LocalClockTime::Gmt;
     if (p.layout.localClockCity) {
         if (p.setup.localClockTime == LocalClockTime::Local) {
-            const auto local = static_cast<std::size_t>(p.slotTable.localSlot);
-            titleLabel_->setText(QString::fromStdString(p.slotTable.slot[local].name));
+            const auto local = static_cast<std::size_t>(p.world.slotTable.localSlot);
+            titleLabel_->setText(QString::fromStdString(p.world.slotTable.slot[local].name));
         } else if (gmt) {
             titleLabel_->setText(tr(kGmtTitle));
         }

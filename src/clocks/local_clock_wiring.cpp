@@ -105,7 +105,7 @@ void LocalClock::connectEnableClocksFrame() {
     Program& p = program_;
     QObject::connect(smallClocksBox_, &QCheckBox::toggled, this, [&p](bool on) {
         p.setup.smallClocks = on;
-        for (QPointer<QWidget>& window : p.clockWindows) {
+        for (QPointer<QWidget>& window : p.windows.clocks) {
             if (auto* clock = qobject_cast<SeparateClock*>(window.data())) {
                 clock->applyClockSize();
             }
@@ -131,7 +131,7 @@ void LocalClock::showSettings() {
     Program& p = program_;
     for (int n = 1; n <= kSeparateClockCount; ++n) {
         const auto i = static_cast<std::size_t>(n);
-        setClockName(n, QString::fromStdString(p.slotTable.slot[11 + i].name));
+        setClockName(n, QString::fromStdString(p.world.slotTable.slot[11 + i].name));
         markStayOnTop(n, p.layout.stayOnTop[i]);
         markClockEnabled(n, p.layout.clockShown[i]);
     }

@@ -95,7 +95,7 @@ CityListEditor::CityListEditor(Program& program, QWidget* parent)
     startDayBar_->setValue(1);
     endDayBar_->setValue(1);
     updateBarLabels();
-    computeRuleDates(program_.ruleDates, yearOf(program_.systemTime()));
+    computeRuleDates(program_.world.ruleDates, yearOf(program_.systemTime()));
     // The window opens as after a click on " none": no rule controls to read yet.
     ruleOptions_[0]->setChecked(true);
     optionClicked(0);
@@ -206,7 +206,7 @@ void CityListEditor::weekBarChanged(bool startSide) {
         endWeek_->setText(textAt(kWeekTexts, endWeekBar_->value() - 1));
         endWeekMonth_->setText(textAt(kWeekMonthTexts, endWeekMonthBar_->value()));
     }
-    RuleDates& dates = program_.ruleDates;
+    RuleDates& dates = program_.world.ruleDates;
     weekRuleDates(dates, weekRuleCode(startWeekMonthBar_->value(), startWeekBar_->value(),
                                       endWeekMonthBar_->value(), endWeekBar_->value()));
     setDateBars(startSide, startSide ? dates.weekRuleStart : dates.weekRuleEnd);
@@ -234,7 +234,7 @@ void CityListEditor::setRuleLabels(bool dates, bool weeks) {
 void CityListEditor::setStandardRule(SerialDate start, SerialDate end) {
     // The week bars show the weekends the rule keeps, where a weekend rule can say it; the date
     // bars then show the rule's own days (a November end, for one, has no place on the bars).
-    const RuleDates& dates = program_.ruleDates;
+    const RuleDates& dates = program_.world.ruleDates;
     const std::optional<WeekPart> startPart = weekPartFor(dates, start);
     const std::optional<WeekPart> endPart = weekPartFor(dates, end);
     if (startPart) {
@@ -261,7 +261,7 @@ void CityListEditor::optionClicked(int option) {
     }
     const int h = offsetHoursBar_->value();
     const int m = offsetMinutesBar_->value();
-    const RuleDates& dates = program_.ruleDates;
+    const RuleDates& dates = program_.world.ruleDates;
     const bool datesOpen = option == kDstSpecialDates;
     const bool summerOpen = option == kDstSpecialDates || option == kWeekRuleOption;
     const bool weeksOpen = option == kWeekRuleOption;
@@ -359,7 +359,7 @@ void CityListEditor::entryPicked(int index) {
         endWeekMonthBar_->setValue(parts.endMonth);
         endWeekBar_->setValue(parts.endWeek);
         // The code the bars hold, which for a code beyond the bars is the nearest they can show.
-        RuleDates& dates = program_.ruleDates;
+        RuleDates& dates = program_.world.ruleDates;
         weekRuleDates(dates, weekRuleCode(startWeekMonthBar_->value(), startWeekBar_->value(),
                                           endWeekMonthBar_->value(), endWeekBar_->value()));
         setDateBars(true, dates.weekRuleStart);

@@ -31,7 +31,7 @@ bool askForDefaultList(Program& p, const QString& unreadable) {
 // said once, and kept aside when the list is next saved.
 void loadCityZones(Program& p, CityList& list) {
     readOwnFile(
-        p, p.dataPath(kCityZonesFileName),
+        p, p.files.path(kCityZonesFileName),
         [&list](std::string_view bytes) { readCityZonesBytes(bytes, list); },
         QCoreApplication::translate("CityListFile", "The cities follow their summer-time rules."));
 }
@@ -81,8 +81,8 @@ void updateChooser(QComboBox& chooser, const CityList& shown, const CityList& li
 }
 
 void loadCityList(Program& p, CityList& list, QComboBox& chooser) {
-    const std::string path = p.dataPath(kCityListFileName);
-    const ReadResult file = readDataFile(p, path);
+    const std::string path = p.files.path(kCityListFileName);
+    const ReadResult file = readDataFile(p.files, path);
     CityListRead read = file.ok ? readCityListBytes(file.bytes) : CityListRead{};
     const CityList shown = std::exchange(list, std::move(read.list));
     if (file.ok) {
@@ -94,10 +94,10 @@ void loadCityList(Program& p, CityList& list, QComboBox& chooser) {
     }
     if (file.ok) {
         // Also after Cancel: the editor's next save must not lose what could not be read.
-        noteDamagedFile(p, path);
+        noteDamagedFile(p.files, path);
     }
     // A new user gets the default list without being asked about a file never made.
-    const bool silent = file.missing && p.firstStart;
+    const bool silent = file.missing && p.files.firstStart;
     const QString addedLines = file.ok ? damagedCopyLines(path) : unreadableFileLines(path, file);
     if (!silent && !askForDefaultList(p, addedLines)) {
         return;
@@ -109,9 +109,9 @@ void loadCityList(Program& p, CityList& list, QComboBox& chooser) {
 }
 
 bool saveCityList(Program& p, const CityList& list) {
-    const std::string path = p.dataPath(kCityListFileName);
+    const std::string path = p.files.path(kCityListFileName);
     return writeDataFile(p, path, cityListFileBytes(list)) &&
-           writeDataFile(p, p.dataPath(kCityZonesFileName), cityZonesFileBytes(list));
+           writeDataFile(p, p.files.path(kCityZonesFileName), cityZonesFileBytes(list));
 }
 
 } // namespace orvant

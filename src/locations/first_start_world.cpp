@@ -20,13 +20,13 @@ bool startWithZoneWorld(Program& p, const std::string& zoneDir) {
     }
     const CityRecord local = localCityOf(world, computerZoneName(zoneDir), year, source);
 
-    applyDefaultSetupFields(p.slotTable, p.setup);
+    applyDefaultSetupFields(p.world.slotTable, p.setup);
     p.setup.hourMode = hourModeOf(QLocale());
-    fillFirstStartSlots(p.slotTable, world, local, p.ruleDates, now);
+    fillFirstStartSlots(p.world.slotTable, world, local, p.world.ruleDates, now);
     p.setup.taskbarSlot = 0;
     p.updateOffsetsNow();
     // The local zone is taken in its present summer-time state, without a notice.
-    const LocationSlot& row0 = p.slotTable.slot[0];
+    const LocationSlot& row0 = p.world.slotTable.slot[0];
     p.setup.localDstNow = row0.dstRule != kDstNone && row0.currentOffset == row0.summerOffset;
 
     saveCityList(p, cityListOf(world));

@@ -172,11 +172,11 @@ void LocationSetupDialog::showSelection(int index) {
     selected_ = index;
     const CityRecord& city = list_[static_cast<std::size_t>(index)];
     const int year = yearOf(program_.systemTime());
-    LocationDetails d = locationDetailsOf(city, program_.ruleDates, year);
+    LocationDetails d = locationDetailsOf(city, program_.world.ruleDates, year);
     if (showZoneOf(*zoneNote_, &city) == ZoneFollowing::Zone) {
         // Its times follow the zone, so the window shown is the zone's, not the rule's.
         const std::optional<ZoneLaw> law =
-            program_.zoneLaws(city.zone, startOfYearGmt(year), startOfYearGmt(year + 1));
+            program_.world.zoneLaws(city.zone, startOfYearGmt(year), startOfYearGmt(year + 1));
         if (law) {
             applyZoneLaw(d, *law);
         }
@@ -210,8 +210,8 @@ void LocationSetupDialog::okClicked() {
         return;
     }
     const int year = yearOf(program_.systemTime());
-    ChosenLocation chosen =
-        chosenLocationOf(list_[static_cast<std::size_t>(selected_)], program_.ruleDates, year);
+    ChosenLocation chosen = chosenLocationOf(list_[static_cast<std::size_t>(selected_)],
+                                             program_.world.ruleDates, year);
     if (chosen.name.empty()) {
         MessageRequest request;
         request.text = tr("No Location selected");

@@ -14,7 +14,7 @@ namespace {
 // The times again after a row's location was (or was not) changed; the local row is taken as
 // the local zone again, without a question.
 void redrawAfterRowLocation(Program& p, int row) {
-    if (row == p.slotTable.localSlot) {
+    if (row == p.world.slotTable.localSlot) {
         selectLocal(p, row, LocalChange::Quiet);
     } else {
         p.updateOffsetsNow();
@@ -33,18 +33,18 @@ void rowLocationChosen(Program& p, int row, const std::optional<ChosenLocation>&
     if (undoClick) {
         selectTaskbarRow(p, p.previousTaskbarSlot);
     }
-    p.mainWindow->unsetCursor();
+    p.windows.main->unsetCursor();
 }
 
 void openRowLocation(Program& p, int row, bool undoClick) {
-    if (row == p.slotTable.localSlot && !confirmLocalChange(p)) {
+    if (row == p.world.slotTable.localSlot && !confirmLocalChange(p)) {
         if (undoClick) {
             selectTaskbarRow(p, p.previousTaskbarSlot);
         }
         return;
     }
-    p.mainWindow->setCursor(Qt::WaitCursor);
-    openLocationSetup(p, p.mainWindow,
+    p.windows.main->setCursor(Qt::WaitCursor);
+    openLocationSetup(p, p.windows.main,
                       [&p, row, undoClick](const std::optional<ChosenLocation>& chosen) {
                           rowLocationChosen(p, row, chosen, undoClick);
                       });
@@ -53,13 +53,13 @@ void openRowLocation(Program& p, int row, bool undoClick) {
 } // namespace
 
 void giveRowLocation(Program& p, int row, const ChosenLocation& chosen) {
-    MainWindow& form = *p.mainWindow;
+    MainWindow& form = *p.windows.main;
     setRowName(form, row, QString::fromStdString(chosen.name));
-    assignLocation(p.slotTable.slot[static_cast<std::size_t>(row)], chosen);
+    assignLocation(p.world.slotTable.slot[static_cast<std::size_t>(row)], chosen);
     form.refreshMenuEntries();
     // A special-dates city saved in an earlier year takes this year's days now, not at the next
     // day change.
-    refreshSlotRuleDates(p.slotTable, p.ruleDates, p.systemTime());
+    refreshSlotRuleDates(p.world.slotTable, p.world.ruleDates, p.systemTime());
     redrawAfterRowLocation(p, row);
 }
 

@@ -8,14 +8,14 @@ namespace orvant {
 namespace {
 
 LocalClockFace* localClockFace(const Program& p) {
-    return dynamic_cast<LocalClockFace*>(p.clockWindows[0].data());
+    return dynamic_cast<LocalClockFace*>(p.windows.clocks[0].data());
 }
 
 // Clocks 1 to 8 whose windows exist, in their order.
 template <typename Ask> void askSeparateClocks(const Program& p, Ask ask) {
     for (int k = 1; k <= kSeparateClockCount; ++k) {
         if (auto* clock = dynamic_cast<SeparateClockFace*>(
-                p.clockWindows[static_cast<std::size_t>(k)].data())) {
+                p.windows.clocks[static_cast<std::size_t>(k)].data())) {
             ask(*clock);
         }
     }
@@ -24,7 +24,7 @@ template <typename Ask> void askSeparateClocks(const Program& p, Ask ask) {
 } // namespace
 
 void drawSeparateClockTimes(Program& p) {
-    const ClockMoment moment{p.patterns, p.slotTable, p.systemTime()};
+    const ClockMoment moment{p.patterns, p.world.slotTable, p.systemTime()};
     askSeparateClocks(p, [&](SeparateClockFace& clock) { clock.showTime(moment); });
 }
 
@@ -33,7 +33,7 @@ void drawLocalClock(Program& p) {
         return;
     }
     if (LocalClockFace* local = localClockFace(p)) {
-        local->showMinute({p.patterns, p.slotTable, p.systemTime()});
+        local->showMinute({p.patterns, p.world.slotTable, p.systemTime()});
     }
 }
 

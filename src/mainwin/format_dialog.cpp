@@ -134,13 +134,13 @@ void FormatDialog::done(int result) {
 }
 
 void openTimeFormat(Program& p) {
-    if (FormatDialog* open = p.formatDialog) {
+    if (FormatDialog* open = p.windows.formatDialog) {
         open->raise();
         open->activateWindow();
         return;
     }
-    auto* dialog = new FormatDialog(p, p.mainWindow);
-    p.formatDialog = dialog;
+    auto* dialog = new FormatDialog(p, p.windows.main);
+    p.windows.formatDialog = dialog;
     dialog->load();
 }
 

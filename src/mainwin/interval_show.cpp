@@ -21,7 +21,7 @@ void chime(Program& p, const char* fileName) {
         return; // a chime still sounding is not overlapped by the next
     }
     p.chimes.playing = true;
-    p.platform.playWave(p.soundPath(fileName), kFullVolume, p.mainWindow,
+    p.platform.playWave(p.files.soundPath(fileName), kFullVolume, p.windows.main,
                         [&p] { p.chimes.playing = false; });
 }
 
@@ -37,8 +37,8 @@ void bringForward(QWidget* window) {
 } // namespace
 
 void chooseShowInterval(Program& p, int minutes) {
-    if (p.mainWindow->intervalEntries.count(minutes) != 0) {
-        for (auto& [entryMinutes, entry] : p.mainWindow->intervalEntries) {
+    if (p.windows.main->intervalEntries.count(minutes) != 0) {
+        for (auto& [entryMinutes, entry] : p.windows.main->intervalEntries) {
             entry->setChecked(entryMinutes == minutes);
         }
     }
@@ -68,11 +68,11 @@ bool chimeAtIntervalMark(Program& p) {
 
 void raiseClocks(Program& p) {
     for (std::size_t k = 0; k < kClockWindowCount; ++k) {
-        if (p.layout.clockShown[k] && p.clockWindows[k] != nullptr) {
-            bringForward(p.clockWindows[k]);
+        if (p.layout.clockShown[k] && p.windows.clocks[k] != nullptr) {
+            bringForward(p.windows.clocks[k]);
         }
     }
-    bringForward(p.mainWindow); // last, so that it ends in front
+    bringForward(p.windows.main); // last, so that it ends in front
 }
 
 } // namespace orvant

@@ -25,15 +25,16 @@ bool confirmLocalChange(Program& p) {
 
 void selectLocal(Program& p, int row, LocalChange change) {
     if (change == LocalChange::Ask && p.alarms.alarmCount != 0 && !confirmLocalChange(p)) {
-        p.mainWindow->refreshMenuEntries(); // the menu may have toggled the entry chosen
+        p.windows.main->refreshMenuEntries(); // the menu may have toggled the entry chosen
         return;
     }
-    p.slotTable.localSlot = static_cast<std::int16_t>(row);
-    p.mainWindow->refreshMenuEntries();
-    setRowNames(*p.mainWindow,
-                [&p](int i) { return QString::fromStdString(rowNameCaption(p.slotTable, i)); });
-    const LocationSlot& local = p.slotTable.slot[static_cast<std::size_t>(row)];
-    p.localZoneName = local.name;
+    p.world.slotTable.localSlot = static_cast<std::int16_t>(row);
+    p.windows.main->refreshMenuEntries();
+    setRowNames(*p.windows.main, [&p](int i) {
+        return QString::fromStdString(rowNameCaption(p.world.slotTable, i));
+    });
+    const LocationSlot& local = p.world.slotTable.slot[static_cast<std::size_t>(row)];
+    p.world.localZoneName = local.name;
     showLocalNameOnClock(p, local.name);
     p.updateOffsetsNow();
     if (!p.startingUp.isSet()) {
@@ -48,14 +49,14 @@ void selectLocal(Program& p, int row, LocalChange change) {
 void selectTaskbarRow(Program& p, int row) {
     p.previousTaskbarSlot = p.setup.taskbarSlot;
     p.setup.taskbarSlot = static_cast<std::int16_t>(row);
-    p.taskbarRowCaption = rowName(*p.mainWindow, row).toStdString();
+    p.taskbarRowCaption = rowName(*p.windows.main, row).toStdString();
     applyRowColors(p);
 }
 
 void applyGmtDisplay(Program& p) {
     const bool gmt = p.setup.gmtDisplay;
-    p.mainWindow->localTimeHeader->setVisible(!gmt);
-    p.mainWindow->gmtTimeHeader->setVisible(gmt);
+    p.windows.main->localTimeHeader->setVisible(!gmt);
+    p.windows.main->gmtTimeHeader->setVisible(gmt);
 }
 
 } // namespace orvant

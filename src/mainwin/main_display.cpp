@@ -87,7 +87,7 @@ QSize fixedSizeFor(const QLabel* label, const DateNames& names, TextAt textAt) {
 
 // Sizes the time labels for the widest text the present formats and fonts can produce.
 void fitTimeLabels(Program& p) {
-    MainWindow& mainWindow = *p.mainWindow;
+    MainWindow& mainWindow = *p.windows.main;
     const SlotTable gmt; // a table at offset 0: its texts are as wide as any
     const DateNames& names = p.patterns.dateNames;
     mainWindow.localTimeHeader->setFixedSize(
@@ -129,10 +129,10 @@ void buildFormatPatterns(Program& p) {
 
 void drawMainTimes(Program& p) {
     drawLocalClock(p);
-    MainWindow& mainWindow = *p.mainWindow;
+    MainWindow& mainWindow = *p.windows.main;
     const SerialDate now = p.systemTime();
     const FormatPatterns& patterns = p.patterns;
-    const SlotTable& table = p.slotTable;
+    const SlotTable& table = p.world.slotTable;
     showTime(*mainWindow.localTimeHeader, patterns, now,
              [&] { return systemTimeText(patterns, now); });
     showTime(*mainWindow.gmtTimeHeader, patterns, gmtNow(table, now),
@@ -147,8 +147,8 @@ void applyFonts(Program& p) {
     const QFont nameFont = sansSerifFont(8.25, p.setup.mainBold);
     const QFont timeFont = sansSerifFont(9.75, p.setup.mainBold);
     for (int i = 0; i < kRowCount; ++i) {
-        p.mainWindow->rowNames[static_cast<std::size_t>(i)]->setFont(nameFont);
-        p.mainWindow->rowTimes[static_cast<std::size_t>(i)]->setFont(timeFont);
+        p.windows.main->rowNames[static_cast<std::size_t>(i)]->setFont(nameFont);
+        p.windows.main->rowTimes[static_cast<std::size_t>(i)]->setFont(timeFont);
     }
     applyClockFonts(p);
 }
@@ -156,22 +156,22 @@ void applyFonts(Program& p) {
 void applyRowColors(Program& p) {
     const ColorTable& colors = p.setup.colorTable;
     auto rowColors = [&](int row, int nameItem) {
-        paint(p.mainWindow->rowNames[static_cast<std::size_t>(row)],
+        paint(p.windows.main->rowNames[static_cast<std::size_t>(row)],
               colors[static_cast<std::size_t>(nameItem)]);
-        paint(p.mainWindow->rowTimes[static_cast<std::size_t>(row)],
+        paint(p.windows.main->rowTimes[static_cast<std::size_t>(row)],
               colors[static_cast<std::size_t>(nameItem + 1)]);
     };
     for (int i = 0; i < kRowCount; ++i) {
-        rowColors(i, i == p.slotTable.localSlot ? kColorLocalName : kColorRowName);
+        rowColors(i, i == p.world.slotTable.localSlot ? kColorLocalName : kColorRowName);
     }
     rowColors(p.setup.taskbarSlot, kColorTaskbarName);
 }
 
 void applyWindowColors(Program& p) {
     const ColorTable& colors = p.setup.colorTable;
-    paint(p.mainWindow->centralWidget(), {colors[kColorWindow].back, colors[kColorWindow].back});
-    paint(p.mainWindow->localTimeHeader, colors[kColorSystemTime]);
-    paint(p.mainWindow->gmtTimeHeader, colors[kColorSystemTime]);
+    paint(p.windows.main->centralWidget(), {colors[kColorWindow].back, colors[kColorWindow].back});
+    paint(p.windows.main->localTimeHeader, colors[kColorSystemTime]);
+    paint(p.windows.main->gmtTimeHeader, colors[kColorSystemTime]);
 }
 
 } // namespace orvant

@@ -197,7 +197,7 @@ void MainWindow::makeClockEntries() {
 }
 
 void MainWindow::refreshMenuEntries() {
-    const SlotTable& table = program_.slotTable;
+    const SlotTable& table = program_.world.slotTable;
     for (std::size_t i = 0; i < localEntries_.size(); ++i) {
         if (QAction* entry = localEntries_[i]) {
             entry->setText(menuCaption(table.slot[i].name));

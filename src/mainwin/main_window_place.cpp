@@ -12,7 +12,7 @@ void rememberMainGeometry(Program& p) {
     // pos() is the frame's corner, which move() takes; size() the inside, which resize() takes:
     // a window comes back exactly as it was left.
     LayoutState& l = p.layout;
-    const MainWindow& form = *p.mainWindow;
+    const MainWindow& form = *p.windows.main;
     rememberPixels(l.mainTop, form.pos().y());
     rememberPixels(l.mainLeft, form.pos().x());
     rememberPixels(l.mainWidth, form.width());
@@ -21,7 +21,7 @@ void rememberMainGeometry(Program& p) {
 
 void applyMainGeometry(Program& p) {
     const LayoutState& l = p.layout;
-    MainWindow& form = *p.mainWindow;
+    MainWindow& form = *p.windows.main;
     form.resize(twipsToPixels(l.mainWidth), twipsToPixels(l.mainHeight));
     // Twips are logical pixels at every scale: a place saved at a smaller scale may now lie
     // mostly off the screen, and is brought wholly onto it, with room for the border and title
@@ -47,15 +47,15 @@ void takeArrangedMainPlace(LayoutState& l) {
 void arrangeMainWindow(Program& p) {
     LayoutState& l = p.layout;
     takeArrangedMainPlace(l);
-    if (p.mainWindow != nullptr) {
-        p.mainWindow->setWindowState(p.mainWindow->windowState() & ~Qt::WindowMinimized);
-        p.mainWindow->resize(twipsToPixels(l.mainWidth), twipsToPixels(l.mainHeight));
-        p.mainWindow->move(twipsToPixels(l.mainLeft), twipsToPixels(l.mainTop));
+    if (p.windows.main != nullptr) {
+        p.windows.main->setWindowState(p.windows.main->windowState() & ~Qt::WindowMinimized);
+        p.windows.main->resize(twipsToPixels(l.mainWidth), twipsToPixels(l.mainHeight));
+        p.windows.main->move(twipsToPixels(l.mainLeft), twipsToPixels(l.mainTop));
     }
 }
 
 void applyMainStayOnTop(Program& p) {
-    setStaysOnTop(p.mainWindow, p.layout.stayOnTop[kMainWindowTopIndex]);
+    setStaysOnTop(p.windows.main, p.layout.stayOnTop[kMainWindowTopIndex]);
 }
 
 } // namespace orvant

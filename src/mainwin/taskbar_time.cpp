@@ -12,19 +12,19 @@ void updateTaskbarCaption(Program& p) {
         return;
     }
     const int row = p.setup.taskbarSlot;
-    const std::string caption = rowName(*p.mainWindow, row).toStdString();
-    p.mainWindow->setWindowTitle(QString::fromStdString(
-        taskbarCaptionText(p.patterns, p.slotTable, row, caption, p.systemTime())));
+    const std::string caption = rowName(*p.windows.main, row).toStdString();
+    p.windows.main->setWindowTitle(QString::fromStdString(
+        taskbarCaptionText(p.patterns, p.world.slotTable, row, caption, p.systemTime())));
 }
 
 void handleResize(Program& p) {
-    if (p.mainWindow->isMinimized()) {
+    if (p.windows.main->isMinimized()) {
         p.layout.mainWindowState = MainWindowState::Minimised;
         updateTaskbarCaption(p);
         return;
     }
     p.layout.mainWindowState = MainWindowState::Normal;
-    p.mainWindow->setWindowTitle(QStringLiteral("ORVANT"));
+    p.windows.main->setWindowTitle(QStringLiteral("ORVANT"));
 }
 
 } // namespace orvant

@@ -1,7 +1,7 @@
 #pragma once
 // The clock windows as the code below them sees them: the main window's drawing and the choice
 // of the local row ask a window to show a time, and the window makes and draws its own texts
-// from what it is given. The windows themselves live above (clocks/); Program::clockWindows
+// from what it is given. The windows themselves live above (clocks/); OpenWindows::clocks
 // holds them, index 0 the local/GMT clock and 1 to 8 the separate clocks.
 
 #include "core/serial_date.h"

@@ -32,4 +32,7 @@ enum PaletteColour : PaletteIndex {
 
 inline constexpr int kPaletteSize = kWhite + 1;
 
+// What a click on a palette square sets in the colour dialogs.
+enum class PaletteTarget { Background, Text };
+
 } // namespace orvant

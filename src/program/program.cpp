@@ -6,36 +6,36 @@
 
 namespace orvant {
 
-Program::Program(Platform& p, QString dir) : platform(p), dataDir(std::move(dir)) {}
+Program::Program(Platform& p, QString dir) : platform(p), files(std::move(dir)) {}
 
-Program::~Program() {
-    for (auto window = adoptedWindows_.rbegin(); window != adoptedWindows_.rend(); ++window) {
+SerialDate Program::systemTime() const {
+    return systemTimeAt(world.slotTable, platform.utcNow());
+}
+
+void Program::updateOffsetsNow() {
+    updateOffsets(world.slotTable, platform.utcNow(), world.zoneLaws);
+}
+
+std::string DataFiles::path(const char* fileName) const {
+    return QDir(dir).filePath(QString::fromUtf8(fileName)).toStdString();
+}
+
+QString DataFiles::soundPath(const char* fileName) {
+    if (!shippedSounds) {
+        shippedSounds = shippedSoundDirs();
+    }
+    return soundFilePath(dir, QString::fromUtf8(fileName), *shippedSounds);
+}
+
+OpenWindows::~OpenWindows() {
+    for (auto window = adopted_.rbegin(); window != adopted_.rend(); ++window) {
         delete window->data();
     }
 }
 
-void Program::adoptWindow(QWidget* window) {
-    std::erase_if(adoptedWindows_, [](const QPointer<QWidget>& w) { return w.isNull(); });
-    adoptedWindows_.emplace_back(window);
-}
-
-SerialDate Program::systemTime() const {
-    return systemTimeAt(slotTable, platform.utcNow());
-}
-
-void Program::updateOffsetsNow() {
-    updateOffsets(slotTable, platform.utcNow(), zoneLaws);
-}
-
-std::string Program::dataPath(const char* fileName) const {
-    return QDir(dataDir).filePath(QString::fromUtf8(fileName)).toStdString();
-}
-
-QString Program::soundPath(const char* fileName) {
-    if (!shippedSounds) {
-        shippedSounds = shippedSoundDirs();
-    }
-    return soundFilePath(dataDir, QString::fromUtf8(fileName), *shippedSounds);
+void OpenWindows::adopt(QWidget* window) {
+    std::erase_if(adopted_, [](const QPointer<QWidget>& w) { return w.isNull(); });
+    adopted_.emplace_back(window);
 }
 
 } // namespace orvant

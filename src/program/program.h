@@ -1,46 +1,32 @@
 #pragma once
-// The program's whole state: every subsystem's tables, settings and flags, and its windows.
+// The program's whole state, in parts each with its owner: the data files, the world shown,
+// the settings and each subsystem's state, and the windows that exist.
 // main() creates one; each test creates a fresh one, so nothing is shared between runs.
 
 #include "core/clock_jump.h"
-#include "core/rule_dates.h"
 #include "core/scoped_flag.h"
 #include "core/sleep_watch.h"
-#include "core/slot_table.h"
-#include "core/zone_law.h"
 #include "platform/platform.h"
 #include "program/alarm_hold.h"
 #include "program/alarm_state.h"
-#include "program/alarm_windows.h"
 #include "program/chime_state.h"
 #include "program/clock_state.h"
-#include "program/computer_zone_state.h"
-#include "program/data_file_safety.h"
+#include "program/data_files.h"
 #include "program/layout_state.h"
+#include "program/open_windows.h"
 #include "program/pattern_elements.h"
 #include "program/saved_setup.h"
 #include "program/setup.h"
 #include "program/user_program_state.h"
 #include "program/wake_setting.h"
+#include "program/world.h"
 
-#include <QPointer>
 #include <QString>
-#include <QStringList>
-#include <QWidget>
-#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
-#include <vector>
 
 namespace orvant {
-
-class ColorSetupDialog;
-class MainWindow;
-class AboutBox;
-class SaveSetupDialog;
-class FormatDialog;
-class UserNoteWindow;
 
 inline constexpr std::int16_t kForceSecond = 61;
 inline constexpr std::int16_t kForceMinute = 61;
@@ -68,29 +54,18 @@ struct TickWorkCounts {
 class Program {
 public:
     explicit Program(Platform& platform, QString dataDir = QStringLiteral("."));
-    ~Program();
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;
 
-    // Where a data file of the given bare name lives.
-    std::string dataPath(const char* fileName) const;
-    // The sound of that name: the data folder's own, else the one ORVANT ships.
-    QString soundPath(const char* fileName);
-
     Platform& platform;
-    QString dataDir;
-    // Folders with the shipped sounds; found beside the executable unless set before.
-    std::optional<QStringList> shippedSounds;
+    DataFiles files;
+    World world;
 
-    SlotTable slotTable;
-    // The system's zone database: a location that follows a zone takes its offsets from it.
-    ZoneLawSource zoneLaws = databaseLawSource(systemZoneDir());
     // The local row's time now, from the computer's UTC clock and the local row's offset in
     // force: what the program calls the system time, whatever zone the computer is set to.
     SerialDate systemTime() const;
     // Every slot's offset in force now (updateOffsets).
     void updateOffsetsNow();
-    RuleDates ruleDates;
     Setup setup;
     FormatPatterns patterns;
     TickMemories tick;
@@ -99,14 +74,13 @@ public:
     ClockJumpWatch clockJump;
     // The computer's sleeps, from the tick's readings and the system's announcements.
     SleepWatch sleep;
-    ComputerZoneState computerZone;
 
     // The settings as last saved or read, against which quitting tells whether to ask.
     SavedSetup savedSetup;
     // The save dialog is opened by quitting (it offers Quit), not by "Save Setup".
     bool askingToSaveOnQuit = false;
-    // New main-window colours not saved yet.
-    std::int16_t newMainColors = 0;
+    // New main-window colours set and not saved yet.
+    bool newMainColors = false;
     // Whether anything holds the alarms; each holder owns an AlarmHold.
     AlarmHolds alarmHolds;
     // An editing window is open (edit_windows.h): the summer-time watch, the interval show and
@@ -119,52 +93,26 @@ public:
     // Set while start-up runs: a local row taken meanwhile keeps the summer-time state the setup
     // file gave, so that a change while ORVANT was not running is still noticed.
     ScopedFlag startingUp;
-    // What a click on a palette square sets in either colour dialog: 1 the text colour, 0 the
-    // background. Shared, so the choice carries over from one dialog to the other.
-    std::int16_t paletteTarget = 0;
-    // The data folder held none of the data files at start-up: the defaults are taken without
-    // a question.
-    bool firstStart = false;
+    // What a click on a palette square sets in either colour dialog. Shared, so the choice
+    // carries over from one dialog to the other.
+    PaletteTarget paletteTarget = PaletteTarget::Background;
     // The end has begun (the program's own or the session's): it is not run twice.
     bool ending = false;
     // Nobody is there to answer (a signal, the session's end, a lost display): problems go to
     // the standard error output instead of a message box.
     bool unattended = false;
-    // Data files not to be replaced in this run, and damaged ones still to be kept aside.
-    DataFileSafety fileSafety;
     std::int16_t previousTaskbarSlot = 0;
-    std::string localZoneName;
     std::string taskbarRowCaption;
     AlarmState alarms;
-    AlarmWindows alarmWindows;
     UserProgramState userProgramState;
     ChimeState chimes;
     WakeSetting wake;
 
     LayoutState layout;
-    // The clock windows that exist, by clock index; the layout takes their places from them.
-    std::array<QPointer<QWidget>, kClockWindowCount> clockWindows{};
     ClockState clocks;
 
-    // The save dialog while it is open.
-    QPointer<SaveSetupDialog> saveDialog;
-    // The user note and the about box while they are open; there is one of each at most.
-    QPointer<UserNoteWindow> userNote;
-    QPointer<AboutBox> aboutBox;
-    // The main window's colour dialog while it is open.
-    QPointer<ColorSetupDialog> colorSetup;
-    // The time and date format dialog while it is open.
-    QPointer<FormatDialog> formatDialog;
-
-    // The main window, from start-up on; owned as an adopted window.
-    MainWindow* mainWindow = nullptr;
-
-    // Takes a window without a parent (the main window, the alarm window) into the program's
-    // keeping: it is deleted with the program, the last adopted first, unless deleted before.
-    void adoptWindow(QWidget* window);
-
-private:
-    std::vector<QPointer<QWidget>> adoptedWindows_;
+    // Last, so that the windows go before the state they show.
+    OpenWindows windows;
 };
 
 } // namespace orvant

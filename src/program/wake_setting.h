@@ -2,14 +2,13 @@
 // "Alarms when closed": whether ORVANT hands its next alarm to the desktop's scheduler when it
 // ends, and the timer it handed over last, which the next start takes back.
 
-#include <cstdint>
 #include <string>
 
 namespace orvant {
 
 struct WakeSetting {
-    std::int16_t alarmsWhenClosed = 0; // 0/1
-    std::string timerUnit;             // empty: no timer of ours is waiting
+    bool alarmsWhenClosed = false;
+    std::string timerUnit; // empty: no timer of ours is waiting
     // Not kept in the file: whether the user's systemd was there at start-up, and the timer
     // taken back then, whose service may be this very run.
     bool schedulerAvailable = false;

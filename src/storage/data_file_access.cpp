@@ -6,25 +6,25 @@
 
 namespace orvant {
 
-ReadResult readDataFile(Program& p, const std::string& path) {
-    return readGuarded(p.fileSafety, path);
+ReadResult readDataFile(DataFiles& files, const std::string& path) {
+    return readGuarded(files.safety, path);
 }
 
-void noteDamagedFile(Program& p, const std::string& path) {
-    noteDamaged(p.fileSafety, path);
+void noteDamagedFile(DataFiles& files, const std::string& path) {
+    noteDamaged(files.safety, path);
 }
 
 bool writeDataFile(Program& p, const std::string& path, std::string_view bytes) {
-    return reportWriteFailure(p, path, writeGuarded(p.fileSafety, path, bytes));
+    return reportWriteFailure(p, path, writeGuarded(p.files.safety, path, bytes));
 }
 
-void stageDataFiles(Program& p) {
-    p.fileSafety.staging = true;
+void stageDataFiles(DataFiles& files) {
+    files.safety.staging = true;
 }
 
 void commitDataFiles(Program& p) {
-    p.fileSafety.staging = false;
-    for (const auto& [path, result] : commitStagedFiles(p.fileSafety.staged)) {
+    p.files.safety.staging = false;
+    for (const auto& [path, result] : commitStagedFiles(p.files.safety.staged)) {
         reportWriteFailure(p, path, result);
     }
 }

@@ -68,8 +68,8 @@ bool reportWriteFailure(Program& p, const std::string& path, const WriteResult& 
 }
 
 bool keepDamagedFileOrSay(Program& p, const std::string& path) {
-    noteDamaged(p.fileSafety, path);
-    return reportWriteFailure(p, path, keepAsideGuarded(p.fileSafety, path));
+    noteDamaged(p.files.safety, path);
+    return reportWriteFailure(p, path, keepAsideGuarded(p.files.safety, path));
 }
 
 QString unreadableFileLines(const std::string& path, const ReadResult& read) {

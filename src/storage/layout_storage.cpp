@@ -22,18 +22,18 @@ bool askStartWithoutSettings(Program& p, const std::string& path, const ReadResu
 } // namespace
 
 LayoutRead readLayout(Program& p) {
-    const std::string path = p.dataPath(kLayoutFileName);
-    const ReadResult file = readDataFile(p, path);
+    const std::string path = p.files.path(kLayoutFileName);
+    const ReadResult file = readDataFile(p.files, path);
     LayoutState layout = defaultLayout();
     if (file.ok) {
         if (readLayoutBytes(file.bytes, layout)) {
             p.layout = layout;
             return LayoutRead::Read;
         }
-        noteDamagedFile(p, path); // too short: kept aside before the defaults replace it
+        noteDamagedFile(p.files, path); // too short: kept aside before the defaults replace it
     }
     // A new user gets the defaults without being asked about a file never made.
-    if (!(file.missing && p.firstStart) && !askStartWithoutSettings(p, path, file)) {
+    if (!(file.missing && p.files.firstStart) && !askStartWithoutSettings(p, path, file)) {
         return LayoutRead::Refused;
     }
     layout.mainWindowState = p.layout.mainWindowState;
@@ -42,7 +42,7 @@ LayoutRead readLayout(Program& p) {
 }
 
 bool writeLayout(Program& p) {
-    const std::string path = p.dataPath(kLayoutFileName);
+    const std::string path = p.files.path(kLayoutFileName);
     // The fields go into the file as it is, so that its reserved bytes and any tail stay; a file
     // too short to be a layout is not built on.
     ReadResult present = readDataFileBytes(path);

@@ -14,8 +14,8 @@ bool readOwnFile(Program& p, const std::string& path,
                  const std::function<void(std::string_view bytes)>& read, const QString& without) {
     // A file found unreadable or damaged before in this run has been said already.
     const bool saidBefore =
-        p.fileSafety.damaged.count(path) != 0 || p.fileSafety.held.count(path) != 0;
-    const ReadResult file = readDataFile(p, path);
+        p.files.safety.damaged.count(path) != 0 || p.files.safety.held.count(path) != 0;
+    const ReadResult file = readDataFile(p.files, path);
     if (file.missing) {
         return false;
     }
@@ -25,7 +25,7 @@ bool readOwnFile(Program& p, const std::string& path,
             read(file.bytes);
             return true;
         } catch (const RecordReadError& error) {
-            noteDamagedFile(p, path);
+            noteDamagedFile(p.files, path);
             problem = readProblemText(error.facts());
         }
     }

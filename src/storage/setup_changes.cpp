@@ -10,7 +10,7 @@ namespace {
 
 // The files' own bytes: whatever they hold is compared, and nothing else.
 std::string configurationBytes(const Program& p) {
-    return configFileBytes(p.slotTable, p.setup) + slotZonesFileBytes(p.slotTable);
+    return configFileBytes(p.world.slotTable, p.setup) + slotZonesFileBytes(p.world.slotTable);
 }
 
 } // namespace

@@ -18,35 +18,35 @@ namespace {
 // damaged one is said once, and kept aside when the setup is next saved.
 void loadSlotZones(Program& p) {
     readOwnFile(
-        p, p.dataPath(kSlotZonesFileName),
-        [&p](std::string_view bytes) { readSlotZonesBytes(bytes, p.slotTable); },
+        p, p.files.path(kSlotZonesFileName),
+        [&p](std::string_view bytes) { readSlotZonesBytes(bytes, p.world.slotTable); },
         QCoreApplication::translate("FileMessages",
                                     "The rows and clocks follow their summer-time rules."));
 }
 
 void applyDefaultSetup(Program& p) {
-    applyDefaultSetupFields(p.slotTable, p.setup);
+    applyDefaultSetupFields(p.world.slotTable, p.setup);
     p.updateOffsetsNow();
 }
 
 } // namespace
 
 bool loadSetup(Program& p) {
-    const std::string path = p.dataPath(kConfigFileName);
-    const ReadResult file = readDataFile(p, path);
+    const std::string path = p.files.path(kConfigFileName);
+    const ReadResult file = readDataFile(p.files, path);
     QString addedLines = unreadableFileLines(path, file);
     if (file.ok) {
         try {
-            readConfigBytes(file.bytes, p.slotTable, p.setup);
+            readConfigBytes(file.bytes, p.world.slotTable, p.setup);
             loadSlotZones(p);
             return true;
         } catch (const RecordReadError&) {
-            noteDamagedFile(p, path);
+            noteDamagedFile(p.files, path);
             addedLines = damagedCopyLines(path);
         }
     }
     // A new user gets the defaults without being asked about a file never made.
-    if (!(file.missing && p.firstStart) &&
+    if (!(file.missing && p.files.firstStart) &&
         !askToTakeDefaults(p,
                            QCoreApplication::translate(
                                "FileMessages", "Config File ORVANT.CFG not found or corrupted !"
@@ -55,7 +55,7 @@ bool loadSetup(Program& p) {
         return false;
     }
     applyDefaultSetup(p);
-    if (p.firstStart) {
+    if (p.files.firstStart) {
         p.setup.hourMode = hourModeOf(QLocale());
     }
     // A damaged file is kept aside first; one that cannot be is left as it was, untouched.
@@ -64,9 +64,10 @@ bool loadSetup(Program& p) {
 }
 
 bool saveSetup(Program& p) {
-    const std::string path = p.dataPath(kConfigFileName);
-    return writeDataFile(p, path, configFileBytes(p.slotTable, p.setup)) &&
-           writeDataFile(p, p.dataPath(kSlotZonesFileName), slotZonesFileBytes(p.slotTable));
+    const std::string path = p.files.path(kConfigFileName);
+    return writeDataFile(p, path, configFileBytes(p.world.slotTable, p.setup)) &&
+           writeDataFile(p, p.files.path(kSlotZonesFileName),
+                         slotZonesFileBytes(p.world.slotTable));
 }
 
 } // namespace orvant

@@ -36,8 +36,8 @@ QPoint placeOf(char place) {
 }
 
 AboutBox* openBox(Program& p) {
-    p.mainWindow->aboutEntry->trigger();
-    return p.aboutBox;
+    p.windows.main->aboutEntry->trigger();
+    return p.windows.aboutBox;
 }
 
 // Picture `number`, 1 to 5, by its name.
@@ -81,7 +81,7 @@ void clickMovingPicture(AboutBox& box) {
 
 bool boxGone(Program& p) {
     QTest::qWait(0);
-    return p.aboutBox == nullptr;
+    return p.windows.aboutBox == nullptr;
 }
 
 } // namespace
@@ -102,7 +102,7 @@ private slots:
 
 void AboutBoxTest::theBox() {
     StartedWorld s;
-    QVERIFY(s.p().mainWindow->aboutEntry->isEnabled());
+    QVERIFY(s.p().windows.main->aboutEntry->isEnabled());
     AboutBox* box = openBox(s.p());
     QVERIFY(box != nullptr);
     QCOMPARE(box->objectName(), "Form3");
@@ -150,10 +150,10 @@ void AboutBoxTest::theBox() {
 void AboutBoxTest::openingHidesTheMainWindow() {
     StartedWorld s;
     Program& p = s.p();
-    QVERIFY(p.mainWindow->isVisible());
+    QVERIFY(p.windows.main->isVisible());
     AboutBox* box = openBox(p);
     QVERIFY(box->isVisible());
-    QVERIFY(!p.mainWindow->isVisible());
+    QVERIFY(!p.windows.main->isVisible());
     QCOMPARE(p.editWindowOpen, true);
     checkOpeningLayout(*box, false);
     QCOMPARE(QCursor::pos(), box->mapToGlobal(QPoint(200, 110)));
@@ -191,7 +191,7 @@ void AboutBoxTest::pictureGame() {
     checkOpeningLayout(*box, true);
 
     QVERIFY(box->isVisible());
-    QVERIFY(!p.mainWindow->isVisible());
+    QVERIFY(!p.windows.main->isVisible());
     QCOMPARE(p.editWindowOpen, true);
 }
 
@@ -217,19 +217,19 @@ void AboutBoxTest::closesOnlyInTheOpeningLayout() {
     if (movingClicks % 3 != 0) {
         QVERIFY(!boxGone(p));
         QVERIFY(box->isVisible());
-        QVERIFY(!p.mainWindow->isVisible());
+        QVERIFY(!p.windows.main->isVisible());
         QCOMPARE(p.editWindowOpen, true);
         QCOMPARE(p.tick.lastMinute, std::int16_t{5});
         return;
     }
     QVERIFY(boxGone(p));
-    QVERIFY(p.mainWindow->isVisible());
+    QVERIFY(p.windows.main->isVisible());
     QCOMPARE(p.editWindowOpen, false);
     QCOMPARE(p.tick.lastMinute, kForceMinute);
     // The box opens afresh next time.
     box = openBox(p);
     checkOpeningLayout(*box, false);
-    QVERIFY(!p.mainWindow->isVisible());
+    QVERIFY(!p.windows.main->isVisible());
 }
 
 void AboutBoxTest::closesAtAnyMoment_data() {
@@ -252,7 +252,7 @@ void AboutBoxTest::closesAtAnyMoment() {
         clickMovingPicture(*box);
     }
     QCOMPARE(picture(*box, 3)->isEnabled(), movingClicks % 3 == 0);
-    QVERIFY(!p.mainWindow->isVisible());
+    QVERIFY(!p.windows.main->isVisible());
     p.tick.lastMinute = 5;
     if (escape) {
         box->activateWindow();
@@ -262,7 +262,7 @@ void AboutBoxTest::closesAtAnyMoment() {
         box->windowHandle()->close(); // what the close box and Alt+F4 ask for
     }
     QVERIFY(boxGone(p));
-    QVERIFY(p.mainWindow->isVisible());
+    QVERIFY(p.windows.main->isVisible());
     QCOMPARE(p.editWindowOpen, false);
     QCOMPARE(p.tick.lastMinute, kForceMinute);
     box = openBox(p);
@@ -282,18 +282,18 @@ void AboutBoxTest::quittingWhileOpen() {
     AboutBox* box = openBox(p);
     click(picture(*box, 4)); // in a layout that does not close
     if (changed) {
-        p.mainWindow->gmtDisplayEntry->trigger();
+        p.windows.main->gmtDisplayEntry->trigger();
     }
-    p.mainWindow->quitEntry->trigger();
+    p.windows.main->quitEntry->trigger();
     if (changed) {
-        QVERIFY(p.saveDialog != nullptr);
-        QVERIFY(p.saveDialog->isVisible());
+        QVERIFY(p.windows.saveDialog != nullptr);
+        QVERIFY(p.windows.saveDialog->isVisible());
         QCOMPARE(s.f.platform.endRequests(), 0);
-        QTest::mouseClick(control<QPushButton>(p.saveDialog, "saveno"), Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(p.windows.saveDialog, "saveno"), Qt::LeftButton);
     }
     QCOMPARE(s.f.platform.endRequests(), 1);
     QVERIFY(!box->isVisible());
-    QVERIFY(!p.mainWindow->isVisible());
+    QVERIFY(!p.windows.main->isVisible());
 }
 
 QTEST_MAIN(AboutBoxTest)

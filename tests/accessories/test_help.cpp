@@ -210,17 +210,17 @@ void HelpTest::f1OpensTheWindowsPage() {
     QWidget* shown = nullptr;
     std::unique_ptr<QWidget> owned;
     if (window == "Form1") {
-        shown = p.mainWindow;
+        shown = p.windows.main;
     } else if (window == "Form4") {
-        shown = openLocationSetup(p, p.mainWindow, [](const std::optional<ChosenLocation>&) {});
+        shown = openLocationSetup(p, p.windows.main, [](const std::optional<ChosenLocation>&) {});
     } else if (window == "listedit") {
         owned.reset(openListEditor(p, nullptr, [](bool) {}));
         shown = owned.get();
     } else if (window == "xalarm") {
         shown = openListFromRow(p, 0);
     } else if (window == "allalarms") {
-        p.mainWindow->allAlarmsEntry->trigger();
-        shown = p.alarmWindows.allAlarms;
+        p.windows.main->allAlarmsEntry->trigger();
+        shown = p.windows.alarms.allAlarms;
     } else if (window == "setalarm") {
         openListFromRow(p, 0);
         shown = openSetupAt(p, 2); // an empty line: a new alarm
@@ -228,17 +228,17 @@ void HelpTest::f1OpensTheWindowsPage() {
         f.tick();
         f.platform.setNow(2027, 3, 10, 9, 1, 0);
         f.tick();
-        shown = p.alarmWindows.alarmWindow;
+        shown = p.windows.alarms.alarmWindow;
     } else if (window == "saveinfo") {
         p.setup.alarmSound = !p.setup.alarmSound; // a change to save
-        p.mainWindow->saveSetupEntry->trigger();
-        shown = p.saveDialog;
+        p.windows.main->saveSetupEntry->trigger();
+        shown = p.windows.saveDialog;
     } else if (window == "colors") {
-        p.mainWindow->mainColoursEntry->trigger();
-        shown = p.colorSetup;
+        p.windows.main->mainColoursEntry->trigger();
+        shown = p.windows.colorSetup;
     } else if (window == "scolors") {
-        p.mainWindow->clockColoursEntry->trigger();
-        shown = p.mainWindow->findChild<ClockColorsDialog*>();
+        p.windows.main->clockColoursEntry->trigger();
+        shown = p.windows.main->findChild<ClockColorsDialog*>();
     }
     QVERIFY(shown != nullptr);
     QCOMPARE(shown->objectName(), window);
@@ -252,8 +252,8 @@ void HelpTest::menuAndEditorButtonOpenTheHelp() {
     f.writeDataFile(kCityListFileName, cityListFileBytes(defaultCityList()));
     QVERIFY(f.start());
     Program& p = *f.program;
-    QVERIFY(control<QAction>(p.mainWindow, "gethelp")->isEnabled());
-    control<QAction>(p.mainWindow, "gethelp")->trigger();
+    QVERIFY(control<QAction>(p.windows.main, "gethelp")->isEnabled());
+    control<QAction>(p.windows.main, "gethelp")->trigger();
     std::unique_ptr<CityListEditor> editor(openListEditor(p, nullptr, [](bool) {}));
     QVERIFY(button(*editor, "bn_Help")->isEnabled());
     QTest::mouseClick(button(*editor, "bn_Help"), Qt::LeftButton);
@@ -267,9 +267,9 @@ void HelpTest::quittingClosesTheHelp() {
     QVERIFY(f.start());
     Program& p = *f.program;
     p.setup.alarmSound = !p.setup.alarmSound; // a change to save
-    p.mainWindow->quitEntry->trigger();
+    p.windows.main->quitEntry->trigger();
     QCOMPARE(f.platform.helpCloses(), 1); // before the question
-    QTest::mouseClick(control<QPushButton>(p.saveDialog, "saveno"), Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(p.windows.saveDialog, "saveno"), Qt::LeftButton);
     QCOMPARE(f.platform.helpCloses(), 2); // and again after it
     QCOMPARE(f.platform.endRequests(), 1);
 }

@@ -26,8 +26,8 @@ const QString kNotFound = QStringLiteral("  ORVANT.NOT User Note File not found 
 const QString kQuestion = QStringLiteral("Text Changed ! Save Changes ?");
 
 UserNoteWindow* openNote(Program& p) {
-    p.mainWindow->userNoteEntry->trigger();
-    return p.userNote;
+    p.windows.main->userNoteEntry->trigger();
+    return p.windows.userNote;
 }
 
 QByteArray noteFile(const ProgramFixture& f) {
@@ -42,7 +42,7 @@ void click(QPushButton* button) {
 // The window was closed and is gone.
 bool closedAndGone(Program& p) {
     QTest::qWait(0);
-    return p.userNote == nullptr;
+    return p.windows.userNote == nullptr;
 }
 
 // The window's controls by their names.
@@ -83,7 +83,7 @@ private slots:
 
 void UserNoteTest::theWindow() {
     StartedWorld s;
-    QVERIFY(s.p().mainWindow->userNoteEntry->isEnabled());
+    QVERIFY(s.p().windows.main->userNoteEntry->isEnabled());
     UserNoteWindow* note = openNote(s.p());
     QVERIFY(note != nullptr);
     QVERIFY(note->isVisible());
@@ -257,8 +257,8 @@ void UserNoteTest::failedSaveKeepsTheText() {
     Program& p = s.p();
     UserNoteWindow* note = openNote(p);
     noteText(note)->setPlainText(QStringLiteral("keep me"));
-    const QString dataDir = p.dataDir;
-    p.dataDir = s.f.dir.filePath(QStringLiteral("gone")); // nothing can be written there
+    const QString dataDir = p.files.dir;
+    p.files.dir = s.f.dir.filePath(QStringLiteral("gone")); // nothing can be written there
     const QString failed = QStringLiteral("orvant.not\" could not be written");
 
     s.f.platform.expectMessage(failed, MessageAnswer::Ok);
@@ -271,14 +271,14 @@ void UserNoteTest::failedSaveKeepsTheText() {
     click(doneButton(note));
     QVERIFY(s.f.platform.allExpectedShown());
     QTest::qWait(0);
-    QVERIFY(p.userNote == note);
+    QVERIFY(p.windows.userNote == note);
     QVERIFY(note->isVisible());
     QVERIFY(note->hasUnsavedChanges());
     QCOMPARE(noteText(note)->toPlainText(), "keep me");
     QVERIFY(!s.f.dataFileExists("orvant.not"));
 
     // Once the folder is back, the same question saves it.
-    p.dataDir = dataDir;
+    p.files.dir = dataDir;
     s.f.platform.expectMessage(kQuestion, MessageAnswer::Yes);
     click(doneButton(note));
     QVERIFY(closedAndGone(p));

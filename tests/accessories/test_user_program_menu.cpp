@@ -63,7 +63,7 @@ void TestUserProgramMenu::startUpDerivesTheCaption() {
     writeConfig(f, commandLine.toStdString());
     QVERIFY(f.start());
     QCOMPARE(QString::fromStdString(f.program->userProgramState.userProgramCaption), caption);
-    QVERIFY(f.program->mainWindow->userProgramEntry->isEnabled());
+    QVERIFY(f.program->windows.main->userProgramEntry->isEnabled());
 }
 
 void TestUserProgramMenu::cancelOrEmptyDisables_data() {
@@ -80,7 +80,7 @@ void TestUserProgramMenu::cancelOrEmptyDisables() {
     Program& p = *f.program;
     f.platform.expectInput(cancel ? std::nullopt : std::optional<QString>(QStringLiteral("   ")));
     f.platform.expectMessage(QStringLiteral("No User Program enabled"), MessageAnswer::Ok);
-    p.mainWindow->userProgramEntry->trigger();
+    p.windows.main->userProgramEntry->trigger();
     QVERIFY(f.platform.allExpectedShown());
     const auto& input = f.platform.inputs().back();
     QCOMPARE(input.prompt, kPrompt);
@@ -102,7 +102,7 @@ void TestUserProgramMenu::acceptedAfterConfirming() {
     Program& p = *f.program;
     f.platform.expectInput(QStringLiteral("  sh -c \"date; sleep 1\"  "));
     f.platform.expectMessage(QStringLiteral("sh -c \"date; sleep 1\""), MessageAnswer::Yes);
-    p.mainWindow->userProgramEntry->trigger();
+    p.windows.main->userProgramEntry->trigger();
     QVERIFY(f.platform.allExpectedShown());
     const MessageRequest& confirm = f.platform.messages().back();
     QCOMPARE(confirm.text, "sh -c \"date; sleep 1\"");
@@ -121,7 +121,7 @@ void TestUserProgramMenu::noAsksAgainWithTheEnteredText() {
     f.platform.expectMessage(QStringLiteral("calender.exe"), MessageAnswer::No);
     f.platform.expectInput(QStringLiteral("calendar.exe orvant.cal"));
     f.platform.expectMessage(QStringLiteral("calendar.exe orvant.cal"), MessageAnswer::Yes);
-    f.program->mainWindow->userProgramEntry->trigger();
+    f.program->windows.main->userProgramEntry->trigger();
     QVERIFY(f.platform.allExpectedShown());
     QCOMPARE(f.platform.inputs().size(), std::size_t{2});
     QCOMPARE(f.platform.inputs()[1].preset, "calender.exe");
@@ -149,7 +149,7 @@ void TestUserProgramMenu::refused() {
     f.platform.expectInput(commandLine);
     f.platform.expectMessage(commandLine, MessageAnswer::Yes);
     f.platform.expectMessage(message, MessageAnswer::Ok);
-    f.program->mainWindow->userProgramEntry->trigger();
+    f.program->windows.main->userProgramEntry->trigger();
     QVERIFY(f.platform.allExpectedShown());
     const MessageRequest& said = f.platform.messages().back();
     QCOMPARE(said.text, message);

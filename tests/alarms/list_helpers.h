@@ -21,8 +21,8 @@
 namespace orvant::test {
 
 inline AlarmListDialog* openListFromRow(Program& p, int row) {
-    QTest::mouseDClick(p.mainWindow->rowTimes[static_cast<std::size_t>(row)], Qt::LeftButton);
-    return p.alarmWindows.alarmList.data();
+    QTest::mouseDClick(p.windows.main->rowTimes[static_cast<std::size_t>(row)], Qt::LeftButton);
+    return p.windows.alarms.alarmList.data();
 }
 
 // The alarm list's position number and alarm text of the row at `index` (0 is row 1).
@@ -40,9 +40,9 @@ inline QTreeWidget* alarmLines(const AllAlarmsDialog& list) {
 }
 
 inline AlarmSetupDialog* openSetupAt(Program& p, int listRow) {
-    QTest::mouseDClick(orvant::test::listRow(*p.alarmWindows.alarmList, listRow - 1),
+    QTest::mouseDClick(orvant::test::listRow(*p.windows.alarms.alarmList, listRow - 1),
                        Qt::LeftButton);
-    return p.alarmWindows.alarmSetup.data();
+    return p.windows.alarms.alarmSetup.data();
 }
 
 inline QColor background(const QWidget* w) {

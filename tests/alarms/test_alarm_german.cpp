@@ -280,7 +280,7 @@ void TestAlarmGerman::alarmDates() {
     Started s;
     QVERIFY(s.p != nullptr);
     openAllAlarms(*s.p);
-    AllAlarmsDialog* all = s.p->alarmWindows.allAlarms.data();
+    AllAlarmsDialog* all = s.p->windows.alarms.allAlarms.data();
     QVERIFY(all != nullptr);
     QCOMPARE(alarmLines(*all)->topLevelItem(0)->text(AllAlarmsDialog::LocationTime),
              QStringLiteral("So 07 Mär 27  08:00"));

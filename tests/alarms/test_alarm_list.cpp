@@ -78,7 +78,7 @@ void TestAlarmList::opensFromRowTimeAndCloses() {
     QCOMPARE(p.alarms.alarmSlot, 4);
     QCOMPARE(p.alarms.alarmDialogState, kAlarmListOpen);
     QCOMPARE(p.editWindowOpen, true);
-    QCOMPARE(p.mainWindow->cursor().shape(), Qt::WaitCursor);
+    QCOMPARE(p.windows.main->cursor().shape(), Qt::WaitCursor);
     QCOMPARE(button(*list, "bn_local")->text(), "Berlin");
     QVERIFY(button(*list, "bn_done")->isDefault());
     // The file's two alarms, on their location's clock, on the first page.
@@ -96,14 +96,14 @@ void TestAlarmList::opensFromRowTimeAndCloses() {
     }
 
     QTest::mouseClick(button(*list, "bn_done"), Qt::LeftButton);
-    QVERIFY(p.alarmWindows.alarmList == nullptr);
+    QVERIFY(p.windows.alarms.alarmList == nullptr);
     QVERIFY(!list->isVisible());
     QCOMPARE(p.alarms.alarmDialogState, kNoAlarmDialog);
     QCOMPARE(p.editWindowOpen, false);
     QCOMPARE(p.tick.lastMinute, 63);
     QCOMPARE(p.alarms.table.size(), std::size_t{1 + 2}); // kept for the run
     QCOMPARE(p.alarms.alarmCount, 2);
-    QCOMPARE(p.mainWindow->cursor().shape(), Qt::ArrowCursor);
+    QCOMPARE(p.windows.main->cursor().shape(), Qt::ArrowCursor);
     QCOMPARE(s.f.platform.busyDepth(), 0);
 }
 
@@ -236,7 +236,7 @@ void TestAlarmList::emptyRowSetsUpTheNextAlarm() {
     QCOMPARE(s.list->cursor().shape(), Qt::WaitCursor);
     control<UpDownBar>(*setup, "monthscroll")->setUpDownValue(4);
     QTest::mouseClick(button(*setup, "alarmyes"), Qt::LeftButton);
-    QVERIFY(p.alarmWindows.alarmSetup == nullptr);
+    QVERIFY(p.windows.alarms.alarmSetup == nullptr);
     QCOMPARE(s.list->cursor().shape(), Qt::ArrowCursor);
     QCOMPARE(p.alarms.alarmCount, 4);
     QCOMPARE(listRow(*s.list, 3)->text(), "01 Apr 27  09:30 Berlin");
@@ -251,7 +251,7 @@ void TestAlarmList::otherCallersGiveTheirSlot() {
     QVERIFY(f.start());
     Program& p = *f.program;
     openAlarmList(p, 13); // as the time of separate clock 2 does
-    QVERIFY(p.alarmWindows.alarmList != nullptr);
+    QVERIFY(p.windows.alarms.alarmList != nullptr);
     AlarmSetupDialog* setup = openSetupAt(p, 1);
     QCOMPARE(locationChooser(*setup)->currentText(), "Honolulu");
     QCOMPARE(label(*setup, "sethour")->text(), "22"); // Honolulu is GMT-10, Berlin GMT+1
@@ -267,7 +267,7 @@ void TestAlarmList::alarmFiresWhileOnlyTheListIsOpen() {
     const std::string fileBefore = s.f.readDataFile(kAlarmFileName);
     s.f.platform.setNow(2027, 2, 1, 9, 45, 0);
     s.f.tick();
-    AlarmWindow* window = p.alarmWindows.alarmWindow;
+    AlarmWindow* window = p.windows.alarms.alarmWindow;
     QVERIFY(window != nullptr);
     QCOMPARE(alarmMessages(*window), "Soon");
     QVERIFY(window->isModal()); // usable above the list
@@ -286,7 +286,7 @@ void TestAlarmList::alarmFiresWhileOnlyTheListIsOpen() {
         s.f.platform.setNow(2027, 2, 1, 9, minute, 0);
         s.f.tick();
     }
-    QVERIFY(p.alarmWindows.alarmWindow == nullptr);
+    QVERIFY(p.windows.alarms.alarmWindow == nullptr);
     QTest::mouseClick(button(*s.list, "bn_done"), Qt::LeftButton);
     const AlarmState file = readAlarms(s.f);
     QCOMPARE(file.alarmCount, 2);
@@ -294,7 +294,7 @@ void TestAlarmList::alarmFiresWhileOnlyTheListIsOpen() {
     QCOMPARE(file.table[2].message, std::string("Day 3"));
     s.f.platform.setNow(2027, 2, 1, 9, 51, 0);
     s.f.tick();
-    QVERIFY(p.alarmWindows.alarmWindow == nullptr);
+    QVERIFY(p.windows.alarms.alarmWindow == nullptr);
     QCOMPARE(p.alarms.alarmCount, 2);
 }
 
@@ -317,7 +317,7 @@ void TestAlarmList::moreThanSixDueWhileTheListIsOpen() {
     const std::string fileBefore = s.f.readDataFile(kAlarmFileName);
     s.f.platform.setNow(2027, 2, 1, 9, 50, 0);
     s.f.tick();
-    AlarmWindow* window = p.alarmWindows.alarmWindow;
+    AlarmWindow* window = p.windows.alarms.alarmWindow;
     QVERIFY(window != nullptr);
     QCOMPARE(alarmMessages(*window), expected.join(QStringLiteral("\n\n")));
     QCOMPARE(p.alarms.alarmCount, 1);
@@ -337,10 +337,10 @@ void TestAlarmList::escapeIsDone() {
     StartedList s(dailyAlarms(1));
     Program& p = *s.f.program;
     openSetupAt(p, 2);
-    QTest::mouseClick(button(*p.alarmWindows.alarmSetup, "bn_cancel"), Qt::LeftButton);
+    QTest::mouseClick(button(*p.windows.alarms.alarmSetup, "bn_cancel"), Qt::LeftButton);
     s.f.writeDataFile(kAlarmFileName, "replaced by Done");
     QTest::keyClick(s.list, Qt::Key_Escape);
-    QVERIFY(p.alarmWindows.alarmList == nullptr);
+    QVERIFY(p.windows.alarms.alarmList == nullptr);
     QCOMPARE(readAlarms(s.f).alarmCount, 1);
     QCOMPARE(p.alarms.alarmDialogState, kNoAlarmDialog);
 }
@@ -374,7 +374,7 @@ void TestAlarmList::missingFileAskedOncePerOpening() {
         QCOMPARE(p.alarms.alarmCount, 0);
         QCOMPARE(background(listNumber(*list, 0)), expectedRgb(kGreen));
         QTest::mouseClick(button(*list, "bn_done"), Qt::LeftButton);
-        QVERIFY(p.alarmWindows.alarmList == nullptr);
+        QVERIFY(p.windows.alarms.alarmList == nullptr);
         QVERIFY(!s.f.dataFileExists(kAlarmFileName));
     }
 }

@@ -149,7 +149,7 @@ void setAlarms(Program& p, const std::vector<Planned>& plan, bool secondBatch) {
         control<QPlainTextEdit>(*setup, "alarmmessage")
             ->setPlainText(QStringLiteral("Alarm %1").arg(a.id));
         QTest::mouseClick(button(*setup, "alarmyes"), Qt::LeftButton);
-        QVERIFY2(p.alarmWindows.alarmSetup == nullptr, "Set Alarm refused an alarm");
+        QVERIFY2(p.windows.alarms.alarmSetup == nullptr, "Set Alarm refused an alarm");
     }
     QTest::mouseClick(button(*list, "bn_done"), Qt::LeftButton);
 }
@@ -224,8 +224,8 @@ void TestAlarmLongRun::everyAlarmFiresOnceAtItsMoment() {
             f.platform.setGmt(gmtSerial(t));
             f.platform.expectMessage(QStringLiteral("Changing current Local Time Base"),
                                      MessageAnswer::Ok);
-            p.mainWindow->localEntry(1)->trigger();
-            QCOMPARE(p.slotTable.localSlot, 1);
+            p.windows.main->localEntry(1)->trigger();
+            QCOMPARE(p.world.slotTable.localSlot, 1);
             setAlarms(p, plan, true);
             lastCount = p.alarms.alarmCount;
             checkStoredMoments(f, byId, lastCount);
@@ -254,7 +254,7 @@ void TestAlarmLongRun::everyAlarmFiresOnceAtItsMoment() {
         if (count == lastCount) {
             continue;
         }
-        AlarmWindow* window = p.alarmWindows.alarmWindow;
+        AlarmWindow* window = p.windows.alarms.alarmWindow;
         QVERIFY(window != nullptr);
         const QString shown = alarmMessages(*window);
         const QString when =

@@ -32,7 +32,7 @@ bool startMorning(ProgramFixture& f) {
 AlarmWindow* ringAt(ProgramFixture& f, int hour, int minute) {
     f.platform.setNow(2027, 2, 1, hour, minute, 0);
     f.tick();
-    return f.program->alarmWindows.alarmWindow;
+    return f.program->windows.alarms.alarmWindow;
 }
 
 // A moment as a SerialDate, from the zone database alone.
@@ -99,7 +99,7 @@ void TestAlarmNotice::windowGoesWithItsNotice() {
     auto* pressed = window->findChild<QPushButton*>(button);
     QVERIFY(pressed != nullptr);
     QTest::mouseClick(pressed, Qt::LeftButton);
-    QVERIFY(f.program->alarmWindows.alarmWindow == nullptr);
+    QVERIFY(f.program->windows.alarms.alarmWindow == nullptr);
     QCOMPARE(f.platform.noticesOut(), 0);
     QVERIFY(f.platform.notices().back().withdrawn);
 }
@@ -121,7 +121,7 @@ void TestAlarmNotice::actionsOfTheNotice() {
     control<QComboBox>(*window, "snoozemin")
         ->setCurrentIndex(2); // the window's choice is not the notice's
     QVERIFY(f.platform.chooseNoticeAction(action));
-    QVERIFY(f.program->alarmWindows.alarmWindow == nullptr);
+    QVERIFY(f.program->windows.alarms.alarmWindow == nullptr);
     QCOMPARE(f.platform.noticesOut(), 0);
 
     const AlarmState file = readAlarms(f);

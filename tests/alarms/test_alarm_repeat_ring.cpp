@@ -67,10 +67,10 @@ bool startAt(ProgramFixture& f, const QDateTime& utc, const QDir& shipped) {
         return false;
     }
     Program& p = *f.program;
-    p.slotTable.slot[kNewYorkRow].zone = "America/New_York";
-    refreshSlotRuleDates(p.slotTable, p.ruleDates, p.systemTime());
+    p.world.slotTable.slot[kNewYorkRow].zone = "America/New_York";
+    refreshSlotRuleDates(p.world.slotTable, p.world.ruleDates, p.systemTime());
     p.updateOffsetsNow();
-    p.shippedSounds = QStringList{shipped.path()};
+    p.files.shippedSounds = QStringList{shipped.path()};
     f.tick();
     return true;
 }
@@ -102,12 +102,12 @@ void setAlarm(Program& p, int row, const QDate& day, const QTime& time, const QS
     control<QPlainTextEdit>(*setup, "alarmmessage")->setPlainText(message);
     choose(setup);
     QTest::mouseClick(button(*setup, "alarmyes"), Qt::LeftButton);
-    QVERIFY2(p.alarmWindows.alarmSetup == nullptr, "Set Alarm refused the alarm");
+    QVERIFY2(p.windows.alarms.alarmSetup == nullptr, "Set Alarm refused the alarm");
     QTest::mouseClick(button(*list, "bn_done"), Qt::LeftButton);
 }
 
 AlarmWindow* alarmWindow(ProgramFixture& f) {
-    return f.program->alarmWindows.alarmWindow.data();
+    return f.program->windows.alarms.alarmWindow.data();
 }
 
 // Ticks in the last second before the watch's look ahead reaches `at`, and in `at`: the alarm
@@ -311,7 +311,7 @@ void TestAlarmRepeatRing::nextTimeWhileTheListIsOpen() {
     QCOMPARE(storedMoments(f), QList<QDateTime>{newYorkAt(QDate(2027, 11, 21), QTime(9, 0))});
     // The list of every alarm says so too.
     openAllAlarms(p);
-    AllAlarmsDialog* all = p.alarmWindows.allAlarms.data();
+    AllAlarmsDialog* all = p.windows.alarms.allAlarms.data();
     QVERIFY(all != nullptr);
     QCOMPARE(alarmLines(*all)->topLevelItem(0)->text(AllAlarmsDialog::Repeat),
              QStringLiteral("every week"));
@@ -358,7 +358,7 @@ void TestAlarmRepeatRing::editedOrDeleted() {
         selectEntry(control<QComboBox>(*setup, "cb_repeat"), change);
         QTest::mouseClick(button(*setup, "alarmyes"), Qt::LeftButton);
     }
-    QVERIFY(p.alarmWindows.alarmSetup == nullptr);
+    QVERIFY(p.windows.alarms.alarmSetup == nullptr);
     QTest::mouseClick(button(*list, "bn_done"), Qt::LeftButton);
     if (change == QStringLiteral("delete")) {
         QVERIFY(storedMoments(f).isEmpty());
@@ -393,11 +393,11 @@ void TestAlarmRepeatRing::chosenWeekdaysNeedOne() {
     f.platform.expectMessage(QStringLiteral("No weekday chosen"), MessageAnswer::Ok);
     QTest::mouseClick(button(*setup, "alarmyes"), Qt::LeftButton);
     QVERIFY(f.platform.allExpectedShown());
-    QVERIFY(p.alarmWindows.alarmSetup == setup);
+    QVERIFY(p.windows.alarms.alarmSetup == setup);
     QCOMPARE(p.alarms.alarmCount, std::int16_t{0});
     control<QCheckBox>(*setup, "ck_weekday3")->setChecked(true); // Wednesday
     QTest::mouseClick(button(*setup, "alarmyes"), Qt::LeftButton);
-    QVERIFY(p.alarmWindows.alarmSetup == nullptr);
+    QVERIFY(p.windows.alarms.alarmSetup == nullptr);
     QTest::mouseClick(button(*list, "bn_done"), Qt::LeftButton);
     QCOMPARE(storedOptions(f).front().repeat.weekdays, 0x4);
 }
@@ -421,7 +421,7 @@ void TestAlarmRepeatRing::monthEndKeptThroughAnEdit() {
     control<QPlainTextEdit>(*setup, "alarmmessage")
         ->setPlainText(QStringLiteral("Rent, and the bills"));
     QTest::mouseClick(button(*setup, "alarmyes"), Qt::LeftButton);
-    QVERIFY(p.alarmWindows.alarmSetup == nullptr);
+    QVERIFY(p.windows.alarms.alarmSetup == nullptr);
     QTest::mouseClick(button(*list, "bn_done"), Qt::LeftButton);
     QVERIFY(ringAt(f, newYorkAt(QDate(2027, 2, 28), QTime(10, 0))) != nullptr);
     closeAlarmWindow(f);

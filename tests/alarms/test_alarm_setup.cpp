@@ -130,7 +130,7 @@ void TestSetAlarm::upperArrowRaisesTheValue() {
 void TestSetAlarm::previewAcrossSummerTimes() {
     // Local Berlin (GMT+1, summer GMT+2), a location of GMT-5 without summer time.
     Started s({}, 1996, 1, 10, 12, 0, 30);
-    LocationSlot& bogota = s.p->slotTable.slot[7];
+    LocationSlot& bogota = s.p->world.slotTable.slot[7];
     bogota = {"Bogota", -5, -5, 0, 0, -5, kDstNone};
     AlarmSetupDialog* setup = s.open(7, 1);
     QCOMPARE(locationChooser(*setup)->currentText(), "Bogota");
@@ -192,7 +192,7 @@ void TestSetAlarm::refusals() {
     QVERIFY(s.f.platform.allExpectedShown());
     QCOMPARE(s.f.platform.busyDepth(), 0);
     if (message.isEmpty()) {
-        QVERIFY(s.p->alarmWindows.alarmSetup == nullptr);
+        QVERIFY(s.p->windows.alarms.alarmSetup == nullptr);
         QCOMPARE(s.p->alarms.alarmCount, 1);
         QCOMPARE(s.p->alarms.table[1].gmtTime, makeDateTime(2027, 1, 20, 10, 16, 0));
         QCOMPARE(s.p->alarmHolds.isSet(), false);
@@ -203,7 +203,7 @@ void TestSetAlarm::refusals() {
     QCOMPARE(shown.title, message.startsWith("Alarm") ? "ORVANT ALARM SETUP" : "ORVANT");
     QVERIFY(shown.icon == MessageIcon::Exclamation);
     // The dialog stays, nothing is stored, and the watch waits until the dialog closes.
-    QVERIFY(s.p->alarmWindows.alarmSetup == setup);
+    QVERIFY(s.p->windows.alarms.alarmSetup == setup);
     QVERIFY(setup->isVisible());
     QCOMPARE(s.p->alarms.alarmCount, 0);
     QCOMPARE(s.p->alarmHolds.isSet(), true);
@@ -231,7 +231,7 @@ void TestSetAlarm::storedAlarm() {
         alarmAtLocation(kSydney, makeDateTime(2027, 12, 24, 19, 30, 0), "Carols\nby candlelight");
     Started s({sydney}, 2027, 1, 20, 9, 30, 40);
     // Sydney has left the rows: slot 4 now shows another place.
-    s.p->slotTable.slot[4] = {"Paris", 1, 2, 0, 0, 1, kDstEuropean};
+    s.p->world.slotTable.slot[4] = {"Paris", 1, 2, 0, 0, 1, kDstEuropean};
     AlarmSetupDialog* setup = s.open(0, 1);
     QCOMPARE(setup->newAlarmMode, 0);
     QCOMPARE(locationChooser(*setup)->currentText(), "Sydney");
@@ -298,7 +298,7 @@ void TestSetAlarm::deleteAlarm() {
     Started s(berlinAlarms(3), 2027, 1, 20, 9, 30, 40);
     AlarmSetupDialog* setup = s.open(0, 2);
     QTest::mouseClick(button(*setup, "alarmdelete"), Qt::LeftButton);
-    QVERIFY(s.p->alarmWindows.alarmSetup == nullptr);
+    QVERIFY(s.p->windows.alarms.alarmSetup == nullptr);
     QCOMPARE(s.p->alarms.alarmCount, 2);
     QCOMPARE(listRow(*s.list, 1)->text(), "03 Mar 27  08:00 Berlin");
     QCOMPARE(listRow(*s.list, 2)->text(), QString());
@@ -321,7 +321,7 @@ void TestSetAlarm::additionsWaitForDone() {
         setAlarmControls(*setup, i, 3, 2027, 8, 0);
         if (i == 10) {
             // Nothing is written before Done: a folder gone meanwhile goes unnoticed.
-            s.p->dataDir = s.f.dir.filePath(QStringLiteral("gone"));
+            s.p->files.dir = s.f.dir.filePath(QStringLiteral("gone"));
         }
         QTest::mouseClick(button(*setup, "alarmyes"), Qt::LeftButton);
         QCOMPARE(s.f.readDataFile(kAlarmFileName), fileBefore);
@@ -330,7 +330,7 @@ void TestSetAlarm::additionsWaitForDone() {
     QCOMPARE(s.p->alarms.alarmCount, 12);
     QCOMPARE(s.p->alarms.table[12].gmtTime, makeDateTime(2027, 3, 12, 7, 0, 0));
     QCOMPARE(s.list->page(), 1);
-    s.p->dataDir = s.f.dir.path();
+    s.p->files.dir = s.f.dir.path();
     QTest::mouseClick(button(*s.list, "bn_done"), Qt::LeftButton);
     const AlarmState file = readAlarms(s.f);
     QCOMPARE(file.alarmCount, 12);
@@ -346,14 +346,14 @@ void TestSetAlarm::editingAPendingAlarmHoldsTheWatch() {
     QCOMPARE(s.p->alarmHolds.isSet(), true);
     s.f.platform.setNow(2027, 1, 20, 9, 40, 0);
     s.f.tick();
-    QVERIFY(s.p->alarmWindows.alarmWindow == nullptr); // held while the sixth is edited
+    QVERIFY(s.p->windows.alarms.alarmWindow == nullptr); // held while the sixth is edited
     control<QPlainTextEdit>(*setup, "alarmmessage")->setPlainText(QStringLiteral("Edited sixth"));
     QTest::mouseClick(button(*setup, "alarmyes"), Qt::LeftButton);
     QCOMPARE(s.p->tick.lastMinute, kForceMinute);
     s.f.platform.advanceSeconds(1);
     s.f.tick();
-    QVERIFY(s.p->alarmWindows.alarmWindow != nullptr);
-    QCOMPARE(alarmMessages(*s.p->alarmWindows.alarmWindow), "Soon");
+    QVERIFY(s.p->windows.alarms.alarmWindow != nullptr);
+    QCOMPARE(alarmMessages(*s.p->windows.alarms.alarmWindow), "Soon");
     QTest::mouseClick(button(*s.list, "bn_done"), Qt::LeftButton);
     const AlarmState file = readAlarms(s.f);
     QCOMPARE(file.alarmCount, 7);
@@ -378,24 +378,24 @@ void TestSetAlarm::closingEndsOnlyTheSetupsOwnHold() {
     AlarmSetupDialog* setup = s.open(0, 1); // "Soon", one of the pending alarms
     s.f.platform.setNow(2027, 1, 20, 9, 40, 0);
     s.f.tick();
-    QVERIFY(s.p->alarmWindows.alarmWindow == nullptr);
+    QVERIFY(s.p->windows.alarms.alarmWindow == nullptr);
     QTest::mouseClick(button(*setup, deleteIt ? "alarmdelete" : "bn_cancel"), Qt::LeftButton);
-    QVERIFY(s.p->alarmWindows.alarmSetup == nullptr);
+    QVERIFY(s.p->windows.alarms.alarmSetup == nullptr);
     QCOMPARE(s.p->alarmHolds.isSet(), true);
     s.f.platform.setNow(2027, 1, 20, 9, 41, 1);
     s.f.tick();
-    QVERIFY(s.p->alarmWindows.alarmWindow == nullptr);
+    QVERIFY(s.p->windows.alarms.alarmWindow == nullptr);
     other.reset();
     s.f.platform.setNow(2027, 1, 20, 9, 42, 2);
     s.f.tick();
-    QCOMPARE(s.p->alarmWindows.alarmWindow != nullptr, !deleteIt);
+    QCOMPARE(s.p->windows.alarms.alarmWindow != nullptr, !deleteIt);
     if (!deleteIt) {
-        QCOMPARE(alarmMessages(*s.p->alarmWindows.alarmWindow), "Soon");
-        QTest::mouseClick(button(*s.p->alarmWindows.alarmWindow, "endalarm"), Qt::LeftButton);
+        QCOMPARE(alarmMessages(*s.p->windows.alarms.alarmWindow), "Soon");
+        QTest::mouseClick(button(*s.p->windows.alarms.alarmWindow, "endalarm"), Qt::LeftButton);
     }
     s.f.platform.setNow(2027, 1, 20, 9, 43, 3);
     s.f.tick();
-    QVERIFY(s.p->alarmWindows.alarmWindow == nullptr); // not twice
+    QVERIFY(s.p->windows.alarms.alarmWindow == nullptr); // not twice
     QTest::mouseClick(button(*s.list, "bn_done"), Qt::LeftButton);
     const AlarmState file = readAlarms(s.f);
     QCOMPARE(file.alarmCount, 2);
@@ -412,7 +412,7 @@ void TestSetAlarm::editingALaterAlarmWhileOneFires() {
     QCOMPARE(s.p->alarms.editedAlarm.value_or(0), 8);
     s.f.platform.setNow(2027, 1, 20, 9, 40, 0);
     s.f.tick();
-    QVERIFY(s.p->alarmWindows.alarmWindow != nullptr);
+    QVERIFY(s.p->windows.alarms.alarmWindow != nullptr);
     QCOMPARE(s.p->alarms.alarmCount, 7);
     QCOMPARE(s.p->alarms.editedAlarm.value_or(0), 7); // the same alarm, one place up
     QCOMPARE(listRow(*s.list, 0)->text(), "02 Mar 27  08:00 Berlin");
@@ -453,12 +453,12 @@ void TestSetAlarm::editedAlarmFiresWithOthers() {
     QCOMPARE(s.p->alarmHolds.isSet(), false);
     s.f.platform.setNow(2027, 1, 20, 9, 45, 0);
     s.f.tick();
-    QVERIFY(s.p->alarmWindows.alarmWindow != nullptr);
+    QVERIFY(s.p->windows.alarms.alarmWindow != nullptr);
     QCOMPARE(s.p->alarms.alarmCount, 2);
     QCOMPARE(listRow(*s.list, 0)->text(), "01 Mar 27  08:00 Berlin");
     // The edited alarm has rung and left the table; the dialog goes on with it as a new one.
     QVERIFY(!s.p->alarms.editedAlarm);
-    QVERIFY(s.p->alarmWindows.alarmSetup == setup);
+    QVERIFY(s.p->windows.alarms.alarmSetup == setup);
 
     std::vector<AlarmRecord> expected = berlinAlarms(2);
     if (action == "delete") {
@@ -477,7 +477,7 @@ void TestSetAlarm::editedAlarmFiresWithOthers() {
         // Stored whole, with the location it had, as Set Alarm stores a new alarm there.
         expected.push_back(alarmAtLocation(kBerlin, makeDateTime(2027, 3, 20, 8, 0, 0), "Moved"));
     }
-    QVERIFY(s.p->alarmWindows.alarmSetup == nullptr);
+    QVERIFY(s.p->windows.alarms.alarmSetup == nullptr);
     QCOMPARE(s.p->alarms.alarmCount, static_cast<int>(expected.size()));
     QTest::mouseClick(button(*s.list, "bn_done"), Qt::LeftButton);
     const AlarmState file = readAlarms(s.f);

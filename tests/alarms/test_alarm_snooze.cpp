@@ -58,7 +58,7 @@ AlarmWindow* ringTokyo(ProgramFixture& f) {
     f.tick();
     f.platform.setNow(2027, 2, 1, 8, 30, 0);
     f.tick();
-    AlarmWindow* window = f.program->alarmWindows.alarmWindow;
+    AlarmWindow* window = f.program->windows.alarms.alarmWindow;
     if (window != nullptr && alarmMessages(*window) != QStringLiteral("Tokyo call")) {
         return nullptr;
     }
@@ -127,7 +127,7 @@ void TestAlarmSnooze::snoozedAlarmInItsPlace() {
     QCOMPARE(others.size(), 4);
     f.platform.advanceSeconds(pressedAfter);
     snooze(window, choice);
-    QVERIFY(f.program->alarmWindows.alarmWindow == nullptr);
+    QVERIFY(f.program->windows.alarms.alarmWindow == nullptr);
 
     const QStringList lines = fileLines(f);
     QCOMPARE(lines.size(), 5);
@@ -159,13 +159,13 @@ void TestAlarmSnooze::snoozedAlarmRingsAgain() {
         for (int second : {0, 59}) {
             f.platform.setNow(2027, 2, 1, 8, minute, second);
             f.tick();
-            QVERIFY2(f.program->alarmWindows.alarmWindow == nullptr,
+            QVERIFY2(f.program->windows.alarms.alarmWindow == nullptr,
                      qPrintable(QStringLiteral("rang at 08:%1:%2").arg(minute).arg(second)));
         }
     }
     f.platform.setNow(2027, 2, 1, 8, 35, 0);
     f.tick();
-    window = f.program->alarmWindows.alarmWindow;
+    window = f.program->windows.alarms.alarmWindow;
     QVERIFY(window != nullptr);
     QCOMPARE(alarmMessages(*window), QStringLiteral("Tokyo call"));
     QCOMPARE(label(*window, "altime_label")->text(), QStringLiteral(" 01 Feb 27   16:35  Tokyo"));
@@ -185,7 +185,7 @@ void TestAlarmSnooze::snoozeWhileTheListIsOpen() {
     AlarmWindow* window = ringTokyo(f);
     QVERIFY(window != nullptr);
     snooze(window, 1); // 16:40 Tokyo, 07:40 GMT: second
-    QVERIFY(p.alarmWindows.alarmWindow == nullptr);
+    QVERIFY(p.windows.alarms.alarmWindow == nullptr);
     QCOMPARE(p.alarms.alarmCount, 4);
     QCOMPARE(listRow(*list, 1)->text(), QStringLiteral("01 Feb 27  16:40 Tokyo"));
     QCOMPARE(f.readDataFile(kAlarmFileName), fileBefore); // the list's Done writes it
@@ -210,12 +210,12 @@ void TestAlarmSnooze::snoozePutsOffEveryAlarmOfTheWindow() {
     f.tick();
     f.platform.setNow(2027, 2, 1, 8, 30, 0);
     f.tick();
-    AlarmWindow* window = f.program->alarmWindows.alarmWindow;
+    AlarmWindow* window = f.program->windows.alarms.alarmWindow;
     QVERIFY(window != nullptr);
     QVERIFY(alarmMessages(*window).contains(QStringLiteral("Tokyo call")));
     QVERIFY(alarmMessages(*window).contains(QStringLiteral("Same minute")));
     snooze(window, 0);
-    QVERIFY(f.program->alarmWindows.alarmWindow == nullptr);
+    QVERIFY(f.program->windows.alarms.alarmWindow == nullptr);
     const QStringList lines = fileLines(f);
     QCOMPARE(lines.size(), 3);
     QCOMPARE(lines[0], QStringLiteral("2"));
@@ -225,10 +225,10 @@ void TestAlarmSnooze::snoozePutsOffEveryAlarmOfTheWindow() {
     // Both ring again together five minutes on (an alarm is due five seconds early).
     f.platform.setNow(2027, 2, 1, 8, 34, 50);
     f.tick();
-    QVERIFY(f.program->alarmWindows.alarmWindow == nullptr);
+    QVERIFY(f.program->windows.alarms.alarmWindow == nullptr);
     f.platform.setNow(2027, 2, 1, 8, 35, 0);
     f.tick();
-    window = f.program->alarmWindows.alarmWindow;
+    window = f.program->windows.alarms.alarmWindow;
     QVERIFY(window != nullptr);
     QVERIFY(alarmMessages(*window).contains(QStringLiteral("Tokyo call")));
     QVERIFY(alarmMessages(*window).contains(QStringLiteral("Same minute")));
@@ -247,7 +247,7 @@ void TestAlarmSnooze::unwritableFileKeepsTheWindow() {
     f.platform.expectMessage(QStringLiteral("orvant.alm"), MessageAnswer::Ok);
     snooze(window, 0);
     QVERIFY(f.platform.allExpectedShown());
-    QCOMPARE(f.program->alarmWindows.alarmWindow.data(), window); // still there to be closed
+    QCOMPARE(f.program->windows.alarms.alarmWindow.data(), window); // still there to be closed
     QCOMPARE(f.readDataFile(kAlarmFileName), fileBefore);
     QCOMPARE(f.program->alarms.alarmCount, 3);
     QVERIFY(f.program->alarms.pending == pendingBefore);
@@ -268,7 +268,7 @@ void TestAlarmSnooze::retryAfterAFailedWriteStoresEachAlarmOnce() {
     QVERIFY(f.start());
     f.platform.setNow(2027, 2, 1, 8, 30, 0);
     f.tick();
-    AlarmWindow* window = f.program->alarmWindows.alarmWindow;
+    AlarmWindow* window = f.program->windows.alarms.alarmWindow;
     QVERIFY(window != nullptr);
     const QString path = f.dir.filePath(QString::fromLatin1(kAlarmFileName));
     const std::string fileBefore = f.readDataFile(kAlarmFileName);
@@ -277,11 +277,11 @@ void TestAlarmSnooze::retryAfterAFailedWriteStoresEachAlarmOnce() {
     f.platform.expectMessage(QStringLiteral("orvant.alm"), MessageAnswer::Ok);
     snooze(window, 0);
     QVERIFY(f.platform.allExpectedShown());
-    QCOMPARE(f.program->alarmWindows.alarmWindow.data(), window);
+    QCOMPARE(f.program->windows.alarms.alarmWindow.data(), window);
     QCOMPARE(f.readDataFile(kAlarmFileName), fileBefore);
     QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     snooze(window, 0);
-    QVERIFY(f.program->alarmWindows.alarmWindow == nullptr);
+    QVERIFY(f.program->windows.alarms.alarmWindow == nullptr);
     const QStringList lines = fileLines(f);
     QCOMPARE(lines.size(), 4);
     QCOMPARE(lines[0], QStringLiteral("3"));
@@ -328,7 +328,7 @@ void TestAlarmSnooze::oneReadAndOneWriteForTheWholeWindow() {
     counter.take(reads, writes);
     QCOMPARE(reads, 1); // the pass
     QCOMPARE(writes, 1);
-    AlarmWindow* window = f.program->alarmWindows.alarmWindow;
+    AlarmWindow* window = f.program->windows.alarms.alarmWindow;
     QVERIFY(window != nullptr);
     QCOMPARE(f.program->alarms.shownAlarmRecords.size(), static_cast<std::size_t>(ringing));
 

@@ -103,18 +103,18 @@ bool startAt(ProgramFixture& f, qint64 utc, const QByteArray& computerZone) {
     }
     Program& p = *f.program;
     // Each with the rule nearest to its law, which a computer without the database would use.
-    p.slotTable.slot[kLordHoweRow] = {"Lord Howe",
-                                      10.5,
-                                      11,
-                                      0,
-                                      0,
-                                      0,
-                                      static_cast<std::int16_t>(weekRuleCode(4, 1, 2, 1)),
-                                      "Australia/Lord_Howe"};
-    p.slotTable.slot[kSantiagoRow] = {
+    p.world.slotTable.slot[kLordHoweRow] = {"Lord Howe",
+                                            10.5,
+                                            11,
+                                            0,
+                                            0,
+                                            0,
+                                            static_cast<std::int16_t>(weekRuleCode(4, 1, 2, 1)),
+                                            "Australia/Lord_Howe"};
+    p.world.slotTable.slot[kSantiagoRow] = {
         "Santiago",        -4, -3, 0, 0, 0, static_cast<std::int16_t>(weekRuleCode(3, 1, 2, 1)),
         "America/Santiago"};
-    refreshSlotRuleDates(p.slotTable, p.ruleDates, p.systemTime());
+    refreshSlotRuleDates(p.world.slotTable, p.world.ruleDates, p.systemTime());
     p.updateOffsetsNow();
     f.tick();
     return true;
@@ -128,16 +128,16 @@ void setAlarm(Program& p, int row, const QDate& day, const QTime& time, const QS
     AlarmSetupDialog* setup = openSetupAt(p, p.alarms.alarmCount + 1);
     QVERIFY(setup != nullptr);
     QCOMPARE(locationChooser(*setup)->currentText(),
-             QString::fromStdString(p.slotTable.slot[static_cast<std::size_t>(row)].name));
+             QString::fromStdString(p.world.slotTable.slot[static_cast<std::size_t>(row)].name));
     setAlarmControls(*setup, day.day(), day.month(), day.year(), time.hour(), time.minute());
     control<QPlainTextEdit>(*setup, "alarmmessage")->setPlainText(message);
     QTest::mouseClick(button(*setup, "alarmyes"), Qt::LeftButton);
-    QVERIFY2(p.alarmWindows.alarmSetup == nullptr, "Set Alarm refused the alarm");
+    QVERIFY2(p.windows.alarms.alarmSetup == nullptr, "Set Alarm refused the alarm");
     QTest::mouseClick(button(*list, "bn_done"), Qt::LeftButton);
 }
 
 AlarmWindow* alarmWindow(ProgramFixture& f) {
-    return f.program->alarmWindows.alarmWindow.data();
+    return f.program->windows.alarms.alarmWindow.data();
 }
 
 // Steps the clock a second at a time from `from` up to `until` (GMT seconds), ticking at each;
@@ -241,7 +241,7 @@ void TestAlarmWallTimes::ringsWhenTheClockFirstReachesIt() {
     const std::optional<qint64> rang = ringsAt(f, ring - setBefore * 60 + 1, ring + 5);
     QVERIFY2(rang.has_value(), "the alarm did not ring");
     QCOMPARE(utcText(*rang), utcText(ring));
-    const QString name = QString::fromStdString(p.slotTable.slot[std::size_t(row)].name);
+    const QString name = QString::fromStdString(p.world.slotTable.slot[std::size_t(row)].name);
     QCOMPARE(label(*alarmWindow(f), "altime_label")->text(),
              QLocale::c().toString(QDateTime(day, time, QTimeZone::utc()),
                                    QStringLiteral(" dd MMM yy   hh:mm  ")) +
@@ -362,7 +362,7 @@ void TestAlarmWallTimes::snoozeAcrossAChange() {
     // The minutes count on the GMT clock, to the nearest whole minute.
     const int minutes = kSnoozeChoices[choice];
     const qint64 again = (ring + pressedAfter + minutes * 60 + 30) / 60 * 60;
-    const QString name = QString::fromStdString(p.slotTable.slot[std::size_t(row)].name);
+    const QString name = QString::fromStdString(p.world.slotTable.slot[std::size_t(row)].name);
     const AlarmState file = readAlarms(f);
     QCOMPARE(file.alarmCount, 1);
     const AlarmRecord& r = file.table[1];

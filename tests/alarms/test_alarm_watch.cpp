@@ -40,7 +40,7 @@ const LocationSlot kTokyo = zone("Tokyo", 9, 9, kDstNone);
 const LocationSlot kNewYork = zone("New York", -5, -4, kDstUs);
 
 AlarmWindow* alarmWindow(ProgramFixture& f) {
-    return f.program->alarmWindows.alarmWindow.data();
+    return f.program->windows.alarms.alarmWindow.data();
 }
 
 // Running at 09:59:30 in Berlin with alarms "A" at 10:00 and "B" at 10:05 in the file.
@@ -730,13 +730,13 @@ void TestAlarmWatch::clocksTickThroughALongAlarmSound() {
     QCOMPARE(f.platform.soundsPlaying(), 1);
     // The sound plays for 70 seconds: the rows go on to the next minute meanwhile, and no
     // repeat starts on top of it.
-    const QString before = p.mainWindow->rowTimes[0]->text();
+    const QString before = p.windows.main->rowTimes[0]->text();
     for (int second = 1; second <= 70; ++second) {
         f.platform.advanceSeconds(1);
         f.tick();
         window->pollRepeat();
     }
-    QVERIFY(p.mainWindow->rowTimes[0]->text() != before);
+    QVERIFY(p.windows.main->rowTimes[0]->text() != before);
     QCOMPARE(int(f.platform.playedWaves().size()), 1);
     QVERIFY(f.platform.endSound());
     // The repeat comes 15 seconds after the end.
@@ -771,7 +771,7 @@ void TestAlarmWatch::shippedAlarmSoundUnlessTheDataFolderHasOne() {
                     alarmFileFor({alarmAtLocation(kBerlin, makeDateTime(2027, 1, 20, 10, 0, 0))}));
     QTemporaryDir shipped;
     QFile(shipped.filePath(QStringLiteral("alarm.wav"))).open(QIODevice::WriteOnly);
-    f.program->shippedSounds = QStringList{shipped.path()};
+    f.program->files.shippedSounds = QStringList{shipped.path()};
     if (ownSound) {
         f.writeDataFile("alarm.wav", "RIFF");
     }
@@ -813,17 +813,17 @@ void TestAlarmWatch::menuSwitches() {
     writeZoneConfig(f);
     QVERIFY(f.start());
     Program& p = *f.program;
-    QVERIFY(!p.mainWindow->alarmSoundEntry->isChecked());
-    p.mainWindow->alarmSoundEntry->trigger();
+    QVERIFY(!p.windows.main->alarmSoundEntry->isChecked());
+    p.windows.main->alarmSoundEntry->trigger();
     QCOMPARE(p.setup.alarmSound, 1);
     QVERIFY(setupDiffersFromSaved(p));
     rememberSavedSetup(p);
-    p.mainWindow->alarmSoundEntry->trigger();
+    p.windows.main->alarmSoundEntry->trigger();
     QCOMPARE(p.setup.alarmSound, 0);
     QVERIFY(setupDiffersFromSaved(p));
-    p.mainWindow->alarmOnTopEntry->trigger();
+    p.windows.main->alarmOnTopEntry->trigger();
     QCOMPARE(p.setup.alarmOnTop, 1);
-    QVERIFY(p.mainWindow->alarmOnTopEntry->isChecked());
+    QVERIFY(p.windows.main->alarmOnTopEntry->isChecked());
 }
 
 void TestAlarmWatch::closeUnloadsTheWindow() {

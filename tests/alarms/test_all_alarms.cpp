@@ -78,19 +78,19 @@ void setAlarm(Program& p, const GivenAlarm& given) {
                      given.wall.time().minute());
     control<QPlainTextEdit>(*setup, "alarmmessage")->setPlainText(given.message);
     QTest::mouseClick(button(*setup, "alarmyes"), Qt::LeftButton);
-    QVERIFY2(p.alarmWindows.alarmSetup == nullptr, "Set Alarm refused the alarm");
+    QVERIFY2(p.windows.alarms.alarmSetup == nullptr, "Set Alarm refused the alarm");
     QTest::mouseClick(button(*list, "bn_done"), Qt::LeftButton);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 // The list opened as a keyboard user opens it: Ctrl+L in the main window.
 AllAlarmsDialog* openFromTheKeyboard(Program& p) {
-    p.mainWindow->activateWindow();
-    if (!QTest::qWaitForWindowActive(p.mainWindow)) {
+    p.windows.main->activateWindow();
+    if (!QTest::qWaitForWindowActive(p.windows.main)) {
         return nullptr;
     }
-    QTest::keyClick(p.mainWindow, Qt::Key_L, Qt::ControlModifier);
-    return p.alarmWindows.allAlarms.data();
+    QTest::keyClick(p.windows.main, Qt::Key_L, Qt::ControlModifier);
+    return p.windows.alarms.allAlarms.data();
 }
 
 QStringList lineTexts(const QTreeWidget* lines, int line) {
@@ -210,7 +210,7 @@ void TestAllAlarms::linesInTheOrderTheyRing() {
     QCOMPARE(p.editWindowOpen, true);
     QTest::mouseClick(button(*list, "bn_done"), Qt::LeftButton);
     QCOMPARE(p.editWindowOpen, false);
-    QVERIFY(p.alarmWindows.allAlarms == nullptr);
+    QVERIFY(p.windows.alarms.allAlarms == nullptr);
 }
 
 void TestAllAlarms::aLineOpensItsSetup_data() {
@@ -261,7 +261,7 @@ void TestAllAlarms::aLineOpensItsSetup() {
         QTest::mouseClick(lines->viewport(), Qt::LeftButton, {}, place.center());
         QTest::mouseDClick(lines->viewport(), Qt::LeftButton, {}, place.center());
     }
-    AlarmSetupDialog* setup = p.alarmWindows.alarmSetup;
+    AlarmSetupDialog* setup = p.windows.alarms.alarmSetup;
     QVERIFY(setup != nullptr);
     QVERIFY(o.list->isVisible()); // Return opened the line and did not close the list
     QCOMPARE(locationChooser(*setup)->currentText(), location);
@@ -284,7 +284,7 @@ void TestAllAlarms::aLineOpensItsSetup() {
         expected.erase(at);
         expected.push_back(moved);
     }
-    QVERIFY(p.alarmWindows.alarmSetup == nullptr);
+    QVERIFY(p.windows.alarms.alarmSetup == nullptr);
     QCOMPARE(lines->topLevelItemCount(), static_cast<int>(expected.size()));
     for (std::size_t i = 0; i < expected.size(); ++i) {
         QCOMPARE(lines->topLevelItem(static_cast<int>(i))->text(AllAlarmsDialog::Location),
@@ -295,7 +295,7 @@ void TestAllAlarms::aLineOpensItsSetup() {
     QVERIFY(lines->hasFocus());
 
     QTest::keyClick(lines, Qt::Key_Escape); // Done, as the list's close
-    QVERIFY(p.alarmWindows.allAlarms == nullptr);
+    QVERIFY(p.windows.alarms.allAlarms == nullptr);
     const AlarmState file = readAlarms(o.f);
     if (action == "cancel") {
         QCOMPARE(o.f.readDataFile(kAlarmFileName), fileBefore);
@@ -311,12 +311,12 @@ void TestAllAlarms::aRungAlarmLeavesTheList() {
     Opened o(fourAlarms(), makeDateTime(2027, 4, 1, 6, 59, 30));
     QVERIFY(o.list != nullptr);
     Program& p = o.p();
-    QVERIFY(p.alarmWindows.alarmWindow == nullptr);
+    QVERIFY(p.windows.alarms.alarmWindow == nullptr);
     QCOMPARE(alarmLines(*o.list)->topLevelItemCount(), 4);
     // 1 April 2027, 07:00 in Berlin (summer time): 05:00 GMT.
     o.f.platform.setGmt(serialOf(QDateTime(QDate(2027, 4, 1), QTime(5, 0), QTimeZone::utc())));
     o.f.tick();
-    QVERIFY(p.alarmWindows.alarmWindow != nullptr);
+    QVERIFY(p.windows.alarms.alarmWindow != nullptr);
     QCOMPARE(alarmLines(*o.list)->topLevelItemCount(), 3);
     QCOMPARE(alarmLines(*o.list)->topLevelItem(0)->text(AllAlarmsDialog::Location), "New York");
     QTest::mouseClick(button(*o.list, "bn_done"), Qt::LeftButton);

@@ -131,7 +131,7 @@ void AccessibleNamesTest::messageBoxIsNamed() {
         f.tick();
         f.platform.advanceSeconds(1);
         f.tick();
-        shown = started->alarmWindows.alarmWindow.data();
+        shown = started->windows.alarms.alarmWindow.data();
     }
     QVERIFY(shown != nullptr);
     QCOMPARE(shown->objectName(), window);

@@ -174,7 +174,7 @@ void ClockJumpsTest::rowsFollowTheDatabase() {
     std::vector<ShownTime> rows;
     for (const auto& [row, zone] : kRowZones) {
         rows.push_back({QStringLiteral("row %1 (%2)").arg(row).arg(QString::fromLatin1(zone)),
-                        p.mainWindow->rowTimes[row],
+                        p.windows.main->rowTimes[row],
                         [zone](SerialDate gmt) { return rowTextAt(zone, gmt); }});
     }
     const QString difference = firstDifference(f, 3 * 3600, rows);
@@ -236,17 +236,17 @@ void ClockJumpsTest::zoneRowsAndClocksFollowTheDatabase() {
                          [zone](SerialDate gmt) { return rowTextAt(zone, gmt, true); }});
     };
     for (std::size_t row = 0; row < kRowCount; ++row) {
-        add(QStringLiteral("row %1").arg(row), p.mainWindow->rowTimes[row], row);
+        add(QStringLiteral("row %1").arg(row), p.windows.main->rowTimes[row], row);
     }
     for (std::size_t k = 1; k <= kSeparateClockCount; ++k) {
-        add(QStringLiteral("clock %1").arg(k), control<TimeLabel>(p.clockWindows[k], "time1"),
+        add(QStringLiteral("clock %1").arg(k), control<TimeLabel>(p.windows.clocks[k], "time1"),
             11 + k);
     }
-    shown.push_back({QStringLiteral("the system time"), p.mainWindow->localTimeHeader,
+    shown.push_back({QStringLiteral("the system time"), p.windows.main->localTimeHeader,
                      [localZone](SerialDate gmt) {
                          return weekdayAt(localZone, gmt) + "  " + headerTextAt(localZone, gmt);
                      }});
-    shown.push_back({QStringLiteral("GMT"), p.mainWindow->gmtTimeHeader,
+    shown.push_back({QStringLiteral("GMT"), p.windows.main->gmtTimeHeader,
                      [](SerialDate gmt) { return "GMT :  " + headerTextAt("UTC", gmt); }});
     const QString difference = firstDifference(f, 2 * kHalfWindow, shown);
     QVERIFY2(difference.isEmpty(), qPrintable(difference));
@@ -276,12 +276,12 @@ void ClockJumpsTest::alarmJustAfterSpringChange() {
     // Up to 03:00:59 summer time (01:00:59 GMT) nothing is due.
     while (f.platform.gmt() < kSpringChange + 60 * kSecond - kSecond / 2) {
         f.tick();
-        QVERIFY2(p.alarmWindows.alarmWindow.isNull(),
+        QVERIFY2(p.windows.alarms.alarmWindow.isNull(),
                  qPrintable(QString::fromStdString(formatSerial(f.platform.gmt(), "hh:mm:ss"))));
         f.platform.advanceSeconds(1);
     }
     f.tick(); // 03:01:00
-    QVERIFY(!p.alarmWindows.alarmWindow.isNull());
+    QVERIFY(!p.windows.alarms.alarmWindow.isNull());
     QCOMPARE(readAlarms(f).alarmCount, 0);
     QCOMPARE(f.platform.beepCount(), 3);
     for (int second = 0; second < 180; ++second) {

@@ -48,7 +48,7 @@ QString tokyoAlarmWorld(ProgramFixture& f) {
 }
 
 void quit(Program& p) {
-    p.mainWindow->quitEntry->trigger();
+    p.windows.main->quitEntry->trigger();
 }
 
 } // namespace
@@ -114,7 +114,7 @@ void ClosedAlarmsTest::timerForTheNextAlarm() {
     f.writeDataFile(kWakeFileName, wakeBytes(1, {}));
     f.platform.setNow(2027, 1, 10, 12, 0, 0);
     QVERIFY(f.start());
-    QVERIFY(f.program->mainWindow->alarmsWhenClosedEntry->isChecked());
+    QVERIFY(f.program->windows.main->alarmsWhenClosedEntry->isChecked());
     quit(*f.program);
 
     QCOMPARE(f.platform.endRequests(), 1);
@@ -139,23 +139,23 @@ void ClosedAlarmsTest::choiceIsKeptAtOnce() {
     f.platform.setNow(2027, 1, 10, 12, 0, 0);
     QVERIFY(f.start());
     Program& p = *f.program;
-    QVERIFY(p.mainWindow->alarmsWhenClosedEntry->isEnabled());
-    QVERIFY(!p.mainWindow->alarmsWhenClosedEntry->isChecked());
+    QVERIFY(p.windows.main->alarmsWhenClosedEntry->isEnabled());
+    QVERIFY(!p.windows.main->alarmsWhenClosedEntry->isChecked());
     QVERIFY(!f.dataFileExists(kWakeFileName));
-    p.mainWindow->alarmsWhenClosedEntry->trigger();
+    p.windows.main->alarmsWhenClosedEntry->trigger();
     QCOMPARE(f.readDataFile(kWakeFileName), wakeBytes(1, {}));
     QVERIFY(!setupDiffersFromSaved(p)); // nothing for the setup's question
-    p.mainWindow->alarmsWhenClosedEntry->trigger();
+    p.windows.main->alarmsWhenClosedEntry->trigger();
     QCOMPARE(f.readDataFile(kWakeFileName), wakeBytes(0, {}));
 
     // A file that cannot be written leaves the choice as it was, and says so.
     QFile::setPermissions(f.dir.filePath(QString::fromLatin1(kWakeFileName)),
                           QFileDevice::ReadOwner);
     f.platform.expectMessage(QStringLiteral("orvant.tmr"), MessageAnswer::Ok);
-    p.mainWindow->alarmsWhenClosedEntry->trigger();
+    p.windows.main->alarmsWhenClosedEntry->trigger();
     QVERIFY(f.platform.allExpectedShown());
-    QVERIFY(!p.mainWindow->alarmsWhenClosedEntry->isChecked());
-    QCOMPARE(p.wake.alarmsWhenClosed, std::int16_t{0});
+    QVERIFY(!p.windows.main->alarmsWhenClosedEntry->isChecked());
+    QCOMPARE(p.wake.alarmsWhenClosed, false);
 }
 
 void ClosedAlarmsTest::startUpTakesTheTimerBack_data() {
@@ -264,11 +264,11 @@ void ClosedAlarmsTest::repeatingAlarmHandsOverItsNextTime() {
                       25569 - 30 * kSecond);
     QVERIFY(f.start());
     f.tick();
-    QVERIFY(f.program->alarmWindows.alarmWindow == nullptr);
+    QVERIFY(f.program->windows.alarms.alarmWindow == nullptr);
     f.platform.advanceSeconds(30);
     f.tick();
-    QVERIFY(f.program->alarmWindows.alarmWindow != nullptr);
-    QTest::mouseClick(button(*f.program->alarmWindows.alarmWindow, "endalarm"), Qt::LeftButton);
+    QVERIFY(f.program->windows.alarms.alarmWindow != nullptr);
+    QTest::mouseClick(button(*f.program->windows.alarms.alarmWindow, "endalarm"), Qt::LeftButton);
     quit(*f.program);
     QCOMPARE(f.platform.scheduledStarts().size(), std::size_t{1});
     const QDateTime next = utcByDatabase("America/New_York", nineOClock + 1);
@@ -298,7 +298,7 @@ void ClosedAlarmsTest::refusedTimerIsReported() {
     quit(*f.program);
     QVERIFY(f.platform.allExpectedShown());
     QCOMPARE(f.platform.endRequests(), ends);
-    QCOMPARE(f.program->mainWindow->isVisible(), ends == 0);
+    QCOMPARE(f.program->windows.main->isVisible(), ends == 0);
     QCOMPARE(f.readDataFile(kWakeFileName), wakeBytes(1, {})); // no timer is noted
 }
 
@@ -308,7 +308,7 @@ void ClosedAlarmsTest::withoutUserSystemdTheEntrySaysSo() {
     f.writeDataFile(kWakeFileName, wakeBytes(1, unit));
     f.platform.setSchedulerCheck({false, QStringLiteral("no user systemd is running")});
     QVERIFY(f.start());
-    QAction* entry = f.program->mainWindow->alarmsWhenClosedEntry;
+    QAction* entry = f.program->windows.main->alarmsWhenClosedEntry;
     QVERIFY(!entry->isEnabled());
     QVERIFY(!entry->isChecked());
     QCOMPARE(entry->text(), QStringLiteral("Alarms &when closed (no user systemd is running)"));

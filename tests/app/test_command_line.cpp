@@ -348,7 +348,7 @@ void CommandLineTest::printAgreesWithTheWindow() {
                                    moment.time().hour(), moment.time().minute(),
                                    moment.time().second()));
     QVERIFY(f.start());
-    const MainWindow& mainWindow = *f.program->mainWindow;
+    const MainWindow& mainWindow = *f.program->windows.main;
 
     QStringList shown;
     shown << "systemtime\t" + mainWindow.localTimeHeader->text()

@@ -102,15 +102,15 @@ void ComputerZoneTest::startUp() {
     QVERIFY(f.platform.allExpectedShown());
     QCOMPARE(f.platform.messages().size(), std::size_t(question.isEmpty() ? 0 : 1));
     Program& p = *f.program;
-    QCOMPARE(int(p.slotTable.localSlot), localRow);
-    const LocationSlot& local = p.slotTable.slot[static_cast<std::size_t>(localRow)];
+    QCOMPARE(int(p.world.slotTable.localSlot), localRow);
+    const LocationSlot& local = p.world.slotTable.slot[static_cast<std::size_t>(localRow)];
     QCOMPARE(QString::fromStdString(local.name), localName);
     QCOMPARE(QByteArray::fromStdString(local.zone), localZone);
     // Whatever the answer, every row shows its zone's time, the local row too.
     f.tick();
-    QCOMPARE(p.mainWindow->rowTimes[static_cast<std::size_t>(localRow)]->text(),
+    QCOMPARE(p.windows.main->rowTimes[static_cast<std::size_t>(localRow)]->text(),
              rowTextAt(localZone, kJuly));
-    QCOMPARE(p.mainWindow->rowTimes[1]->text(), rowTextAt("America/New_York", kJuly));
+    QCOMPARE(p.windows.main->rowTimes[1]->text(), rowTextAt("America/New_York", kJuly));
     if (computer == "Asia/Kathmandu") {
         // The new city is in the list now, following its zone, with the database's offset.
         const CityListRead read = readCityListBytes(f.readDataFile(kCityListFileName));
@@ -156,8 +156,8 @@ void ComputerZoneTest::startUpKeepsTheStoredSummerTime() {
     QVERIFY(f.start());
     QVERIFY(f.platform.allExpectedShown());
     const Program& p = *f.program;
-    QCOMPARE(int(p.slotTable.localSlot), localRow);
-    const LocationSlot& local = p.slotTable.slot[static_cast<std::size_t>(localRow)];
+    QCOMPARE(int(p.world.slotTable.localSlot), localRow);
+    const LocationSlot& local = p.world.slotTable.slot[static_cast<std::size_t>(localRow)];
     QCOMPARE(QString::fromStdString(local.name), localName);
     QCOMPARE(p.setup.localDstNow, std::int16_t{0});
 }
@@ -200,21 +200,21 @@ void ComputerZoneTest::laptopThatTravels() {
     QVERIFY(f.platform.messages().empty());
     Program& p = *f.program;
     p.alarms.alarmCount = 1;
-    const QString before = p.mainWindow->rowTimes[0]->text();
+    const QString before = p.windows.main->rowTimes[0]->text();
     f.platform.expectMessage(QStringLiteral("Make New York the local row ?"), MessageAnswer::Yes);
     f.platform.expectMessage(QStringLiteral("Changing current Local Time Base"), MessageAnswer::Ok);
     f.platform.changeZone("America/New_York");
     QVERIFY(f.platform.allExpectedShown());
-    QCOMPARE(int(p.slotTable.localSlot), 1);
-    QCOMPARE(p.slotTable.localOffset, -4.0);
+    QCOMPARE(int(p.world.slotTable.localSlot), 1);
+    QCOMPARE(p.world.slotTable.localOffset, -4.0);
     // No location's time moved with it.
     f.tick();
-    QCOMPARE(p.mainWindow->rowTimes[0]->text(), before);
+    QCOMPARE(p.windows.main->rowTimes[0]->text(), before);
     // Back home: London is the city of that zone, a row follows it.
     f.platform.expectMessage(QStringLiteral("Make London the local row ?"), MessageAnswer::No);
     f.platform.changeZone("Europe/London");
     QVERIFY(f.platform.allExpectedShown());
-    QCOMPARE(int(p.slotTable.localSlot), 1);
+    QCOMPARE(int(p.world.slotTable.localSlot), 1);
 }
 
 void ComputerZoneTest::zoneWithoutAName() {
@@ -228,7 +228,7 @@ void ComputerZoneTest::zoneWithoutAName() {
     QVERIFY(f.start());
     QVERIFY(f.platform.allExpectedShown());
     QVERIFY(f.platform.messages().back().buttons == MessageButtons::Ok);
-    QCOMPARE(int(f.program->slotTable.localSlot), 3);
+    QCOMPARE(int(f.program->world.slotTable.localSlot), 3);
 }
 
 void ComputerZoneTest::waitsForEditingWindows() {

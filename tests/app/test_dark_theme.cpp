@@ -106,17 +106,17 @@ constexpr double kReadable = 4.5;
 
 QWidget* openWindow(Program& p, const QString& window) {
     if (window == "save setup") {
-        p.mainWindow->saveSetupEntry->trigger();
-        return p.saveDialog;
+        p.windows.main->saveSetupEntry->trigger();
+        return p.windows.saveDialog;
     }
     if (window == "quit") {
-        p.mainWindow->gmtDisplayEntry->trigger(); // a change: quitting asks
-        p.mainWindow->quitEntry->trigger();
-        return p.saveDialog;
+        p.windows.main->gmtDisplayEntry->trigger(); // a change: quitting asks
+        p.windows.main->quitEntry->trigger();
+        return p.windows.saveDialog;
     }
     if (window == "about box") {
-        p.mainWindow->aboutEntry->trigger();
-        return p.aboutBox;
+        p.windows.main->aboutEntry->trigger();
+        return p.windows.aboutBox;
     }
     return nullptr;
 }
@@ -228,8 +228,8 @@ void DarkThemeTest::optionMarksCanBeSeen() {
     ProgramFixture f;
     writeWorldConfig(f);
     QVERIFY(f.start());
-    control<QAction>(f.program->mainWindow, "setdisplay24")->trigger();
-    FormatDialog* dialog = f.program->formatDialog.data();
+    control<QAction>(f.program->windows.main, "setdisplay24")->trigger();
+    FormatDialog* dialog = f.program->windows.formatDialog.data();
     QVERIFY(dialog != nullptr);
     QVERIFY(QTest::qWaitForWindowExposed(dialog));
     QRadioButton* chosen = control<QRadioButton>(dialog, "opt_t0");

@@ -24,11 +24,11 @@ namespace {
 QDialog* openDialog(Program& p, const QString& dialog) {
     if (dialog.startsWith("saveinfo")) {
         p.askingToSaveOnQuit = true;
-        p.newMainColors = dialog.endsWith("new colours") ? 1 : 0;
+        p.newMainColors = dialog.endsWith("new colours");
         return openSaveDialog(p, [](SaveAnswer) {});
     }
     openTimeFormat(p);
-    return p.formatDialog.data();
+    return p.windows.formatDialog.data();
 }
 
 // The control's rectangle in its dialog's client area; the dialog's own for an empty name.

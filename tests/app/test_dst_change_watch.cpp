@@ -118,15 +118,15 @@ void DstChangeWatchTest::notice() {
     ProgramFixture f;
     startBeforeChange(f, change, static_cast<std::int16_t>(autoChange), computerZone);
     Program& p = *f.program;
-    MainWindow& mainWindow = *p.mainWindow;
+    MainWindow& mainWindow = *p.windows.main;
     // To the last second before the change nothing happens ...
     runFor(f, 29);
     QVERIFY(!shown(mainWindow.summerTimeNotice));
-    QCOMPARE(p.slotTable.localOffset, change == Change::Spring ? 1.0 : 2.0);
+    QCOMPARE(p.world.slotTable.localOffset, change == Change::Spring ? 1.0 : 2.0);
     QVERIFY(!setupDiffersFromSaved(p));
     // ... and in its second the local row counts by its new offset, the notice shows.
     runFor(f, 1);
-    QCOMPARE(p.slotTable.localOffset, change == Change::Spring ? 2.0 : 1.0);
+    QCOMPARE(p.world.slotTable.localOffset, change == Change::Spring ? 2.0 : 1.0);
     QVERIFY(mainWindow.rowTimes[0]->text().contains(rowTimeAfter));
     QCOMPARE(p.setup.localDstNow, change == Change::Spring ? 1 : 0);
     QVERIFY(setupDiffersFromSaved(p));
@@ -155,7 +155,7 @@ void DstChangeWatchTest::okShowsTheRowsAndEndsStayOnTop() {
     Program& p = *f.program;
     p.layout.stayOnTop[kMainWindowTopIndex] = 1; // on top already before the notice
     passChange(f);
-    MainWindow& mainWindow = *p.mainWindow;
+    MainWindow& mainWindow = *p.windows.main;
     QVERIFY(shown(mainWindow.summerTimeNotice));
     QTest::mouseClick(control<QPushButton>(mainWindow.summerTimeNotice, "bn_okay"), Qt::LeftButton);
     QVERIFY(!shown(mainWindow.summerTimeNotice));
@@ -182,21 +182,21 @@ void DstChangeWatchTest::noticeRestacksEveryWindow() {
     startBeforeChange(f, Change::Spring, 0);
     Program& p = *f.program;
     LocalClock* local = localClockWindow(p);
-    QVERIFY(local != nullptr && p.clockWindows[2] != nullptr);
+    QVERIFY(local != nullptr && p.windows.clocks[2] != nullptr);
     QVERIFY(!local->markedStayOnTop(kMainWindowTopIndex));
     // Clock 2 is marked to stay on top, not yet applied: the notice applies every window's mark.
     p.layout.stayOnTop[2] = 1;
-    QVERIFY(!p.clockWindows[2]->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    QVERIFY(!p.windows.clocks[2]->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     passChange(f);
-    QVERIFY(shown(p.mainWindow->summerTimeNotice));
+    QVERIFY(shown(p.windows.main->summerTimeNotice));
     QVERIFY(local->markedStayOnTop(kMainWindowTopIndex));
-    QVERIFY(p.clockWindows[2]->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
-    QVERIFY(p.mainWindow->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    QVERIFY(p.windows.clocks[2]->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    QVERIFY(p.windows.main->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
 
-    control<QPushButton>(p.mainWindow->summerTimeNotice, "bn_okay")->click();
+    control<QPushButton>(p.windows.main->summerTimeNotice, "bn_okay")->click();
     QVERIFY(!local->markedStayOnTop(kMainWindowTopIndex));
-    QVERIFY(!p.mainWindow->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
-    QVERIFY(p.clockWindows[2]->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    QVERIFY(!p.windows.main->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    QVERIFY(p.windows.clocks[2]->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
 }
 
 void DstChangeWatchTest::noSummerTimeNeverNotifies() {
@@ -206,7 +206,7 @@ void DstChangeWatchTest::noSummerTimeNeverNotifies() {
     f.platform.setNow(2027, 3, 28, 1, 59, 0);
     QVERIFY(f.start());
     runFor(f, 3 * 3600);
-    QVERIFY(!shown(f.program->mainWindow->summerTimeNotice));
+    QVERIFY(!shown(f.program->windows.main->summerTimeNotice));
     QCOMPARE(f.program->setup.localDstNow, 1);
     QVERIFY(!setupDiffersFromSaved(*f.program));
 }
@@ -219,9 +219,9 @@ void DstChangeWatchTest::localZoneChangeNeverNotifies() {
     Program& p = *f.program;
     // London, Kolkata and New York in turn: each is taken in its present state at once.
     for (std::size_t row : {3, 2, 1, 0}) {
-        p.mainWindow->localEntry(row)->trigger();
+        p.windows.main->localEntry(row)->trigger();
         runFor(f, 3600);
-        QVERIFY(!shown(p.mainWindow->summerTimeNotice));
+        QVERIFY(!shown(p.windows.main->summerTimeNotice));
     }
     QCOMPARE(p.setup.localDstNow, 0);
 }
@@ -247,19 +247,19 @@ void DstChangeWatchTest::editingWindowMakesTheChangeWait() {
     // Minutes go by: no second question, no notice, no alarm.
     runFor(f, 5 * 60);
     QCOMPARE(f.platform.messages().size(), std::size_t{1});
-    QVERIFY(!shown(p.mainWindow->summerTimeNotice));
-    QVERIFY(p.alarmWindows.alarmWindow.isNull());
+    QVERIFY(!shown(p.windows.main->summerTimeNotice));
+    QVERIFY(p.windows.alarms.alarmWindow.isNull());
     QCOMPARE(p.setup.localDstNow, 0);
 
     editWindowClosed(p);
     runFor(f, 30); // the same minute: nothing yet
-    QVERIFY(!shown(p.mainWindow->summerTimeNotice));
+    QVERIFY(!shown(p.windows.main->summerTimeNotice));
     runFor(f, 30);
-    QVERIFY(shown(p.mainWindow->summerTimeNotice));
+    QVERIFY(shown(p.windows.main->summerTimeNotice));
     QCOMPARE(p.dstChangePending, false);
     QCOMPARE(p.setup.localDstNow, 1);
     // The alarm, overdue now, fires in the same minute work, after the notice.
-    QVERIFY(!p.alarmWindows.alarmWindow.isNull());
+    QVERIFY(!p.windows.alarms.alarmWindow.isNull());
 }
 
 void DstChangeWatchTest::waitingChangeGoneWithTheLocalZone() {
@@ -272,7 +272,7 @@ void DstChangeWatchTest::waitingChangeGoneWithTheLocalZone() {
     QCOMPARE(p.dstChangePending, true);
     // The user makes Kolkata local meanwhile: it has no change to announce, and the alarms
     // must not stay held for ever.
-    p.mainWindow->localEntry(2)->trigger();
+    p.windows.main->localEntry(2)->trigger();
     editWindowClosed(p);
     // The computer's own change, looked at once the editing window closed, finds it on another
     // zone than the local row now: said once.
@@ -282,13 +282,13 @@ void DstChangeWatchTest::waitingChangeGoneWithTheLocalZone() {
     QVERIFY(f.platform.allExpectedShown());
     QCOMPARE(p.dstChangePending, false);
     QCOMPARE(p.alarmHolds.isSet(), false);
-    QVERIFY(!shown(p.mainWindow->summerTimeNotice));
+    QVERIFY(!shown(p.windows.main->summerTimeNotice));
 }
 
 void DstChangeWatchTest::autochangeMenuEntry() {
     StartedWorld world;
     Program& p = world.p();
-    QAction* entry = p.mainWindow->autoChangeEntry;
+    QAction* entry = p.windows.main->autoChangeEntry;
     QVERIFY(entry->isEnabled() && entry->isCheckable() && !entry->isChecked());
     entry->trigger();
     QCOMPARE(p.setup.autoChange, 1);

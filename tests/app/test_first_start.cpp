@@ -127,7 +127,7 @@ void FirstStartTest::emptyFolderAsksNothing() {
     f.platform.setNow(2026, 7, 1, 12, 0, 0);
     const FilesAtFirstShow atShow(f.dir.path());
     QVERIFY(f.start());
-    QVERIFY(f.program->firstStart);
+    QVERIFY(f.program->files.firstStart);
     QVERIFY(f.platform.messages().empty());
     // The world and the layout are in place once the main window is seen: a start ended then
     // is not a first start again.
@@ -190,7 +190,7 @@ void FirstStartTest::worldAroundTheComputersZone() {
 
     // Row 0 is the computer's zone and the local row: its offset now is the database's, so the
     // clock shows its time from the first second.
-    const SlotTable& table = f.program->slotTable;
+    const SlotTable& table = f.program->world.slotTable;
     QCOMPARE(table.localSlot, 0);
     QCOMPARE(QString::fromStdString(table.slot[0].name), row0);
     QCOMPARE(table.localOffset, double(offset) / 3600.0);
@@ -265,8 +265,8 @@ void FirstStartTest::berlinsRowsAndClocksInTheirPlaces() {
     removeFirstStartFiles(f);
     f.platform.setNow(now);
     QVERIFY(f.start());
-    QVERIFY(f.program->firstStart);
-    const SlotTable& table = f.program->slotTable;
+    QVERIFY(f.program->files.firstStart);
+    const SlotTable& table = f.program->world.slotTable;
     QStringList rows;
     for (int i = 1; i < kRowCount; ++i) {
         rows << QString::fromStdString(table.slot[std::size_t(i)].name);
@@ -290,7 +290,7 @@ void FirstStartTest::noZoneDatabaseTakesTheOldDefaults() {
     removeFirstStartFiles(f);
     f.platform.setNow(2027, 7, 1, 12, 0, 0);
     QVERIFY(f.start());
-    QVERIFY(f.program->firstStart);
+    QVERIFY(f.program->files.firstStart);
     QVERIFY(f.platform.messages().empty());
     // Twenty London slots under the UK rule; the city list is made when a dialog needs it.
     QVERIFY(f.readDataFile(kConfigFileName).starts_with("\"London\",0,0,0,0,4\r\n"));
@@ -336,7 +336,7 @@ void FirstStartTest::anyDataFileMeansNoFirstStart() {
         QCOMPARE(entries(f.dir.path()), before); // Cancel ends the program, nothing written
     }
     QVERIFY(f.platform.allExpectedShown());
-    QVERIFY(!f.program->firstStart);
+    QVERIFY(!f.program->files.firstStart);
 }
 
 void FirstStartTest::staleTemporariesGoAtStartUp() {
@@ -389,7 +389,7 @@ void FirstStartTest::clockOfTheLocale() {
     removeFirstStartFiles(f);
     f.platform.setNow(2027, 7, 1, 12, 0, 0);
     QVERIFY(f.start());
-    QVERIFY(f.program->firstStart);
+    QVERIFY(f.program->files.firstStart);
     QCOMPARE(f.program->setup.hourMode, hourMode == 0 ? HourClock::Twelve : HourClock::TwentyFour);
     QCOMPARE(hourModeField(f.readDataFile(kConfigFileName)), hourMode);
 
@@ -403,7 +403,7 @@ void FirstStartTest::clockOfTheLocale() {
     }
     later.platform.setNow(2027, 7, 2, 12, 0, 0);
     QVERIFY(later.start());
-    QVERIFY(!later.program->firstStart);
+    QVERIFY(!later.program->files.firstStart);
     QVERIFY(later.platform.messages().empty());
     QCOMPARE(later.program->setup.hourMode,
              hourMode == 0 ? HourClock::Twelve : HourClock::TwentyFour);

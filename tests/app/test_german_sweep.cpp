@@ -283,8 +283,8 @@ void settle() {
 }
 
 LocationSetupDialog* openLocationSetup(Program& p) {
-    QTest::mouseDClick(p.mainWindow->rowNames[1], Qt::LeftButton);
-    return p.mainWindow->findChild<LocationSetupDialog*>();
+    QTest::mouseDClick(p.windows.main->rowNames[1], Qt::LeftButton);
+    return p.windows.main->findChild<LocationSetupDialog*>();
 }
 
 CityListEditor* openCityListEditor(Program& p) {
@@ -299,7 +299,7 @@ CityListEditor* openCityListEditor(Program& p) {
 // The window the row names, opened as a user opens it.
 QWidget* openWindow(GermanWorld& w, const QString& window) {
     Program& p = w.p();
-    MainWindow& main = *p.mainWindow;
+    MainWindow& main = *p.windows.main;
     if (window == u"main window") {
         return &main;
     }
@@ -336,22 +336,22 @@ QWidget* openWindow(GermanWorld& w, const QString& window) {
     }
     if (window == u"all alarms") {
         openAllAlarms(p);
-        return p.alarmWindows.allAlarms.data();
+        return p.windows.alarms.allAlarms.data();
     }
     if (window == u"alarm window") {
         w.f.platform.setNow(2026, 7, 15, 14, 30, 59);
         w.f.tick();
         w.f.platform.advanceSeconds(1);
         w.f.tick();
-        return p.alarmWindows.alarmWindow.data();
+        return p.windows.alarms.alarmWindow.data();
     }
     if (window == u"format dialog") {
         control<QAction>(&main, "setdisplay24")->trigger();
-        return p.formatDialog.data();
+        return p.windows.formatDialog.data();
     }
     if (window == u"main colours") {
         main.mainColoursEntry->trigger();
-        return p.colorSetup.data();
+        return p.windows.colorSetup.data();
     }
     if (window == u"clock colours") {
         main.clockColoursEntry->trigger();
@@ -359,15 +359,15 @@ QWidget* openWindow(GermanWorld& w, const QString& window) {
     }
     if (window == u"save dialog") {
         main.saveSetupEntry->trigger();
-        return p.saveDialog.data();
+        return p.windows.saveDialog.data();
     }
     if (window == u"about box") {
         main.aboutEntry->trigger();
-        return p.aboutBox.data();
+        return p.windows.aboutBox.data();
     }
     if (window == u"user note") {
         main.userNoteEntry->trigger();
-        return p.userNote.data();
+        return p.windows.userNote.data();
     }
     if (window == u"local clock") {
         return localClock(p);
@@ -463,7 +463,7 @@ void GermanSweepTest::windowShowsNoEnglish() {
         }
     }
     english.removeDuplicates();
-    if (opened != &*world.p().mainWindow) {
+    if (opened != &*world.p().windows.main) {
         opened->close();
     }
     settle();

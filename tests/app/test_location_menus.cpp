@@ -42,10 +42,10 @@ QWidget* target(Program& p, const QString& where) {
     const QStringList words = where.split(QLatin1Char(' '));
     const auto n = static_cast<std::size_t>(words[1].toInt());
     if (words[0] == "row") {
-        return words.size() > 2 ? static_cast<QWidget*>(p.mainWindow->rowTimes[n])
-                                : p.mainWindow->rowNames[n];
+        return words.size() > 2 ? static_cast<QWidget*>(p.windows.main->rowTimes[n])
+                                : p.windows.main->rowNames[n];
     }
-    return p.clockWindows[n].data();
+    return p.windows.clocks[n].data();
 }
 
 QMenu* openMenu(QWidget* on, Opening opening) {
@@ -110,7 +110,7 @@ int slotOf(Program& p, const QString& where) {
     if (words[0] == "row") {
         return n;
     }
-    return n == 0 ? p.slotTable.localSlot : 11 + n;
+    return n == 0 ? p.world.slotTable.localSlot : 11 + n;
 }
 
 } // namespace
@@ -152,8 +152,8 @@ void LocationMenusTest::menuEntries() {
         QVERIFY2(menu != nullptr, "no menu");
         QCOMPARE(menu->actions().size(), 2);
         choose(*menu, "menualarms");
-        QVERIFY(p.alarmWindows.alarmList != nullptr);
-        QVERIFY(p.alarmWindows.alarmList->isVisible());
+        QVERIFY(p.windows.alarms.alarmList != nullptr);
+        QVERIFY(p.windows.alarms.alarmList->isVisible());
         QCOMPARE(p.alarms.alarmSlot, std::int16_t(slot));
         QVERIFY(openLocationSetup() == nullptr);
     }
@@ -162,12 +162,12 @@ void LocationMenusTest::menuEntries() {
     Started s;
     Program& p = s.p();
     // The taskbar row chosen by a click some time before.
-    QTest::mouseClick(p.mainWindow->rowNames[5], Qt::LeftButton);
+    QTest::mouseClick(p.windows.main->rowNames[5], Qt::LeftButton);
     QCOMPARE(p.setup.taskbarSlot, std::int16_t{5});
-    const SlotTable before = p.slotTable;
+    const SlotTable before = p.world.slotTable;
     QMenu* menu = openMenu(target(p, where), static_cast<Opening>(opening));
     QVERIFY2(menu != nullptr, "no menu");
-    if (slot == p.slotTable.localSlot) {
+    if (slot == p.world.slotTable.localSlot) {
         s.f.platform.expectMessage(QStringLiteral("Changing current Local Time Base"),
                                    MessageAnswer::Ok);
     }
@@ -175,7 +175,7 @@ void LocationMenusTest::menuEntries() {
     QVERIFY(s.f.platform.allExpectedShown());
     LocationSetupDialog* setup = openLocationSetup();
     QVERIFY(setup != nullptr);
-    QVERIFY(p.alarmWindows.alarmList == nullptr);
+    QVERIFY(p.windows.alarms.alarmList == nullptr);
     // Whichever of the two cities the slot does not hold.
     const QString city = before.slot[static_cast<std::size_t>(slot)].name == "London"
                              ? QStringLiteral("New York")
@@ -185,7 +185,7 @@ void LocationMenusTest::menuEntries() {
     QCoreApplication::processEvents();
     for (int i = 0; i < kSlotCount; ++i) {
         const auto k = static_cast<std::size_t>(i);
-        QCOMPARE(QString::fromStdString(p.slotTable.slot[k].name),
+        QCOMPARE(QString::fromStdString(p.world.slotTable.slot[k].name),
                  i == slot ? city : QString::fromStdString(before.slot[k].name));
     }
     // No click chose a taskbar row on the way.
@@ -196,9 +196,9 @@ void LocationMenusTest::menuEntries() {
 void LocationMenusTest::rowsTakeTheFocusInTurn() {
     Started s;
     Program& p = s.p();
-    p.mainWindow->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(p.mainWindow));
-    p.mainWindow->rowNames[0]->setFocus(Qt::TabFocusReason);
+    p.windows.main->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(p.windows.main));
+    p.windows.main->rowNames[0]->setFocus(Qt::TabFocusReason);
     QSet<QWidget*> visited;
     for (int i = 0; i < kRowCount; ++i) {
         QWidget* focus = QApplication::focusWidget();
@@ -206,17 +206,17 @@ void LocationMenusTest::rowsTakeTheFocusInTurn() {
         visited.insert(focus);
         QTest::keyClick(focus, Qt::Key_Tab);
     }
-    for (ClickLabel* row : p.mainWindow->rowNames) {
+    for (ClickLabel* row : p.windows.main->rowNames) {
         QVERIFY2(visited.contains(row), qPrintable(row->objectName()));
     }
     // The time of a row is no stop of its own: a click on it focuses the row.
-    QTest::mouseClick(p.mainWindow->rowTimes[4], Qt::LeftButton);
-    QVERIFY(p.mainWindow->rowNames[4]->hasFocus());
+    QTest::mouseClick(p.windows.main->rowTimes[4], Qt::LeftButton);
+    QVERIFY(p.windows.main->rowNames[4]->hasFocus());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Menu);
     auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
     QVERIFY(menu != nullptr);
     choose(*menu, "menualarms");
-    QVERIFY(p.alarmWindows.alarmList != nullptr);
+    QVERIFY(p.windows.alarms.alarmList != nullptr);
     QCOMPARE(p.alarms.alarmSlot, std::int16_t{4});
 }
 

@@ -40,7 +40,7 @@ void LoginStartTest::entryIsWrittenAndRemoved() {
     writeWorldConfig(f);
     QVERIFY(f.start());
     Program& p = *f.program;
-    QAction* entry = p.mainWindow->startAtLoginEntry;
+    QAction* entry = p.windows.main->startAtLoginEntry;
     QVERIFY(entry->isEnabled());
     QVERIFY(!entry->isChecked());
     const QString path = loginEntryPath(p);
@@ -87,7 +87,7 @@ void LoginStartTest::checkMarkFollowsTheFile() {
         QVERIFY(made.open(QIODevice::WriteOnly));
     }
     QVERIFY(f.start());
-    QVERIFY(f.program->mainWindow->startAtLoginEntry->isChecked());
+    QVERIFY(f.program->windows.main->startAtLoginEntry->isChecked());
 }
 
 void LoginStartTest::folderThatCannotBeMade() {
@@ -97,9 +97,9 @@ void LoginStartTest::folderThatCannotBeMade() {
     f.writeDataFile("autostart", "x");
     QVERIFY(f.start());
     f.platform.expectMessage(QStringLiteral("cannot be made"), MessageAnswer::Ok);
-    f.program->mainWindow->startAtLoginEntry->trigger();
+    f.program->windows.main->startAtLoginEntry->trigger();
     QVERIFY(f.platform.allExpectedShown());
-    QVERIFY(!f.program->mainWindow->startAtLoginEntry->isChecked());
+    QVERIFY(!f.program->windows.main->startAtLoginEntry->isChecked());
 }
 
 QTEST_MAIN(LoginStartTest)

@@ -47,7 +47,7 @@ Setup readSetup(const ProgramFixture& f) {
 }
 
 void changeSomething(Program& p) {
-    p.mainWindow->gmtDisplayEntry->trigger(); // "GMT Display" on
+    p.windows.main->gmtDisplayEntry->trigger(); // "GMT Display" on
     QVERIFY(setupDiffersFromSaved(p));
     QCOMPARE(p.setup.gmtDisplay, std::int16_t{1});
 }
@@ -61,9 +61,9 @@ enum class Way { Menu, CloseBox };
 
 void quit(Program& p, Way way) {
     if (way == Way::Menu) {
-        p.mainWindow->quitEntry->trigger();
+        p.windows.main->quitEntry->trigger();
     } else {
-        p.mainWindow->close();
+        p.windows.main->close();
     }
 }
 
@@ -111,9 +111,9 @@ void QuittingTest::quitWithoutChangesAsksNothing() {
     const std::string config = f.readDataFile(kConfigFileName);
     QFile::remove(f.dir.filePath(QString::fromLatin1(kLayoutFileName)));
     quit(p, way);
-    QVERIFY(p.saveDialog == nullptr);
+    QVERIFY(p.windows.saveDialog == nullptr);
     QCOMPARE(f.platform.endRequests(), 1);
-    QVERIFY(!p.mainWindow->isVisible());
+    QVERIFY(!p.windows.main->isVisible());
     QCOMPARE(f.dataFileExists(kLayoutFileName), savePositions == 1);
     QCOMPARE(f.readDataFile(kConfigFileName), config);
 }
@@ -140,7 +140,7 @@ void QuittingTest::quitAfterAChangeAsks() {
     QFile::remove(f.dir.filePath(QString::fromLatin1(kLayoutFileName)));
 
     quit(p, way);
-    SaveSetupDialog* dialog = p.saveDialog;
+    SaveSetupDialog* dialog = p.windows.saveDialog;
     QVERIFY(dialog != nullptr);
     QCOMPARE(dialog->windowTitle(), "ORVANT: QUIT");
     for (const char* name : {"saveyes", "saveno", "cancel"}) {
@@ -166,24 +166,24 @@ void QuittingTest::cancelKeepsRunningAndAsksAgain() {
     changeSomething(p);
     const std::string config = f.readDataFile(kConfigFileName);
     quit(p, Way::CloseBox);
-    click(control<QPushButton>(p.saveDialog, "cancel"));
+    click(control<QPushButton>(p.windows.saveDialog, "cancel"));
     QTest::qWait(0); // the dialog is deleted later
-    QVERIFY(p.saveDialog == nullptr);
+    QVERIFY(p.windows.saveDialog == nullptr);
     QCOMPARE(f.platform.endRequests(), 0);
-    QVERIFY(p.mainWindow->isVisible());
-    QVERIFY(p.mainWindow->tickTimer->isActive());
+    QVERIFY(p.windows.main->isVisible());
+    QVERIFY(p.windows.main->tickTimer->isActive());
     QVERIFY(setupDiffersFromSaved(p));
     QCOMPARE(p.tick.lastMinute, kForceMinute);
     QCOMPARE(f.readDataFile(kConfigFileName), config);
 
     quit(p, Way::Menu);
-    QVERIFY(p.saveDialog != nullptr);
+    QVERIFY(p.windows.saveDialog != nullptr);
     // Escape is Cancel too.
-    QTest::keyClick(p.saveDialog, Qt::Key_Escape);
+    QTest::keyClick(p.windows.saveDialog, Qt::Key_Escape);
     QTest::qWait(0);
-    QVERIFY(p.saveDialog == nullptr);
+    QVERIFY(p.windows.saveDialog == nullptr);
     QCOMPARE(f.platform.endRequests(), 0);
-    QVERIFY(p.mainWindow->isVisible());
+    QVERIFY(p.windows.main->isVisible());
     QVERIFY(setupDiffersFromSaved(p));
     QCOMPARE(f.readDataFile(kConfigFileName), config);
 }
@@ -196,29 +196,29 @@ void QuittingTest::saveSetupFromTheMenu() {
     changeSomething(p);
     const std::string config = f.readDataFile(kConfigFileName);
 
-    p.mainWindow->saveSetupEntry->trigger();
-    QCOMPARE(p.saveDialog->windowTitle(), "ORVANT: Save Setup");
-    QVERIFY(!control<QPushButton>(p.saveDialog, "saveno")->isVisible());
-    click(control<QPushButton>(p.saveDialog, "cancel"));
+    p.windows.main->saveSetupEntry->trigger();
+    QCOMPARE(p.windows.saveDialog->windowTitle(), "ORVANT: Save Setup");
+    QVERIFY(!control<QPushButton>(p.windows.saveDialog, "saveno")->isVisible());
+    click(control<QPushButton>(p.windows.saveDialog, "cancel"));
     QCOMPARE(f.readDataFile(kConfigFileName), config);
     QVERIFY(setupDiffersFromSaved(p));
     QTest::qWait(0);
 
     QFile::remove(f.dir.filePath(QString::fromLatin1(kLayoutFileName)));
-    p.newMainColors = 1;
-    p.mainWindow->saveSetupEntry->trigger();
-    QVERIFY(control<QLabel>(p.saveDialog, "newcol")->isVisible());
-    QTest::keyClick(p.saveDialog, Qt::Key_Return); // Save is the default button
+    p.newMainColors = true;
+    p.windows.main->saveSetupEntry->trigger();
+    QVERIFY(control<QLabel>(p.windows.saveDialog, "newcol")->isVisible());
+    QTest::keyClick(p.windows.saveDialog, Qt::Key_Return); // Save is the default button
     QCOMPARE(readSetup(f).gmtDisplay, std::int16_t{1});
     QVERIFY(f.dataFileExists(kLayoutFileName));
     QVERIFY(!setupDiffersFromSaved(p));
-    QCOMPARE(p.newMainColors, std::int16_t{0});
+    QCOMPARE(p.newMainColors, false);
     QCOMPARE(f.platform.endRequests(), 0);
     QCOMPARE(f.platform.busyDepth(), 0);
     QTest::qWait(0);
 
     quit(p, Way::Menu); // nothing changed since the save: no question
-    QVERIFY(p.saveDialog == nullptr);
+    QVERIFY(p.windows.saveDialog == nullptr);
     QCOMPARE(f.platform.endRequests(), 1);
 }
 
@@ -281,7 +281,7 @@ void QuittingTest::summaryShowsTheSetup() {
     Setup& s = p.setup;
     for (const QString& part : setting.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
         if (part == "noRule") {
-            p.slotTable.slot[0].dstRule = 0;
+            p.world.slotTable.slot[0].dstRule = 0;
         } else if (part == "userProgram") {
             s.userProgram = "xclock -digital";
         } else {
@@ -289,11 +289,11 @@ void QuittingTest::summaryShowsTheSetup() {
             QVERIFY(setSetupField(s, nameValue[0], nameValue[1].toInt()));
         }
     }
-    p.mainWindow->saveSetupEntry->trigger();
-    const QLabel* value = p.saveDialog->findChild<QLabel*>(label);
+    p.windows.main->saveSetupEntry->trigger();
+    const QLabel* value = p.windows.saveDialog->findChild<QLabel*>(label);
     QVERIFY(value != nullptr);
     QCOMPARE(value->text(), shown);
-    click(control<QPushButton>(p.saveDialog, "cancel"));
+    click(control<QPushButton>(p.windows.saveDialog, "cancel"));
 }
 
 void QuittingTest::failedSaveOnQuitKeepsTheProgram() {
@@ -302,17 +302,17 @@ void QuittingTest::failedSaveOnQuitKeepsTheProgram() {
     QVERIFY(f.start());
     Program& p = *f.program;
     changeSomething(p);
-    p.dataDir = f.dir.filePath(QStringLiteral("gone")); // nothing can be written there
+    p.files.dir = f.dir.filePath(QStringLiteral("gone")); // nothing can be written there
     f.platform.expectMessage(QStringLiteral("orvant.ini\" could not be written"),
                              MessageAnswer::Ok);
     f.platform.expectMessage(QStringLiteral("orvant.cfg\" could not be written"),
                              MessageAnswer::Ok);
     quit(p, Way::Menu);
-    click(control<QPushButton>(p.saveDialog, "saveyes"));
+    click(control<QPushButton>(p.windows.saveDialog, "saveyes"));
     QVERIFY(f.platform.allExpectedShown());
     QCOMPARE(f.platform.endRequests(), 0);
     QVERIFY(setupDiffersFromSaved(p));
-    QVERIFY(p.mainWindow->isVisible());
+    QVERIFY(p.windows.main->isVisible());
 }
 
 void QuittingTest::quitEndsWithEveryWindowOpen() {
@@ -330,21 +330,21 @@ void QuittingTest::quitEndsWithEveryWindowOpen() {
     f.tick();
     f.platform.setNow(2027, 3, 10, 9, 1, 0);
     f.tick();
-    QVERIFY(p.alarmWindows.alarmWindow != nullptr);
-    QVERIFY(p.alarmWindows.alarmWindow->isVisible());
+    QVERIFY(p.windows.alarms.alarmWindow != nullptr);
+    QVERIFY(p.windows.alarms.alarmWindow->isVisible());
     openAlarmList(p, 1);
-    QVERIFY(p.alarmWindows.alarmList != nullptr);
+    QVERIFY(p.windows.alarms.alarmList != nullptr);
     LocationSetupDialog* setup =
-        openLocationSetup(p, p.mainWindow, [](const std::optional<ChosenLocation>&) {});
+        openLocationSetup(p, p.windows.main, [](const std::optional<ChosenLocation>&) {});
     QVERIFY(setup->isVisible());
 
     quit(p, Way::Menu);
     QCOMPARE(f.platform.endRequests(), 1);
-    QVERIFY(p.alarmWindows.alarmWindow == nullptr || !p.alarmWindows.alarmWindow->isVisible());
+    QVERIFY(p.windows.alarms.alarmWindow == nullptr || !p.windows.alarms.alarmWindow->isVisible());
     for (QWidget* window : QApplication::topLevelWidgets()) {
         QVERIFY2(!window->isVisible(), qPrintable(window->objectName()));
     }
-    QVERIFY(!p.mainWindow->tickTimer->isActive());
+    QVERIFY(!p.windows.main->tickTimer->isActive());
     // The alarm window's repeat no longer sounds once the program has ended.
     const std::size_t sounds = f.platform.playedWaves().size() + f.platform.beepCount();
     f.platform.advanceSeconds(60);
@@ -377,7 +377,7 @@ void QuittingTest::mainWindowOpensWhereItWasLeft() {
     layout.mainHeight = 5010;
     f.writeDataFile(kLayoutFileName, layoutFileBytes(layout, ""));
     QVERIFY(f.start());
-    MainWindow& mainWindow = *f.program->mainWindow;
+    MainWindow& mainWindow = *f.program->windows.main;
     QCOMPARE(mainWindow.size(), QSize(300, 334));
     QCOMPARE(mainWindow.pos(),
              QGuiApplication::primaryScreen()->availableGeometry().topLeft() + expected);
@@ -397,23 +397,23 @@ void QuittingTest::savingWhileMinimised() {
     writeWorldConfig(f);
     QVERIFY(f.start());
     Program& p = *f.program;
-    p.mainWindow->move(120, 90);
-    p.mainWindow->showMinimized();
+    p.windows.main->move(120, 90);
+    p.windows.main->showMinimized();
     QCOMPARE(p.layout.mainWindowState, MainWindowState::Minimised);
     changeSomething(p);
-    p.mainWindow->saveSetupEntry->trigger();
-    click(control<QPushButton>(p.saveDialog, "saveyes"));
+    p.windows.main->saveSetupEntry->trigger();
+    click(control<QPushButton>(p.windows.saveDialog, "saveyes"));
     const std::string bytes = f.readDataFile(kLayoutFileName);
     QCOMPARE(field(bytes, 8), 1);
     QCOMPARE(field(bytes, 0), 90 * 15);
     QCOMPARE(field(bytes, 2), 120 * 15);
-    QVERIFY(!p.mainWindow->isMinimized()); // restored to take its place, and left so
+    QVERIFY(!p.windows.main->isMinimized()); // restored to take its place, and left so
 
     ProgramFixture again;
     again.writeDataFile(kConfigFileName, f.readDataFile(kConfigFileName));
     again.writeDataFile(kLayoutFileName, bytes);
     QVERIFY(again.start());
-    QVERIFY(again.program->mainWindow->windowState().testFlag(Qt::WindowMinimized));
+    QVERIFY(again.program->windows.main->windowState().testFlag(Qt::WindowMinimized));
     QCOMPARE(again.program->layout.mainWindowState, MainWindowState::Minimised);
 }
 
@@ -487,7 +487,7 @@ void QuittingTest::layoutQuestion() {
     for (std::size_t reserved : {12u, 40u, 58u, 61u, 79u}) {
         QCOMPARE(bytes[reserved], '\0');
     }
-    const MainWindow& mainWindow = *f.program->mainWindow;
+    const MainWindow& mainWindow = *f.program->windows.main;
     QCOMPARE(mainWindow.pos(), QPoint(157, 87)); // 2350 and 1300 twips
 }
 
@@ -506,8 +506,8 @@ void QuittingTest::unreadableLayoutIsNeverReplaced() {
     // Saving later is refused with a word, and the program goes on.
     changeSomething(*f.program);
     f.platform.expectMessage(QStringLiteral("orvant.ini"), MessageAnswer::Ok);
-    f.program->mainWindow->saveSetupEntry->trigger();
-    click(control<QPushButton>(f.program->saveDialog, "saveyes"));
+    f.program->windows.main->saveSetupEntry->trigger();
+    click(control<QPushButton>(f.program->windows.saveDialog, "saveyes"));
     QVERIFY(f.platform.allExpectedShown());
     QVERIFY(QFileInfo(layoutPath).isDir());
     QCOMPARE(readSetup(f).gmtDisplay, std::int16_t{1}); // the configuration was written

@@ -54,7 +54,7 @@ std::int16_t writtenGmtDisplay(const ProgramFixture& f) {
 void startChanged(ProgramFixture& f) {
     tokyoAlarmWorld(f);
     QVERIFY(f.start());
-    f.program->mainWindow->gmtDisplayEntry->trigger(); // "GMT Display" on
+    f.program->windows.main->gmtDisplayEntry->trigger(); // "GMT Display" on
     QVERIFY(setupDiffersFromSaved(*f.program));
     QFile::remove(f.dir.filePath(QString::fromLatin1(kLayoutFileName)));
 }
@@ -98,7 +98,7 @@ void SessionEndTest::signalEndsAsExitOrvant() {
     QCOMPARE(writtenGmtDisplay(f), std::int16_t{1});
     QVERIFY(f.dataFileExists(kLayoutFileName));
     checkHandedOver(f);
-    QVERIFY(!f.program->mainWindow->tickTimer->isActive());
+    QVERIFY(!f.program->windows.main->tickTimer->isActive());
     // The lock goes with main's own end; a second signal ends nothing twice.
     QCOMPARE(released, 0);
     QCOMPARE(::raise(signal), 0);
@@ -113,7 +113,7 @@ void SessionEndTest::signalEndsWhenNothingCanBeWritten() {
     ProgramFixture f;
     startChanged(f);
     f.platform.setScheduleResult({false, QStringLiteral("Access denied")});
-    f.program->dataDir = f.dir.filePath(QStringLiteral("gone"));
+    f.program->files.dir = f.dir.filePath(QStringLiteral("gone"));
     SessionEnd watch(*f.program, {});
     QCOMPARE(::raise(SIGTERM), 0);
     QTRY_COMPARE(f.platform.endRequests(), 1);
@@ -179,12 +179,12 @@ void SessionEndTest::sessionManagerEnd() {
     std::optional<bool> answer;
     endForTheSession(p, mayAsk, [&answer](bool end) { answer = end; });
     if (!button.isEmpty()) {
-        QVERIFY(p.saveDialog != nullptr && p.saveDialog->isVisible());
-        QCOMPARE(p.saveDialog->windowTitle(), "ORVANT: QUIT");
+        QVERIFY(p.windows.saveDialog != nullptr && p.windows.saveDialog->isVisible());
+        QCOMPARE(p.windows.saveDialog->windowTitle(), "ORVANT: QUIT");
         QVERIFY(!answer);
-        QTest::mouseClick(p.saveDialog->findChild<QPushButton*>(button), Qt::LeftButton);
+        QTest::mouseClick(p.windows.saveDialog->findChild<QPushButton*>(button), Qt::LeftButton);
     } else {
-        QVERIFY(p.saveDialog == nullptr || !p.saveDialog->isVisible());
+        QVERIFY(p.windows.saveDialog == nullptr || !p.windows.saveDialog->isVisible());
     }
     QCOMPARE(answer, std::optional<bool>(ends));
     QCOMPARE(f.platform.endRequests(), ends ? 1 : 0);
@@ -193,7 +193,7 @@ void SessionEndTest::sessionManagerEnd() {
         checkHandedOver(f);
     } else {
         QVERIFY(f.platform.scheduledStarts().empty());
-        QVERIFY(p.mainWindow->isVisible());
+        QVERIFY(p.windows.main->isVisible());
         QVERIFY(setupDiffersFromSaved(p));
     }
 }

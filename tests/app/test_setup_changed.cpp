@@ -39,15 +39,15 @@ QString flagWithMark(std::int16_t value, const QAction* entry) {
 }
 
 Action triggerEntry(QAction* MainWindow::*entry) {
-    return [entry](ProgramFixture& f) { (f.program->mainWindow->*entry)->trigger(); };
+    return [entry](ProgramFixture& f) { (f.program->windows.main->*entry)->trigger(); };
 }
 
 // The click that comes before a double-click, then the double-click, then OK on the first city.
 void chooseFirstCityForRow2(ProgramFixture& f) {
-    ClickLabel* name = f.program->mainWindow->rowNames[2];
+    ClickLabel* name = f.program->windows.main->rowNames[2];
     QTest::mouseClick(name, Qt::LeftButton);
     QTest::mouseDClick(name, Qt::LeftButton);
-    auto* dialog = f.program->mainWindow->findChild<LocationSetupDialog*>();
+    auto* dialog = f.program->windows.main->findChild<LocationSetupDialog*>();
     QVERIFY(dialog != nullptr);
     QTest::mouseClick(button(*dialog, "ok"), Qt::LeftButton);
 }
@@ -55,11 +55,11 @@ void chooseFirstCityForRow2(ProgramFixture& f) {
 void enterUserProgram(ProgramFixture& f) {
     f.platform.expectInput(QStringLiteral("calendar.exe year.cal"));
     f.platform.expectMessage(QStringLiteral("calendar.exe year.cal"), MessageAnswer::Yes);
-    f.program->mainWindow->userProgramEntry->trigger();
+    f.program->windows.main->userProgramEntry->trigger();
 }
 
 QAction* entry(ProgramFixture& f, const char* name) {
-    return control<QAction>(f.program->mainWindow, QString::fromLatin1(name));
+    return control<QAction>(f.program->windows.main, QString::fromLatin1(name));
 }
 
 Action choose(const char* name) {
@@ -79,16 +79,16 @@ void click(QWidget* widget) {
 }
 
 void clickRowName(ProgramFixture& f, int row) {
-    click(f.program->mainWindow->rowNames[static_cast<std::size_t>(row)]);
+    click(f.program->windows.main->rowNames[static_cast<std::size_t>(row)]);
 }
 
-Action showClock3 = [](ProgramFixture& f) { f.program->mainWindow->clockEntry(3)->trigger(); };
+Action showClock3 = [](ProgramFixture& f) { f.program->windows.main->clockEntry(3)->trigger(); };
 
 // The row names' text colour in the main colours dialog, then Done.
 Action mainRowNameColour(int colour) {
     return [colour](ProgramFixture& f) {
         entry(f, "farben")->trigger();
-        ColorSetupDialog* dialog = f.program->colorSetup;
+        ColorSetupDialog* dialog = f.program->windows.colorSetup;
         QVERIFY(dialog != nullptr);
         if (colour >= 0) {
             click(control<ClickLabel>(dialog, QStringLiteral("setcol2")));
@@ -102,7 +102,7 @@ Action mainRowNameColour(int colour) {
 Action clockColours(bool chooseOne) {
     return [chooseOne](ProgramFixture& f) {
         entry(f, "sfarben")->trigger();
-        auto* dialog = f.program->mainWindow->findChild<ClockColorsDialog*>();
+        auto* dialog = f.program->windows.main->findChild<ClockColorsDialog*>();
         QVERIFY(dialog != nullptr);
         if (chooseOne) {
             click(paletteSquare(dialog, 12));
@@ -115,7 +115,7 @@ Action clockColours(bool chooseOne) {
 Action formats(QStringList choices) {
     return [choices](ProgramFixture& f) {
         entry(f, "setdisplay24")->trigger();
-        FormatDialog* dialog = f.program->formatDialog;
+        FormatDialog* dialog = f.program->windows.formatDialog;
         QVERIFY(dialog != nullptr);
         for (const QString& choice : choices) {
             control<QAbstractButton>(dialog, choice)->click(); // on a tab of its own
@@ -125,22 +125,22 @@ Action formats(QStringList choices) {
 }
 
 void cancelRowLocation(ProgramFixture& f) {
-    ClickLabel* name = f.program->mainWindow->rowNames[2];
+    ClickLabel* name = f.program->windows.main->rowNames[2];
     QTest::mouseClick(name, Qt::LeftButton);
     QTest::mouseDClick(name, Qt::LeftButton);
-    auto* dialog = f.program->mainWindow->findChild<LocationSetupDialog*>();
+    auto* dialog = f.program->windows.main->findChild<LocationSetupDialog*>();
     QVERIFY(dialog != nullptr);
     QTest::mouseClick(button(*dialog, "cancel"), Qt::LeftButton);
 }
 
 void saveSetup(ProgramFixture& f) {
     entry(f, "setupsave")->trigger();
-    QVERIFY(f.program->saveDialog != nullptr);
-    click(button(*f.program->saveDialog, "saveyes"));
+    QVERIFY(f.program->windows.saveDialog != nullptr);
+    click(button(*f.program->windows.saveDialog, "saveyes"));
 }
 
 void okOnSummerTimeNotice(ProgramFixture& f) {
-    QWidget* notice = f.program->mainWindow->summerTimeNotice;
+    QWidget* notice = f.program->windows.main->summerTimeNotice;
     QVERIFY(notice->isVisible());
     click(control<QPushButton>(notice, QStringLiteral("bn_okay")));
 }
@@ -179,7 +179,7 @@ void TestSetupChanged::startUpLeavesItUnchanged() {
     QVERIFY(f.start());
     // Start-up chose the taskbar row and the local zone, which mark the setup on their own.
     QCOMPARE(f.program->setup.taskbarSlot, 1);
-    QCOMPARE(f.program->slotTable.localSlot, 0);
+    QCOMPARE(f.program->world.slotTable.localSlot, 0);
     QVERIFY(!setupDiffersFromSaved(*f.program));
     f.tick();
     QVERIFY(!setupDiffersFromSaved(*f.program));
@@ -192,40 +192,41 @@ void TestSetupChanged::everyChangeMarksIt_data() {
 
     QTest::newRow("row city from the location setup")
         << Action(chooseFirstCityForRow2) << Reading([](const Program& p) {
-               return QString::fromStdString(p.slotTable.slot[2].name) + " / " +
-                      p.mainWindow->rowNames[2]->text() + " / taskbar row " +
+               return QString::fromStdString(p.world.slotTable.slot[2].name) + " / " +
+                      p.windows.main->rowNames[2]->text() + " / taskbar row " +
                       QString::number(p.setup.taskbarSlot);
            })
         << "Oslo / Oslo / taskbar row 1";
     QTest::newRow("local row from the Local menu") << Action([](ProgramFixture& f) {
-        f.program->mainWindow->localEntry(2)->trigger();
+        f.program->windows.main->localEntry(2)->trigger();
     }) << Reading([](const Program& p) {
-        return QString::number(p.slotTable.localSlot) + " / " + p.mainWindow->rowNames[2]->text();
+        return QString::number(p.world.slotTable.localSlot) + " / " +
+               p.windows.main->rowNames[2]->text();
     }) << "2 / * Kolkata";
     QTest::newRow("taskbar row by a click on its name") << Action([](ProgramFixture& f) {
-        QTest::mouseClick(f.program->mainWindow->rowNames[4], Qt::LeftButton);
+        QTest::mouseClick(f.program->windows.main->rowNames[4], Qt::LeftButton);
     }) << Reading([](const Program& p) { return QString::number(p.setup.taskbarSlot); })
                                                         << "4";
     QTest::newRow("GMT Display") << triggerEntry(&MainWindow::gmtDisplayEntry)
                                  << Reading([](const Program& p) {
                                         return flagWithMark(p.setup.gmtDisplay,
-                                                            p.mainWindow->gmtDisplayEntry);
+                                                            p.windows.main->gmtDisplayEntry);
                                     })
                                  << "1 checked";
     QTest::newRow("Time at Taskbar")
         << triggerEntry(&MainWindow::taskbarTimeEntry) << Reading([](const Program& p) {
-               return flagWithMark(p.setup.taskbarTime, p.mainWindow->taskbarTimeEntry);
+               return flagWithMark(p.setup.taskbarTime, p.windows.main->taskbarTimeEntry);
            })
         << "0 unchecked";
     QTest::newRow("Alarm Sound") << triggerEntry(&MainWindow::alarmSoundEntry)
                                  << Reading([](const Program& p) {
                                         return flagWithMark(p.setup.alarmSound,
-                                                            p.mainWindow->alarmSoundEntry);
+                                                            p.windows.main->alarmSoundEntry);
                                     })
                                  << "1 checked";
     QTest::newRow("Alarm always top")
         << triggerEntry(&MainWindow::alarmOnTopEntry) << Reading([](const Program& p) {
-               return flagWithMark(p.setup.alarmOnTop, p.mainWindow->alarmOnTopEntry);
+               return flagWithMark(p.setup.alarmOnTop, p.windows.main->alarmOnTopEntry);
            })
         << "1 checked";
     QTest::newRow("User Program") << Action(enterUserProgram) << Reading([](const Program& p) {
@@ -233,7 +234,7 @@ void TestSetupChanged::everyChangeMarksIt_data() {
     }) << "calendar.exe year.cal";
     QTest::newRow("Save Positions")
         << triggerEntry(&MainWindow::savePositionsEntry) << Reading([](const Program& p) {
-               return flagWithMark(p.setup.savePositions, p.mainWindow->savePositionsEntry);
+               return flagWithMark(p.setup.savePositions, p.windows.main->savePositionsEntry);
            })
         << "0 unchecked";
 }
@@ -279,7 +280,7 @@ void TestSetupChanged::quitAsksExactlyAfterARealChange_data() {
     changed("15 min interval", choose("s_interval15"));
     changed("taskbar row", [](ProgramFixture& f) { clickRowName(f, 4); });
     changed("local row",
-            [](ProgramFixture& f) { f.program->mainWindow->localEntry(2)->trigger(); });
+            [](ProgramFixture& f) { f.program->windows.main->localEntry(2)->trigger(); });
     changed("clock 3 shown", showClock3);
     changed("row name colour", mainRowNameColour(12));
     changed("clock colour", clockColours(true));
@@ -295,8 +296,8 @@ void TestSetupChanged::quitAsksExactlyAfterARealChange_data() {
         clickRowName(f, 1);
     });
     unchanged("local row and back", [](ProgramFixture& f) {
-        f.program->mainWindow->localEntry(2)->trigger();
-        f.program->mainWindow->localEntry(0)->trigger();
+        f.program->windows.main->localEntry(2)->trigger();
+        f.program->windows.main->localEntry(0)->trigger();
     });
     unchanged("clock 3 shown and hidden", both(showClock3, showClock3));
     unchanged("12-hour clock and back", formats({"opt_12", "opt_24"}));
@@ -326,10 +327,10 @@ void TestSetupChanged::quitAsksExactlyAfterARealChange() {
         return;
     }
     entry(f, "clockende")->trigger();
-    QCOMPARE(p.saveDialog != nullptr, asks);
+    QCOMPARE(p.windows.saveDialog != nullptr, asks);
     QCOMPARE(f.platform.endRequests(), asks ? 0 : 1);
     if (asks) {
-        click(button(*p.saveDialog, "cancel"));
+        click(button(*p.windows.saveDialog, "cancel"));
     }
 }
 
@@ -357,13 +358,13 @@ void TestSetupChanged::newYearsDatesLeaveItAsItWas() {
     QVERIFY(f.start());
     QVERIFY(!setupDiffersFromSaved(*f.program));
     if (changedBefore) {
-        f.program->mainWindow->taskbarTimeEntry->trigger();
+        f.program->windows.main->taskbarTimeEntry->trigger();
         QVERIFY(setupDiffersFromSaved(*f.program));
     }
 
     f.platform.setNow(2027, 1, 1, 0, 0, 10);
     f.tick();
-    QCOMPARE(f.program->slotTable.slot[2].dstStart, makeDate(2027, 4, 12));
+    QCOMPARE(f.program->world.slotTable.slot[2].dstStart, makeDate(2027, 4, 12));
     QCOMPARE(setupDiffersFromSaved(*f.program), changedBefore);
 }
 

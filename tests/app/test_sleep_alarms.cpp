@@ -43,7 +43,7 @@ bool startEvening(ProgramFixture& f, bool announces, std::int16_t showInterval =
     f.tick();
     f.platform.advanceSeconds(1);
     f.tick();
-    return f.program->alarmWindows.alarmWindow == nullptr;
+    return f.program->windows.alarms.alarmWindow == nullptr;
 }
 
 QStringList messagesInFile(const ProgramFixture& f) {
@@ -92,11 +92,11 @@ void TestSleepAlarms::missedAlarmsRingTogether() {
     } else {
         f.platform.sleepFor(night);
         if (!announces) {
-            QVERIFY(f.program->alarmWindows.alarmWindow == nullptr); // until the tick wakes
+            QVERIFY(f.program->windows.alarms.alarmWindow == nullptr); // until the tick wakes
             f.tick();
         }
     }
-    AlarmWindow* window = f.program->alarmWindows.alarmWindow;
+    AlarmWindow* window = f.program->windows.alarms.alarmWindow;
     QVERIFY(window != nullptr);
     const QString missed = QStringLiteral("02 Feb 27   07:30  Berlin") + kMissed +
                            QStringLiteral("\nWake\n\n02 Feb 27   01:45  New York") + kMissed +
@@ -116,10 +116,10 @@ void TestSleepAlarms::missedAlarmsRingTogether() {
     QTest::mouseClick(button(*window, "endalarm"), Qt::LeftButton);
     f.platform.setNow(2027, 2, 2, 8, 59, 59);
     f.tick();
-    QVERIFY(f.program->alarmWindows.alarmWindow == nullptr);
+    QVERIFY(f.program->windows.alarms.alarmWindow == nullptr);
     f.platform.setNow(2027, 2, 2, 9, 0, 0);
     f.tick();
-    window = f.program->alarmWindows.alarmWindow;
+    window = f.program->windows.alarms.alarmWindow;
     QVERIFY(window != nullptr);
     QCOMPARE(alarmMessages(*window), QStringLiteral("Later")); // due now, unmarked
     QCOMPARE(f.platform.notices().back().notice.body,
@@ -144,7 +144,7 @@ void TestSleepAlarms::clockSetForward() {
     QVERIFY(startEvening(f, announces));
     f.platform.setClockByHand(f.platform.gmt() + (8 * 60 + 35) * 60 * kSecond); // 07:35:01
     f.tick();
-    AlarmWindow* window = f.program->alarmWindows.alarmWindow;
+    AlarmWindow* window = f.program->windows.alarms.alarmWindow;
     QVERIFY(window != nullptr);
     QCOMPARE(alarmMessages(*window), text);
 }

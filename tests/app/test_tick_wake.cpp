@@ -109,8 +109,8 @@ void TickWakeTest::everySecondShownOnceAcrossJumps() {
     f.platform.setNow(atMs(ms));
     QVERIFY(f.start());
     Program& p = *f.program;
-    QTimer& timer = *p.mainWindow->tickTimer;
-    const QLabel* row = p.mainWindow->rowTimes[0];
+    QTimer& timer = *p.windows.main->tickTimer;
+    const QLabel* row = p.windows.main->rowTimes[0];
     QVERIFY(timer.isSingleShot());
     QCOMPARE(timer.timerType(), Qt::PreciseTimer);
 

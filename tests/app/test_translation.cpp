@@ -226,7 +226,7 @@ void TranslationTest::germanDatesAndMenus() {
         writeWorldConfig(f);
         f.platform.setNow(makeDateTime(2027, 3, 16, 9, 30, 0)); // a Tuesday in March, Berlin winter
         QVERIFY(f.start());
-        MainWindow& mainWindow = *f.program->mainWindow;
+        MainWindow& mainWindow = *f.program->windows.main;
         QCOMPARE(mainWindow.localTimeHeader->text(), c.header);
         QCOMPARE(mainWindow.rowTimes[0]->text(), c.row);
         QStringList menus;

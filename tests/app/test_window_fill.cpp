@@ -40,7 +40,7 @@ struct Measured {
 
 Measured open(Program& p, const QString& window) {
     if (window == "main window") {
-        MainWindow& mainWindow = *p.mainWindow;
+        MainWindow& mainWindow = *p.windows.main;
         mainWindow.resize(twipsToPixels(kMainWidth), twipsToPixels(kMainHeight));
         return {mainWindow.rowTimes[5], mainWindow.centralWidget()};
     }
@@ -96,7 +96,7 @@ void WindowFillTest::noticeLinesAreWhole() {
     QFETCH(QStringList, lines);
     ProgramFixture f;
     QVERIFY(startWithLayout(f, {}));
-    MainWindow& mainWindow = *f.program->mainWindow;
+    MainWindow& mainWindow = *f.program->windows.main;
     mainWindow.resize(twipsToPixels(kMainWidth), twipsToPixels(kMainHeight));
     mainWindow.summerTimeNotice->present(QStringLiteral("for  + 1  hour"));
     QCoreApplication::processEvents();

@@ -96,7 +96,7 @@ AlarmWindow* fireAlarm(Started& s) {
     s.f.tick();
     s.f.platform.advanceSeconds(1);
     s.f.tick();
-    return s.p().alarmWindows.alarmWindow.data();
+    return s.p().windows.alarms.alarmWindow.data();
 }
 
 QWidget* openWindow(Started& s, const QString& window) {
@@ -104,7 +104,7 @@ QWidget* openWindow(Started& s, const QString& window) {
     if (window == "alarm window") {
         return fireAlarm(s);
     }
-    MainWindow& mainWindow = *p.mainWindow;
+    MainWindow& mainWindow = *p.windows.main;
     if (window == "location setup" || window == "city list editor" || window == "zone database") {
         QTest::mouseDClick(mainWindow.rowNames[1], Qt::LeftButton);
         auto* setup = mainWindow.findChild<LocationSetupDialog*>();
@@ -128,11 +128,11 @@ QWidget* openWindow(Started& s, const QString& window) {
     }
     if (window == "save setup") {
         mainWindow.saveSetupEntry->trigger();
-        return p.saveDialog.data();
+        return p.windows.saveDialog.data();
     }
     if (window == "main colours") {
         mainWindow.mainColoursEntry->trigger();
-        return p.colorSetup.data();
+        return p.windows.colorSetup.data();
     }
     if (window == "clock colours") {
         mainWindow.clockColoursEntry->trigger();
@@ -140,14 +140,14 @@ QWidget* openWindow(Started& s, const QString& window) {
     }
     if (window == "time format") {
         control<QAction>(&mainWindow, "setdisplay24")->trigger();
-        return p.formatDialog.data();
+        return p.windows.formatDialog.data();
     }
     if (window == "user note") {
         mainWindow.userNoteEntry->trigger();
-        return p.userNote.data();
+        return p.windows.userNote.data();
     }
     mainWindow.aboutEntry->trigger();
-    return p.aboutBox.data();
+    return p.windows.aboutBox.data();
 }
 
 // What a closed window leaves behind in the program.
@@ -203,14 +203,14 @@ Outcome closeAndLook(const QString& windowName, Way way) {
     }
     settle();
     out.gone = window == nullptr || !window->isVisible();
-    out.mainWindowShown = p.mainWindow->isVisible();
+    out.mainWindowShown = p.windows.main->isVisible();
     out.editWindowOpen = p.editWindowOpen;
     out.alarmsHeld = p.alarmHolds.isSet();
     out.lastMinute = p.tick.lastMinute;
     out.lastDay = p.tick.lastDay;
     out.alarmDialogState = p.alarms.alarmDialogState;
     out.setupChanged = setupDiffersFromSaved(p);
-    out.slot1Name = p.slotTable.slot[1].name;
+    out.slot1Name = p.world.slotTable.slot[1].name;
     out.endRequests = s.f.platform.endRequests();
     return out;
 }
@@ -469,8 +469,8 @@ void WindowKeysTest::returnOpensTheChosenAlarmLine() {
     QTest::keyClick(listRow(*list, 0), Qt::Key_Tab);
     QVERIFY(listRow(*list, 1)->hasFocus());
     QTest::keyClick(listRow(*list, 1), Qt::Key_Return);
-    QVERIFY(p.alarmWindows.alarmSetup != nullptr);
-    QVERIFY(p.alarmWindows.alarmSetup->isVisible());
+    QVERIFY(p.windows.alarms.alarmSetup != nullptr);
+    QVERIFY(p.windows.alarms.alarmSetup->isVisible());
     QCOMPARE(p.alarms.editedAlarm.value_or(0), 2);
 }
 

@@ -78,12 +78,12 @@ void ZoneCitiesTest::rowsFollowTheirZones() {
         known ? rowTextAt("America/New_York", gmt) : rowTextAt("Etc/GMT+5", gmt);
     const QString lordHowe =
         known ? rowTextAt("Australia/Lord_Howe", gmt) : rowTextAt("Etc/GMT", gmt + 10.5 * kHour);
-    QCOMPARE(p.mainWindow->rowTimes[1]->text(), newYork);
-    QCOMPARE(p.mainWindow->rowTimes[4]->text(), lordHowe);
-    QCOMPARE(p.mainWindow->rowTimes[0]->text(), rowTextAt("Europe/Berlin", gmt));
+    QCOMPARE(p.windows.main->rowTimes[1]->text(), newYork);
+    QCOMPARE(p.windows.main->rowTimes[4]->text(), lordHowe);
+    QCOMPARE(p.windows.main->rowTimes[0]->text(), rowTextAt("Europe/Berlin", gmt));
     // The program knows which rows fell back to their rule.
-    QCOMPARE(p.slotTable.timelines[1].zoneMissing, !row1Zone.isEmpty() && !known);
-    QVERIFY(!p.slotTable.timelines[0].zoneMissing);
+    QCOMPARE(p.world.slotTable.timelines[1].zoneMissing, !row1Zone.isEmpty() && !known);
+    QVERIFY(!p.world.slotTable.timelines[0].zoneMissing);
 }
 
 void ZoneCitiesTest::damagedZonesFileIsSaidOnceAndKept() {
@@ -97,7 +97,7 @@ void ZoneCitiesTest::damagedZonesFileIsSaidOnceAndKept() {
     QVERIFY(f.start());
     QVERIFY(f.platform.allExpectedShown());
     const Program& p = *f.program;
-    for (const LocationSlot& s : p.slotTable.slot) {
+    for (const LocationSlot& s : p.world.slotTable.slot) {
         QVERIFY(s.zone.empty());
     }
     // Saving keeps the damaged file aside and writes the zones now in force.
@@ -113,7 +113,7 @@ void ZoneCitiesTest::zonesAreSavedWithTheSetup() {
     writeConfigWithZones(f, "America/New_York", "Australia/Lord_Howe");
     f.platform.setGmt(makeDateTime(2027, 7, 1, 12, 0, 0));
     QVERIFY(f.start());
-    f.program->slotTable.slot[7].zone = "Asia/Kathmandu";
+    f.program->world.slotTable.slot[7].zone = "Asia/Kathmandu";
     QVERIFY(saveSetup(*f.program));
     SlotTable read;
     readSlotZonesBytes(f.readDataFile(kSlotZonesFileName), read);

@@ -69,7 +69,7 @@ struct ClockWorld {
 
     // Opens the dialog as the main window's menu entry does, with an applier that records.
     ClockColorsDialog* open() {
-        return openClockColors(p(), p().mainWindow,
+        return openClockColors(p(), p().windows.main,
                                [this](int clock) { applied.push_back(clock); });
     }
 
@@ -97,9 +97,9 @@ private slots:
 void ClockColorsTest::menuEntryOpensTheDialog() {
     StartedWorld s;
     Program& p = s.p();
-    QVERIFY(p.mainWindow->clockColoursEntry->isEnabled());
-    p.mainWindow->clockColoursEntry->trigger();
-    auto* dialog = p.mainWindow->findChild<ClockColorsDialog*>();
+    QVERIFY(p.windows.main->clockColoursEntry->isEnabled());
+    p.windows.main->clockColoursEntry->trigger();
+    auto* dialog = p.windows.main->findChild<ClockColorsDialog*>();
     QVERIFY(dialog != nullptr);
     QCOMPARE(dialog->objectName(), "scolors");
     QCOMPARE(dialog->windowTitle(), "Colors Separate Clocks");
@@ -116,7 +116,7 @@ void ClockColorsTest::menuEntryOpensTheDialog() {
 
 void ClockColorsTest::openingSelectsTheLocalClock() {
     ClockWorld w;
-    w.p().paletteTarget = 0;
+    w.p().paletteTarget = PaletteTarget::Background;
     ClockColorsDialog* dialog = w.open();
     QCOMPARE(dialog->selectedClock(), 0);
     QCOMPARE(label(dialog, "clnummer")->text(), "0");
@@ -187,7 +187,7 @@ void ClockColorsTest::paletteClickIsStoredButNotApplied() {
     click(clockLabel(dialog, clock));
     click(text ? textSquare(dialog) : backgroundSquare(dialog));
     QCOMPARE(targetPrompt(dialog), text ? "Text Color" : "Background Color");
-    QCOMPARE(int{p.paletteTarget}, text ? 1 : 0);
+    QCOMPARE(p.paletteTarget, text ? PaletteTarget::Text : PaletteTarget::Background);
     click(paletteSquare(dialog, square));
 
     const int newText = text ? square : clock;
@@ -241,8 +241,8 @@ void ClockColorsTest::closingAppliesEveryClock() {
 void ClockColorsTest::textOrBackgroundCarriesOverBetweenTheDialogs() {
     ClockWorld w;
     Program& p = w.p();
-    p.mainWindow->mainColoursEntry->trigger();
-    ColorSetupDialog* mainColors = p.colorSetup;
+    p.windows.main->mainColoursEntry->trigger();
+    ColorSetupDialog* mainColors = p.windows.colorSetup;
     QVERIFY(mainColors != nullptr);
     click(textSquare(mainColors));
 
@@ -276,9 +276,9 @@ void ClockColorsTest::chosenColorsAreSaved() {
     click(button(dialog, "done"));
     QTest::qWait(0);
 
-    p.mainWindow->quitEntry->trigger();
-    QVERIFY(p.saveDialog != nullptr);
-    click(control<QPushButton>(p.saveDialog, "saveyes"));
+    p.windows.main->quitEntry->trigger();
+    QVERIFY(p.windows.saveDialog != nullptr);
+    click(control<QPushButton>(p.windows.saveDialog, "saveyes"));
     QCOMPARE(w.s.f.platform.endRequests(), 1);
 
     // Clock group i begins at byte 80 + 12 i; its text colour at 6, its background at 8.

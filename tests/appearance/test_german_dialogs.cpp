@@ -118,10 +118,10 @@ void GermanDialogsTest::colorSetup() {
     QVERIFY(g.installed);
     QVERIFY(g.started);
     Program& p = *g.f.program;
-    p.mainWindow->mainColoursEntry->trigger();
-    QVERIFY(p.colorSetup != nullptr);
-    QCOMPARE(captionOf(p.colorSetup, name), german);
-    p.colorSetup->close();
+    p.windows.main->mainColoursEntry->trigger();
+    QVERIFY(p.windows.colorSetup != nullptr);
+    QCOMPARE(captionOf(p.windows.colorSetup, name), german);
+    p.windows.colorSetup->close();
 }
 
 void GermanDialogsTest::saveDialog_data() {
@@ -209,7 +209,7 @@ void GermanDialogsTest::formatDialog() {
     GermanProgram g;
     QVERIFY(g.started); // in German
     openTimeFormat(*g.f.program);
-    FormatDialog* dialog = g.f.program->formatDialog;
+    FormatDialog* dialog = g.f.program->windows.formatDialog;
     QVERIFY(dialog != nullptr);
     QCOMPARE(captionOf(dialog, name), german);
     dialog->close();
@@ -224,10 +224,10 @@ void GermanDialogsTest::englishAfterwards() {
     ProgramFixture f;
     writeWorldConfig(f);
     QVERIFY(f.start());
-    f.program->mainWindow->mainColoursEntry->trigger();
-    QVERIFY(f.program->colorSetup != nullptr);
-    QCOMPARE(f.program->colorSetup->windowTitle(), QStringLiteral("Color Setup"));
-    f.program->colorSetup->close();
+    f.program->windows.main->mainColoursEntry->trigger();
+    QVERIFY(f.program->windows.colorSetup != nullptr);
+    QCOMPARE(f.program->windows.colorSetup->windowTitle(), QStringLiteral("Color Setup"));
+    f.program->windows.colorSetup->close();
 }
 
 QTEST_MAIN(GermanDialogsTest)

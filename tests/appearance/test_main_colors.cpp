@@ -52,8 +52,8 @@ QPushButton* button(const ColorSetupDialog* dialog, const char* name) {
 }
 
 ColorSetupDialog* openFromMenu(Program& p) {
-    p.mainWindow->mainColoursEntry->trigger();
-    return p.colorSetup;
+    p.windows.main->mainColoursEntry->trigger();
+    return p.windows.colorSetup;
 }
 
 // Item `item`, then the text or the background square, then palette square `square`.
@@ -81,7 +81,7 @@ private slots:
 void MainColorsTest::openingShowsEveryPair() {
     StartedWorld s;
     Program& p = s.p();
-    QVERIFY(p.mainWindow->mainColoursEntry->isEnabled());
+    QVERIFY(p.windows.main->mainColoursEntry->isEnabled());
     ColorSetupDialog* dialog = openFromMenu(p);
     QVERIFY(dialog != nullptr);
     QCOMPARE(dialog->objectName(), "colors");
@@ -119,17 +119,17 @@ void MainColorsTest::reopeningStartsWithBackgroundAndItem0() {
     ColorSetupDialog* first = openFromMenu(p);
     click(itemLabel(first, 3));
     click(textSquare(first));
-    QCOMPARE(p.paletteTarget, std::int16_t{1});
+    QCOMPARE(p.paletteTarget, PaletteTarget::Text);
     QCOMPARE(targetPrompt(first), "Text Color");
     QVERIFY(!itemDescription(first, 0)->isEnabled() && itemDescription(first, 3)->isEnabled());
     click(button(first, "done"));
     QTest::qWait(0);
-    QVERIFY(p.colorSetup == nullptr);
+    QVERIFY(p.windows.colorSetup == nullptr);
 
     ColorSetupDialog* again = openFromMenu(p);
     QVERIFY(again != nullptr);
     QCOMPARE(again->selectedItem(), 0);
-    QCOMPARE(p.paletteTarget, std::int16_t{0});
+    QCOMPARE(p.paletteTarget, PaletteTarget::Background);
     QCOMPARE(targetPrompt(again), "Background Color");
     QVERIFY(itemDescription(again, 0)->isEnabled() && !itemDescription(again, 3)->isEnabled());
 }
@@ -180,8 +180,8 @@ void MainColorsTest::paletteClickChangesTheSelectedPair() {
     QFETCH(bool, refused);
     StartedWorld s;
     Program& p = s.p();
-    const QString rowBefore = colorsOf(p.mainWindow->rowNames[2]);
-    const QString headerBefore = colorsOf(p.mainWindow->localTimeHeader);
+    const QString rowBefore = colorsOf(p.windows.main->rowNames[2]);
+    const QString headerBefore = colorsOf(p.windows.main->localTimeHeader);
     ColorSetupDialog* dialog = openFromMenu(p);
     if (refused) {
         s.f.platform.expectMessage(QStringLiteral("No Textcolor available"), MessageAnswer::Ok);
@@ -207,9 +207,9 @@ void MainColorsTest::paletteClickChangesTheSelectedPair() {
     }
     QCOMPARE(setupDiffersFromSaved(p), !refused);
     // The main window keeps its colours until "Set New Colors".
-    QCOMPARE(p.newMainColors, std::int16_t{0});
-    QCOMPARE(colorsOf(p.mainWindow->rowNames[2]), rowBefore);
-    QCOMPARE(colorsOf(p.mainWindow->localTimeHeader), headerBefore);
+    QCOMPARE(p.newMainColors, false);
+    QCOMPARE(colorsOf(p.windows.main->rowNames[2]), rowBefore);
+    QCOMPARE(colorsOf(p.windows.main->localTimeHeader), headerBefore);
 }
 
 void MainColorsTest::setNewColorsPaintsTheMainWindow() {
@@ -225,9 +225,9 @@ void MainColorsTest::setNewColorsPaintsTheMainWindow() {
     choose(*dialog, 6, false, 13); // local name on light magenta
     choose(*dialog, 7, true, 0);   // local time in black
     click(button(dialog, "bn_newcolors"));
-    QCOMPARE(p.newMainColors, std::int16_t{1});
+    QCOMPARE(p.newMainColors, true);
 
-    const MainWindow& mainWindow = *p.mainWindow;
+    const MainWindow& mainWindow = *p.windows.main;
     QCOMPARE(backOf(mainWindow.centralWidget()), expectedBack(11));
     QCOMPARE(colorsOf(mainWindow.localTimeHeader), expectedColors(15, 4));
     QCOMPARE(colorsOf(mainWindow.gmtTimeHeader), expectedColors(15, 4));
@@ -243,10 +243,10 @@ void MainColorsTest::setNewColorsPaintsTheMainWindow() {
     QCOMPARE(colorsOf(mainWindow.rowTimes[1]), expectedColors(15, 3));
 
     // The save dialog notes the new colours.
-    p.mainWindow->saveSetupEntry->trigger();
-    QVERIFY(p.saveDialog != nullptr);
-    QVERIFY(control<QLabel>(p.saveDialog, "newcol")->isVisible());
-    click(control<QPushButton>(p.saveDialog, "cancel"));
+    p.windows.main->saveSetupEntry->trigger();
+    QVERIFY(p.windows.saveDialog != nullptr);
+    QVERIFY(control<QLabel>(p.windows.saveDialog, "newcol")->isVisible());
+    click(control<QPushButton>(p.windows.saveDialog, "cancel"));
 }
 
 void MainColorsTest::defaultColorsShowInTheDialogOnly() {
@@ -281,11 +281,11 @@ void MainColorsTest::defaultColorsShowInTheDialogOnly() {
     QCOMPARE(targetPrompt(dialog), "Background Color");
     QVERIFY(setupDiffersFromSaved(p));
     // The main window keeps the colours last set.
-    QCOMPARE(colorsOf(p.mainWindow->rowNames[3]), expectedColors(12, 1));
-    QCOMPARE(backOf(p.mainWindow->centralWidget()), expectedBack(11));
+    QCOMPARE(colorsOf(p.windows.main->rowNames[3]), expectedColors(12, 1));
+    QCOMPARE(backOf(p.windows.main->centralWidget()), expectedBack(11));
     click(button(dialog, "bn_newcolors"));
-    QCOMPARE(colorsOf(p.mainWindow->rowNames[3]), expectedColors(14, 1));
-    QCOMPARE(backOf(p.mainWindow->centralWidget()), expectedBack(kLightGrey));
+    QCOMPARE(colorsOf(p.windows.main->rowNames[3]), expectedColors(14, 1));
+    QCOMPARE(backOf(p.windows.main->centralWidget()), expectedBack(kLightGrey));
 }
 
 void MainColorsTest::chosenColorsAreSaved() {
@@ -297,9 +297,9 @@ void MainColorsTest::chosenColorsAreSaved() {
     click(button(dialog, "done")); // the pairs stay chosen; quitting asks to save them
     QTest::qWait(0);
     QVERIFY(setupDiffersFromSaved(p));
-    p.mainWindow->quitEntry->trigger();
-    QVERIFY(p.saveDialog != nullptr);
-    click(control<QPushButton>(p.saveDialog, "saveyes"));
+    p.windows.main->quitEntry->trigger();
+    QVERIFY(p.windows.saveDialog != nullptr);
+    click(control<QPushButton>(p.windows.saveDialog, "saveyes"));
     QCOMPARE(s.f.platform.endRequests(), 1);
 
     // Lines 25 to 32 of the file are the pairs of items 0 to 7, text first.
@@ -312,8 +312,8 @@ void MainColorsTest::chosenColorsAreSaved() {
 
     s.f.program = std::make_unique<Program>(s.f.platform, s.f.dir.path());
     QVERIFY(s.f.start());
-    QCOMPARE(colorsOf(s.f.program->mainWindow->rowNames[2]), expectedColors(12, 1));
-    QCOMPARE(colorsOf(s.f.program->mainWindow->rowTimes[2]), expectedColors(10, 9));
+    QCOMPARE(colorsOf(s.f.program->windows.main->rowNames[2]), expectedColors(12, 1));
+    QCOMPARE(colorsOf(s.f.program->windows.main->rowTimes[2]), expectedColors(10, 9));
 }
 
 QTEST_MAIN(MainColorsTest)

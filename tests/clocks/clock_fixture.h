@@ -51,7 +51,7 @@ inline LayoutAdjustment enable(std::initializer_list<int> clocks) {
 }
 
 inline SeparateClock* separateClock(Program& p, int n) {
-    return qobject_cast<SeparateClock*>(p.clockWindows[static_cast<std::size_t>(n)].data());
+    return qobject_cast<SeparateClock*>(p.windows.clocks[static_cast<std::size_t>(n)].data());
 }
 
 inline LocalClock* localClock(Program& p) {

@@ -172,12 +172,12 @@ void ClockCallersTest::nameDoubleClickSetsClockLocation() {
     QCOMPARE(clock->cursor().shape(), Qt::WaitCursor);
     QCOMPARE(p.editWindowOpen, true);
     QTest::mouseClick(button(*dialog, "ok"), Qt::LeftButton);
-    const LocationSlot& slot = p.slotTable.slot[14];
+    const LocationSlot& slot = p.world.slotTable.slot[14];
     QCOMPARE(slot.name, "Oslo");
     QCOMPARE(slot.dstRule, 1);
     QCOMPARE(slot.currentOffset, 2.0); // summer time in July
     QVERIFY(setupDiffersFromSaved(p));
-    QCOMPARE(p.mainWindow->clockEntry(3)->text(), "Oslo");
+    QCOMPARE(p.windows.main->clockEntry(3)->text(), "Oslo");
     QCOMPARE(control<ClickLabel>(localClock(p), "sclocks3")->text(), "Oslo");
     QCOMPARE(control<ClickLabel>(clock, "c_label")->text(), "Oslo");
     QCOMPARE(control<TimeLabel>(clock, "time1")->text(),
@@ -185,8 +185,8 @@ void ClockCallersTest::nameDoubleClickSetsClockLocation() {
     QCOMPARE(clock->pos(), QPoint(467 + 10, 200 + 10));
     QCOMPARE(clock->cursor().shape(), Qt::ArrowCursor);
     // Only slot 14 changed.
-    QCOMPARE(p.slotTable.slot[13].name, "Tokyo");
-    QCOMPARE(p.slotTable.slot[15].name, "Greenwich");
+    QCOMPARE(p.world.slotTable.slot[13].name, "Tokyo");
+    QCOMPARE(p.world.slotTable.slot[15].name, "Greenwich");
 }
 
 void ClockCallersTest::cancelledLocationChangesNothing() {
@@ -195,15 +195,15 @@ void ClockCallersTest::cancelledLocationChangesNothing() {
     QVERIFY(startWithLayout(f, enable({2})));
     Program& p = *f.program;
     SeparateClock* clock = separateClock(p, 2);
-    const SlotTable before = p.slotTable;
+    const SlotTable before = p.world.slotTable;
     QTest::mouseDClick(control<ClickLabel>(clock, "c_label"), Qt::LeftButton);
     auto* dialog = clock->findChild<LocationSetupDialog*>();
     QVERIFY(dialog != nullptr);
     QTest::mouseClick(button(*dialog, "cancel"), Qt::LeftButton);
-    QCOMPARE(p.slotTable.slot[13].name, before.slot[13].name);
-    QCOMPARE(p.slotTable.slot[13].standardOffset, 9.0);
+    QCOMPARE(p.world.slotTable.slot[13].name, before.slot[13].name);
+    QCOMPARE(p.world.slotTable.slot[13].standardOffset, 9.0);
     QVERIFY(!setupDiffersFromSaved(p));
-    QCOMPARE(p.mainWindow->clockEntry(2)->text(), "Tokyo");
+    QCOMPARE(p.windows.main->clockEntry(2)->text(), "Tokyo");
     QCOMPARE(clock->cursor().shape(), Qt::ArrowCursor);
     QCOMPARE(p.editWindowOpen, false);
 }
@@ -214,14 +214,14 @@ void ClockCallersTest::timeDoubleClickOpensAlarmList() {
     Program& p = *f.program;
     SeparateClock* clock = separateClock(p, 3);
     QTest::mouseDClick(control<TimeLabel>(clock, "time1"), Qt::LeftButton);
-    AlarmListDialog* list = p.alarmWindows.alarmList;
+    AlarmListDialog* list = p.windows.alarms.alarmList;
     QVERIFY(list != nullptr && list->isVisible());
     QCOMPARE(p.alarms.alarmSlot, 14);
     QCOMPARE(clock->cursor().shape(), Qt::WaitCursor);
     QTest::mouseClick(button(*list, "bn_done"), Qt::LeftButton);
     deleteHidden();
     QCOMPARE(clock->cursor().shape(), Qt::ArrowCursor);
-    QVERIFY(p.alarmWindows.alarmList == nullptr);
+    QVERIFY(p.windows.alarms.alarmList == nullptr);
 }
 
 void ClockCallersTest::localClockAlarmsButton() {
@@ -234,7 +234,7 @@ void ClockCallersTest::localClockAlarmsButton() {
     const int panelOut = local->height();
     QTest::mouseClick(control<QPushButton>(local, "bn_alarm"), Qt::LeftButton);
     QVERIFY(local->height() < panelOut); // the panel folded in first
-    QVERIFY(p.alarmWindows.alarmList != nullptr);
+    QVERIFY(p.windows.alarms.alarmList != nullptr);
     QCOMPARE(p.alarms.alarmSlot, 2);
 }
 
@@ -249,7 +249,7 @@ void ClockCallersTest::localChangeReachesLocalClock() {
     LocalClock* local = localClock(p);
     QCOMPARE(control<ClickLabel>(local, "c_label")->text(), "Berlin");
     QCOMPARE(control<TimeLabel>(separateClock(p, 2), "time1")->text(), "15 Jul  21:30");
-    p.mainWindow->localEntry(1)->trigger(); // New York is local from now on
+    p.windows.main->localEntry(1)->trigger(); // New York is local from now on
     QCOMPARE(control<ClickLabel>(local, "c_label")->text(), "New York");
     // Every time comes from the UTC clock: Tokyo's stays as it was.
     QCOMPARE(control<TimeLabel>(separateClock(p, 2), "time1")->text(), "15 Jul  21:30");
@@ -268,7 +268,7 @@ void ClockCallersTest::localChangeInGmtModeForcesTheTick() {
     LocalClock* local = localClock(p);
     f.tick();
     p.tick = {10, 20, 3, 46000};
-    p.mainWindow->localEntry(1)->trigger();
+    p.windows.main->localEntry(1)->trigger();
     QVERIFY(control<QRadioButton>(local, "gmt_opt")->isChecked());
     QCOMPARE(control<ClickLabel>(local, "c_label")->text(), "Greenwich Mean Time   ");
     QCOMPARE(p.tick.lastSecond, kForceSecond);
@@ -304,13 +304,13 @@ void ClockCallersTest::clockMadeLaterShowsTheTimeAtOnce() {
     // The new day's and minute's work done while no clock window exists.
     f.platform.advanceSeconds(10 * 3600);
     f.tick();
-    QVERIFY(p.clockWindows[static_cast<std::size_t>(clock)] == nullptr);
+    QVERIFY(p.windows.clocks[static_cast<std::size_t>(clock)] == nullptr);
     if (clock == 0) {
-        QTest::mouseDClick(p.mainWindow->localTimeHeader, Qt::LeftButton);
+        QTest::mouseDClick(p.windows.main->localTimeHeader, Qt::LeftButton);
     } else {
-        p.mainWindow->clockEntry(clock)->trigger();
+        p.windows.main->clockEntry(clock)->trigger();
     }
-    QWidget* window = p.clockWindows[static_cast<std::size_t>(clock)];
+    QWidget* window = p.windows.clocks[static_cast<std::size_t>(clock)];
     QVERIFY(window != nullptr && window->isVisible());
     QCOMPARE(control<QLabel>(window, line)->text(), text);
 }
@@ -352,7 +352,7 @@ void ClockCallersTest::germanStartDatesInClocks() {
         }));
     Program& p = *f.program;
     const auto shown = [&p](int clock, const char* line) {
-        return control<QLabel>(p.clockWindows[static_cast<std::size_t>(clock)],
+        return control<QLabel>(p.windows.clocks[static_cast<std::size_t>(clock)],
                                QString::fromLatin1(line))
             ->text();
     };

@@ -55,7 +55,7 @@ void ClockVisibilityTest::menuEntrySwitchesClock() {
     ProgramFixture f;
     QVERIFY(startWithLayout(f, {}));
     Program& p = *f.program;
-    QAction* entry = p.mainWindow->clockEntry(4);
+    QAction* entry = p.windows.main->clockEntry(4);
     QVERIFY(entry->isEnabled());
     QVERIFY(!entry->isChecked());
     entry->trigger();
@@ -70,7 +70,7 @@ void ClockVisibilityTest::menuEntrySwitchesClock() {
     entry->trigger();
     QVERIFY(!entry->isChecked());
     QCOMPARE(p.layout.clockShown[4], 0);
-    QVERIFY(p.clockWindows[4] == nullptr);
+    QVERIFY(p.windows.clocks[4] == nullptr);
     deleteHidden();
     QVERIFY(clock == nullptr); // destroyed
     QCOMPARE(p.layout.clockLeft[4], (px(9000) + 33) * 15);
@@ -97,14 +97,14 @@ void ClockVisibilityTest::enableClocksLabelSwitchesClock() {
     QCOMPARE(control<ClickLabel>(local, "sclocks2")->palette().color(QPalette::WindowText),
              QColor(0, 0, 0));
     QVERIFY(separateClock(p, 2) != nullptr && separateClock(p, 2)->isVisible());
-    QVERIFY(p.mainWindow->clockEntry(2)->isChecked());
+    QVERIFY(p.windows.main->clockEntry(2)->isChecked());
     QCOMPARE(control<ClickLabel>(separateClock(p, 2), "c_label")->text(), "Tokyo");
     const QPoint dragged = separateClock(p, 6)->pos() + QPoint(-7, 12);
     separateClock(p, 6)->move(dragged);
     QTest::mouseClick(control<ClickLabel>(local, "sclocks6"), Qt::LeftButton);
     QVERIFY(!local->clockMarkedEnabled(6));
-    QVERIFY(p.clockWindows[6] == nullptr);
-    QVERIFY(!p.mainWindow->clockEntry(6)->isChecked());
+    QVERIFY(p.windows.clocks[6] == nullptr);
+    QVERIFY(!p.windows.main->clockEntry(6)->isChecked());
     QCOMPARE(p.layout.clockLeft[6], dragged.x() * 15);
 }
 
@@ -112,18 +112,18 @@ void ClockVisibilityTest::arrangePlacesWindows() {
     ProgramFixture f;
     QVERIFY(startWithLayout(f, enable({0, 1, 8})));
     Program& p = *f.program;
-    p.mainWindow->arrangeEntry->trigger();
+    p.windows.main->arrangeEntry->trigger();
     QCOMPARE(separateClock(p, 8)->pos(), QPoint(px(100), px(5500)));
     QCOMPARE(separateClock(p, 1)->pos(), QPoint(px(100), px(1300)));
     QCOMPARE(localClock(p)->pos(), QPoint(px(6500), px(50)));
-    QCOMPARE(p.mainWindow->pos(), QPoint(px(2350), px(1300)));
-    QCOMPARE(p.mainWindow->size(), QSize(px(4000), px(4725)));
+    QCOMPARE(p.windows.main->pos(), QPoint(px(2350), px(1300)));
+    QCOMPARE(p.windows.main->size(), QSize(px(4000), px(4725)));
     QVERIFY(control<QCheckBox>(localClock(p), "staytop1")->isChecked());
     QCOMPARE(p.layout.stayOnTop[0], 1);
     QVERIFY(staysOnTop(localClock(p)));
     // A disabled clock keeps its stored place and comes back there.
     QCOMPARE(p.layout.clockLeft[4], 9000);
-    p.mainWindow->clockEntry(4)->trigger();
+    p.windows.main->clockEntry(4)->trigger();
     QCOMPARE(separateClock(p, 4)->pos(), QPoint(px(9000), px(3000)));
     // Saving takes the arranged places of the enabled clocks.
     QVERIFY(saveLayout(p));
@@ -142,7 +142,7 @@ void ClockVisibilityTest::stayOnTopMarks() {
     QVERIFY(!staysOnTop(local));
     QVERIFY(staysOnTop(separateClock(p, 1)));
     QVERIFY(!staysOnTop(separateClock(p, 2)));
-    QVERIFY(!staysOnTop(p.mainWindow));
+    QVERIFY(!staysOnTop(p.windows.main));
     QTest::mouseDClick(control<TimeLabel>(local, "time1"), Qt::LeftButton);
     QTest::mouseClick(control<QPushButton>(local, "bn_clocks"), Qt::LeftButton);
     QCOMPARE(control<ClickLabel>(local, "xstay1")->text(), "X");
@@ -157,7 +157,7 @@ void ClockVisibilityTest::stayOnTopMarks() {
     QVERIFY(QApplication::activeWindow() != separateClock(p, 2));
     QTest::mouseClick(control<ClickLabel>(local, "xstay9"), Qt::LeftButton); // the main window
     QCOMPARE(p.layout.stayOnTop[kMainWindowTopIndex], 1);
-    QVERIFY(staysOnTop(p.mainWindow));
+    QVERIFY(staysOnTop(p.windows.main));
     QTest::mouseClick(control<ClickLabel>(local, "xstay1"), Qt::LeftButton);
     QVERIFY(!staysOnTop(separateClock(p, 1)));
     control<QCheckBox>(local, "staytop1")->click();
@@ -185,12 +185,12 @@ void ClockVisibilityTest::topOnlyMode() {
     QVERIFY(local->isVisible());
     QVERIFY(separateClock(p, 1)->isVisible());
     QVERIFY(!separateClock(p, 2)->isVisible());
-    QVERIFY(!p.mainWindow->isVisible());
+    QVERIFY(!p.windows.main->isVisible());
     QCOMPARE(p.layout.clockShown[2], 1); // hidden, still enabled
     QTest::mouseDClick(control<ClickLabel>(local, "date1"), Qt::LeftButton);
     QCOMPARE(p.clocks.topOnlyMode, 0);
     QVERIFY(separateClock(p, 2)->isVisible());
-    QVERIFY(p.mainWindow->isVisible());
+    QVERIFY(p.windows.main->isVisible());
 }
 
 void ClockVisibilityTest::unloadHidesLocalClock() {
@@ -198,13 +198,13 @@ void ClockVisibilityTest::unloadHidesLocalClock() {
     QVERIFY(startWithLayout(f, enable({0})));
     Program& p = *f.program;
     QPointer<LocalClock> local = localClock(p);
-    p.mainWindow->hide();
+    p.windows.main->hide();
     QTest::mouseDClick(control<TimeLabel>(local, "time1"), Qt::LeftButton);
     QTest::mouseClick(control<QPushButton>(local, "bn_close"), Qt::LeftButton);
-    QVERIFY(p.mainWindow->isVisible());
-    QVERIFY(p.mainWindow->localTimeHeader->isVisible());
+    QVERIFY(p.windows.main->isVisible());
+    QVERIFY(p.windows.main->localTimeHeader->isVisible());
     QCOMPARE(p.layout.clockShown[0], 0);
-    QVERIFY(p.clockWindows[0] == nullptr);
+    QVERIFY(p.windows.clocks[0] == nullptr);
     QCOMPARE(p.tick.lastMinute, kForceMinute);
     deleteHidden(); // the window whose button it was goes only now
     QVERIFY(local == nullptr);
@@ -301,9 +301,9 @@ void ClockVisibilityTest::exitSavesAndRestartRestores() {
         QColor(255, 255, 0));
     QCOMPARE(control<TimeLabel>(separateClock(q, 3), "time1")->palette().color(QPalette::Window),
              QColor(0, 0, 128));
-    QVERIFY(q.clockWindows[5] == nullptr);
-    QVERIFY(q.mainWindow->clockEntry(3)->isChecked());
-    QVERIFY(!q.mainWindow->clockEntry(5)->isChecked());
+    QVERIFY(q.windows.clocks[5] == nullptr);
+    QVERIFY(q.windows.main->clockEntry(3)->isChecked());
+    QVERIFY(!q.windows.main->clockEntry(5)->isChecked());
 }
 
 void ClockVisibilityTest::startUpShowsEnabledClocksUnchanged() {
@@ -334,9 +334,10 @@ void ClockVisibilityTest::startUpShowsEnabledClocksUnchanged() {
     QCOMPARE(local->size(), QSize(px(2370), px(555)));
     QVERIFY(control<TimeLabel>(separateClock(p, 2), "time1")->font().bold());
     QVERIFY(separateClock(p, 8)->isVisible());
-    QVERIFY(p.clockWindows[1] == nullptr);
-    QVERIFY(p.mainWindow->clockEntry(2)->isChecked() && p.mainWindow->clockEntry(8)->isChecked());
-    QVERIFY(!p.mainWindow->clockEntry(1)->isChecked());
+    QVERIFY(p.windows.clocks[1] == nullptr);
+    QVERIFY(p.windows.main->clockEntry(2)->isChecked() &&
+            p.windows.main->clockEntry(8)->isChecked());
+    QVERIFY(!p.windows.main->clockEntry(1)->isChecked());
 }
 
 void ClockVisibilityTest::doubleClickOnMainTimeShowsLocalClock_data() {
@@ -352,15 +353,15 @@ void ClockVisibilityTest::doubleClickOnMainTimeShowsLocalClock() {
         s.gmtDisplay = static_cast<std::int16_t>(gmtDisplay);
     }));
     Program& p = *f.program;
-    QVERIFY(p.clockWindows[0] == nullptr);
-    QTest::mouseDClick(gmtDisplay == 1 ? p.mainWindow->gmtTimeHeader
-                                       : p.mainWindow->localTimeHeader,
+    QVERIFY(p.windows.clocks[0] == nullptr);
+    QTest::mouseDClick(gmtDisplay == 1 ? p.windows.main->gmtTimeHeader
+                                       : p.windows.main->localTimeHeader,
                        Qt::LeftButton);
     QVERIFY(localClock(p) != nullptr && localClock(p)->isVisible());
     QCOMPARE(p.layout.clockShown[0], 1);
     QCOMPARE(localClock(p)->pos(), QPoint(px(1000), px(3000)));
     QCOMPARE(control<TimeLabel>(localClock(p), "time1")->text(), " 14:30");
-    QCOMPARE(p.mainWindow->cursor().shape(), Qt::ArrowCursor);
+    QCOMPARE(p.windows.main->cursor().shape(), Qt::ArrowCursor);
     QCOMPARE(f.platform.busyDepth(), 0);
 }
 

@@ -225,7 +225,7 @@ void ClockWindowsTest::panelButtonsWaitForTheirDialogs() {
     QVERIFY(!enabled("bn_colors"));
     QVERIFY(!enabled("bn_format"));
     QVERIFY(!enabled("bn_exit"));
-    p.mainWindow->clockEntry(1)
+    p.windows.main->clockEntry(1)
         ->trigger(); // any clock switched on or off leaves the local clock as it is
     QVERIFY(!enabled("bn_colors"));
     // Each button follows what is connected to its request.

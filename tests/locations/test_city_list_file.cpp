@@ -124,7 +124,7 @@ void CityListFileTest::goodFileAsksNothing() {
 
 void CityListFileTest::defaultListThatCannotBeWritten() {
     ProgramFixture f;
-    f.program->dataDir = f.dir.filePath(QStringLiteral("gone"));
+    f.program->files.dir = f.dir.filePath(QStringLiteral("gone"));
     f.platform.expectMessage(kDamaged, MessageAnswer::Ok);
     f.platform.expectMessage(QStringLiteral("could not be written"), MessageAnswer::Ok);
     CityList list;

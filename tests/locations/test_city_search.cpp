@@ -38,7 +38,7 @@ struct FirstStart {
         QFile::remove(f.dir.filePath(kAlarmFileName));
         QFile::remove(f.dir.filePath(kLayoutFileName));
         f.platform.setNow(2026, 7, 1, 12, 0, 0);
-        ok = f.start() && f.program->firstStart;
+        ok = f.start() && f.program->files.firstStart;
     }
     Program& p() { return *f.program; }
     ProgramFixture f;
@@ -49,10 +49,10 @@ struct FirstStart {
 QComboBox* openChooser(FirstStart& s, const QString& place, std::unique_ptr<QWidget>& owned) {
     Program& p = s.p();
     if (place == "location setup") {
-        ClickLabel* name = p.mainWindow->rowNames[kRow];
+        ClickLabel* name = p.windows.main->rowNames[kRow];
         QTest::mouseClick(name, Qt::LeftButton);
         QTest::mouseDClick(name, Qt::LeftButton);
-        LocationSetupDialog* dialog = p.mainWindow->findChild<LocationSetupDialog*>();
+        LocationSetupDialog* dialog = p.windows.main->findChild<LocationSetupDialog*>();
         return dialog != nullptr ? cityChooser(*dialog) : nullptr;
     }
     if (place == "editor") {
@@ -62,18 +62,18 @@ QComboBox* openChooser(FirstStart& s, const QString& place, std::unique_ptr<QWid
     }
     if (place == "stored alarm") {
         // Set in the first row's zone before the list reads the file.
-        const LocationSlot& first = p.slotTable.slot[0];
+        const LocationSlot& first = p.world.slotTable.slot[0];
         s.f.writeDataFile(
             kAlarmFileName,
             alarmFileFor({alarmAtLocation(first, makeDateTime(2026, 8, 1, 7, 0, 0))}));
     }
-    QTest::mouseDClick(p.mainWindow->rowTimes[kRow], Qt::LeftButton);
-    if (p.alarmWindows.alarmList == nullptr) {
+    QTest::mouseDClick(p.windows.main->rowTimes[kRow], Qt::LeftButton);
+    if (p.windows.alarms.alarmList == nullptr) {
         return nullptr;
     }
-    QTest::mouseDClick(listRow(*p.alarmWindows.alarmList, 0), Qt::LeftButton);
-    return p.alarmWindows.alarmSetup != nullptr ? locationChooser(*p.alarmWindows.alarmSetup)
-                                                : nullptr;
+    QTest::mouseDClick(listRow(*p.windows.alarms.alarmList, 0), Qt::LeftButton);
+    return p.windows.alarms.alarmSetup != nullptr ? locationChooser(*p.windows.alarms.alarmSetup)
+                                                  : nullptr;
 }
 
 // The names the search offers for the text in the box.
@@ -176,17 +176,18 @@ void CitySearchTest::typingFindsTheCity() {
         QCOMPARE(dialog->selectedEntry(), box->currentIndex());
         QCOMPARE(label(*dialog, "timediff")->text(), "-5");
         QTest::mouseClick(button(*dialog, "ok"), Qt::LeftButton);
-        QCOMPARE(p.slotTable.slot[kRow].name, std::string("New York"));
-        QCOMPARE(p.slotTable.slot[kRow].zone, std::string("America/New_York"));
+        QCOMPARE(p.world.slotTable.slot[kRow].name, std::string("New York"));
+        QCOMPARE(p.world.slotTable.slot[kRow].zone, std::string("America/New_York"));
     } else if (place == "editor") {
         auto* editor = qobject_cast<CityListEditor*>(box->window());
         QCOMPARE(editor->selectedEntry(), box->currentIndex());
         QCOMPARE(label(*editor, "neuort")->text(), found);
         QCOMPARE(label(*editor, "timediff")->text(), "-5");
     } else {
-        AlarmSetupDialog* setup = p.alarmWindows.alarmSetup;
+        AlarmSetupDialog* setup = p.windows.alarms.alarmSetup;
         QCOMPARE(p.alarms.alarmSlot, box->currentIndex());
-        QCOMPARE(p.slotTable.slot[std::size_t(p.alarms.alarmSlot)].name, std::string("New York"));
+        QCOMPARE(p.world.slotTable.slot[std::size_t(p.alarms.alarmSlot)].name,
+                 std::string("New York"));
         // Choosing a location shows its present time.
         QCOMPARE(label(*setup, "sethour")->text(), twoDigits(there.time().hour()));
         QCOMPARE(label(*setup, "setmin")->text(), twoDigits(there.time().minute()));
@@ -227,7 +228,7 @@ void CitySearchTest::onlyCitiesOfTheListAreTaken() {
     QCOMPARE(dialog->selectedEntry(), box->findText(shown));
     QTest::mouseClick(button(*dialog, "ok"), Qt::LeftButton);
     const std::string handed = shown.left(shown.indexOf(QLatin1Char(','))).toStdString();
-    QCOMPARE(s.p().slotTable.slot[kRow].name, handed);
+    QCOMPARE(s.p().world.slotTable.slot[kRow].name, handed);
 }
 
 QTEST_MAIN(CitySearchTest)

@@ -49,7 +49,7 @@ struct Started {
         f.platform.setNow(2026, 7, 1, 12, 0, 0);
         ok = f.start();
     }
-    MainWindow& form() { return *f.program->mainWindow; }
+    MainWindow& form() { return *f.program->windows.main; }
     Program& program() { return *f.program; }
     // The double-click on a row's name, with the click that comes before it.
     LocationSetupDialog* doubleClickRow(int row) {
@@ -200,7 +200,7 @@ void Form4Test::okGivesTheRowTheCity() {
     pick(*cityChooser(*dialog), 5);
     QTest::mouseClick(button(*dialog, "ok"), Qt::LeftButton);
     QVERIFY(!dialog->isVisible());
-    const LocationSlot& slot = s.program().slotTable.slot[2];
+    const LocationSlot& slot = s.program().world.slotTable.slot[2];
     QCOMPARE(slot.name, std::string("Santiago"));
     QCOMPARE(slot.standardOffset, -4.0);
     QCOMPARE(slot.summerOffset, -3.0);
@@ -223,7 +223,7 @@ void Form4Test::okGivesTheRowTheCity() {
     QVERIFY(dialog);
     QTest::mouseClick(button(*dialog, "ok"),
                       Qt::LeftButton); // the first entry, Adelaide
-    const LocationSlot& adelaide = s.program().slotTable.slot[3];
+    const LocationSlot& adelaide = s.program().world.slotTable.slot[3];
     QCOMPARE(adelaide.name, std::string("Adelaide "));
     QCOMPARE(adelaide.dstStart, makeDate(2026, 10, 4));
     QCOMPARE(adelaide.dstEnd, makeDate(2026, 4, 5));
@@ -239,7 +239,7 @@ void Form4Test::cancelStillRecomputes() {
     s.f.platform.setNow(2026, 7, 1, 12, 5, 0);
     QTest::mouseClick(button(*dialog, "cancel"), Qt::LeftButton);
     QVERIFY(!dialog->isVisible());
-    QCOMPARE(s.program().slotTable.slot[2].name, std::string("Kolkata"));
+    QCOMPARE(s.program().world.slotTable.slot[2].name, std::string("Kolkata"));
     QCOMPARE(text(s.form().rowNames[2]), "Kolkata");
     QCOMPARE(text(s.form().rowTimes[2]), "01 Jul  15:35"); // redrawn at once
     QCOMPARE(s.program().setup.taskbarSlot, 1);
@@ -257,7 +257,7 @@ void Form4Test::nameThatShortensToNothing() {
     QVERIFY(s.f.platform.allExpectedShown());
     QVERIFY(s.f.platform.messages().back().icon == MessageIcon::Exclamation);
     QVERIFY(dialog->isVisible());
-    QCOMPARE(s.program().slotTable.slot[2].name, std::string("Kolkata"));
+    QCOMPARE(s.program().world.slotTable.slot[2].name, std::string("Kolkata"));
     button(*dialog, "cancel")->click();
 }
 
@@ -286,7 +286,7 @@ void Form4Test::localRow() {
     if (!askOk) {
         QVERIFY(!dialog);
         QCOMPARE(p.setup.taskbarSlot, 1);
-        QCOMPARE(p.slotTable.slot[0].name, std::string("Berlin"));
+        QCOMPARE(p.world.slotTable.slot[0].name, std::string("Berlin"));
         QCOMPARE(p.editWindowOpen, false);
         return;
     }
@@ -294,18 +294,18 @@ void Form4Test::localRow() {
     pick(*cityChooser(*dialog), 3);
     QTest::mouseClick(dialogOk ? button(*dialog, "ok") : button(*dialog, "cancel"), Qt::LeftButton);
     QCOMPARE(s.f.platform.messages().size(), std::size_t{1});
-    QCOMPARE(p.slotTable.localSlot, 0);
+    QCOMPARE(p.world.slotTable.localSlot, 0);
     QCOMPARE(p.setup.taskbarSlot, 1);
     if (dialogOk) {
-        QCOMPARE(p.slotTable.slot[0].name, std::string("New York"));
+        QCOMPARE(p.world.slotTable.slot[0].name, std::string("New York"));
         QCOMPARE(text(s.form().rowNames[0]), "* New York");
-        QCOMPARE(p.slotTable.localOffset, -4.0);
+        QCOMPARE(p.world.slotTable.localOffset, -4.0);
         QCOMPARE(p.setup.localDstNow, 1);
         QCOMPARE(text(s.form().rowTimes[0]), "01 Jul  06:00");
         QCOMPARE(text(s.form().rowTimes[3]), "01 Jul  11:00"); // London
-        QCOMPARE(p.localZoneName, std::string("New York"));
+        QCOMPARE(p.world.localZoneName, std::string("New York"));
     } else {
-        QCOMPARE(p.slotTable.slot[0].name, std::string("Berlin"));
+        QCOMPARE(p.world.slotTable.slot[0].name, std::string("Berlin"));
         QCOMPARE(text(s.form().rowNames[0]), "* Berlin");
         QCOMPARE(text(s.form().rowTimes[0]), "01 Jul  12:00"); // no location's time moved
     }
@@ -352,7 +352,7 @@ void Form4Test::editorChangesReachTheList() {
     pick(*cityChooser(*dialog), 4);
     QTest::mouseClick(button(*dialog, "ok"), Qt::LeftButton);
     QVERIFY(!dialog->isVisible());
-    QCOMPARE(s.program().slotTable.slot[2].name, std::string("Reykjavik"));
+    QCOMPARE(s.program().world.slotTable.slot[2].name, std::string("Reykjavik"));
 }
 
 void Form4Test::tickGoesOnWhileOpen() {
@@ -375,16 +375,16 @@ void Form4Test::missingListAnsweredWithCancel() {
     f.platform.setNow(2026, 7, 1, 12, 0, 0);
     QVERIFY(f.start());
     f.platform.expectMessage(QStringLiteral("Create ORVANT.DAT ?"), MessageAnswer::Cancel);
-    QTest::mouseClick(f.program->mainWindow->rowNames[2], Qt::LeftButton);
-    QTest::mouseDClick(f.program->mainWindow->rowNames[2], Qt::LeftButton);
-    LocationSetupDialog* dialog = f.program->mainWindow->findChild<LocationSetupDialog*>();
+    QTest::mouseClick(f.program->windows.main->rowNames[2], Qt::LeftButton);
+    QTest::mouseDClick(f.program->windows.main->rowNames[2], Qt::LeftButton);
+    LocationSetupDialog* dialog = f.program->windows.main->findChild<LocationSetupDialog*>();
     QVERIFY(dialog);
     QCOMPARE(cityChooser(*dialog)->count(), 0);
     QTest::mouseClick(button(*dialog, "ok"), Qt::LeftButton); // nothing to hand back
     QVERIFY(dialog->isVisible());
     QTest::mouseClick(button(*dialog, "cancel"), Qt::LeftButton);
     QVERIFY(!f.dataFileExists(kCityListFileName));
-    QCOMPARE(f.program->slotTable.slot[2].name, std::string("Kolkata"));
+    QCOMPARE(f.program->world.slotTable.slot[2].name, std::string("Kolkata"));
 }
 
 Q_DECLARE_METATYPE(orvant::CityRecord)
@@ -522,9 +522,9 @@ void Form4Test::rowFollowsTheChosenZone() {
     pick(*cityChooser(*dialog), 1);
     QTest::mouseClick(button(*dialog, "ok"), Qt::LeftButton);
     QVERIFY(!dialog->isVisible());
-    const LocationSlot& slot = s.program().slotTable.slot[2];
+    const LocationSlot& slot = s.program().world.slotTable.slot[2];
     QCOMPARE(slot.zone, city.zone);
-    QCOMPARE(s.program().slotTable.timelines[2].zoneMissing, zoneMissing);
+    QCOMPARE(s.program().world.slotTable.timelines[2].zoneMissing, zoneMissing);
     QCOMPARE(text(s.form().rowTimes[2]), rowTextAt(reference, s.f.platform.gmt()));
     // And so it goes on with the clock.
     for (int second = 0; second < 61; ++second) {

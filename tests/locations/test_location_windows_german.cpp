@@ -69,10 +69,10 @@ void LocationWindowsGermanTest::initTestCase() {
     f_->platform.setNow(2026, 7, 1, 12, 0, 0);
     QVERIFY(f_->start());
     // The double-click on a row's name, with the click that comes before it.
-    ClickLabel* name = f_->program->mainWindow->rowNames[2];
+    ClickLabel* name = f_->program->windows.main->rowNames[2];
     QTest::mouseClick(name, Qt::LeftButton);
     QTest::mouseDClick(name, Qt::LeftButton);
-    setup_ = f_->program->mainWindow->findChild<LocationSetupDialog*>();
+    setup_ = f_->program->windows.main->findChild<LocationSetupDialog*>();
     QVERIFY(setup_);
     QTest::mouseClick(control<QPushButton>(setup_, QStringLiteral("openlistedit")), Qt::LeftButton);
     editor_ = setup_->findChild<CityListEditor*>();

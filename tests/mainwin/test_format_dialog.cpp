@@ -34,8 +34,8 @@ void atSevenJanuary(ProgramFixture& f, int hour = 9, int minute = 5) {
 }
 
 FormatDialog* openDialog(Program& p) {
-    control<QAction>(p.mainWindow, "setdisplay24")->trigger();
-    return p.formatDialog.data();
+    control<QAction>(p.windows.main, "setdisplay24")->trigger();
+    return p.windows.formatDialog.data();
 }
 
 void click(QAbstractButton* control) {
@@ -81,7 +81,7 @@ void FormatDialogTest::opensShowingTheSettings() {
     atSevenJanuary(f);
     QVERIFY(f.start());
     Program& p = *f.program;
-    QVERIFY(control<QAction>(p.mainWindow, "setdisplay24")->isEnabled());
+    QVERIFY(control<QAction>(p.windows.main, "setdisplay24")->isEnabled());
     FormatDialog* dialog = openDialog(p);
     QVERIFY(dialog != nullptr);
     QCOMPARE(dialog->objectName(), "td_format");
@@ -181,7 +181,7 @@ void FormatDialogTest::eachChoiceShowsAtOnce() {
     QVERIFY(f.start());
     Program& p = *f.program;
     // Kolkata is GMT+5:30: 13:35 while Berlin shows 09:05.
-    QCOMPARE(p.mainWindow->rowTimes[2]->text(), "07 Jan  13:35");
+    QCOMPARE(p.windows.main->rowTimes[2]->text(), "07 Jan  13:35");
     const Setup before = p.setup;
     FormatDialog* dialog = openDialog(p);
     click(control<QAbstractButton>(dialog, button));
@@ -192,14 +192,14 @@ void FormatDialogTest::eachChoiceShowsAtOnce() {
     QVERIFY(setupDiffersFromSaved(p));
     // Shown at once, without Done.
     QVERIFY(dialog->isVisible());
-    QCOMPARE(p.mainWindow->rowTimes[0]->text(), berlin);
-    QCOMPARE(p.mainWindow->rowTimes[2]->text(), kolkata);
-    QCOMPARE(p.mainWindow->localTimeHeader->text(), header);
-    QCOMPARE(
-        QString::fromStdString(separateClockTimeText(p.patterns, p.slotTable, 2, p.systemTime())),
-        tokyo);
-    QCOMPARE(p.mainWindow->rowNames[0]->font().bold(), field == "mainBold");
-    QCOMPARE(p.mainWindow->rowTimes[11]->font().bold(), field == "mainBold");
+    QCOMPARE(p.windows.main->rowTimes[0]->text(), berlin);
+    QCOMPARE(p.windows.main->rowTimes[2]->text(), kolkata);
+    QCOMPARE(p.windows.main->localTimeHeader->text(), header);
+    QCOMPARE(QString::fromStdString(
+                 separateClockTimeText(p.patterns, p.world.slotTable, 2, p.systemTime())),
+             tokyo);
+    QCOMPARE(p.windows.main->rowNames[0]->font().bold(), field == "mainBold");
+    QCOMPARE(p.windows.main->rowTimes[11]->font().bold(), field == "mainBold");
     // The clock windows follow at the next tick, which does the second's and minute's work.
     QCOMPARE(p.tick.lastSecond, kForceSecond);
     QCOMPARE(p.tick.lastMinute, kForceMinute);
@@ -231,15 +231,15 @@ void FormatDialogTest::twelveHoursAroundNoonAndMidnight() {
     control<QTabWidget>(dialog, "SSTab1")->setCurrentIndex(2);
     click(option(dialog, "opt_12"));
     click(option(dialog, "opt_t1"));
-    QCOMPARE(p.mainWindow->rowTimes[0]->text(), "07 Jan  " + row);
+    QCOMPARE(p.windows.main->rowTimes[0]->text(), "07 Jan  " + row);
     // The taskbar row (New York, six hours behind) in the caption of the minimised window.
-    p.mainWindow->setWindowState(Qt::WindowMinimized);
-    QVERIFY(
-        p.mainWindow->windowTitle().endsWith(QLatin1String(hour >= 6 && hour < 18 ? " a" : " p")));
+    p.windows.main->setWindowState(Qt::WindowMinimized);
+    QVERIFY(p.windows.main->windowTitle().endsWith(
+        QLatin1String(hour >= 6 && hour < 18 ? " a" : " p")));
     click(option(dialog, "opt_24"));
     QCOMPARE(p.setup.hourMode, HourClock::TwentyFour);
-    QVERIFY(!p.mainWindow->rowTimes[0]->text().endsWith(QLatin1String(" a")));
-    QVERIFY(!p.mainWindow->rowTimes[0]->text().endsWith(QLatin1String(" p")));
+    QVERIFY(!p.windows.main->rowTimes[0]->text().endsWith(QLatin1String(" a")));
+    QVERIFY(!p.windows.main->rowTimes[0]->text().endsWith(QLatin1String(" p")));
 }
 
 void FormatDialogTest::boldReachesTheClocksKeepingTheirSize() {
@@ -249,7 +249,7 @@ void FormatDialogTest::boldReachesTheClocksKeepingTheirSize() {
     QVERIFY(f.start());
     Program& p = *f.program;
     showClock(p, 2);
-    QWidget* clock = p.clockWindows[2];
+    QWidget* clock = p.windows.clocks[2];
     QVERIFY(clock != nullptr);
     const auto label = [&](const char* name) {
         return clock->findChild<QLabel*>(QLatin1String(name));
@@ -264,7 +264,7 @@ void FormatDialogTest::boldReachesTheClocksKeepingTheirSize() {
         QCOMPARE(label("time1")->font().bold(), bold);
         QCOMPARE(label("time1")->font().pointSizeF(), points);
         QCOMPARE(clock->size(), size);
-        QVERIFY(!p.mainWindow->rowTimes[0]->font().bold()); // the rows keep their own
+        QVERIFY(!p.windows.main->rowTimes[0]->font().bold()); // the rows keep their own
     }
 }
 
@@ -320,9 +320,9 @@ void FormatDialogTest::choicesAreKeptWithTheSetup() {
     atSevenJanuary(again);
     QVERIFY(again.start());
     Program& q = *again.program;
-    QCOMPARE(q.mainWindow->rowTimes[0]->text(), "  9:05 a");
-    QCOMPARE(q.mainWindow->localTimeHeader->text(), "Thu  7 Jan 27   9:05:32 a");
-    QVERIFY(q.mainWindow->rowNames[0]->font().bold());
+    QCOMPARE(q.windows.main->rowTimes[0]->text(), "  9:05 a");
+    QCOMPARE(q.windows.main->localTimeHeader->text(), "Thu  7 Jan 27   9:05:32 a");
+    QVERIFY(q.windows.main->rowNames[0]->font().bold());
     FormatDialog* shown = openDialog(q);
     QVERIFY(option(shown, "opt_12")->isChecked() && option(shown, "opt_t1")->isChecked() &&
             option(shown, "opt_d_no")->isChecked() && option(shown, "opt_fm1")->isChecked() &&
@@ -340,8 +340,8 @@ void FormatDialogTest::formatPastItsChoicesStillShowsTimes() {
     atSevenJanuary(f);
     QVERIFY(f.start());
     Program& p = *f.program;
-    QCOMPARE(p.mainWindow->rowTimes[0]->text(), "  9:05:32");
-    QCOMPARE(p.mainWindow->localTimeHeader->text(), "Thu  7 Jan 27   9:05");
+    QCOMPARE(p.windows.main->rowTimes[0]->text(), "  9:05:32");
+    QCOMPARE(p.windows.main->localTimeHeader->text(), "Thu  7 Jan 27   9:05");
     QVERIFY(option(openDialog(p), "opt_t3")->isChecked());
 }
 

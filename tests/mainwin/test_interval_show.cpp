@@ -39,10 +39,10 @@ struct ChimeWorld {
             QFile file(shippedDir() + QLatin1Char('/') + QLatin1String(name));
             file.open(QIODevice::WriteOnly);
         }
-        p().shippedSounds = QStringList{shippedDir()};
+        p().files.shippedSounds = QStringList{shippedDir()};
         for (std::size_t k : {std::size_t(0), std::size_t(2)}) {
             clocks[k] = std::make_unique<QWidget>();
-            p().clockWindows[k] = clocks[k].get();
+            p().windows.clocks[k] = clocks[k].get();
         }
         p().layout.clockShown[0] = 1;
         f.tick();
@@ -59,7 +59,7 @@ struct ChimeWorld {
     QString shippedDir() const { return f.dir.filePath(QStringLiteral("shipped")); }
     // Hides the windows, so that a raise shows in their visibility.
     void hideAll() {
-        p().mainWindow->hide();
+        p().windows.main->hide();
         for (auto& clock : clocks) {
             if (clock) {
                 clock->hide();
@@ -67,11 +67,11 @@ struct ChimeWorld {
         }
     }
     bool raised() const {
-        return f.program->mainWindow->isVisible() && clocks[0]->isVisible() &&
+        return f.program->windows.main->isVisible() && clocks[0]->isVisible() &&
                !clocks[2]->isVisible();
     }
     bool untouched() const {
-        return !f.program->mainWindow->isVisible() && !clocks[0]->isVisible();
+        return !f.program->windows.main->isVisible() && !clocks[0]->isVisible();
     }
     // The file names played since the last call.
     QStringList newWaves() {
@@ -292,7 +292,7 @@ void TestIntervalShow::minimisedWindowsComeBack() {
     QFETCH(int, minute);
     QFETCH(bool, back);
     ChimeWorld w(interval, 0);
-    MainWindow& mainWindow = *w.p().mainWindow;
+    MainWindow& mainWindow = *w.p().windows.main;
     w.tickAt(3, 10, 4, 58, 0);
     mainWindow.showMinimized();
     w.clocks[0]->showMinimized();
@@ -311,7 +311,7 @@ void TestIntervalShow::minimisedWindowsComeBack() {
 
 void TestIntervalShow::menuEntriesAreKeptWithTheSetup() {
     ChimeWorld w(0, 0);
-    MainWindow& mainWindow = *w.p().mainWindow;
+    MainWindow& mainWindow = *w.p().windows.main;
     QVERIFY(mainWindow.intervalEntries.at(0)->isChecked());
     rememberSavedSetup(w.p());
     mainWindow.intervalEntries.at(15)->trigger();
@@ -333,9 +333,9 @@ void TestIntervalShow::menuEntriesAreKeptWithTheSetup() {
     const Program& p = *again.program;
     QCOMPARE(p.setup.showInterval, 15);
     QCOMPARE(p.setup.intervalSound, 1);
-    QVERIFY(p.mainWindow->intervalEntries.at(15)->isChecked());
-    QVERIFY(!p.mainWindow->intervalEntries.at(0)->isChecked());
-    QVERIFY(p.mainWindow->intervalSoundEntry->isChecked());
+    QVERIFY(p.windows.main->intervalEntries.at(15)->isChecked());
+    QVERIFY(!p.windows.main->intervalEntries.at(0)->isChecked());
+    QVERIFY(p.windows.main->intervalSoundEntry->isChecked());
     QVERIFY(!setupDiffersFromSaved(p));
 }
 

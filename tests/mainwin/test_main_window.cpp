@@ -85,9 +85,9 @@ bool entryDoesSomething(const QString& name) {
     const LayoutState layoutBefore = p.layout;
     const std::map<QString, QByteArray> filesBefore = filesUnder(f.dir.path());
     // These two menus make their entries when they open.
-    emit control<QMenu>(p.mainWindow, "localset")->aboutToShow();
-    emit control<QMenu>(p.mainWindow, "clockmainmenu")->aboutToShow();
-    QAction* entry = p.mainWindow->findChild<QAction*>(name);
+    emit control<QMenu>(p.windows.main, "localset")->aboutToShow();
+    emit control<QMenu>(p.windows.main, "clockmainmenu")->aboutToShow();
+    QAction* entry = p.windows.main->findChild<QAction*>(name);
     entry->setEnabled(true);
     entry->trigger();
     bool newWindow = false;
@@ -169,7 +169,7 @@ void MainWindowTest::firstStartOffersDefaultsAndWritesThem() {
     QVERIFY(f.platform.allExpectedShown());
     QVERIFY(f.dataFileExists(kConfigFileName));
     QVERIFY(!f.dataFileExists("orvant.cfg.damaged")); // nothing was there to keep
-    MainWindow& mainWindow = *f.program->mainWindow;
+    MainWindow& mainWindow = *f.program->windows.main;
     QCOMPARE(text(mainWindow.rowNames[0]), "* London");
     QCOMPARE(text(mainWindow.rowNames[7]), "London");
     QCOMPARE(mainWindow.windowTitle(), "ORVANT");
@@ -209,7 +209,7 @@ void MainWindowTest::damagedFileIsKeptBeforeDefaults() {
     f.platform.expectMessage(kConfigMessage, MessageAnswer::Ok);
     QVERIFY(f.start());
     QCOMPARE(f.readDataFile("orvant.cfg.damaged"), damaged);
-    QCOMPARE(text(f.program->mainWindow->rowNames[0]), "* London");
+    QCOMPARE(text(f.program->windows.main->rowNames[0]), "* London");
     SlotTable table;
     Setup setup;
     readConfigBytes(f.readDataFile(kConfigFileName), table, setup);
@@ -220,7 +220,7 @@ void MainWindowTest::menuBarHasEveryEntry() {
     ProgramFixture f;
     writeWorldConfig(f);
     QVERIFY(f.start());
-    MainWindow& mainWindow = *f.program->mainWindow;
+    MainWindow& mainWindow = *f.program->windows.main;
     QStringList menus;
     for (QAction* a : mainWindow.menuBar()->actions()) {
         menus << a->text();
@@ -285,7 +285,7 @@ void MainWindowTest::rowsShowTheirZonesTimes() {
     writeWorldConfig(f);
     f.platform.setNow(2026, 1, 15, 9, 30, 0); // Berlin winter: GMT 08:30
     QVERIFY(f.start());
-    MainWindow& mainWindow = *f.program->mainWindow;
+    MainWindow& mainWindow = *f.program->windows.main;
     QCOMPARE(text(mainWindow.rowNames[0]), "* Berlin");
     QCOMPARE(text(mainWindow.rowTimes[0]), "15 Jan  09:30");
     QCOMPARE(text(mainWindow.rowTimes[1]), "15 Jan  03:30");
@@ -302,7 +302,7 @@ void MainWindowTest::summerTimeFollowsTheDate() {
     // London not yet (last Sunday of March).
     f.platform.setNow(2026, 3, 20, 12, 0, 0);
     QVERIFY(f.start());
-    MainWindow& mainWindow = *f.program->mainWindow;
+    MainWindow& mainWindow = *f.program->windows.main;
     QCOMPARE(text(mainWindow.rowTimes[1]), "20 Mar  07:00");
     QCOMPARE(text(mainWindow.rowTimes[3]), "20 Mar  11:00");
     // Through the night of 29 March the tick brings Europe onto summer time.
@@ -343,7 +343,7 @@ void MainWindowTest::localChange() {
     f.platform.setNow(2026, 7, 1, 12, 0, 0); // Berlin summer: GMT 10:00
     QVERIFY(f.start());
     Program& p = *f.program;
-    MainWindow& mainWindow = *p.mainWindow;
+    MainWindow& mainWindow = *p.windows.main;
     // Start-up noticed the change. From the winter state again, to see what choosing a zone
     // does to it.
     QVERIFY(mainWindow.summerTimeNotice->isVisible());
@@ -368,7 +368,7 @@ void MainWindowTest::localChange() {
         QVERIFY(asked.icon == MessageIcon::Exclamation);
     }
     const int local = changes ? row : 0;
-    QCOMPARE(p.slotTable.localSlot, local);
+    QCOMPARE(p.world.slotTable.localSlot, local);
     QCOMPARE(text(mainWindow.rowNames[static_cast<std::size_t>(local)]),
              local == 0 ? "* Berlin" : "* New York");
     QCOMPARE(text(mainWindow.rowNames[static_cast<std::size_t>(1 - local)]),
@@ -382,7 +382,7 @@ void MainWindowTest::localChange() {
     // A chosen zone is taken in its present summer-time state; Cancel keeps the stored one.
     QCOMPARE(p.setup.localDstNow, changes ? 1 : 0);
     if (changes) {
-        QCOMPARE(p.localZoneName, std::string(local == 0 ? "Berlin" : "New York"));
+        QCOMPARE(p.world.localZoneName, std::string(local == 0 ? "Berlin" : "New York"));
     }
 }
 
@@ -391,7 +391,7 @@ void MainWindowTest::rowClickChoosesTaskbarRow() {
     writeWorldConfig(f, 0, distinctColors);
     QVERIFY(f.start());
     Program& p = *f.program;
-    MainWindow& mainWindow = *p.mainWindow;
+    MainWindow& mainWindow = *p.windows.main;
     // Each row's name and time take their items: the taskbar row's, the local row's or the
     // ordinary ones.
     auto checkRows = [&](int taskbar) {
@@ -429,7 +429,7 @@ void MainWindowTest::windowAndHeaderColours() {
     ProgramFixture f;
     writeWorldConfig(f, 0, distinctColors);
     QVERIFY(f.start());
-    MainWindow& mainWindow = *f.program->mainWindow;
+    MainWindow& mainWindow = *f.program->windows.main;
     // Item 0 colours the window's background only.
     QCOMPARE(mainWindow.centralWidget()->palette().color(QPalette::Window), expectedRgb(kBlack));
     QVERIFY(mainWindow.centralWidget()->autoFillBackground());
@@ -450,7 +450,7 @@ void MainWindowTest::rowFontsFollowMainBold() {
         setup.mainBold = static_cast<std::int16_t>(mainBold);
     });
     QVERIFY(f.start());
-    MainWindow& mainWindow = *f.program->mainWindow;
+    MainWindow& mainWindow = *f.program->windows.main;
     for (int i = 0; i < kRowCount; ++i) {
         const auto row = static_cast<std::size_t>(i);
         QCOMPARE(mainWindow.rowNames[row]->font().bold(), mainBold != 0);
@@ -469,7 +469,7 @@ void MainWindowTest::gmtDisplaySwitchesLabels() {
     writeWorldConfig(f);
     QVERIFY(f.start());
     Program& p = *f.program;
-    MainWindow& mainWindow = *p.mainWindow;
+    MainWindow& mainWindow = *p.windows.main;
     QVERIFY(mainWindow.localTimeHeader->isVisible());
     QVERIFY(!mainWindow.gmtTimeHeader->isVisible());
     mainWindow.gmtDisplayEntry->trigger();
@@ -491,7 +491,7 @@ void MainWindowTest::taskbarCaptionWhileMinimised() {
     f.platform.setNow(2026, 1, 15, 9, 30, 20);
     QVERIFY(f.start());
     Program& p = *f.program;
-    MainWindow& mainWindow = *p.mainWindow;
+    MainWindow& mainWindow = *p.windows.main;
     f.tick();
     QVERIFY(mainWindow.taskbarTimeEntry->isChecked()); // taskbarTime defaults to on
 
@@ -543,8 +543,8 @@ void MainWindowTest::secondsAreDrawnEverySecond() {
     f.tick(); // the minute work once more after the first day work
     f.platform.advanceSeconds(1);
     f.tick(); // a new second within the same minute
-    QCOMPARE(text(f.program->mainWindow->rowTimes[0]), row);
-    QCOMPARE(text(f.program->mainWindow->localTimeHeader), header);
+    QCOMPARE(text(f.program->windows.main->rowTimes[0]), row);
+    QCOMPARE(text(f.program->windows.main->localTimeHeader), header);
 }
 
 void MainWindowTest::startUpNoticesAChangeWhileNotRunning_data() {
@@ -567,13 +567,13 @@ void MainWindowTest::startUpNoticesAChangeWhileNotRunning() {
     });
     f.platform.setNow(2026, month, 1, 12, 0, 0);
     QVERIFY(f.start());
-    MainWindow& mainWindow = *f.program->mainWindow;
+    MainWindow& mainWindow = *f.program->windows.main;
     QVERIFY(mainWindow.summerTimeNotice->isVisible());
     QVERIFY(mainWindow.rowTimes[0]->isHidden());
     QCOMPARE(f.program->setup.localDstNow, 1 - localDstNow);
     QVERIFY(setupDiffersFromSaved(*f.program));
     // The rows show the zone's present offset all the same.
-    QCOMPARE(text(f.program->mainWindow->rowTimes[3]),
+    QCOMPARE(text(f.program->windows.main->rowTimes[3]),
              month == 7 ? "01 Jul  11:00" : "01 Dec  11:00");
 }
 
@@ -602,12 +602,12 @@ void MainWindowTest::tickDoesWorkOnlyWhenUnitsChange() {
     QCOMPARE(p.tickWork.second, 3);
     QCOMPARE(p.tickWork.minute, 2);
     // Minutes are redrawn without seconds in the rows only at the new minute.
-    const QString before = p.mainWindow->rowTimes[0]->text();
+    const QString before = p.windows.main->rowTimes[0]->text();
     f.platform.setNow(2026, 1, 15, 9, 31, 0);
     f.tick();
     QCOMPARE(p.tickWork.minute, 3);
     QCOMPARE(p.tickWork.hour, 1);
-    QVERIFY(p.mainWindow->rowTimes[0]->text() != before);
+    QVERIFY(p.windows.main->rowTimes[0]->text() != before);
     f.platform.setNow(2026, 1, 15, 10, 0, 1);
     f.tick();
     QCOMPARE(p.tickWork.hour, 2);
@@ -634,12 +634,13 @@ void MainWindowTest::dayChangeRunsMinuteWorkTwice() {
     QCOMPARE(p.tickWork.minute, before.minute + 1);
     QCOMPARE(p.tickWork.day, before.day + 1);
     QCOMPARE(p.tick.lastMinute, kForceMinute);
-    QCOMPARE(p.slotTable.slot[0].dstStart, makeDate(2027, 3, 28)); // rule dates of the new year
+    QCOMPARE(p.world.slotTable.slot[0].dstStart,
+             makeDate(2027, 3, 28)); // rule dates of the new year
     f.platform.advanceSeconds(1);
     f.tick();
     QCOMPARE(p.tickWork.minute, before.minute + 2);
     QCOMPARE(p.tick.lastMinute, 0);
-    QCOMPARE(p.mainWindow->rowTimes[0]->text(), "01 Jan  00:00");
+    QCOMPARE(p.windows.main->rowTimes[0]->text(), "01 Jan  00:00");
 }
 
 void MainWindowTest::failedSaveIsReported() {
@@ -647,7 +648,7 @@ void MainWindowTest::failedSaveIsReported() {
     writeWorldConfig(f);
     QVERIFY(f.start());
     Program& p = *f.program;
-    p.dataDir = f.dir.filePath(QStringLiteral("gone")); // a directory that does not exist
+    p.files.dir = f.dir.filePath(QStringLiteral("gone")); // a directory that does not exist
     f.platform.expectMessage(QStringLiteral("could not be written"), MessageAnswer::Ok);
     QVERIFY(!saveSetup(p));
     const QString shown = f.platform.messages().back().text;
@@ -698,11 +699,11 @@ void MainWindowTest::timeLabelsFitTheWidestText() {
         }
         return label->width() == widest + metrics.averageCharWidth() * 2;
     };
-    QVERIFY(check(p.mainWindow->rowTimes[5],
+    QVERIFY(check(p.windows.main->rowTimes[5],
                   [&](SerialDate t) { return rowTimeText(p.patterns, gmt, 0, t); }));
-    QVERIFY(check(p.mainWindow->localTimeHeader,
+    QVERIFY(check(p.windows.main->localTimeHeader,
                   [&](SerialDate t) { return systemTimeText(p.patterns, t); }));
-    QVERIFY(check(p.mainWindow->gmtTimeHeader,
+    QVERIFY(check(p.windows.main->gmtTimeHeader,
                   [&](SerialDate t) { return gmtTimeText(p.patterns, gmt, t); }));
 }
 
@@ -739,7 +740,7 @@ void MainWindowTest::shownAtItsFinalSize() {
     QApplication::processEvents();
     qApp->removeEventFilter(&spy);
     QCOMPARE(spy.sizes.size(), std::size_t{1});
-    const QSize least = f.program->mainWindow->minimumSizeHint();
+    const QSize least = f.program->windows.main->minimumSizeHint();
     QVERIFY2(spy.sizes.front().width() >= least.width() &&
                  spy.sizes.front().height() >= least.height(),
              qPrintable(QStringLiteral("shown %1 x %2, needs %3 x %4")

@@ -40,7 +40,7 @@ void TestRowNames::everyBarHasOneWidth() {
     });
     f.platform.setNow(2027, 3, 10, 9, 0, 0);
     QVERIFY(f.start());
-    MainWindow& mainWindow = *f.program->mainWindow;
+    MainWindow& mainWindow = *f.program->windows.main;
     mainWindow.adjustSize();
     const int width = mainWindow.rowTimes[0]->width();
     for (std::size_t i = 0; i < kRowCount; ++i) {
@@ -83,7 +83,7 @@ void TestRowNames::taskbarCaptionKeepsTheWholeName() {
     });
     f.platform.setNow(2027, 3, 10, 9, 0, 0);
     QVERIFY(f.start());
-    MainWindow& mainWindow = *f.program->mainWindow;
+    MainWindow& mainWindow = *f.program->windows.main;
     QVERIFY(mainWindow.rowNames[1]->text() != name);
     mainWindow.setWindowState(Qt::WindowMinimized);
     QCOMPARE(mainWindow.windowTitle(), name + QStringLiteral("  03:00"));

@@ -77,7 +77,7 @@ void SetupLoaderTest::unreadableFileIsNeverReplaced() {
                                                 "run:\r\nit could not be read (" +
                                                 reason + ").");
     // The defaults are in use, and every later save is refused as well.
-    QCOMPARE(f.program->slotTable.slot[0].name, std::string("London"));
+    QCOMPARE(f.program->world.slotTable.slot[0].name, std::string("London"));
     f.platform.expectMessage(kNotReplaced, MessageAnswer::Ok);
     QVERIFY(!saveSetup(*f.program));
     QVERIFY(f.platform.allExpectedShown());
