@@ -94,7 +94,7 @@ void UserNoteWindow::load() {
     unsavedChanges_ = false;
     // A file that is no regular file or too large to be a note shows no note either; it is
     // then not replaced in this run, and a save says why.
-    const ReadResult read = readDataFile(program_, program_.files.path(kNoteFileName));
+    const ReadResult read = readDataFile(program_.files, program_.files.path(kNoteFileName));
     const std::optional<std::string> note = read.ok ? noteFromFileBytes(read.bytes) : std::nullopt;
     if (note) {
         noteText_->setPlainText(QString::fromStdString(*note));

@@ -36,7 +36,6 @@ void endAlarmTableView(Program& p, bool& edited) {
         checkAlarms(p);
     }
     p.platform.setBusyCursor(false);
-    releaseAlarmTable(p.alarms);
 }
 
 void afterAlarmTableView(Program& p) {

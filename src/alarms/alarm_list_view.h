@@ -26,11 +26,11 @@ protected:
 // The list that holds the table now, if one is open.
 AlarmListView* openAlarmListView(Program& program);
 
-// Opening a list: the watch learns that the table is in memory, the editing windows' flag
+// Opening a list: the watch learns that a window holds the table, the editing windows' flag
 // rises, and the file is read.
 void beginAlarmTableView(Program& program);
 // Closing it with the table edited: the file is written, the pending copies taken and a watch
-// pass run, again as long as a pass changes the table. The table is then released.
+// pass run, again as long as a pass changes the table. The table stays for the run.
 void endAlarmTableView(Program& program, bool& edited);
 // Once the list is gone: the watch runs freely again and the main window redoes its minute.
 void afterAlarmTableView(Program& program);

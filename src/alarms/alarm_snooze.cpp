@@ -11,6 +11,8 @@
 #include "storage/data_file_access.h"
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 namespace orvant {
 
@@ -47,6 +49,8 @@ bool snoozeIntoFile(Program& p, const std::vector<SnoozedAlarm>& snoozed) {
     AlarmState& a = p.alarms;
     const std::int16_t count = a.alarmCount;
     const auto pending = a.pending;
+    // What the file held at the last read stays the book when nothing could be stored.
+    std::vector<AlarmRecord> book = a.table;
     bool stored = false;
     if (loadAlarmFile(p)) {
         for (const SnoozedAlarm& s : snoozed) {
@@ -57,10 +61,10 @@ bool snoozeIntoFile(Program& p, const std::vector<SnoozedAlarm>& snoozed) {
         stored = saveAlarmFile(p);
     }
     if (!stored) {
+        a.table = std::move(book);
         a.alarmCount = count;
         a.pending = pending;
     }
-    releaseAlarmTable(a);
     return stored;
 }
 

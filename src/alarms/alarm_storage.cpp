@@ -53,7 +53,7 @@ void saveAlarmOptions(Program& p) {
 bool loadAlarmFile(Program& p) {
     AlarmState& a = p.alarms;
     const std::string path = p.files.path(kAlarmFileName);
-    const ReadResult file = readDataFile(p, path);
+    const ReadResult file = readDataFile(p.files, path);
     QString addedLines = unreadableFileLines(path, file);
     if (file.ok) {
         try {
@@ -65,7 +65,7 @@ bool loadAlarmFile(Program& p) {
             }
             return true;
         } catch (const RecordReadError&) {
-            noteDamagedFile(p, path);
+            noteDamagedFile(p.files, path);
             addedLines = damagedCopyLines(path);
         }
     }
@@ -97,7 +97,6 @@ void loadAlarmsAtStartUp(Program& p) {
     const AlarmHold loading(p.alarmHolds);
     loadAlarmFile(p);
     refreshPendingAlarms(p.alarms);
-    releaseAlarmTable(p.alarms);
 }
 
 } // namespace orvant

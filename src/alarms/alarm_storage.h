@@ -15,7 +15,8 @@ bool loadAlarmFile(Program& program);
 // Replaces the file with alarmCount and positions 1..alarmCount; false (the user has been told,
 // the old file is kept) when it cannot be written. Once written, the file holds no rung alarm.
 bool saveAlarmFile(Program& program);
-// Start-up: with the watch held, load the file, take the pending copies, release the table.
+// Start-up: with the watch held, load the file and take the pending copies;
+// the table stays for the run.
 void loadAlarmsAtStartUp(Program& program);
 
 } // namespace orvant

@@ -1,7 +1,6 @@
 #include "alarms/alarm_table.h"
 
 #include <algorithm>
-#include <malloc.h>
 
 namespace orvant {
 
@@ -56,14 +55,6 @@ AlarmRecord& alarmAt(AlarmState& a, int position) {
 
 void makeAlarmRoom(AlarmState& a, int count) {
     a.table.assign(index(std::max(count, 0) + 1), AlarmRecord{});
-}
-
-void releaseAlarmTable(AlarmState& a) {
-    a.table.clear();
-    a.table.shrink_to_fit();
-    // A big table's strings leave free memory spread over the heap, which the C library keeps
-    // for the process; the table is gone until the alarm windows open again.
-    malloc_trim(0);
 }
 
 void refreshPendingAlarms(AlarmState& a) {

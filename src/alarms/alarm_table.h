@@ -14,8 +14,6 @@ PendingAlarm pendingCopy(const AlarmRecord& record);
 AlarmRecord& alarmAt(AlarmState& alarms, int position);
 // A fresh, empty table with room for `count` alarms.
 void makeAlarmRoom(AlarmState& alarms, int count);
-// Drops the table; alarmCount and the pending copies survive.
-void releaseAlarmTable(AlarmState& alarms);
 
 // Copies positions 1..6 (empty ones too) into the pending entries.
 void refreshPendingAlarms(AlarmState& alarms);

@@ -201,7 +201,6 @@ void checkAlarms(Program& p) {
             keepRungOptions(p, ringing.records);
             a.alarmCount = count;
         }
-        releaseAlarmTable(a);
         break;
     }
     }

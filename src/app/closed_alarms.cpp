@@ -38,7 +38,7 @@ void readWake(Program& p) {
 // The alarms the next start will find: the file, less those rung in this run.
 std::optional<AlarmState> alarmsInFile(Program& p) {
     const std::string path = p.files.path(kAlarmFileName);
-    const ReadResult file = readDataFile(p, path);
+    const ReadResult file = readDataFile(p.files, path);
     AlarmState alarms;
     if (file.missing) {
         return alarms; // no alarms: nothing to wake for

@@ -50,7 +50,7 @@ void readAskedZones(Program& p) {
     }
     z.askedRead = true;
     const std::string path = p.files.path(kAskedZonesFileName);
-    const ReadResult file = readDataFile(p, path);
+    const ReadResult file = readDataFile(p.files, path);
     if (!file.ok) {
         return; // none asked yet; a file that cannot be read is not replaced in this run
     }
@@ -58,13 +58,13 @@ void readAskedZones(Program& p) {
         z.asked = readAskedZonesBytes(file.bytes);
     } catch (const RecordReadError&) {
         // Kept aside at the next write; at worst a zone is asked about once more.
-        noteDamagedFile(p, path);
+        noteDamagedFile(p.files, path);
     }
 }
 
 // The city list as it is on disk, with its zones; empty when it cannot be read whole.
 std::optional<CityList> cityListOnDisk(Program& p) {
-    const ReadResult file = readDataFile(p, p.files.path(kCityListFileName));
+    const ReadResult file = readDataFile(p.files, p.files.path(kCityListFileName));
     if (file.missing) {
         return CityList{};
     }
@@ -75,7 +75,7 @@ std::optional<CityList> cityListOnDisk(Program& p) {
     if (!read.ok()) {
         return std::nullopt;
     }
-    const ReadResult zones = readDataFile(p, p.files.path(kCityZonesFileName));
+    const ReadResult zones = readDataFile(p.files, p.files.path(kCityZonesFileName));
     if (zones.ok) {
         try {
             readCityZonesBytes(zones.bytes, read.list);

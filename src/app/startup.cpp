@@ -72,7 +72,7 @@ bool startUp(Program& p) {
     // before the main window is shown: once it is seen they are there. Nothing reads them back
     // before.
     if (p.files.firstStart) {
-        stageDataFiles(p);
+        stageDataFiles(p.files);
     }
     const bool worldMade = p.files.firstStart && startWithZoneWorld(p, systemZoneDir());
     if (!(worldMade || loadSetup(p)) || !loadLayout(p)) {

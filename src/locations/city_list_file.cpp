@@ -82,7 +82,7 @@ void updateChooser(QComboBox& chooser, const CityList& shown, const CityList& li
 
 void loadCityList(Program& p, CityList& list, QComboBox& chooser) {
     const std::string path = p.files.path(kCityListFileName);
-    const ReadResult file = readDataFile(p, path);
+    const ReadResult file = readDataFile(p.files, path);
     CityListRead read = file.ok ? readCityListBytes(file.bytes) : CityListRead{};
     const CityList shown = std::exchange(list, std::move(read.list));
     if (file.ok) {
@@ -94,7 +94,7 @@ void loadCityList(Program& p, CityList& list, QComboBox& chooser) {
     }
     if (file.ok) {
         // Also after Cancel: the editor's next save must not lose what could not be read.
-        noteDamagedFile(p, path);
+        noteDamagedFile(p.files, path);
     }
     // A new user gets the default list without being asked about a file never made.
     const bool silent = file.missing && p.files.firstStart;

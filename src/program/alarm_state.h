@@ -1,7 +1,7 @@
 #pragma once
-// The alarms' share of the program state: the table (in memory only while the alarm windows
-// need it), the count that outlives it, the six pending copies the watch reads, and the values
-// the alarm windows pass between each other.
+// The alarms' share of the program state: the table (kept for the run, read again from the file
+// wherever the file may have changed), its count, the six pending copies the watch reads, and
+// the values the alarm windows pass between each other.
 
 #include "program/alarm_options.h"
 #include "program/alarm_record.h"
@@ -25,7 +25,7 @@ enum AlarmDialogState : std::int16_t {
 
 struct AlarmState {
     // Positions 1..alarmCount hold alarms in ascending gmtTime; entry 0 is unused so that
-    // positions keep their numbers. Empty while the table is released.
+    // positions keep their numbers. Empty after a file that could not be read.
     std::vector<AlarmRecord> table;
     std::int16_t alarmCount = 0;
     // The position of the stored alarm the setup dialog edits; none while it makes a new one.
@@ -49,7 +49,7 @@ struct AlarmState {
     std::vector<AlarmRecord> shownAlarmRecords;
 
     // The repeats and sounds of the alarms, by what identifies each alarm: read with the alarm
-    // file, written with it, and kept in memory also while the table is released.
+    // file, written with it, and kept in memory for the run.
     std::vector<AlarmOptions> options;
     // The lines of the alarms the alarm window shows, as they were when they rang (a repeat's
     // line has moved on to its next time): their sounds, for Snooze.

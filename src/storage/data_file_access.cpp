@@ -6,20 +6,20 @@
 
 namespace orvant {
 
-ReadResult readDataFile(Program& p, const std::string& path) {
-    return readGuarded(p.files.safety, path);
+ReadResult readDataFile(DataFiles& files, const std::string& path) {
+    return readGuarded(files.safety, path);
 }
 
-void noteDamagedFile(Program& p, const std::string& path) {
-    noteDamaged(p.files.safety, path);
+void noteDamagedFile(DataFiles& files, const std::string& path) {
+    noteDamaged(files.safety, path);
 }
 
 bool writeDataFile(Program& p, const std::string& path, std::string_view bytes) {
     return reportWriteFailure(p, path, writeGuarded(p.files.safety, path, bytes));
 }
 
-void stageDataFiles(Program& p) {
-    p.files.safety.staging = true;
+void stageDataFiles(DataFiles& files) {
+    files.safety.staging = true;
 }
 
 void commitDataFiles(Program& p) {

@@ -13,11 +13,12 @@
 namespace orvant {
 
 class Program;
+struct DataFiles;
 
 // The whole file (see readDataFileBytes); one that exists but cannot be read is held.
-ReadResult readDataFile(Program& program, const std::string& path);
+ReadResult readDataFile(DataFiles& files, const std::string& path);
 // The file was read but its contents are damaged: the next write keeps it aside first.
-void noteDamagedFile(Program& program, const std::string& path);
+void noteDamagedFile(DataFiles& files, const std::string& path);
 // Replaces the file with `bytes`, atomically; false (the user has been told, the old file and
 // whatever the caller holds in memory stay as they were) when refused or failed.
 bool writeDataFile(Program& program, const std::string& path, std::string_view bytes);
@@ -25,7 +26,7 @@ bool writeDataFile(Program& program, const std::string& path, std::string_view b
 // From here on writeDataFile stages its replacements; commitDataFiles puts them in place together
 // (see stageFileAtomically), for two syncs instead of two for each file. For a run of writes of
 // different files that reads none of them back before the commit.
-void stageDataFiles(Program& program);
+void stageDataFiles(DataFiles& files);
 // Puts the staged replacements in place and tells the user of each that could not be; writes
 // are immediate again.
 void commitDataFiles(Program& program);

@@ -23,14 +23,14 @@ bool askStartWithoutSettings(Program& p, const std::string& path, const ReadResu
 
 LayoutRead readLayout(Program& p) {
     const std::string path = p.files.path(kLayoutFileName);
-    const ReadResult file = readDataFile(p, path);
+    const ReadResult file = readDataFile(p.files, path);
     LayoutState layout = defaultLayout();
     if (file.ok) {
         if (readLayoutBytes(file.bytes, layout)) {
             p.layout = layout;
             return LayoutRead::Read;
         }
-        noteDamagedFile(p, path); // too short: kept aside before the defaults replace it
+        noteDamagedFile(p.files, path); // too short: kept aside before the defaults replace it
     }
     // A new user gets the defaults without being asked about a file never made.
     if (!(file.missing && p.files.firstStart) && !askStartWithoutSettings(p, path, file)) {

@@ -15,7 +15,7 @@ bool readOwnFile(Program& p, const std::string& path,
     // A file found unreadable or damaged before in this run has been said already.
     const bool saidBefore =
         p.files.safety.damaged.count(path) != 0 || p.files.safety.held.count(path) != 0;
-    const ReadResult file = readDataFile(p, path);
+    const ReadResult file = readDataFile(p.files, path);
     if (file.missing) {
         return false;
     }
@@ -25,7 +25,7 @@ bool readOwnFile(Program& p, const std::string& path,
             read(file.bytes);
             return true;
         } catch (const RecordReadError& error) {
-            noteDamagedFile(p, path);
+            noteDamagedFile(p.files, path);
             problem = readProblemText(error.facts());
         }
     }

@@ -33,7 +33,7 @@ void applyDefaultSetup(Program& p) {
 
 bool loadSetup(Program& p) {
     const std::string path = p.files.path(kConfigFileName);
-    const ReadResult file = readDataFile(p, path);
+    const ReadResult file = readDataFile(p.files, path);
     QString addedLines = unreadableFileLines(path, file);
     if (file.ok) {
         try {
@@ -41,7 +41,7 @@ bool loadSetup(Program& p) {
             loadSlotZones(p);
             return true;
         } catch (const RecordReadError&) {
-            noteDamagedFile(p, path);
+            noteDamagedFile(p.files, path);
             addedLines = damagedCopyLines(path);
         }
     }

@@ -101,7 +101,7 @@ void TestAlarmList::opensFromRowTimeAndCloses() {
     QCOMPARE(p.alarms.alarmDialogState, kNoAlarmDialog);
     QCOMPARE(p.editWindowOpen, false);
     QCOMPARE(p.tick.lastMinute, 63);
-    QVERIFY(p.alarms.table.empty());
+    QCOMPARE(p.alarms.table.size(), std::size_t{1 + 2}); // kept for the run
     QCOMPARE(p.alarms.alarmCount, 2);
     QCOMPARE(p.windows.main->cursor().shape(), Qt::ArrowCursor);
     QCOMPARE(s.f.platform.busyDepth(), 0);

@@ -241,6 +241,7 @@ void TestAlarmSnooze::unwritableFileKeepsTheWindow() {
     QVERIFY(window != nullptr);
     const std::string fileBefore = f.readDataFile(kAlarmFileName);
     const auto pendingBefore = f.program->alarms.pending;
+    const std::vector<AlarmRecord> tableBefore = f.program->alarms.table;
     QFile::setPermissions(f.dir.filePath(QString::fromLatin1(kAlarmFileName)),
                           QFileDevice::ReadOwner);
     f.platform.expectMessage(QStringLiteral("orvant.alm"), MessageAnswer::Ok);
@@ -250,6 +251,7 @@ void TestAlarmSnooze::unwritableFileKeepsTheWindow() {
     QCOMPARE(f.readDataFile(kAlarmFileName), fileBefore);
     QCOMPARE(f.program->alarms.alarmCount, 3);
     QVERIFY(f.program->alarms.pending == pendingBefore);
+    QVERIFY(f.program->alarms.table == tableBefore); // the snoozed alarms stay out of it
 }
 
 void TestAlarmSnooze::retryAfterAFailedWriteStoresEachAlarmOnce() {

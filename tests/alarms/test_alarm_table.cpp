@@ -83,7 +83,7 @@ private slots:
     void compactDropsFiredAlarmsOnly();
     void removeFiredAlarmsByWhatTheyHold_data();
     void removeFiredAlarmsByWhatTheyHold();
-    void releaseKeepsCountAndPending();
+    void refreshCopiesTheFirstPositions();
 };
 
 void TestAlarmTable::insertLastInOrder_data() {
@@ -338,14 +338,9 @@ void TestAlarmTable::removeFiredAlarmsByWhatTheyHold() {
     QCOMPARE(a.pending[0], kMarker); // refreshing them is the caller's part
 }
 
-void TestAlarmTable::releaseKeepsCountAndPending() {
+void TestAlarmTable::refreshCopiesTheFirstPositions() {
     AlarmState a = tableOf({alarm(1, 1), alarm(2, 2)});
     refreshPendingAlarms(a);
-    const auto pending = a.pending;
-    releaseAlarmTable(a);
-    QVERIFY(a.table.empty());
-    QCOMPARE(a.alarmCount, 2);
-    QVERIFY(a.pending == pending);
     QCOMPARE(a.pending[1].locationName, std::string("City 2"));
     QCOMPARE(a.pending[2], PendingAlarm{}); // positions after alarmCount are copied empty
 }

@@ -63,7 +63,7 @@ bool startBeforeTwoBerlinAlarms(ProgramFixture& f) {
 class TestAlarmWatch : public QObject {
     Q_OBJECT
 private slots:
-    void startUpLoadsAndReleases();
+    void startUpLoadsAndKeepsTheTable();
     void unreadableFile_data();
     void unreadableFile();
     void newFileThatCannotBeMadeEndsTheQuestion();
@@ -95,7 +95,7 @@ private slots:
     void closeUnloadsTheWindow();
 };
 
-void TestAlarmWatch::startUpLoadsAndReleases() {
+void TestAlarmWatch::startUpLoadsAndKeepsTheTable() {
     ProgramFixture f;
     writeZoneConfig(f);
     const AlarmRecord first = alarmAtLocation(kTokyo, makeDateTime(2027, 2, 1, 8, 0, 0), "One");
@@ -105,7 +105,9 @@ void TestAlarmWatch::startUpLoadsAndReleases() {
     QVERIFY(f.start());
     const AlarmState& a = f.program->alarms;
     QCOMPARE(a.alarmCount, 2);
-    QVERIFY(a.table.empty());
+    QCOMPARE(a.table.size(), std::size_t{1 + 2});
+    QCOMPARE(a.table[1].message, std::string("One"));
+    QCOMPARE(a.table[2].message, std::string("Two"));
     QCOMPARE(a.pending[0].message, std::string("One")); // Tokyo's 08:00 comes first in GMT
     QCOMPARE(a.pending[1].message, std::string("Two"));
     QCOMPARE(a.pending[1].gmtTime, makeDateTime(2027, 2, 1, 7, 0, 0));
@@ -158,7 +160,7 @@ void TestAlarmWatch::unreadableFile() {
     QVERIFY(asked.buttons == MessageButtons::OkCancel);
     QVERIFY(asked.icon == MessageIcon::Question);
     QCOMPARE(f.program->alarms.alarmCount, 0);
-    QVERIFY(f.program->alarms.table.empty());
+    QCOMPARE(f.program->alarms.table.size(), std::size_t{1}); // no alarm after entry 0
     if (!ok) {
         QCOMPARE(f.dataFileExists(kAlarmFileName), !bytes.isEmpty());
         QCOMPARE(QByteArray::fromStdString(f.readDataFile(kAlarmFileName)), bytes);
@@ -457,7 +459,11 @@ void TestAlarmWatch::firedAlarmLeavesTheFileAsItIsNow() {
         const std::string message = i < after.size() ? QString(after[i]).toStdString() : "";
         QCOMPARE(a.pending[static_cast<std::size_t>(i)].message, message);
     }
-    QVERIFY(a.table.empty());
+    // The table kept for the run is the file as read and written in this pass.
+    QVERIFY(a.table.size() > static_cast<std::size_t>(after.size()));
+    for (int i = 0; i < after.size(); ++i) {
+        QCOMPARE(a.table[static_cast<std::size_t>(i + 1)].message, QString(after[i]).toStdString());
+    }
 }
 
 void TestAlarmWatch::failedRemovalFiresOnce_data() {
@@ -544,7 +550,7 @@ void TestAlarmWatch::damagedFileCancelledWhileRinging() {
     QCOMPARE(alarmMessages(*alarmWindow(f)), "A");
     QTest::mouseClick(button(*alarmWindow(f), "endalarm"), Qt::LeftButton);
     QCOMPARE(f.readDataFile(kAlarmFileName), std::string("damaged meanwhile"));
-    QVERIFY(f.program->alarms.table.empty());
+    QCOMPARE(f.program->alarms.table.size(), std::size_t{1}); // nothing read
     QCOMPARE(f.program->alarms.pending[1].message, std::string("B"));
     f.platform.expectMessage(kCreateQuestion, MessageAnswer::Cancel);
     f.platform.setNow(2027, 1, 20, 10, 5, 1);
