@@ -13,7 +13,14 @@ set(ORVANT_TRANSLATIONS ${PROJECT_SOURCE_DIR}/translations/orvant_de.ts)
 qt_add_translations(orvant_windows
   TS_FILES ${ORVANT_TRANSLATIONS}
   RESOURCE_PREFIX /translations
-  LUPDATE_OPTIONS -no-obsolete -locations none)
+  LUPDATE_OPTIONS -no-obsolete -locations none
+  OUTPUT_TARGETS orvant_translation_resources)
+# The resources of a static library are built by a target of their own, which runs lrelease
+# too. Left unordered, a parallel build may run both at once, and rcc may embed a .qm that is
+# still being written: the program then starts without its translation. The resources wait.
+foreach(resources IN LISTS orvant_translation_resources)
+  add_dependencies(${resources} orvant_windows_lrelease)
+endforeach()
 
 get_target_property(orvant_translated_sources orvant_windows SOURCES)
 list(FILTER orvant_translated_sources INCLUDE REGEX "\\.(cpp|h|ui)$")
