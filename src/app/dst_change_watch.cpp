@@ -41,10 +41,7 @@ void bringMainWindowForward(Program& p) {
 
 // A change that no longer holds (the local zone was changed meanwhile) stops waiting.
 void settle(Program& p) {
-    if (p.dstChangePending) {
-        p.dstChangePending = false;
-        p.dstChangeAlarmHold.reset();
-    }
+    p.waitingDstChange.reset();
 }
 
 void askToCloseEditingWindows(Program& p) {
@@ -87,12 +84,10 @@ void dstChangeWatch(Program& p) {
     }
     {
         BusyPointer busy(p.platform);
-        if (!p.dstChangeAlarmHold) {
-            p.dstChangeAlarmHold.emplace(p.alarmHolds);
-        }
         if (p.editWindowOpen) {
-            if (!p.dstChangePending) {
-                p.dstChangePending = true;
+            if (!p.waitingDstChange) {
+                // Held before the question, whose answer the tick does not wait for.
+                p.waitingDstChange.emplace(p.alarmHolds);
                 askToCloseEditingWindows(p);
             }
             return; // alarms stay held; the tick tries again every minute
@@ -104,8 +99,7 @@ void dstChangeWatch(Program& p) {
 
     const double step = dstStepHours(local, *due);
     p.windows.main->showSummerTimeNotice(stepText(step));
-    p.dstChangeAlarmHold.reset();
-    p.dstChangePending = false;
+    settle(p);
 }
 
 void closeDstNotice(Program& p) {

@@ -20,7 +20,7 @@ namespace {
 
 // The summer-time watch, unless a change waits for editing windows.
 void watchLocalChange(Program& p) {
-    if (!p.dstChangePending) {
+    if (!p.waitingDstChange) {
         dstChangeWatch(p);
     }
 }
@@ -77,7 +77,7 @@ void runTick(Program& p) {
     }
     m.lastMinute = static_cast<std::int16_t>(t.minute);
     ++p.tickWork.minute;
-    if (p.dstChangePending) {
+    if (p.waitingDstChange) {
         dstChangeWatch(p);
     }
     if (t.hour != m.lastHour) {

@@ -86,10 +86,9 @@ public:
     // An editing window is open (edit_windows.h): the summer-time watch, the interval show and
     // the computer-zone look wait until it closes.
     bool editWindowOpen = false;
-    // A summer-time change waits for the editing windows to close; the tick retries it.
-    bool dstChangePending = false;
-    // The alarms wait with a summer-time change that waits for the editing windows to close.
-    std::optional<AlarmHold> dstChangeAlarmHold;
+    // A summer-time change that waits for the editing windows to close: the tick retries it
+    // every minute, and the alarms are held meanwhile.
+    std::optional<AlarmHold> waitingDstChange;
     // Set while start-up runs: a local row taken meanwhile keeps the summer-time state the setup
     // file gave, so that a change while ORVANT was not running is still noticed.
     ScopedFlag startingUp;

@@ -243,7 +243,7 @@ void DstChangeWatchTest::editingWindowMakesTheChangeWait() {
     const MessageRequest& asked = f.platform.messages().back();
     QCOMPARE(asked.title, "DST Check");
     QVERIFY(asked.buttons == MessageButtons::Ok && asked.icon == MessageIcon::None);
-    QCOMPARE(p.dstChangePending, true);
+    QVERIFY(p.waitingDstChange.has_value());
     QCOMPARE(p.alarmHolds.isSet(), true);
     QCOMPARE(f.platform.busyDepth(), 0);
     // Minutes go by: no second question, no notice, no alarm.
@@ -258,7 +258,7 @@ void DstChangeWatchTest::editingWindowMakesTheChangeWait() {
     QVERIFY(!shown(control<DstNotice>(p.windows.main, "dst_frame")));
     runFor(f, 30);
     QVERIFY(shown(control<DstNotice>(p.windows.main, "dst_frame")));
-    QCOMPARE(p.dstChangePending, false);
+    QVERIFY(!p.waitingDstChange.has_value());
     QCOMPARE(p.setup.localDstNow, 1);
     // The alarm, overdue now, fires in the same minute work, after the notice.
     QVERIFY(!p.windows.alarms.alarmWindow.isNull());
@@ -271,7 +271,7 @@ void DstChangeWatchTest::waitingChangeGoneWithTheLocalZone() {
     editWindowOpened(p);
     f.platform.expectMessage(kWaitMessage, MessageAnswer::Ok);
     passChange(f);
-    QCOMPARE(p.dstChangePending, true);
+    QVERIFY(p.waitingDstChange.has_value());
     // The user makes Kolkata local meanwhile: it has no change to announce, and the alarms
     // must not stay held for ever.
     p.windows.main->localEntry(2)->trigger();
@@ -282,7 +282,7 @@ void DstChangeWatchTest::waitingChangeGoneWithTheLocalZone() {
                              MessageAnswer::No);
     runFor(f, 60);
     QVERIFY(f.platform.allExpectedShown());
-    QCOMPARE(p.dstChangePending, false);
+    QVERIFY(!p.waitingDstChange.has_value());
     QCOMPARE(p.alarmHolds.isSet(), false);
     QVERIFY(!shown(control<DstNotice>(p.windows.main, "dst_frame")));
 }
